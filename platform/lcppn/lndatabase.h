@@ -1,0 +1,71 @@
+// LNDatabase: a shared handle on one database file. A database is one SQLite
+// file of ours, recognised by its application id and schema version; a
+// missing, empty, foreign or damaged file fails to open with a status and is
+// never modified. Opening and reading never write to the file.
+#pragma once
+
+#include "lnviewfolder.h"
+
+#include <memory>
+#include <vector>
+
+struct LNDatabaseBody;
+
+struct LNAclEntry {
+  std::string name;
+  LNINT level = 0;
+};
+
+class LNDatabase {
+ public:
+  LNDatabase();
+  ~LNDatabase();
+  LNDatabase(const LNDatabase&);
+  LNDatabase& operator=(const LNDatabase&);
+  LNDatabase(LNDatabase&&) noexcept;
+  LNDatabase& operator=(LNDatabase&&) noexcept;
+
+  bool IsNull() const;
+  bool IsOpen() const;
+  LNSTATUS Open(LNINT flags = 0);
+  // Makes everything written durable and closes the file.
+  LNSTATUS Close();
+  LNString GetTitle() const;
+  LNString GetFilePath() const;
+
+  LNSTATUS GetFolders(LNViewFolderArray* folders, LNINT flags = 0) const;
+  LNSTATUS GetViews(LNViewFolderArray* views, LNINT flags = 0) const;
+  LNSTATUS GetViewFolder(const LNString& name, LNViewFolder* viewFolder) const;
+  // A new folder named `name` (design as defaults); Save on it writes it.
+  LNSTATUS CreateFolder(const LNString& name, LNViewFolder* folder);
+  // A copy of `source` (a document of any database) in this database, with
+  // every item, attachment and the creation date-time, and an identity of
+  // its own. The copy is written by Save.
+  LNSTATUS CreateDocument(const LNDocument& source, LNDocument* copy);
+
+  // --- Beyond what the system calls: for tools and tests that make databases.
+  LNSTATUS SetTitle(const LNString& title);
+  LNSTATUS GetAcl(std::vector<LNAclEntry>* acl) const;
+  LNSTATUS AddAclEntry(const LNAclEntry& entry);
+  // Creates and saves a view or folder with every flag.
+  LNSTATUS CreateViewFolder(const LNViewDesign& design, LNViewFolder* viewFolder);
+  // A new, empty document (creation date-time: now, local clock, zone 0).
+  LNSTATUS CreateDocument(LNDocument* doc);
+  LNSTATUS GetDocumentCount(LNINT64* count) const;
+  LNSTATUS GetNoteIDs(std::vector<NOTEID>* ids) const;
+  LNSTATUS GetDocument(NOTEID id, LNDocument* doc) const;
+  // Names of the folders a document is filed in, in folder creation order.
+  LNSTATUS GetFoldersOfDocument(NOTEID id, std::vector<LNString>* names) const;
+  // Files a saved document into a folder by name.
+  LNSTATUS FolderAddDocument(const LNString& folderName, NOTEID id);
+  // Groups many writes into one transaction (fast bulk loads).
+  LNSTATUS BeginBatch();
+  LNSTATUS CommitBatch();
+
+ private:
+  friend class LNNotesSession;
+  friend class LNNote;
+  friend class LNViewFolder;
+  explicit LNDatabase(std::shared_ptr<LNDatabaseBody> body);
+  std::shared_ptr<LNDatabaseBody> body_;
+};

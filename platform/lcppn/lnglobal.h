@@ -1,0 +1,49 @@
+// Status codes, the throw-all-errors switch and error texts of our Notes layer.
+//
+// Every operation that can fail returns an LNSTATUS (0 = success). While the
+// process-wide throw switch is on, a failing operation throws its LNSTATUS
+// instead (as a plain unsigned 32-bit value), or a `const char*` text where a
+// code does not fit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+using LNSTATUS = std::uint32_t;
+using LNINT = std::int32_t;
+using LNINT64 = std::int64_t;
+using NOTEID = std::int64_t;
+
+constexpr LNSTATUS LNNOERROR = 0;
+
+// Our own status codes. Values are stable: tools print them.
+enum : LNSTATUS {
+  LNERR_NOT_INITIALIZED = 0x0101,   // process session not initialised
+  LNERR_THREAD_NOT_ATTACHED = 0x0102,
+  LNERR_NULL_OBJECT = 0x0103,       // operation on a null handle
+  LNERR_NOT_OPEN = 0x0104,          // object must be opened first
+  LNERR_FILE_NOT_FOUND = 0x0201,
+  LNERR_FILE_EXISTS = 0x0202,       // creation never overwrites
+  LNERR_DIRECTORY_NOT_FOUND = 0x0203,
+  LNERR_NOT_A_DATABASE = 0x0204,    // empty or foreign file
+  LNERR_DATABASE_DAMAGED = 0x0205,
+  LNERR_WRONG_VERSION = 0x0206,
+  LNERR_IO = 0x0207,                // read/write failure of the storage
+  LNERR_ACCESS_DENIED = 0x0208,
+  LNERR_VIEW_NOT_FOUND = 0x0301,
+  LNERR_NOT_A_FOLDER = 0x0302,
+  LNERR_NAME_EXISTS = 0x0303,
+  LNERR_NOTE_NOT_FOUND = 0x0304,
+  LNERR_NO_MORE_ENTRIES = 0x0305,
+  LNERR_BAD_ARGUMENT = 0x0401,
+  LNERR_ITEM_NOT_FOUND = 0x0402,
+};
+
+// Switches throwing on or off for the whole process.
+void LNSetThrowAllErrorsGlobal(bool on);
+bool LNGetThrowAllErrorsGlobal();
+
+// Writes the zero-terminated message text of `code` into `buffer` (at most
+// `size` bytes including the terminator) and returns the code's length.
+// With `throwOnError` false nothing is thrown even for an unknown code.
+LNSTATUS LNGetErrorMessageText(LNSTATUS code, char* buffer, std::size_t size, bool throwOnError = true);

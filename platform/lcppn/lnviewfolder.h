@@ -1,0 +1,101 @@
+// Views, folders and their entries. A view selects documents (all of them,
+// or those whose Form item is in its form list); a folder holds documents
+// explicitly. Entries come in a stable order (the order documents were
+// saved, or filed for a folder). Navigation codes for Goto:
+// LNVFNAVIGATE_FIRST (1) places the entry on the first entry,
+// LNVFNAVIGATE_NEXT (6) moves it to the following one.
+#pragma once
+
+#include "lnnote.h"
+
+#include <memory>
+#include <vector>
+
+struct LNViewFolderBody;
+struct LNVFEntryBody;
+
+enum : LNINT {
+  LNVFNAVIGATE_FIRST = 1,
+  LNVFNAVIGATE_NEXT = 6,
+};
+
+// Everything that describes a view or folder's design.
+struct LNViewDesign {
+  std::string name;              // levels joined by "\"
+  bool folder = false;
+  bool calendar = false;
+  LNINT style = 0;
+  bool designRefresh = false;    // GetAllowDesignRefreshToModify
+  LNINT columns = 1;
+  std::vector<std::string> forms;  // views only; empty selects all documents
+};
+
+class LNVFEntry {
+ public:
+  LNVFEntry();
+  ~LNVFEntry();
+  LNVFEntry(const LNVFEntry&);
+  LNVFEntry& operator=(const LNVFEntry&);
+  bool IsNull() const;
+  LNSTATUS GetDocument(LNDocument* doc) const;
+  void DeleteBody();
+
+ private:
+  friend class LNViewFolder;
+  std::shared_ptr<LNVFEntryBody> body_;
+};
+
+class LNViewFolder {
+ public:
+  LNViewFolder();
+  ~LNViewFolder();
+  LNViewFolder(const LNViewFolder&);
+  LNViewFolder& operator=(const LNViewFolder&);
+  LNViewFolder(LNViewFolder&&) noexcept;
+  LNViewFolder& operator=(LNViewFolder&&) noexcept;
+
+  bool IsNull() const;
+  bool IsOpen() const;
+  // Reads the entry list (once per Open).
+  LNSTATUS Open(LNINT flags = 0);
+  LNSTATUS Close();
+  // Writes the design note (a new folder exists in the file after Save).
+  LNSTATUS Save(LNINT flags = 0);
+  void DeleteBody();
+
+  bool IsFolder() const;
+  bool IsCalendar() const;
+  LNString GetName() const;
+  LNINT GetStyle() const;
+  bool GetAllowDesignRefreshToModify() const;
+  LNINT GetColumnCount() const;
+  // Needs an open view or folder.
+  LNINT GetEntryCount() const;
+  LNSTATUS Goto(LNINT navigation, LNVFEntry* entry);
+  // Folders only; the document must be saved in this database.
+  LNSTATUS FolderAddDocument(const LNDocument& doc);
+
+  LNViewDesign GetDesign() const;
+
+ private:
+  friend class LNDatabase;
+  friend class LNViewFolderArray;
+  explicit LNViewFolder(std::shared_ptr<LNViewFolderBody> body);
+  std::shared_ptr<LNViewFolderBody> body_;
+};
+
+class LNViewFolderArray {
+ public:
+  LNViewFolderArray();
+  ~LNViewFolderArray();
+  LNViewFolderArray(const LNViewFolderArray&);
+  LNViewFolderArray& operator=(const LNViewFolderArray&);
+  bool IsNull() const;
+  LNINT GetCount() const;
+  // Elements in creation order; an index out of range gives a null element.
+  LNViewFolder operator[](LNINT index) const;
+
+ private:
+  friend class LNDatabase;
+  std::shared_ptr<std::vector<LNViewFolder>> items_;
+};
