@@ -53,6 +53,8 @@ class LNNote {
   NOTEID GetNoteID() const;
   // 32 hex digits, unique per note and per copy.
   LNString GetUniversalID() const;
+  // For tools that must make reproducible files; before the first Save.
+  LNSTATUS SetUniversalID(const LNString& unid);
 
   // Items and attachments (need an open note).
   LNSTATUS GetItems(std::vector<LNItem>* items) const;
