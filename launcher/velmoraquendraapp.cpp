@@ -1,0 +1,42 @@
+#include "launcher/velmoraquendraapp.h"
+
+#include "launcher/notesdirectory.h"
+#include "platform/os/executablepath.h"
+#include "platform/os/messagebox.h"
+#include "platform/os/programstart.h"
+
+#include <QFileInfo>
+
+QString CVelmoraQuendraApp::ManagerPath(const QString& launcherPath) {
+  return vq::os::directoryOfFile(launcherPath) + u'/' + kManagerFileName;
+}
+
+void CVelmoraQuendraApp::ShowMessage(const QString& text) const {
+  vq::os::showMessageBox(text, appName_);
+}
+
+bool CVelmoraQuendraApp::InitInstance() {
+  const QString launcherPath = vq::os::executablePath();
+  appName_ = vq::os::fileNameWithoutExtension(launcherPath);
+
+  const QString managerPath = ManagerPath(launcherPath);
+  if (!QFileInfo::exists(managerPath)) {
+    QString message = kMissingManagerMessage;
+    ShowMessage(message.replace(QStringLiteral("<<EXE_NAME>>"), kManagerFileName));
+    return false;
+  }
+
+  const QString notesDirectory = LookUpNotesDirectory();
+  if (notesDirectory.isEmpty()) {
+    ShowMessage(kNotesMissingMessage);
+    return false;
+  }
+
+  // The manager's current directory becomes the Notes directory; one that cannot be
+  // entered leaves it in ours, as a failed change of directory would. Our own current
+  // directory is never changed. A failed start shows nothing.
+  const QFileInfo notes(notesDirectory);
+  const bool enterable = notes.isDir() && notes.isExecutable();
+  vq::os::startProgram(managerPath, enterable ? notesDirectory : QString());
+  return false;
+}
