@@ -1,0 +1,28 @@
+#include "manager/app/tollickapp.h"
+
+#include "platform/os/messagebox.h"
+
+#include <QCoreApplication>
+
+CTollickApp::CTollickApp() : mutex_(kMutexName) {}
+
+bool CTollickApp::InitInstance() {
+  // Every later caption and the frame's title use this name.
+  QCoreApplication::setApplicationName(kApplicationName);
+
+  if (mutex_.alreadyExists()) {
+    vq::os::showMessageBox(kAnotherInstanceMessage, QCoreApplication::applicationName());
+    return false;
+  }
+
+  settings_.emplace(kRegistryKeyName, QCoreApplication::applicationName(), kSettingsBase);
+
+  frame_ = std::make_unique<CMainFrame>(*settings_);
+  frame_->show();
+  // The event queue owns the posted event.
+  QCoreApplication::postEvent(frame_.get(), new QEvent(CMainFrame::kStartupMessage));
+  frame_->update();
+  return true;
+}
+
+int CTollickApp::ExitInstance(int exitCode) { return exitCode; }
