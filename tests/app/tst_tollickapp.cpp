@@ -112,6 +112,7 @@ void TestTollickApp::secondStartIsRefusedAndLeavesTheFirstAlone() {
   }
   QVERIFY2(ended, "the second manager kept running");
   QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(second.exitCode(), 0);
   QStringList messages;
   for (const QString& line : QString::fromUtf8(second.readAllStandardError()).split(u'\n')) {
     if (line.startsWith("vq-message-box ")) messages << line;

@@ -75,6 +75,7 @@ class LauncherTest : public ::testing::Test {
       return run;
     }
     EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(launcher.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(launcher.readAllStandardError()).split(u'\n');
     for (const QString& line : lines) {
       if (line.startsWith("vq-message-box ")) run.messages << line;

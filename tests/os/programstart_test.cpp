@@ -1,6 +1,7 @@
 #include "platform/os/programstart.h"
 
 #include "tests/launcher/standinrecord.h"
+#include "tests/os/scopedenv.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ TEST(ProgramStart, StartsInTheGivenFolderWithoutArgumentsAndLeavesOursAlone) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("work"));
   const QString work = QDir(dir.filePath("work")).canonicalPath();
   const QString record = dir.filePath("record");
-  qputenv("VQ_STANDIN_RECORD", record.toUtf8());
+  const ScopedEnv recordFile("VQ_STANDIN_RECORD", record.toUtf8());
   const QString before = QDir::currentPath();
 
   ASSERT_TRUE(vq::os::startProgram(VQ_STANDIN_MANAGER, work + "/"));
@@ -29,7 +30,6 @@ TEST(ProgramStart, StartsInTheGivenFolderWithoutArgumentsAndLeavesOursAlone) {
   const std::optional<StandInRecord> inherited = waitForStandInRecord(record);
   ASSERT_TRUE(inherited);
   EXPECT_EQ(inherited->workingDirectory, QDir(before).canonicalPath());
-  qunsetenv("VQ_STANDIN_RECORD");
 }
 
 TEST(ProgramStart, MissingProgramIsReported) {
