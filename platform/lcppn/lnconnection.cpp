@@ -250,7 +250,9 @@ LNSTATUS LNConnection::Close() {
   }
   if (written_) {
     // Leaving TRUNCATE mode makes SQLite delete the journal under a write
-    // lock, so no empty journal stays beside the file.
+    // lock, so no empty journal stays beside the file. Another handle busy
+    // writing keeps it; closing never waits for that.
+    sqlite3_busy_timeout(db_, 0);
     Exec("PRAGMA journal_mode=DELETE");
     const LNSTATUS synced = SyncToDisk();
     status = status ? status : synced;
