@@ -1,0 +1,115 @@
+#include "manager/notes/message_pump.h"
+#include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_session.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "notes_fixture.h"
+#include "test_databases.h"
+
+#include <QObject>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+TEST(NotesSession, InitAndEndTwiceInARow) {
+  CNotesSessionContext context;
+  for (int round = 0; round < 2; ++round) {
+    QString errorText;
+    ASSERT_TRUE(InitNotesSession(context, errorText)) << round << errorText.toStdString();
+    EXPECT_TRUE(errorText.isEmpty());
+    EXPECT_TRUE(context.m_bInitialized);
+    EXPECT_TRUE(LNGetThrowAllErrorsGlobal());
+
+    // Already initialised: no Notes call, the switch stays as it is.
+    LNSetThrowAllErrorsGlobal(false);
+    EXPECT_TRUE(InitNotesSession(context, errorText));
+    EXPECT_FALSE(LNGetThrowAllErrorsGlobal());
+    LNSetThrowAllErrorsGlobal(true);
+
+    EndNotesSession(context);
+    EXPECT_FALSE(context.m_bInitialized);
+    EXPECT_FALSE(LNGetThrowAllErrorsGlobal());
+    EndNotesSession(context);  // not initialised: nothing happens
+    EXPECT_FALSE(context.m_bInitialized);
+  }
+}
+
+TEST(NotesGuard, CapturesStatusCodesAndTextsAndTheLastOneWins) {
+  QString errorText;
+  EXPECT_TRUE(NotesGuard(errorText, [] {}));
+  EXPECT_TRUE(errorText.isEmpty());
+
+  EXPECT_FALSE(NotesGuard(errorText, [] { throw LNSTATUS{LNERR_FILE_NOT_FOUND}; }));
+  EXPECT_EQ(errorText, NotesErrorText(LNERR_FILE_NOT_FOUND));
+  EXPECT_FALSE(errorText.isEmpty());
+
+  EXPECT_FALSE(NotesGuard(errorText, [] { throw "Datei fehlt: Grüße"; }));
+  EXPECT_EQ(errorText, QString::fromUtf8("Datei fehlt: Grüße"));
+
+  EXPECT_FALSE(NotesGuard(errorText, [] { throw static_cast<const char*>(nullptr); }));
+  EXPECT_TRUE(errorText.isEmpty());
+
+  errorText = "kept";
+  EXPECT_THROW(NotesGuard(errorText, [] { throw std::runtime_error("not a Notes failure"); }), std::runtime_error);
+  EXPECT_EQ(errorText, "kept");
+}
+
+TEST(NotesText, RoundTripsTextOutsideTheBasicPlane) {
+  const QString text = QString::fromUtf8("Ordner \\ Grüße 📁 ($Inbox)");
+  const LNString notes = TextToLNString(text);
+  EXPECT_EQ(notes.str(), text.toStdString());
+  EXPECT_EQ(LNStringToText(notes), text);
+  EXPECT_EQ(LNStringToText(LNString()), QString());
+}
+
+TEST(PumpWaitingMessages, DeliversEventsWaitingForTheCallingThread) {
+  PumpWaitingMessages();  // no event dispatcher here: nothing to do, no harm
+  bool delivered = false;
+  bool beforePump = true;
+  std::unique_ptr<QThread> thread(QThread::create([&] {
+    QObject receiver;
+    QMetaObject::invokeMethod(&receiver, [&] { delivered = true; }, Qt::QueuedConnection);
+    beforePump = delivered;
+    PumpWaitingMessages();
+  }));
+  thread->start();
+  ASSERT_TRUE(thread->wait(10000));
+  EXPECT_FALSE(beforePump);
+  EXPECT_TRUE(delivered);
+}
+
+class ThreadAttach : public NotesTest {};
+
+// A worker that attaches does what the fill worker does, on a database
+// object made by the initialising thread.
+TEST_F(ThreadAttach, WorkerOpensAndFillsOnTheSessionsObjects) {
+  const QString path = Path("mail.nsf");
+  MakeDatabase(Session(), path, "Mail", {SystemFolder("($Inbox)"), UserView("Overview")});
+  CVelmoraNSFFileManager manager(&Session());
+  CMemoryFolderTree tree;
+  bool attached = false;
+  bool opened = false;
+  bool throwingWhileAttached = false;
+  std::thread worker([&] {
+    CNotesThreadAttach attach;
+    attached = attach.IsAttached();
+    throwingWhileAttached = LNGetThrowAllErrorsGlobal();
+    QString errorText;
+    manager.CloseDatabase();
+    opened = manager.OpenDatabase(path, errorText);
+    manager.FillFolderTree(errorText, tree);
+  });
+  worker.join();
+  EXPECT_TRUE(attached);
+  EXPECT_TRUE(throwingWhileAttached);
+  EXPECT_FALSE(LNGetThrowAllErrorsGlobal());  // the worker switched it off at its end
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(tree.GetItemText(tree.GetRoot()), "Mail");
+  EXPECT_EQ(tree.GetCount(), 3);
+  LNSetThrowAllErrorsGlobal(true);
+}
+
+}  // namespace
