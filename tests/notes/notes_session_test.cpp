@@ -1,17 +1,22 @@
+#include "manager/notes/folder_fill_work.h"
 #include "manager/notes/message_pump.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "notes_fixture.h"
 #include "test_databases.h"
+#include "tree_dump.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
+
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -89,33 +94,33 @@ TEST(PumpWaitingMessages, DeliversEventsWaitingForTheCallingThread) {
 
 class ThreadAttach : public NotesTest {};
 
-// A worker that attaches does what the fill worker does, on a database
-// object made by the initialising thread.
-TEST_F(ThreadAttach, WorkerOpensAndFillsOnTheSessionsObjects) {
+// The fill worker's work on a thread of its own, on objects made by the
+// initialising thread.
+TEST_F(ThreadAttach, FillWorkerAttachesOpensFillsAndDetaches) {
   const QString path = Path("mail.nsf");
   MakeDatabase(Session(), path, "Mail", {SystemFolder("($Inbox)"), UserView("Overview")});
   CVelmoraNSFFileManager manager(&Session());
-  CMemoryFolderTree tree;
-  bool attached = false;
-  bool opened = false;
-  bool throwingWhileAttached = false;
-  std::thread worker([&] {
-    CNotesThreadAttach attach;
-    attached = attach.IsAttached();
-    throwingWhileAttached = LNGetThrowAllErrorsGlobal();
-    QString errorText;
-    manager.CloseDatabase();
-    opened = manager.OpenDatabase(path, errorText);
-    manager.FillFolderTree(errorText, tree);
-  });
+  QString errorText;
+  ASSERT_TRUE(manager.OpenDatabase(Path("mail.nsf"), errorText));  // reopened by the worker
+  CHookedFolderTree tree;
+  bool throwingWhileFilling = false;
+  tree.onInsert = [&](int, const QString&) { throwingWhileFilling = LNGetThrowAllErrorsGlobal(); };
+  int exitCode = -1;
+  std::thread worker([&] { exitCode = FolderFillWork(manager, path, tree); });
   worker.join();
-  EXPECT_TRUE(attached);
-  EXPECT_TRUE(throwingWhileAttached);
-  EXPECT_FALSE(LNGetThrowAllErrorsGlobal());  // the worker switched it off at its end
-  EXPECT_TRUE(opened);
-  EXPECT_EQ(tree.GetItemText(tree.GetRoot()), "Mail");
-  EXPECT_EQ(tree.GetCount(), 3);
-  LNSetThrowAllErrorsGlobal(true);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(throwingWhileFilling);
+  EXPECT_FALSE(LNGetThrowAllErrorsGlobal());  // switched off at the worker's end
+  EXPECT_THAT(DumpTree(tree), ElementsAre("0|Mail|0|50", "1|($Inbox)|3|0", "1|Overview|13|0"));
+  EXPECT_TRUE(manager.m_database.IsOpen());
+
+  // An unusable source: an empty tree and no message.
+  CMemoryFolderTree empty;
+  worker = std::thread([&] { exitCode = FolderFillWork(manager, Path("missing.nsf"), empty); });
+  worker.join();
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(empty.GetCount(), 0);
 }
 
 }  // namespace
