@@ -1,0 +1,49 @@
+// IFolderTree: the folder tree as the fill and the split engine see it.
+//
+// An item is an opaque handle (0 = none) carrying a text, a picture index, a
+// check mark and an item data value. The GUI's tree control implements this by
+// handing each call to the user-interface thread; CMemoryFolderTree keeps the
+// items in memory for the engine, the command line and the tests.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+using TreeItem = quintptr;
+constexpr TreeItem TREEITEM_NULL = 0;
+
+// Item data of the database node and of a node made for one level of a
+// user-folder path; an item for a Notes view or folder carries 0.
+constexpr quintptr ITEMDATA_ROOT = 50;
+constexpr quintptr ITEMDATA_PATHNODE = 12;
+
+enum class TreeInsert {
+  Sorted,  // alphabetical among the siblings (case-insensitive), after equal texts
+  Last,    // after the last sibling
+};
+
+class IFolderTree {
+ public:
+  virtual ~IFolderTree() = default;
+
+  // Inserts an unchecked item with item data 0 under `parent` (TREEITEM_NULL:
+  // the top level). Returns the new item, or TREEITEM_NULL when `parent` is
+  // not an item of this tree.
+  virtual TreeItem InsertItem(const QString& text, int image, TreeItem parent, TreeInsert where) = 0;
+  virtual bool SetItemData(TreeItem item, quintptr data) = 0;
+  virtual quintptr GetItemData(TreeItem item) const = 0;
+  virtual bool Expand(TreeItem item) = 0;
+  virtual QString GetItemText(TreeItem item) const = 0;
+  virtual int GetImage(TreeItem item) const = 0;
+
+  // Navigation in tree order. GetRoot is the first top-level item;
+  // GetChild(TREEITEM_NULL) is the same. Each returns TREEITEM_NULL at the end.
+  virtual TreeItem GetRoot() const = 0;
+  virtual TreeItem GetChild(TreeItem item) const = 0;
+  virtual TreeItem GetNextSibling(TreeItem item) const = 0;
+  virtual TreeItem GetParent(TreeItem item) const = 0;
+
+  virtual bool GetCheck(TreeItem item) const = 0;
+  virtual bool SetCheck(TreeItem item, bool checked) = 0;
+  virtual void DeleteAllItems() = 0;
+};

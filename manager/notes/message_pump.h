@@ -1,0 +1,6 @@
+// PumpWaitingMessages: delivers every event waiting for the calling thread,
+// so a long loop on a thread with an event loop stays responsive. Does
+// nothing on a thread without an event dispatcher.
+#pragma once
+
+void PumpWaitingMessages();

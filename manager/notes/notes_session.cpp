@@ -1,0 +1,36 @@
+#include "manager/notes/notes_session.h"
+
+#include "manager/notes/notes_guard.h"
+
+CNotesSessionContext::~CNotesSessionContext() {
+  EndNotesSession(*this);
+}
+
+bool InitNotesSession(CNotesSessionContext& context, QString& errorText) {
+  if (context.m_bInitialized) return true;
+  context.m_bInitialized = false;
+  LNSetThrowAllErrorsGlobal(true);
+  NotesGuard(errorText, [&] {
+    context.m_session.Init();
+    context.m_bInitialized = context.m_session.IsInitialized();
+  });
+  return context.m_bInitialized;
+}
+
+void EndNotesSession(CNotesSessionContext& context) {
+  if (!context.m_bInitialized) return;
+  LNSetThrowAllErrorsGlobal(false);
+  context.m_session.Term(0);
+  context.m_bInitialized = false;
+}
+
+CNotesThreadAttach::CNotesThreadAttach() {
+  // The switch may already be on for the process: InitThread can throw.
+  m_bAttached = NotesGuard(m_strError, [&] { m_session.InitThread(); });
+  LNSetThrowAllErrorsGlobal(true);
+}
+
+CNotesThreadAttach::~CNotesThreadAttach() {
+  LNSetThrowAllErrorsGlobal(false);
+  if (m_bAttached) m_session.TermThread();
+}

@@ -1,0 +1,161 @@
+#include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "notes_fixture.h"
+#include "test_databases.h"
+#include "tree_dump.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+class FillFolderTree : public NotesTest {
+ protected:
+  // Opens `file` as the fill worker does and fills `tree`.
+  std::vector<std::string> Fill(const QString& file, IFolderTree& tree) {
+    QString errorText;
+    manager_.CloseDatabase();
+    EXPECT_TRUE(manager_.OpenDatabase(Path(file), errorText)) << errorText.toStdString();
+    manager_.FillFolderTree(errorText, tree);
+    return DumpTree(tree);
+  }
+  void TearDown() override {
+    manager_.CloseDatabase();  // before the session ends
+    NotesTest::TearDown();
+  }
+  CVelmoraNSFFileManager manager_{&Session()};
+};
+
+TEST_F(FillFolderTree, ShapeAndPictures) {
+  MakeDatabase(Session(), Path("mail.nsf"), "Mail Box",
+               {
+                   SystemFolder("($Inbox)"),
+                   SystemFolder("($Calendar)", true),  // a calendar gets the calendar picture
+                   SystemFolder("($Hidden)"),          // not a known system name: not shown
+                   UserFolder("Projects\\2020"),       // before "Projects": a path node first
+                   UserFolder("Projects"),
+                   UserFolder("Shared"),
+                   UserFolder("Shared\\Old"),
+                   UserFolder("Odd\\Style", 2),  // skipped by the folder list, shown by the view list
+                   SystemView("($All)"),
+                   SystemView("($Alarms)"),
+                   UserView("Reports\\Monthly"),  // a view name with levels stays one item
+               });
+  CMemoryFolderTree tree;
+  EXPECT_THAT(Fill("mail.nsf", tree), ElementsAre("0|Mail Box|0|50",        //
+                                                  "1|($Alarms)|10|0",       //
+                                                  "1|($All)|13|0",          //
+                                                  "1|($Calendar)|1|0",      //
+                                                  "1|($Inbox)|3|0",         //
+                                                  "1|Folders|13|12",        //
+                                                  "2|Projects|13|12",       //
+                                                  "3|2020|13|0",            //
+                                                  "2|Projects|13|0",        //
+                                                  "2|Shared|13|0",          //
+                                                  "3|Old|13|0",             //
+                                                  "1|Odd\\Style|13|0",      //
+                                                  "1|Reports\\Monthly|13|0"));
+  EXPECT_THAT(manager_.m_listAdded,
+              ElementsAre("($Inbox)", "($Calendar)", "($Hidden)", "Projects\\2020", "Projects", "Shared",
+                          "Shared\\Old", "Odd\\Style", "($All)", "($Alarms)", "Reports\\Monthly"));
+  const TreeItem root = tree.GetRoot();
+  const TreeItem folders = FindChildItem(tree, root, "Folders");
+  EXPECT_TRUE(tree.IsExpanded(root));
+  EXPECT_TRUE(tree.IsExpanded(folders));
+  EXPECT_TRUE(tree.IsExpanded(FindChildItem(tree, folders, "Projects")));
+  EXPECT_TRUE(manager_.m_database.IsOpen());  // stays open after the fill
+}
+
+// Views that the view list does not offer are made while the view list is
+// walked (when its last element goes into the tree), so only the named-view
+// lookups meet them.
+TEST_F(FillFolderTree, NamedViewsAndTheirFallbacks) {
+  const struct {
+    const char* title;
+    std::vector<LNViewDesign> listed;
+    std::vector<LNViewDesign> late;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"Primaries",
+       {UserView("Trigger")},
+       {UserView("($Trash)"), UserView("MiniView - Trash2"), UserView("($Contacts)"), UserView("My Contacts"),
+        UserView("By Category"), UserView("$People"), UserView("($Follow-Up)"), UserView("($JunkMail)"),
+        UserView("($Journal)")},
+       {"0|Primaries|0|50", "1|$People|15|0", "1|($Contacts)|11|0", "1|($Follow-Up)|5|0", "1|($Journal)|4|0",
+        "1|($JunkMail)|16|0", "1|($Trash)|9|0", "1|By Category|14|0", "1|Trigger|13|0"}},
+      {"Fallbacks",
+       {UserView("Trigger")},
+       {UserView("MiniView - Trash2"), UserView("My Contacts")},
+       {"0|Fallbacks|0|50", "1|MiniView - Trash2|9|0", "1|My Contacts|11|0", "1|Trigger|13|0"}},
+      // Found by a list first: the list's picture stands, and a primary that
+      // is found stops the fallback even though it adds nothing.
+      {"Listed",
+       {SystemView("($Trash)"), SystemView("($JunkMail)"), SystemView("($Contacts)"), UserView("Trigger")},
+       {UserView("MiniView - Trash2"), UserView("My Contacts")},
+       {"0|Listed|0|50", "1|($Contacts)|11|0", "1|($JunkMail)|16|0", "1|($Trash)|50|0", "1|Trigger|13|0"}},
+  };
+  for (const auto& c : cases) {
+    const QString file = QString(c.title) + ".nsf";
+    MakeDatabase(Session(), Path(file), c.title, c.listed);
+    CHookedFolderTree tree;
+    tree.onInsert = [&](int, const QString& text) {
+      if (text == "Trigger") AddViews(manager_.m_database, c.late);
+    };
+    EXPECT_THAT(Fill(file, tree), ElementsAreArray(c.expected)) << c.title;
+  }
+}
+
+TEST_F(FillFolderTree, StopDuringTheFolderListKeepsWhatIsInserted) {
+  MakeDatabase(Session(), Path("mail.nsf"), "Mail",
+               {UserFolder("F1"), UserFolder("F2"), UserFolder("F3"), UserView("V1")});
+  const struct {
+    int stopState;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {1, {"0|Mail|0|50", "1|Folders|13|12", "2|F1|13|0"}},
+      {2, {"0|Mail|0|50", "1|Folders|13|12", "2|F1|13|0", "2|F2|13|0", "2|F3|13|0", "1|V1|13|0"}},
+  };
+  for (const auto& c : cases) {
+    CHookedFolderTree tree;
+    tree.onInsert = [&](int count, const QString&) {
+      if (count == 3) manager_.m_nStopState = c.stopState;  // after root, "Folders" and F1
+    };
+    manager_.m_nStopState = 0;
+    EXPECT_THAT(Fill("mail.nsf", tree), ElementsAreArray(c.expected)) << c.stopState;
+  }
+}
+
+TEST_F(FillFolderTree, UntitledDatabaseIsCalledBaseFile) {
+  MakeDatabase(Session(), Path("untitled.nsf"), "", {SystemFolder("($Inbox)")});
+  CVelmoraNSFFileManager manager(&Session());
+  // Bound but not opened: the fill opens it itself.
+  Session().GetDatabase(TextToLNString(Path("untitled.nsf")), &manager.m_database);
+  CMemoryFolderTree tree;
+  QString errorText;
+  manager.FillFolderTree(errorText, tree);
+  EXPECT_THAT(DumpTree(tree), ElementsAre("0|BaseFile|0|50", "1|($Inbox)|3|0"));
+}
+
+TEST_F(FillFolderTree, NoDatabaseNoItems) {
+  QFile foreign(Path("foreign.nsf"));
+  ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+  foreign.write("not a database");
+  foreign.close();
+
+  CVelmoraNSFFileManager unbound(&Session());
+  CVelmoraNSFFileManager unopenable(&Session());
+  Session().GetDatabase(TextToLNString(Path("foreign.nsf")), &unopenable.m_database);
+  for (CVelmoraNSFFileManager* manager : {&unbound, &unopenable}) {
+    CMemoryFolderTree tree;
+    QString errorText;
+    manager->m_listAdded = QStringList{"from an earlier fill"};
+    manager->FillFolderTree(errorText, tree);
+    EXPECT_EQ(tree.GetCount(), 0);
+    EXPECT_TRUE(manager->m_listAdded.isEmpty());
+  }
+}
+
+}  // namespace
