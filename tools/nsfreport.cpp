@@ -57,7 +57,7 @@ QJsonObject NsfInfoToJson(const NsfDatabaseInfo& info) {
                        {QStringLiteral("designRefresh"), d.designRefresh},
                        {QStringLiteral("columns"), d.columns},
                        {QStringLiteral("entries"), view.entries}};
-    if (!d.folder) object.insert(QStringLiteral("forms"), TextList(d.forms));
+    object.insert(QStringLiteral("forms"), TextList(d.forms));
     views.append(object);
   }
   QJsonArray acl;
@@ -92,7 +92,7 @@ QString NsfInfoToText(const NsfDatabaseInfo& info) {
                    YesNo(d.designRefresh).leftJustified(7) + QStringLiteral("  ") +
                    QString::number(d.columns).rightJustified(7) + QStringLiteral("  ") +
                    QString::number(view.entries).rightJustified(7) + QStringLiteral("  ") +
-                   (d.folder ? QString() : forms.isEmpty() ? QStringLiteral("(all)") : forms.join(QStringLiteral(", ")));
+                   (forms.isEmpty() ? QStringLiteral("-") : forms.join(QStringLiteral(", ")));
     while (line.endsWith(QLatin1Char(' '))) line.chop(1);
     text += line + QLatin1Char('\n');
   }

@@ -206,7 +206,6 @@ bool ParseViews(const QJsonArray& array, NsfSpec* spec, QString* error) {
       design.columns = static_cast<LNINT>(columns);
     }
     if (object.contains(QLatin1String("forms"))) {
-      if (design.folder) return Fail(error, Member(where, QStringLiteral("forms")), QStringLiteral("a folder selects no forms"));
       if (!ReadStringList(object.value(QLatin1String("forms")), Member(where, QStringLiteral("forms")), &design.forms,
                           error))
         return false;

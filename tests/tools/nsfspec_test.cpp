@@ -99,7 +99,7 @@ TEST(NsfSpecTest, RefusesBadDescriptionsWithThePlace) {
       {R"({"title": "x", "colour": 1})", "colour: unknown field"},
       {R"({"title": 5})", "title: expected a text"},
       {R"({"title": "x", "views": [{"name": "A"}, {"name": "A", "folder": true}]})", "views[1].name: \"A\" is named twice"},
-      {R"({"title": "x", "views": [{"name": "F", "folder": true, "forms": ["Memo"]}]})", "views[0].forms"},
+      {R"({"title": "x", "views": [{"name": "F", "forms": "Memo"}]})", "views[0].forms: expected a list of texts"},
       {R"({"title": "x", "views": [{"name": "V", "columns": -1}]})", "views[0].columns"},
       {R"({"title": "x", "documents": [{"folders": ["Nowhere"]}]})", "\"Nowhere\" is not a folder of this spec"},
       {R"({"title": "x", "views": [{"name": "V"}], "documents": [{"folders": ["V"]}]})", "\"V\" is not a folder"},
