@@ -30,6 +30,7 @@ enum : LNSTATUS {
   LNERR_WRONG_VERSION = 0x0206,
   LNERR_IO = 0x0207,                // read/write failure of the storage
   LNERR_ACCESS_DENIED = 0x0208,
+  LNERR_BUSY = 0x0209,              // another handle holds the file's write lock
   LNERR_VIEW_NOT_FOUND = 0x0301,
   LNERR_NOT_A_FOLDER = 0x0302,
   LNERR_NAME_EXISTS = 0x0303,
@@ -44,6 +45,8 @@ void LNSetThrowAllErrorsGlobal(bool on);
 bool LNGetThrowAllErrorsGlobal();
 
 // Writes the zero-terminated message text of `code` into `buffer` (at most
-// `size` bytes including the terminator) and returns the code's length.
-// With `throwOnError` false nothing is thrown even for an unknown code.
+// `size` bytes including the terminator) and returns the length of the text
+// written. An unknown code gets a generic text naming it. Only a missing
+// buffer is a failure, thrown while the switch is on unless `throwOnError`
+// is false.
 LNSTATUS LNGetErrorMessageText(LNSTATUS code, char* buffer, std::size_t size, bool throwOnError = true);

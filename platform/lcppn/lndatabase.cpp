@@ -1,0 +1,286 @@
+#include "platform/lcppn/lndatabase.h"
+
+#include "platform/lcppn/lnbody.h"
+#include "platform/lcppn/lndesignlookup.h"
+#include "platform/lcppn/lnnotesource.h"
+#include "platform/lcppn/lnresult.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+LNSTATUS OpenBody(LNDatabaseBody& body) {
+  std::lock_guard lock(body.mutex);
+  if (body.storage) return LNNOERROR;
+  std::unique_ptr<LNStorage> storage;
+  if (LNSTATUS status = LNStorage::Open(body.path, &storage)) return status;
+  std::string title;
+  if (LNSTATUS status = storage->ReadTitle(&title)) return status;
+  body.title = std::move(title);
+  body.identity = storage->identity();
+  body.storage = std::move(storage);
+  return LNNOERROR;
+}
+
+LNSTATUS CloseBody(LNDatabaseBody& body) {
+  std::lock_guard lock(body.mutex);
+  if (!body.storage) return LNNOERROR;
+  const LNSTATUS status = body.storage->Close();
+  body.storage.reset();
+  return status;
+}
+
+std::shared_ptr<LNViewFolderBody> MakeViewFolderBody(const std::shared_ptr<LNDatabaseBody>& db,
+                                                     LNDesignRecord record) {
+  auto body = std::make_shared<LNViewFolderBody>();
+  body->db = db;
+  body->record = std::move(record);
+  return body;
+}
+
+LNDatetime LocalNow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto hundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+  LNDatetime value;
+  value.SetDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  value.SetTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<LNINT>(hundredths));
+  value.SetTimeZone(0);
+  return value;
+}
+
+}  // namespace
+
+LNDatabase::LNDatabase() = default;
+LNDatabase::~LNDatabase() = default;
+LNDatabase::LNDatabase(const LNDatabase&) = default;
+LNDatabase& LNDatabase::operator=(const LNDatabase&) = default;
+LNDatabase::LNDatabase(LNDatabase&&) noexcept = default;
+LNDatabase& LNDatabase::operator=(LNDatabase&&) noexcept = default;
+LNDatabase::LNDatabase(std::shared_ptr<LNDatabaseBody> body) : body_(std::move(body)) {}
+
+bool LNDatabase::IsNull() const { return !body_; }
+
+bool LNDatabase::IsOpen() const {
+  if (!body_) return false;
+  std::lock_guard lock(body_->mutex);
+  return body_->storage != nullptr;
+}
+
+LNSTATUS LNDatabase::Open(LNINT /*flags*/) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  return LNResult(OpenBody(*body_));
+}
+
+LNSTATUS LNDatabase::Close() {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  return LNResult(CloseBody(*body_));
+}
+
+LNString LNDatabase::GetTitle() const {
+  LNSTATUS status = LNCheckHandle(body_.get());
+  if (status == LNNOERROR) {
+    LNOpenDatabase db(body_);
+    if (db.status() == LNNOERROR) return LNString(db.body().title);
+    status = db.status();
+  }
+  LNResult(status);
+  return {};
+}
+
+LNString LNDatabase::GetFilePath() const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) {
+    LNResult(status);
+    return {};
+  }
+  return LNString(body_->path);
+}
+
+namespace {
+
+LNSTATUS ReadDesignRecords(const std::shared_ptr<LNDatabaseBody>& body, bool foldersOnly,
+                           std::vector<LNDesignRecord>* designs) {
+  LNOpenDatabase db(body);
+  if (db.status()) return db.status();
+  if (LNSTATUS status = db.storage().ReadDesigns(designs)) return status;
+  if (foldersOnly) std::erase_if(*designs, [](const LNDesignRecord& record) { return !record.design.folder; });
+  return LNNOERROR;
+}
+
+}  // namespace
+
+LNSTATUS LNDatabase::GetFolders(LNViewFolderArray* folders, LNINT /*flags*/) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (folders == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  std::vector<LNDesignRecord> designs;
+  if (LNSTATUS status = ReadDesignRecords(body_, true, &designs)) return LNResult(status);
+  auto items = std::make_shared<std::vector<LNViewFolder>>();
+  for (auto& record : designs) items->push_back(LNViewFolder(MakeViewFolderBody(body_, std::move(record))));
+  folders->items_ = std::move(items);
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::GetViews(LNViewFolderArray* views, LNINT /*flags*/) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (views == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  std::vector<LNDesignRecord> designs;
+  if (LNSTATUS status = ReadDesignRecords(body_, false, &designs)) return LNResult(status);
+  auto items = std::make_shared<std::vector<LNViewFolder>>();
+  for (auto& record : designs) items->push_back(LNViewFolder(MakeViewFolderBody(body_, std::move(record))));
+  views->items_ = std::move(items);
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::GetViewFolder(const LNString& name, LNViewFolder* viewFolder) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (viewFolder == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  LNDesignRecord record;
+  if (LNSTATUS status = LNFindDesign(db.storage(), name.str(), &record)) return LNResult(status);
+  *viewFolder = LNViewFolder(MakeViewFolderBody(body_, std::move(record)));
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::CreateFolder(const LNString& name, LNViewFolder* folder) {
+  LNViewDesign design;
+  design.name = name.str();
+  design.folder = true;
+  return CreateViewFolder(design, folder);
+}
+
+LNSTATUS LNDatabase::CreateViewFolder(const LNViewDesign& design, LNViewFolder* viewFolder) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (viewFolder == nullptr || design.name.empty() || design.columns < 0) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  LNDesignRecord record{0, design};
+  if (LNSTATUS status = db.storage().InsertDesign(design, &record.id)) return LNResult(status);
+  *viewFolder = LNViewFolder(MakeViewFolderBody(body_, std::move(record)));
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::CreateDocument(const LNDocument& source, LNDocument* copy) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (copy == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  if (!source.body_) return LNResult(LNERR_NULL_OBJECT);
+  // Read the source first: its database lock is never taken while holding ours.
+  auto body = std::make_shared<LNNoteBody>();
+  if (LNSTATUS status = LNReadNoteSource(*source.body_, &body->record, &body->content)) return LNResult(status);
+  {
+    LNOpenDatabase db(body_);
+    if (db.status()) return LNResult(db.status());
+  }
+  body->db = body_;
+  body->record.id = 0;
+  body->record.unid = lnunid::New();
+  body->open = true;
+  *copy = LNDocument(std::move(body));
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::CreateDocument(LNDocument* doc) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (doc == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  auto body = std::make_shared<LNNoteBody>();
+  body->db = body_;
+  body->record.unid = lnunid::New();
+  body->record.created = LocalNow();
+  body->open = true;
+  *doc = LNDocument(std::move(body));
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::SetTitle(const LNString& title) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  if (LNSTATUS status = db.storage().WriteTitle(title.str())) return LNResult(status);
+  db.body().title = title.str();
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::GetAcl(std::vector<LNAclEntry>* acl) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (acl == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().ReadAcl(acl));
+}
+
+LNSTATUS LNDatabase::AddAclEntry(const LNAclEntry& entry) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (entry.name.empty()) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().WriteAclEntry(entry));
+}
+
+LNSTATUS LNDatabase::GetDocumentCount(LNINT64* count) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (count == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().CountNotes(count));
+}
+
+LNSTATUS LNDatabase::GetNoteIDs(std::vector<NOTEID>* ids) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (ids == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().ReadNoteIds(ids));
+}
+
+LNSTATUS LNDatabase::GetDocument(NOTEID id, LNDocument* doc) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (doc == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  auto body = std::make_shared<LNNoteBody>();
+  if (LNSTATUS status = db.storage().ReadNote(id, &body->record)) return LNResult(status);
+  body->db = body_;
+  *doc = LNDocument(std::move(body));
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::GetFoldersOfDocument(NOTEID id, std::vector<LNString>* names) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (names == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  std::vector<std::string> found;
+  if (LNSTATUS status = db.storage().ReadFolderNamesOfNote(id, &found)) return LNResult(status);
+  names->assign(found.begin(), found.end());
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::FolderAddDocument(const LNString& folderName, NOTEID id) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  LNDesignRecord record;
+  if (LNSTATUS status = LNFindDesign(db.storage(), folderName.str(), &record)) return LNResult(status);
+  if (!record.design.folder) return LNResult(LNERR_NOT_A_FOLDER);
+  return LNResult(db.storage().AddFiling(record.id, id));
+}
+
+LNSTATUS LNDatabase::BeginBatch() {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().BeginBatch());
+}
+
+LNSTATUS LNDatabase::CommitBatch() {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().CommitBatch());
+}

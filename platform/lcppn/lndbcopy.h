@@ -1,0 +1,10 @@
+// Filling a new, empty database from a template: title and design (views
+// and folders with all their flags) always, the ACL when asked, and unless
+// the copy is design-only also the documents (ids and universal ids kept)
+// and the folders' entries.
+#pragma once
+
+#include "platform/lcppn/lnsession.h"
+#include "platform/lcppn/lnstorage.h"
+
+LNSTATUS LNCopyDatabase(LNStorage& source, LNStorage& target, const LNCreateDatabaseOptions& options);

@@ -1,0 +1,67 @@
+#include "platform/lcppn/lnglobal.h"
+
+#include "platform/lcppn/lnresult.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::atomic<bool> g_throwAll{false};
+
+const char* KnownText(LNSTATUS code) {
+  switch (code) {
+    case LNNOERROR: return "No error";
+    case LNERR_NOT_INITIALIZED: return "The Notes session has not been initialized";
+    case LNERR_THREAD_NOT_ATTACHED: return "This thread is not attached to the Notes session";
+    case LNERR_NULL_OBJECT: return "The object is null";
+    case LNERR_NOT_OPEN: return "The object must be opened first";
+    case LNERR_FILE_NOT_FOUND: return "File does not exist";
+    case LNERR_FILE_EXISTS: return "File already exists";
+    case LNERR_DIRECTORY_NOT_FOUND: return "Directory does not exist";
+    case LNERR_NOT_A_DATABASE: return "File is not a database";
+    case LNERR_DATABASE_DAMAGED: return "Database is damaged";
+    case LNERR_WRONG_VERSION: return "Database was made by an unsupported version";
+    case LNERR_IO: return "Error reading or writing the database file";
+    case LNERR_ACCESS_DENIED: return "Access to the file is denied";
+    case LNERR_BUSY: return "The database is in use by another handle";
+    case LNERR_VIEW_NOT_FOUND: return "View or folder not found";
+    case LNERR_NOT_A_FOLDER: return "The view is not a folder";
+    case LNERR_NAME_EXISTS: return "A view or folder of that name already exists";
+    case LNERR_NOTE_NOT_FOUND: return "Note not found in this database";
+    case LNERR_NO_MORE_ENTRIES: return "No more entries";
+    case LNERR_BAD_ARGUMENT: return "Invalid argument";
+    case LNERR_ITEM_NOT_FOUND: return "Item not found";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+LNSTATUS LNResult(LNSTATUS status) {
+  if (status != LNNOERROR && g_throwAll.load(std::memory_order_relaxed)) throw status;
+  return status;
+}
+
+void LNSetThrowAllErrorsGlobal(bool on) { g_throwAll.store(on); }
+
+bool LNGetThrowAllErrorsGlobal() { return g_throwAll.load(); }
+
+LNSTATUS LNGetErrorMessageText(LNSTATUS code, char* buffer, std::size_t size, bool throwOnError) {
+  if (buffer == nullptr || size == 0) {
+    if (throwOnError) LNResult(LNERR_BAD_ARGUMENT);
+    return 0;
+  }
+  char generic[64];
+  const char* text = KnownText(code);
+  if (text == nullptr) {
+    std::snprintf(generic, sizeof generic, "Unknown error code 0x%04X", static_cast<unsigned>(code));
+    text = generic;
+  }
+  const std::size_t length = std::min(std::strlen(text), size - 1);
+  std::memcpy(buffer, text, length);
+  buffer[length] = '\0';
+  return static_cast<LNSTATUS>(length);
+}

@@ -1,0 +1,13 @@
+#include "platform/lcppn/lnnotesource.h"
+
+LNSTATUS LNReadNoteSource(const LNNoteBody& note, LNNoteRecord* record, LNNoteContent* content) {
+  *record = note.record;
+  if (note.open) {
+    *content = note.content;
+    return LNNOERROR;
+  }
+  if (note.record.id == 0) return LNERR_NOTE_NOT_FOUND;
+  LNOpenDatabase db(note.db);
+  if (db.status()) return db.status();
+  return db.storage().ReadNoteContent(note.record.id, content);
+}

@@ -1,0 +1,9 @@
+// How a status reaches the caller: returned, or thrown while the process-wide
+// throw switch is on. Implementation code works with plain statuses and hands
+// them to LNResult only at the public surface.
+#pragma once
+
+#include "platform/lcppn/lnglobal.h"
+
+// Returns `status`; throws it instead when it is a failure and throwing is on.
+LNSTATUS LNResult(LNSTATUS status);

@@ -1,0 +1,118 @@
+#include "platform/lcppn/lnsession.h"
+
+#include "platform/lcppn/lnattach.h"
+#include "platform/lcppn/lnbody.h"
+#include "platform/lcppn/lndbcopy.h"
+#include "platform/lcppn/lnresult.h"
+
+#include <unistd.h>
+
+namespace {
+
+LNSTATUS CheckTarget(const LNString& path, const LNString& server, const LNDatabase* db) {
+  if (LNSTATUS status = lnattach::CheckCaller()) return status;
+  // Only local files exist here: a server name cannot be served.
+  return path.IsEmpty() || !server.IsEmpty() || db == nullptr ? LNERR_BAD_ARGUMENT : LNNOERROR;
+}
+
+// Removes a file this process has just created and failed to fill.
+void Discard(std::unique_ptr<LNStorage> storage, const std::string& path) {
+  storage.reset();
+  ::unlink(path.c_str());
+}
+
+}  // namespace
+
+LNNotesSession::LNNotesSession() = default;
+
+LNNotesSession::~LNNotesSession() {
+  if (threadAttached_) lnattach::DetachThread();
+  if (initialized_) lnattach::TermProcess();
+}
+
+LNSTATUS LNNotesSession::Init() {
+  if (!initialized_) {
+    lnattach::InitProcess();
+    initialized_ = true;
+  }
+  return LNNOERROR;
+}
+
+bool LNNotesSession::IsInitialized() const {
+  return (initialized_ || threadAttached_) && lnattach::ProcessInitialized();
+}
+
+LNSTATUS LNNotesSession::Term(LNINT /*flags*/) {
+  if (!initialized_) return LNResult(LNERR_NOT_INITIALIZED);
+  lnattach::TermProcess();
+  initialized_ = false;
+  return LNNOERROR;
+}
+
+LNSTATUS LNNotesSession::InitThread() {
+  if (threadAttached_) return LNNOERROR;
+  if (LNSTATUS status = lnattach::AttachThread()) return LNResult(status);
+  threadAttached_ = true;
+  return LNNOERROR;
+}
+
+LNSTATUS LNNotesSession::TermThread() {
+  if (!threadAttached_) return LNResult(LNERR_THREAD_NOT_ATTACHED);
+  lnattach::DetachThread();
+  threadAttached_ = false;
+  return LNNOERROR;
+}
+
+LNSTATUS LNNotesSession::GetDatabase(const LNString& path, LNDatabase* db, const LNString& server) const {
+  if (LNSTATUS status = CheckTarget(path, server, db)) return LNResult(status);
+  *db = LNDatabase(std::make_shared<LNDatabaseBody>(path.str()));
+  return LNNOERROR;
+}
+
+LNSTATUS LNNotesSession::CreateDatabase(const LNString& path, const LNString& title, LNDatabase* db) const {
+  if (LNSTATUS status = CheckTarget(path, LNString(), db)) return LNResult(status);
+  std::unique_ptr<LNStorage> storage;
+  if (LNSTATUS status = LNStorage::Create(path.str(), &storage)) return LNResult(status);
+  if (LNSTATUS status = storage->WriteTitle(title.str())) {
+    Discard(std::move(storage), path.str());
+    return LNResult(status);
+  }
+  auto body = std::make_shared<LNDatabaseBody>(path.str());
+  body->title = title.str();
+  body->identity = storage->identity();
+  body->storage = std::move(storage);
+  *db = LNDatabase(std::move(body));
+  return LNNOERROR;
+}
+
+LNSTATUS LNNotesSession::CreateDatabaseCopyOrReplica(const LNDatabase& source, const LNString& path,
+                                                     const LNString& server, const LNCreateDatabaseOptions& options,
+                                                     LNDatabase* db, bool /*copy*/) const {
+  if (LNSTATUS status = CheckTarget(path, server, db)) return LNResult(status);
+  if (!source.body_) return LNResult(LNERR_NULL_OBJECT);
+
+  std::lock_guard sourceLock(source.body_->mutex);
+  // A template that is not open is read through a connection of its own.
+  std::unique_ptr<LNStorage> ownSource;
+  LNStorage* sourceStorage = source.body_->storage.get();
+  if (sourceStorage == nullptr) {
+    if (LNSTATUS status = LNStorage::Open(source.body_->path, &ownSource)) return LNResult(status);
+    sourceStorage = ownSource.get();
+  }
+
+  std::unique_ptr<LNStorage> target;
+  if (LNSTATUS status = LNStorage::Create(path.str(), &target)) return LNResult(status);
+  std::string title;
+  LNSTATUS status = LNCopyDatabase(*sourceStorage, *target, options);
+  if (status == LNNOERROR) status = target->ReadTitle(&title);
+  if (status != LNNOERROR) {
+    Discard(std::move(target), path.str());
+    return LNResult(status);
+  }
+  auto body = std::make_shared<LNDatabaseBody>(path.str());
+  body->title = std::move(title);
+  body->identity = target->identity();
+  body->storage = std::move(target);
+  *db = LNDatabase(std::move(body));
+  return LNNOERROR;
+}

@@ -1,0 +1,437 @@
+#include "platform/lcppn/lnstorage.h"
+
+#include "platform/lcppn/lncodec.h"
+#include "platform/lcppn/lnfileheader.h"
+#include "platform/lcppn/lnstatement.h"
+#include "platform/lcppn/lnutf.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kSchema =
+    "PRAGMA application_id=1447973702;"
+    "PRAGMA user_version=1;"
+    "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE acl(id INTEGER PRIMARY KEY, name TEXT NOT NULL, level INTEGER NOT NULL);"
+    "CREATE TABLE design(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, folder INTEGER NOT NULL,"
+    " calendar INTEGER NOT NULL, style INTEGER NOT NULL, refresh INTEGER NOT NULL,"
+    " columns INTEGER NOT NULL, forms BLOB NOT NULL);"
+    "CREATE TABLE note(id INTEGER PRIMARY KEY, unid BLOB NOT NULL, form TEXT,"
+    " created BLOB NOT NULL, items BLOB NOT NULL);"
+    "CREATE INDEX note_form ON note(form);"
+    "CREATE TABLE attachment(id INTEGER PRIMARY KEY, note INTEGER NOT NULL, name TEXT NOT NULL,"
+    " data BLOB NOT NULL);"
+    "CREATE INDEX attachment_note ON attachment(note, id);"
+    "CREATE TABLE filing(seq INTEGER PRIMARY KEY, folder INTEGER NOT NULL, note INTEGER NOT NULL);"
+    "CREATE UNIQUE INDEX filing_folder_note ON filing(folder, note);"
+    "CREATE INDEX filing_note ON filing(note);"
+    "INSERT INTO meta(key, value) VALUES('title', '');";
+
+static_assert(lnfileheader::kApplicationId == 1447973702 && lnfileheader::kSchemaVersion == 1,
+              "the schema's pragmas must match the header check");
+
+// One slot per cached statement.
+enum Slot : int {
+  kVerifySchema,
+  kReadTitle,
+  kWriteTitle,
+  kReadAcl,
+  kFindAcl,
+  kUpdateAcl,
+  kInsertAcl,
+  kReadDesigns,
+  kInsertDesign,
+  kUpdateDesign,
+  kCountNotes,
+  kReadNoteIds,
+  kReadNoteIdsByForm,
+  kReadNote,
+  kReadItems,
+  kReadAttachments,
+  kInsertNote,
+  kUpdateNote,
+  kDeleteAttachments,
+  kInsertAttachment,
+  kNoteExists,
+  kInsertFiling,
+  kReadFolderEntries,
+  kReadFolderNames,
+};
+
+LNSTATUS Decoded(bool ok) { return ok ? LNNOERROR : LNERR_DATABASE_DAMAGED; }
+
+std::string AsciiLower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string LNFormOf(const std::vector<LNItem>& items) {
+  for (const auto& item : items) {
+    if (AsciiLower(item.name) != "form") continue;
+    if (const auto* text = std::get_if<std::string>(&item.value)) return *text;
+    if (const auto* list = std::get_if<std::vector<std::string>>(&item.value)) {
+      return list->empty() ? std::string() : list->front();
+    }
+    return {};
+  }
+  return {};
+}
+
+LNSTATUS LNStorage::Open(const std::string& path, std::unique_ptr<LNStorage>* out) {
+  std::unique_ptr<LNConnection> connection;
+  if (LNSTATUS status = LNConnection::OpenExisting(path, &connection)) return status;
+  std::unique_ptr<LNStorage> storage(new LNStorage(std::move(connection)));
+  if (LNSTATUS status = storage->VerifySchema()) return status;
+  *out = std::move(storage);
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::Create(const std::string& path, std::unique_ptr<LNStorage>* out) {
+  std::unique_ptr<LNConnection> connection;
+  if (LNSTATUS status = LNConnection::CreateNew(path, kSchema, &connection)) return status;
+  out->reset(new LNStorage(std::move(connection)));
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::VerifySchema() {
+  LNStatement st(*connection_, kVerifySchema,
+                 "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN"
+                 " ('meta','acl','design','note','attachment','filing')");
+  if (st.status()) return st.status();
+  bool row = false;
+  if (LNSTATUS status = st.Step(&row)) return status;
+  return row && st.ColumnInt64(0) == 6 ? LNNOERROR : LNERR_DATABASE_DAMAGED;
+}
+
+LNSTATUS LNStorage::ReadTitle(std::string* title) {
+  LNStatement st(*connection_, kReadTitle, "SELECT value FROM meta WHERE key='title'");
+  if (st.status()) return st.status();
+  bool row = false;
+  if (LNSTATUS status = st.Step(&row)) return status;
+  title->assign(row ? st.ColumnBytes(0) : std::string_view());
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::WriteTitle(const std::string& title) {
+  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  LNSTATUS status = LNNOERROR;
+  {
+    LNStatement st(*connection_, kWriteTitle, "INSERT OR REPLACE INTO meta(key, value) VALUES('title', ?1)");
+    status = st.status();
+    if (status == LNNOERROR) {
+      st.BindText(1, title);
+      status = st.Run();
+    }
+  }
+  const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
+  return status ? status : ended;
+}
+
+LNSTATUS LNStorage::ReadAcl(std::vector<LNAclEntry>* acl) {
+  LNStatement st(*connection_, kReadAcl, "SELECT name, level FROM acl ORDER BY id");
+  if (st.status()) return st.status();
+  acl->clear();
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    acl->push_back({std::string(st.ColumnBytes(0)), static_cast<LNINT>(st.ColumnInt64(1))});
+  }
+}
+
+LNSTATUS LNStorage::WriteAclEntry(const LNAclEntry& entry) {
+  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  LNSTATUS status = LNNOERROR;
+  {
+    // The row id of an entry of that name, matched without regard to case.
+    std::int64_t existing = 0;
+    LNStatement find(*connection_, kFindAcl, "SELECT id, name FROM acl ORDER BY id");
+    status = find.status();
+    for (bool row = true; status == LNNOERROR && row && existing == 0;) {
+      status = find.Step(&row);
+      if (status == LNNOERROR && row && lnutf::FoldCase(find.ColumnBytes(1)) == lnutf::FoldCase(entry.name)) {
+        existing = find.ColumnInt64(0);
+      }
+    }
+    if (status == LNNOERROR && existing != 0) {
+      LNStatement update(*connection_, kUpdateAcl, "UPDATE acl SET level=?2 WHERE id=?1");
+      status = update.status();
+      if (status == LNNOERROR) {
+        update.BindInt64(1, existing);
+        update.BindInt64(2, entry.level);
+        status = update.Run();
+      }
+    } else if (status == LNNOERROR) {
+      LNStatement insert(*connection_, kInsertAcl, "INSERT INTO acl(name, level) VALUES(?1, ?2)");
+      status = insert.status();
+      if (status == LNNOERROR) {
+        insert.BindText(1, entry.name);
+        insert.BindInt64(2, entry.level);
+        status = insert.Run();
+      }
+    }
+  }
+  const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
+  return status ? status : ended;
+}
+
+LNSTATUS LNStorage::ReadDesigns(std::vector<LNDesignRecord>* designs) {
+  LNStatement st(*connection_, kReadDesigns,
+                 "SELECT id, name, folder, calendar, style, refresh, columns, forms FROM design ORDER BY id");
+  if (st.status()) return st.status();
+  designs->clear();
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    LNDesignRecord record;
+    record.id = st.ColumnInt64(0);
+    record.design.name = std::string(st.ColumnBytes(1));
+    record.design.folder = st.ColumnInt64(2) != 0;
+    record.design.calendar = st.ColumnInt64(3) != 0;
+    record.design.style = static_cast<LNINT>(st.ColumnInt64(4));
+    record.design.designRefresh = st.ColumnInt64(5) != 0;
+    record.design.columns = static_cast<LNINT>(st.ColumnInt64(6));
+    if (LNSTATUS status = Decoded(lncodec::DecodeStringList(st.ColumnBytes(7), &record.design.forms))) {
+      return status;
+    }
+    designs->push_back(std::move(record));
+  }
+}
+
+namespace {
+
+void BindDesign(LNStatement& st, const LNViewDesign& design, const std::string& forms) {
+  st.BindText(2, design.name);
+  st.BindInt64(3, design.folder ? 1 : 0);
+  st.BindInt64(4, design.calendar ? 1 : 0);
+  st.BindInt64(5, design.style);
+  st.BindInt64(6, design.designRefresh ? 1 : 0);
+  st.BindInt64(7, design.columns);
+  st.BindBlob(8, forms);
+}
+
+}  // namespace
+
+LNSTATUS LNStorage::InsertDesign(const LNViewDesign& design, std::int64_t* id) {
+  const std::string forms = lncodec::EncodeStringList(design.forms);
+  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  LNSTATUS status = LNNOERROR;
+  {
+    LNStatement st(*connection_, kInsertDesign,
+                   "INSERT INTO design(id, name, folder, calendar, style, refresh, columns, forms)"
+                   " VALUES(NULL, ?2, ?3, ?4, ?5, ?6, ?7, ?8) RETURNING id");
+    status = st.status();
+    if (status == LNNOERROR) {
+      BindDesign(st, design, forms);
+      bool row = false;
+      status = st.Step(&row);
+      if (status == LNNOERROR && row) *id = st.ColumnInt64(0);
+      if (status == LNNOERROR && row) status = st.Step(&row);
+    }
+  }
+  const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
+  return status ? status : ended;
+}
+
+LNSTATUS LNStorage::UpdateDesign(std::int64_t id, const LNViewDesign& design) {
+  const std::string forms = lncodec::EncodeStringList(design.forms);
+  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  LNSTATUS status = LNNOERROR;
+  {
+    LNStatement st(*connection_, kUpdateDesign,
+                   "UPDATE design SET name=?2, folder=?3, calendar=?4, style=?5, refresh=?6, columns=?7,"
+                   " forms=?8 WHERE id=?1");
+    status = st.status();
+    if (status == LNNOERROR) {
+      st.BindInt64(1, id);
+      BindDesign(st, design, forms);
+      status = st.Run();
+    }
+  }
+  const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
+  return status ? status : ended;
+}
+
+LNSTATUS LNStorage::CountNotes(std::int64_t* count) {
+  LNStatement st(*connection_, kCountNotes, "SELECT count(*) FROM note");
+  if (st.status()) return st.status();
+  bool row = false;
+  if (LNSTATUS status = st.Step(&row)) return status;
+  *count = row ? st.ColumnInt64(0) : 0;
+  return LNNOERROR;
+}
+
+namespace {
+
+LNSTATUS CollectIds(LNStatement& st, std::vector<NOTEID>* ids) {
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    ids->push_back(st.ColumnInt64(0));
+  }
+}
+
+}  // namespace
+
+LNSTATUS LNStorage::ReadNoteIds(std::vector<NOTEID>* ids) {
+  LNStatement st(*connection_, kReadNoteIds, "SELECT id FROM note ORDER BY id");
+  if (st.status()) return st.status();
+  ids->clear();
+  return CollectIds(st, ids);
+}
+
+LNSTATUS LNStorage::ReadNoteIdsByForms(const std::vector<std::string>& forms, std::vector<NOTEID>* ids) {
+  ids->clear();
+  for (const auto& form : forms) {
+    LNStatement st(*connection_, kReadNoteIdsByForm, "SELECT id FROM note WHERE form=?1 ORDER BY id");
+    if (st.status()) return st.status();
+    st.BindText(1, form);
+    if (LNSTATUS status = CollectIds(st, ids)) return status;
+  }
+  std::sort(ids->begin(), ids->end());
+  ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::ReadNote(NOTEID id, LNNoteRecord* record) {
+  LNStatement st(*connection_, kReadNote, "SELECT unid, created FROM note WHERE id=?1");
+  if (st.status()) return st.status();
+  st.BindInt64(1, id);
+  bool row = false;
+  if (LNSTATUS status = st.Step(&row)) return status;
+  if (!row) return LNERR_NOTE_NOT_FOUND;
+  const std::string_view unid = st.ColumnBytes(0);
+  if (unid.size() != record->unid.size()) return LNERR_DATABASE_DAMAGED;
+  std::copy(unid.begin(), unid.end(), record->unid.begin());
+  record->id = id;
+  return Decoded(lncodec::DecodeDatetime(st.ColumnBytes(1), &record->created));
+}
+
+LNSTATUS LNStorage::ReadNoteContent(NOTEID id, LNNoteContent* content) {
+  {
+    LNStatement st(*connection_, kReadItems, "SELECT items FROM note WHERE id=?1");
+    if (st.status()) return st.status();
+    st.BindInt64(1, id);
+    bool row = false;
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNERR_NOTE_NOT_FOUND;
+    if (LNSTATUS status = Decoded(lncodec::DecodeItems(st.ColumnBytes(0), &content->items))) return status;
+  }
+  LNStatement st(*connection_, kReadAttachments, "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
+  if (st.status()) return st.status();
+  st.BindInt64(1, id);
+  content->attachments.clear();
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    content->attachments.push_back({std::string(st.ColumnBytes(0)), std::string(st.ColumnBytes(1))});
+  }
+}
+
+LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content, bool update) {
+  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  const LNSTATUS status = WriteNoteRows(record, content, update);
+  const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
+  return status ? status : ended;
+}
+
+LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update) {
+  const std::string items = lncodec::EncodeItems(content.items);
+  const std::string created = lncodec::EncodeDatetime(record->created);
+  const std::string form = LNFormOf(content.items);
+  const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()), record->unid.size());
+  if (update) {
+    {
+      LNStatement st(*connection_, kUpdateNote, "UPDATE note SET form=?2, created=?3, items=?4 WHERE id=?1");
+      if (st.status()) return st.status();
+      st.BindInt64(1, record->id);
+      form.empty() ? st.BindNull(2) : st.BindText(2, form);
+      st.BindBlob(3, created);
+      st.BindBlob(4, items);
+      if (LNSTATUS status = st.Run()) return status;
+    }
+    LNStatement st(*connection_, kDeleteAttachments, "DELETE FROM attachment WHERE note=?1");
+    if (st.status()) return st.status();
+    st.BindInt64(1, record->id);
+    if (LNSTATUS status = st.Run()) return status;
+  } else {
+    LNStatement st(*connection_, kInsertNote,
+                   "INSERT INTO note(id, unid, form, created, items) VALUES(?1, ?2, ?3, ?4, ?5) RETURNING id");
+    if (st.status()) return st.status();
+    record->id == 0 ? st.BindNull(1) : st.BindInt64(1, record->id);
+    st.BindBlob(2, unid);
+    form.empty() ? st.BindNull(3) : st.BindText(3, form);
+    st.BindBlob(4, created);
+    st.BindBlob(5, items);
+    bool row = false;
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNERR_IO;
+    const NOTEID id = st.ColumnInt64(0);
+    if (LNSTATUS status = st.Step(&row)) return status;
+    record->id = id;
+  }
+  for (const auto& attachment : content.attachments) {
+    LNStatement st(*connection_, kInsertAttachment, "INSERT INTO attachment(note, name, data) VALUES(?1, ?2, ?3)");
+    if (st.status()) return st.status();
+    st.BindInt64(1, record->id);
+    st.BindText(2, attachment.name);
+    st.BindBlob(3, attachment.data);
+    if (LNSTATUS status = st.Run()) return status;
+  }
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::NoteExists(NOTEID id, bool* exists) {
+  LNStatement st(*connection_, kNoteExists, "SELECT 1 FROM note WHERE id=?1");
+  if (st.status()) return st.status();
+  st.BindInt64(1, id);
+  return st.Step(exists);
+}
+
+LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
+  bool exists = false;
+  if (LNSTATUS status = NoteExists(noteId, &exists)) return status;
+  if (!exists) return LNERR_NOTE_NOT_FOUND;
+  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  LNSTATUS status = LNNOERROR;
+  {
+    LNStatement st(*connection_, kInsertFiling, "INSERT OR IGNORE INTO filing(folder, note) VALUES(?1, ?2)");
+    status = st.status();
+    if (status == LNNOERROR) {
+      st.BindInt64(1, folderId);
+      st.BindInt64(2, noteId);
+      status = st.Run();
+    }
+  }
+  const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
+  return status ? status : ended;
+}
+
+LNSTATUS LNStorage::ReadFolderEntries(std::int64_t folderId, std::vector<NOTEID>* ids) {
+  LNStatement st(*connection_, kReadFolderEntries, "SELECT note FROM filing WHERE folder=?1 ORDER BY seq");
+  if (st.status()) return st.status();
+  st.BindInt64(1, folderId);
+  ids->clear();
+  return CollectIds(st, ids);
+}
+
+LNSTATUS LNStorage::ReadFolderNamesOfNote(NOTEID noteId, std::vector<std::string>* names) {
+  bool exists = false;
+  if (LNSTATUS status = NoteExists(noteId, &exists)) return status;
+  if (!exists) return LNERR_NOTE_NOT_FOUND;
+  LNStatement st(*connection_, kReadFolderNames,
+                 "SELECT d.name FROM filing f JOIN design d ON d.id=f.folder WHERE f.note=?1 ORDER BY d.id");
+  if (st.status()) return st.status();
+  st.BindInt64(1, noteId);
+  names->clear();
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    names->emplace_back(st.ColumnBytes(0));
+  }
+}

@@ -1,0 +1,83 @@
+// LNStorage: our schema on one connection. Tables:
+//   meta(key, value)                     the title
+//   acl(id, name, level)                 entries in insertion order
+//   design(id, name UNIQUE, flags, forms) views and folders in creation order
+//   note(id, unid, form, created, items) documents; id = note id (save order)
+//   attachment(id, note, name, data)     a note's attachments in order
+//   filing(seq, folder, note)            folder entries in filing order
+// A note's items and its creation date-time are blobs of lncodec's encoding;
+// `form` repeats the Form item so that views select by index.
+#pragma once
+
+#include "platform/lcppn/lnconnection.h"
+#include "platform/lcppn/lndatabase.h"
+#include "platform/lcppn/lnunid.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct LNDesignRecord {
+  std::int64_t id = 0;
+  LNViewDesign design;
+};
+
+struct LNNoteRecord {
+  NOTEID id = 0;
+  LNUnid unid{};
+  LNDatetime created;
+};
+
+struct LNNoteContent {
+  std::vector<LNItem> items;
+  std::vector<LNAttachment> attachments;
+};
+
+class LNStorage {
+ public:
+  static LNSTATUS Open(const std::string& path, std::unique_ptr<LNStorage>* out);
+  static LNSTATUS Create(const std::string& path, std::unique_ptr<LNStorage>* out);
+
+  LNSTATUS Close() { return connection_->Close(); }
+  const LNFileIdentity& identity() const { return connection_->identity(); }
+  LNSTATUS BeginBatch() { return connection_->BeginBatch(); }
+  LNSTATUS CommitBatch() { return connection_->CommitBatch(); }
+
+  LNSTATUS ReadTitle(std::string* title);
+  LNSTATUS WriteTitle(const std::string& title);
+  LNSTATUS ReadAcl(std::vector<LNAclEntry>* acl);
+  // Sets the level of an entry of the same name (any case) or appends one.
+  LNSTATUS WriteAclEntry(const LNAclEntry& entry);
+
+  LNSTATUS ReadDesigns(std::vector<LNDesignRecord>* designs);
+  LNSTATUS InsertDesign(const LNViewDesign& design, std::int64_t* id);
+  LNSTATUS UpdateDesign(std::int64_t id, const LNViewDesign& design);
+
+  LNSTATUS CountNotes(std::int64_t* count);
+  LNSTATUS ReadNoteIds(std::vector<NOTEID>* ids);
+  LNSTATUS ReadNoteIdsByForms(const std::vector<std::string>& forms, std::vector<NOTEID>* ids);
+  LNSTATUS ReadNote(NOTEID id, LNNoteRecord* record);
+  LNSTATUS ReadNoteContent(NOTEID id, LNNoteContent* content);
+  // Inserts (record->id 0: a new id is assigned and stored back; else that
+  // id is used) or, with `update`, replaces the note of record->id.
+  LNSTATUS WriteNote(LNNoteRecord* record, const LNNoteContent& content, bool update);
+
+  // Files a note into a folder; filing it again changes nothing.
+  LNSTATUS AddFiling(std::int64_t folderId, NOTEID noteId);
+  LNSTATUS ReadFolderEntries(std::int64_t folderId, std::vector<NOTEID>* ids);
+  // Names of the folders holding the note, in folder creation order.
+  LNSTATUS ReadFolderNamesOfNote(NOTEID noteId, std::vector<std::string>* names);
+
+ private:
+  explicit LNStorage(std::unique_ptr<LNConnection> connection) : connection_(std::move(connection)) {}
+  LNSTATUS VerifySchema();
+  LNSTATUS NoteExists(NOTEID id, bool* exists);
+  LNSTATUS WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update);
+
+  std::unique_ptr<LNConnection> connection_;
+};
+
+// The value of the Form item that views select by: text, or the first entry
+// of a text list; empty when there is none.
+std::string LNFormOf(const std::vector<LNItem>& items);
