@@ -247,7 +247,10 @@ NsfDocumentSpec MailGenerator::NextDocument() {
     for (std::int64_t n = random_.Between(1, 3); n > 0; --n) {
       std::int64_t bytes = random_.Between(typical / 4, typical * 2);
       if (random_.Percent(2)) bytes = random_.Between(typical * 5, typical * 10);
-      doc.attachments.push_back({Pick(random_, kAttachments), std::min(bytes, kNsfMaxFillerBytes)});
+      std::string name = Pick(random_, kAttachments);
+      if (std::any_of(doc.attachments.begin(), doc.attachments.end(), [&](const NsfAttachmentSpec& a) { return a.name == name; }))
+        name = std::to_string(doc.attachments.size() + 1) + "-" + name;  // names are unique within a document
+      doc.attachments.push_back({std::move(name), std::min(bytes, kNsfMaxFillerBytes)});
     }
   }
 

@@ -78,7 +78,7 @@ bool NsfWriter::AddView(const LNViewDesign& design, QString* error) {
                       QString::fromStdString(design.name)),
              error))
     return false;
-  if (design.folder) folders_.insert(design.name);
+  if (design.folder) folders_.emplace(design.name, viewFolder);
   return true;
 }
 
@@ -133,7 +133,7 @@ bool NsfWriter::AddDocument(const NsfDocumentSpec& spec, QString* error) {
     return false;
 
   for (const std::string& folder : spec.folders) {
-    if (Failed(db_.FolderAddDocument(LNString(folder), doc.GetNoteID()),
+    if (Failed(folders_.at(folder).FolderAddDocument(doc),
                name + QStringLiteral(": cannot file it in %1").arg(QString::fromStdString(folder)), error))
       return false;
   }

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include <set>
+#include <map>
 #include <string>
 
 class NsfWriter {
@@ -43,7 +43,7 @@ class NsfWriter {
   bool inBatch_ = false;
   int batchCount_ = 0;
   std::int64_t documents_ = 0;
-  std::set<std::string> folders_;
+  std::map<std::string, LNViewFolder> folders_;  // filing through the handle skips a lookup by name
 };
 
 // `bytes` of readable ASCII text; `variant` shifts where it starts.

@@ -269,7 +269,7 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
 }
 
 TEST(SampleDatabaseTest, LiesBesideTheProgramsWithMailDesignAndNoDocuments) {
-  const QString sample = QDir(qEnvironmentVariable("VQ_BIN_DIR")).filePath(QStringLiteral("VelmoraSample.nsf"));
+  const QString sample = QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"));
   ASSERT_TRUE(QFile::exists(sample)) << sample.toStdString();
   const QJsonObject info = Json({QStringLiteral("info"), sample, QStringLiteral("--json")}).object();
   EXPECT_FALSE(info.value(QStringLiteral("title")).toString().isEmpty());
