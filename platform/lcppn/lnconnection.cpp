@@ -179,6 +179,18 @@ LNSTATUS LNConnection::Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
   return LNNOERROR;
 }
 
+LNSTATUS LNConnection::BeginRead(bool* began) {
+  *began = false;
+  if (sqlite3_get_autocommit(db_) == 0) return LNNOERROR;
+  if (LNSTATUS status = Exec("BEGIN")) return status;
+  *began = true;
+  return LNNOERROR;
+}
+
+void LNConnection::EndRead(bool began) {
+  if (began) Exec("COMMIT");
+}
+
 LNSTATUS LNConnection::BeginWrite() {
   written_ = true;
   if (batchDepth_ > 0) return LNNOERROR;
@@ -237,6 +249,11 @@ LNSTATUS LNConnection::Close() {
     status = CommitBatch();
   }
   if (written_) {
+    // Leaving TRUNCATE mode makes SQLite delete the journal under a write
+    // lock, so no empty journal stays beside the file. Another handle busy
+    // writing keeps it; closing never waits for that.
+    sqlite3_busy_timeout(db_, 0);
+    Exec("PRAGMA journal_mode=DELETE");
     const LNSTATUS synced = SyncToDisk();
     status = status ? status : synced;
   }

@@ -42,6 +42,10 @@ class LNConnection {
   // The statement of `slot`, prepared on first use.
   LNSTATUS Prepare(int slot, const char* sql, sqlite3_stmt** stmt);
 
+  // A read transaction grouping several statements; inside a transaction
+  // already open nothing is begun (`began` false) and EndRead does nothing.
+  LNSTATUS BeginRead(bool* began);
+  void EndRead(bool began);
   // A write transaction of its own, or a part of the open batch.
   LNSTATUS BeginWrite();
   LNSTATUS EndWrite(bool commit);

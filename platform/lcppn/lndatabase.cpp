@@ -100,26 +100,15 @@ LNString LNDatabase::GetFilePath() const {
   return LNString(body_->path);
 }
 
-namespace {
-
-LNSTATUS ReadDesignRecords(const std::shared_ptr<LNDatabaseBody>& body, bool foldersOnly,
-                           std::vector<LNDesignRecord>* designs) {
-  LNOpenDatabase db(body);
-  if (db.status()) return db.status();
-  if (LNSTATUS status = db.storage().ReadDesigns(designs)) return status;
-  if (foldersOnly) std::erase_if(*designs, [](const LNDesignRecord& record) { return !record.design.folder; });
-  return LNNOERROR;
-}
-
-}  // namespace
-
-LNSTATUS LNDatabase::GetFolders(LNViewFolderArray* folders, LNINT /*flags*/) const {
+LNSTATUS LNDatabase::GetFolders(LNViewFolderArray* folders, LNINT flags) const {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (folders == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
-  std::vector<LNDesignRecord> designs;
-  if (LNSTATUS status = ReadDesignRecords(body_, true, &designs)) return LNResult(status);
+  LNViewFolderArray all;
+  if (LNSTATUS status = GetViews(&all, flags)) return status;
   auto items = std::make_shared<std::vector<LNViewFolder>>();
-  for (auto& record : designs) items->push_back(LNViewFolder(MakeViewFolderBody(body_, std::move(record))));
+  for (const LNViewFolder& element : *all.items_) {
+    if (element.body_->record.design.folder) items->push_back(element);
+  }
   folders->items_ = std::move(items);
   return LNNOERROR;
 }
@@ -127,8 +116,10 @@ LNSTATUS LNDatabase::GetFolders(LNViewFolderArray* folders, LNINT /*flags*/) con
 LNSTATUS LNDatabase::GetViews(LNViewFolderArray* views, LNINT /*flags*/) const {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (views == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
   std::vector<LNDesignRecord> designs;
-  if (LNSTATUS status = ReadDesignRecords(body_, false, &designs)) return LNResult(status);
+  if (LNSTATUS status = db.storage().ReadDesigns(&designs)) return LNResult(status);
   auto items = std::make_shared<std::vector<LNViewFolder>>();
   for (auto& record : designs) items->push_back(LNViewFolder(MakeViewFolderBody(body_, std::move(record))));
   views->items_ = std::move(items);
@@ -168,13 +159,13 @@ LNSTATUS LNDatabase::CreateDocument(const LNDocument& source, LNDocument* copy) 
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (copy == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
   if (!source.body_) return LNResult(LNERR_NULL_OBJECT);
-  // Read the source first: its database lock is never taken while holding ours.
-  auto body = std::make_shared<LNNoteBody>();
-  if (LNSTATUS status = LNReadNoteSource(*source.body_, &body->record, &body->content)) return LNResult(status);
   {
     LNOpenDatabase db(body_);
     if (db.status()) return LNResult(db.status());
   }
+  // The source's database lock is never taken while holding ours.
+  auto body = std::make_shared<LNNoteBody>();
+  if (LNSTATUS status = LNReadNoteSource(*source.body_, &body->record, &body->content)) return LNResult(status);
   body->db = body_;
   body->record.id = 0;
   body->record.unid = lnunid::New();

@@ -26,7 +26,8 @@ void Discard(std::unique_ptr<LNStorage> storage, const std::string& path) {
 LNNotesSession::LNNotesSession() = default;
 
 LNNotesSession::~LNNotesSession() {
-  if (threadAttached_) lnattach::DetachThread();
+  // Only the attached thread itself can be detached: the flag is its own.
+  if (threadAttached_ && attachedThread_ == std::this_thread::get_id()) lnattach::DetachThread();
   if (initialized_) lnattach::TermProcess();
 }
 
@@ -53,12 +54,13 @@ LNSTATUS LNNotesSession::InitThread() {
   if (threadAttached_) return LNNOERROR;
   if (LNSTATUS status = lnattach::AttachThread()) return LNResult(status);
   threadAttached_ = true;
+  attachedThread_ = std::this_thread::get_id();
   return LNNOERROR;
 }
 
 LNSTATUS LNNotesSession::TermThread() {
   if (!threadAttached_) return LNResult(LNERR_THREAD_NOT_ATTACHED);
-  lnattach::DetachThread();
+  if (attachedThread_ == std::this_thread::get_id()) lnattach::DetachThread();
   threadAttached_ = false;
   return LNNOERROR;
 }

@@ -8,6 +8,8 @@
 
 #include "lndatabase.h"
 
+#include <thread>
+
 class LNCreateDatabaseOptions {
  public:
   void SetCopyACL(bool on) { copyAcl_ = on; }
@@ -59,4 +61,5 @@ class LNNotesSession {
  private:
   bool initialized_ = false;   // this object ran Init
   bool threadAttached_ = false;  // this object ran InitThread
+  std::thread::id attachedThread_;  // the thread it attached
 };

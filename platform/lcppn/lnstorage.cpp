@@ -313,6 +313,15 @@ LNSTATUS LNStorage::ReadNote(NOTEID id, LNNoteRecord* record) {
 }
 
 LNSTATUS LNStorage::ReadNoteContent(NOTEID id, LNNoteContent* content) {
+  // One read transaction for both tables: one lock cycle instead of two.
+  bool began = false;
+  if (LNSTATUS status = connection_->BeginRead(&began)) return status;
+  const LNSTATUS status = ReadNoteContentRows(id, content);
+  connection_->EndRead(began);
+  return status;
+}
+
+LNSTATUS LNStorage::ReadNoteContentRows(NOTEID id, LNNoteContent* content) {
   {
     LNStatement st(*connection_, kReadItems, "SELECT items FROM note WHERE id=?1");
     if (st.status()) return st.status();
@@ -394,12 +403,11 @@ LNSTATUS LNStorage::NoteExists(NOTEID id, bool* exists) {
 }
 
 LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
-  bool exists = false;
-  if (LNSTATUS status = NoteExists(noteId, &exists)) return status;
-  if (!exists) return LNERR_NOTE_NOT_FOUND;
   if (LNSTATUS status = connection_->BeginWrite()) return status;
-  LNSTATUS status = LNNOERROR;
-  {
+  bool exists = false;
+  LNSTATUS status = NoteExists(noteId, &exists);
+  if (status == LNNOERROR && !exists) status = LNERR_NOTE_NOT_FOUND;
+  if (status == LNNOERROR) {
     LNStatement st(*connection_, kInsertFiling, "INSERT OR IGNORE INTO filing(folder, note) VALUES(?1, ?2)");
     status = st.status();
     if (status == LNNOERROR) {

@@ -73,6 +73,7 @@ class LNStorage {
   explicit LNStorage(std::unique_ptr<LNConnection> connection) : connection_(std::move(connection)) {}
   LNSTATUS VerifySchema();
   LNSTATUS NoteExists(NOTEID id, bool* exists);
+  LNSTATUS ReadNoteContentRows(NOTEID id, LNNoteContent* content);
   LNSTATUS WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update);
 
   std::unique_ptr<LNConnection> connection_;
