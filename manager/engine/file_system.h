@@ -1,0 +1,14 @@
+// File-system facts the engine asks for: where the running program lies and
+// how large a file is.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Directory of the running executable, without a trailing "/".
+QString GetAppDirectory();
+
+// Size of the file at `path` in bytes (a directory counts 0), or -1 when
+// its attributes cannot be read.
+std::int64_t GetFileSize64(const QString& path);

@@ -1,0 +1,41 @@
+#include "manager/engine/report_export.h"
+
+#include <locale.h>
+
+#include <array>
+
+QString MakeReportTitle(const std::tm& localTime) {
+  std::array<char, 128> buffer{};
+  std::size_t length = 0;
+  if (const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+    length = strftime_l(buffer.data(), buffer.size(), "%a %m/%d/%Y %I:%M %p", &localTime, c);
+    freelocale(c);
+  }
+  QString title = QStringLiteral("Split NSF File on \"<<DT>>\"");
+  title.replace(QLatin1String("<<DT>>"), QString::fromLatin1(buffer.data(), static_cast<qsizetype>(length)));
+  return title;
+}
+
+QString MakeReportTitle() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return MakeReportTitle(local);
+}
+
+QStringList MakeReportHeaderLines(const QString& sourcePath, const QString& targetFolder,
+                                  const QString& operationText) {
+  QStringList lines;
+  if (!sourcePath.isEmpty())
+    lines.append(QStringLiteral("Source NSF File: \"<<NSF>>\"").replace(QLatin1String("<<NSF>>"), sourcePath));
+  if (!targetFolder.isEmpty())
+    lines.append(QStringLiteral("Target Folder: \"<<TF>>\"").replace(QLatin1String("<<TF>>"), targetFolder));
+  if (!operationText.isEmpty()) lines.append(operationText);
+  return lines;
+}
+
+QString AddHtmlExtension(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(u'.');
+  const QString extension = dot > 0 ? name.mid(dot + 1).toLower() : QString();
+  return extension == QLatin1String("html") ? name : name + QLatin1String(".html");
+}

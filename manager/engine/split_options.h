@@ -1,0 +1,57 @@
+// The split options record and its range records, the operation codes and
+// the run states of a split.
+//
+// ST_SPLIT_OPTIONS only borrows its range lists: the page that edits the
+// ranges owns the lists and their elements and keeps them alive while a
+// split runs. A list pointer may be null (no list), and so may an element.
+#pragma once
+
+#include "manager/engine/ole_date_time.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// Operation codes of ST_SPLIT_OPTIONS::operation.
+enum : std::int32_t {
+  SPLIT_BY_SIZE = 0,
+  SPLIT_BY_DATE = 1,
+  SPLIT_BY_YEAR = 2,
+  SPLIT_FOLDERS_SINGLE = 3,
+  SPLIT_FOLDERS_MULTIPLE = 4,
+};
+
+// Run state of a split: written by the user-interface thread, read by the
+// engine (kept in a std::atomic<std::int32_t> by its owner).
+enum : std::int32_t {
+  SPLIT_RUNNING = 0,
+  SPLIT_STOP = 1,
+  SPLIT_PAUSED = 2,  // the stop question is open
+};
+
+// The operation's text ("Split NSF By Size", ...); empty for an unknown code.
+QString OperationText(std::int32_t operation);
+
+struct ST_SPLIT_DATE_RANGE {
+  COleDateTime from;  // first day of the range
+  COleDateTime to;    // last day of the range
+};
+
+struct ST_SPLIT_YEAR_RANGE {
+  std::int32_t from = 0;  // first year
+  std::int32_t to = 0;    // last year
+};
+
+using SplitDateRangeList = QList<ST_SPLIT_DATE_RANGE*>;
+using SplitYearRangeList = QList<ST_SPLIT_YEAR_RANGE*>;
+
+struct ST_SPLIT_OPTIONS {
+  QString sourcePath;      // full path of the source file
+  QString targetFolder;    // where the target files are created
+  std::int32_t operation = SPLIT_BY_SIZE;
+  std::int64_t sizeLimit = 0;  // bytes; read by SPLIT_BY_SIZE only
+  QString sourceFileName;  // source file name with extension, base of the target names
+  const SplitDateRangeList* dateRanges = nullptr;  // SPLIT_BY_DATE; borrowed
+  const SplitYearRangeList* yearRanges = nullptr;  // SPLIT_BY_YEAR; borrowed
+};

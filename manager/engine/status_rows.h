@@ -1,0 +1,61 @@
+// The status rows a split writes: one per processed folder (and per further
+// size part), with the target, the folder, four counts and a status that is
+// "Running" until the row is finished as "Completed" or stopped.
+#pragma once
+
+#include "manager/engine/status_grid.h"
+#include "manager/engine/status_row_styler.h"
+
+#include <QStringList>
+
+#include <cstdint>
+
+enum : int {
+  STATUS_COL_NSF_NAME = 0,
+  STATUS_COL_FOLDER_NAME = 1,
+  STATUS_COL_ITEM_COUNT = 2,
+  STATUS_COL_PROCESSED = 3,
+  STATUS_COL_FILTERED = 4,
+  STATUS_COL_FAILED = 5,
+  STATUS_COL_STATUS = 6,
+  STATUS_COLUMN_COUNT = 7,
+};
+
+inline constexpr const char* kStatusColumnTitles[STATUS_COLUMN_COUNT] = {
+    "NSF Name",     "Folder Name",  "Item Count", "Processed Items",
+    "Filtered Items", "Failed Items", "Status",
+};
+QStringList StatusColumnTitles();
+
+inline constexpr const char* kStatusRunning = "Running";
+inline constexpr const char* kStatusCompleted = "Completed";
+inline constexpr const char* kStatusStopped = "Process stoped by user.";
+
+struct StatusRowValues {
+  QString nsfName;     // full path of the target file
+  QString folderName;  // display path of the folder
+  std::int32_t itemCount = 0;
+  std::int32_t processed = 0;
+  std::int32_t filtered = 0;
+  std::int32_t failed = 0;
+};
+
+// Reset, then data columns 0..5 and status column 6.
+void PrepareStatusRowStyler(CStatusRowStyler& styler);
+
+// Appends a "Running" row with `values`, scrolls to it and paints it as
+// running. STATUSROW_NULL (and nothing shown) when the grid gives no row.
+StatusRow CreateStatusRow(IStatusGrid& grid, const StatusRowValues& values, CStatusRowStyler& styler);
+
+// Finishes `currentRow` when its status still reads "running" (any case,
+// white space ignored): "Process stoped by user." when runState is
+// SPLIT_STOP, else "Completed", coloured accordingly; then currentRow becomes
+// STATUSROW_NULL. A row with another status is left alone, and so is
+// currentRow.
+void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t runState,
+                      const CStatusRowStyler& styler);
+
+// A count cell read as a 32-bit integer (0 when not a number or no row).
+std::int32_t ReadStatusCount(const IStatusGrid& grid, StatusRow row, int column);
+// Adds one to a count cell; nothing without a row.
+void IncrementStatusCount(IStatusGrid& grid, StatusRow row, int column);

@@ -1,0 +1,117 @@
+#include "manager/engine/target_names.h"
+
+#include "manager/engine/file_system.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString WithoutTrailingSlashes(QString path) {
+  while (path.endsWith(u'/')) path.chop(1);
+  return path;
+}
+
+QString TrimEnd(QString text) {
+  qsizetype n = text.size();
+  while (n > 0 && text.at(n - 1).isSpace()) --n;
+  text.truncate(n);
+  return text;
+}
+
+QString TrimStart(const QString& text) {
+  qsizetype n = 0;
+  while (n < text.size() && text.at(n).isSpace()) ++n;
+  return text.mid(n);
+}
+
+// The first `count` code units of `text`, one less when the cut would split
+// a surrogate pair.
+QString LeftWhole(const QString& text, qsizetype count) {
+  if (count <= 0) return {};
+  if (count < text.size() && text.at(count - 1).isHighSurrogate()) --count;
+  return text.left(count);
+}
+
+bool EntryExists(const QString& path) {
+  struct stat info {};
+  return lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+QString JoinName(const QString& folder, const QString& base, const QString& extension) {
+  QString path = folder + u'/' + base;
+  if (!extension.isEmpty()) path += u'.' + extension;
+  return path;
+}
+
+}  // namespace
+
+QString CleanFileNamePart(const QString& text) {
+  static const QString kRemoved = QStringLiteral("\n\t\r*/?<>\"|:\\");
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    if (!kRemoved.contains(c)) out += c;
+  }
+  out = TrimStart(TrimEnd(out));
+  out.removeIf([](QChar c) { return c.unicode() < 32; });
+  return out;
+}
+
+bool TargetFileExists(const QString& folder, const QString& baseName, const QString& extension) {
+  const QString trimmedFolder = folder.trimmed();
+  const QString base = baseName.trimmed();
+  if (base.isEmpty() || trimmedFolder.isEmpty()) return false;
+  return EntryExists(JoinName(WithoutTrailingSlashes(trimmedFolder), base, extension.trimmed()));
+}
+
+QString EnsureSubFolder(const QString& parent, const QString& child) {
+  QString name = CleanFileNamePart(child);
+  const QString base = WithoutTrailingSlashes(parent);
+  const qsizetype room = kMaxTargetPath - base.size() - 1;
+  if (base.size() + 1 + name.size() > kMaxTargetPath && room > 0) {
+    const QString cut = TrimEnd(LeftWhole(name, room));
+    if (!cut.isEmpty()) name = cut;
+  }
+  const QString path = WithoutTrailingSlashes(base + u'/' + name);
+  // A failure shows later, when the database cannot be created here.
+  if (!path.isEmpty() && !EntryExists(path)) mkdir(QFile::encodeName(path).constData(), 0777);
+  return path;
+}
+
+QString EnsureFolderPath(const QString& folder) {
+  const QString path = WithoutTrailingSlashes(folder);
+  const qsizetype slash = path.lastIndexOf(u'/');
+  if (slash > 0) return EnsureSubFolder(path.left(slash), path.mid(slash + 1));
+  return EnsureSubFolder(path, QString());
+}
+
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
+  QString base = fileName;
+  QString extension;
+  const qsizetype dot = fileName.lastIndexOf(u'.');
+  if (dot > 0) {
+    base = fileName.left(dot);
+    extension = fileName.mid(dot + 1);
+  }
+  base = CleanFileNamePart(base);
+  extension = CleanFileNamePart(extension);
+  if (base.isEmpty()) base = QStringLiteral("Unknown");
+  while (extension.startsWith(u'.')) extension.remove(0, 1);
+  while (extension.endsWith(u'.')) extension.chop(1);
+
+  const QString dir = folder.startsWith(u'/') ? EnsureFolderPath(folder)
+                                              : EnsureSubFolder(GetAppDirectory(), folder);
+
+  if (JoinName(dir, base, extension).size() > kMaxTargetPath) {
+    const qsizetype keep = kMaxTargetPath - 1 - dir.size() - extension.size();
+    // Trimmed so that the existence test and the returned path name one file.
+    if (keep > 0) base = TrimEnd(LeftWhole(base, keep));
+  }
+
+  QString candidate = base;
+  for (int counter = 1; TargetFileExists(dir, candidate, extension); ++counter)
+    candidate = base + QString::number(counter);
+  return JoinName(dir, candidate, extension);
+}

@@ -1,0 +1,32 @@
+// Names and folders of target files: cleaned, length-limited, numbered names
+// that never name an existing entry, in a folder whose last level is made
+// when missing. Paths use "/".
+#pragma once
+
+#include <QString>
+
+// Longest full path (UTF-16 code units) a target path is cut to fit.
+constexpr qsizetype kMaxTargetPath = 240;
+
+// Full path of a file that does not exist yet, for `fileName` in `folder`.
+// An absolute folder is used as given (its last level created when missing);
+// anything else names one cleaned folder beside the executable. A file of the
+// built name that exists gets a counter after its base name: mail.nsf,
+// mail1.nsf, mail2.nsf, ...
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName);
+
+// `text` without line feeds, tabs, carriage returns, * / ? < > " | : \ and
+// control characters, and without white space at either end.
+QString CleanFileNamePart(const QString& text);
+
+// Whether folder/base.extension (folder/base when the extension is empty)
+// names any file-system entry. False for an empty base name or folder.
+bool TargetFileExists(const QString& folder, const QString& baseName, const QString& extension);
+
+// `folder` (absolute) with its last level created when it is missing.
+QString EnsureFolderPath(const QString& folder);
+
+// parent/child with the child cleaned, created when missing (its parent is
+// never created). A joined path over kMaxTargetPath has its child cut to fit
+// when at least one character of it fits.
+QString EnsureSubFolder(const QString& parent, const QString& child);

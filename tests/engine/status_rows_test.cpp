@@ -1,0 +1,139 @@
+#include "manager/engine/split_options.h"
+#include "manager/engine/status_grid_model.h"
+#include "manager/engine/status_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const CellColors kDefault{};
+
+class StatusRows : public testing::Test {
+ protected:
+  StatusRows() : grid_(StatusColumnTitles()) { PrepareStatusRowStyler(styler_); }
+
+  StatusRow NewRow(const QString& folder = "Inbox") {
+    return CreateStatusRow(grid_, {"/out/mail.nsf", folder, 12, 0, 0, 0}, styler_);
+  }
+  QString Status(StatusRow row) const { return grid_.GetCellValue(row, STATUS_COL_STATUS).toString(); }
+
+  CStatusGridModel grid_;
+  CStatusRowStyler styler_;
+};
+
+TEST_F(StatusRows, NewRowIsShownRunningInYellow) {
+  const StatusRow row = NewRow();
+  ASSERT_NE(row, STATUSROW_NULL);
+  EXPECT_EQ(grid_.GetRows(), std::vector<StatusRow>{row});
+  EXPECT_EQ(grid_.GetVisibleRow(), row);
+  EXPECT_EQ(grid_.GetCellValue(row, STATUS_COL_NSF_NAME), QVariant(QString("/out/mail.nsf")));
+  EXPECT_EQ(grid_.GetCellValue(row, STATUS_COL_ITEM_COUNT), QVariant(12));
+  EXPECT_EQ(grid_.GetCellValue(row, STATUS_COL_FAILED), QVariant(0));
+  EXPECT_EQ(Status(row), "Running");
+  for (int c = 0; c < STATUS_COLUMN_COUNT; ++c) EXPECT_EQ(grid_.GetCellColors(row, c), CStatusRowStyler::kRunning) << c;
+}
+
+TEST_F(StatusRows, FinishByRunState) {
+  struct Case {
+    std::int32_t runState;
+    const char* status;
+    CellColors colors;
+  };
+  const Case cases[] = {
+      {SPLIT_RUNNING, "Completed", CStatusRowStyler::kCompleted},
+      {SPLIT_PAUSED, "Completed", CStatusRowStyler::kCompleted},
+      {SPLIT_STOP, "Process stoped by user.", CStatusRowStyler::kStopped},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    StatusRow current = NewRow();
+    const StatusRow row = current;
+    FinishCurrentRow(grid_, current, c.runState, styler_);
+    EXPECT_EQ(current, STATUSROW_NULL);
+    EXPECT_EQ(Status(row), c.status);
+    EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), c.colors);
+    for (int col = 0; col < STATUS_COL_STATUS; ++col) EXPECT_EQ(grid_.GetCellColors(row, col), kDefault);
+  }
+}
+
+TEST_F(StatusRows, OnlyARunningRowIsFinished) {
+  StatusRow current = NewRow();
+  grid_.SetCellValue(current, STATUS_COL_STATUS, QString("  rUnNiNg\t"));
+  FinishCurrentRow(grid_, current, SPLIT_RUNNING, styler_);
+  EXPECT_EQ(current, STATUSROW_NULL);
+
+  for (const char* other : {"Completed", "Process stoped by user.", "Runnin"}) {
+    current = NewRow();
+    grid_.SetCellValue(current, STATUS_COL_STATUS, QString(other));
+    const StatusRow row = current;
+    FinishCurrentRow(grid_, current, SPLIT_STOP, styler_);
+    EXPECT_EQ(current, row) << other;
+    EXPECT_EQ(Status(row), other);
+    EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), CStatusRowStyler::kRunning) << other;
+  }
+
+  StatusRow none = STATUSROW_NULL;
+  FinishCurrentRow(grid_, none, SPLIT_STOP, styler_);
+  EXPECT_EQ(none, STATUSROW_NULL);
+}
+
+TEST_F(StatusRows, DataCellsGetBackTheStatusCellsEarlierColours) {
+  const StatusRow row = grid_.CreateRow(STATUS_COLUMN_COUNT);
+  const CellColors earlier{GridColor::FromRgb(10, 20, 30), GridColor::FromRgb(200, 100, 0)};
+  grid_.SetCellColors(row, STATUS_COL_STATUS, earlier);
+  styler_.PaintRunning(grid_, row);
+  EXPECT_EQ(styler_.GetRemembered(), earlier);
+  styler_.RestoreDataCells(grid_, row);
+  for (int col = 0; col < STATUS_COL_STATUS; ++col) EXPECT_EQ(grid_.GetCellColors(row, col), earlier);
+
+  // After a reset nothing is painted as completed or stopped.
+  styler_.Reset();
+  styler_.PaintCompleted(grid_, row);
+  styler_.PaintStopped(grid_, row);
+  EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), CStatusRowStyler::kRunning);
+  EXPECT_EQ(styler_.GetStatusColumn(), -1);
+  EXPECT_EQ(styler_.GetRemembered(), kDefault);
+}
+
+TEST_F(StatusRows, RowWithFewerCellsThanColumns) {
+  const StatusRow row = grid_.CreateRow(3);
+  styler_.PaintRunning(grid_, row);  // status column 6 does not exist: ignored
+  EXPECT_EQ(grid_.GetCellColors(row, 2), CStatusRowStyler::kRunning);
+  EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), kDefault);
+  StatusRow current = row;
+  FinishCurrentRow(grid_, current, SPLIT_RUNNING, styler_);  // no status: not running
+  EXPECT_EQ(current, row);
+}
+
+TEST_F(StatusRows, Counts) {
+  const StatusRow row = NewRow();
+  for (int i = 0; i < 3; ++i) IncrementStatusCount(grid_, row, STATUS_COL_PROCESSED);
+  IncrementStatusCount(grid_, STATUSROW_NULL, STATUS_COL_PROCESSED);
+  EXPECT_EQ(grid_.GetCellValue(row, STATUS_COL_PROCESSED), QVariant(3));
+  EXPECT_EQ(ReadStatusCount(grid_, row, STATUS_COL_ITEM_COUNT), 12);
+  EXPECT_EQ(ReadStatusCount(grid_, STATUSROW_NULL, STATUS_COL_ITEM_COUNT), 0);
+}
+
+TEST(StatusGridModel, HandlesDoNotOutliveRemoveAllRows) {
+  CStatusGridModel grid(StatusColumnTitles());
+  const StatusRow row = grid.CreateRow(7);
+  grid.AppendRow(row);
+  grid.SetCellValue(row, 0, QString("x"));
+  grid.RemoveAllRows();
+  const StatusRow next = grid.CreateRow(7);
+  EXPECT_NE(next, row);
+  EXPECT_FALSE(grid.GetCellValue(row, 0).isValid());
+  EXPECT_TRUE(grid.GetRows().empty());
+}
+
+TEST(OperationText, Codes) {
+  EXPECT_EQ(OperationText(SPLIT_BY_SIZE), "Split NSF By Size");
+  EXPECT_EQ(OperationText(SPLIT_BY_DATE), "Split NSF By Date");
+  EXPECT_EQ(OperationText(SPLIT_BY_YEAR), "Split NSF By Year");
+  EXPECT_EQ(OperationText(SPLIT_FOLDERS_SINGLE), "Split NSF Seleted Folder in Single NSF");
+  EXPECT_EQ(OperationText(SPLIT_FOLDERS_MULTIPLE), "Split NSF Seleted Folder in Multiple NSF");
+  EXPECT_EQ(OperationText(5), "");
+  EXPECT_EQ(OperationText(-1), "");
+}
+
+}  // namespace
