@@ -61,15 +61,15 @@ bool ConvertCreatedDate(const LNDatetime& dateTime, COleDateTime& value) {
 
   value = ApplyNotesTimeZone(clock, dateTime.GetTimeZone());
 
-  SystemTime universal;
+  vq::os::SystemTime universal;
   universal.year = SystemPart(value.GetYear());
   universal.month = SystemPart(value.GetMonth());
   universal.day = SystemPart(value.GetDay());
   universal.hour = SystemPart(value.GetHour());
   universal.minute = SystemPart(value.GetMinute());
   universal.second = SystemPart(value.GetSecond());
-  SystemTime local;
-  if (SystemTimeToTzSpecificLocalTime(universal, local)) {
+  vq::os::SystemTime local;
+  if (vq::os::SystemTimeToTzSpecificLocalTime(universal, local)) {
     const COleDateTime localValue(local.year, local.month, local.day, local.hour, local.minute,
                                   local.second);
     if (localValue.GetStatus() == COleDateTime::valid) value = localValue;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <ctime>
 
+namespace vq::os {
 namespace {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -51,3 +52,5 @@ bool SystemTimeToTzSpecificLocalTime(const SystemTime& universal, SystemTime& lo
   local.milliseconds = universal.milliseconds;
   return true;
 }
+
+}  // namespace vq::os

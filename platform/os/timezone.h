@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace vq::os {
+
 // A broken-down calendar time. A part that cannot be given is 65535.
 struct SystemTime {
   std::uint16_t year = 0;
@@ -25,3 +27,5 @@ struct SystemTime {
 // day, hour 0..23, minute and second 0..59, milliseconds 0..999) or the
 // result cannot be expressed.
 bool SystemTimeToTzSpecificLocalTime(const SystemTime& universal, SystemTime& local);
+
+}  // namespace vq::os

@@ -5,6 +5,7 @@
 #include "notes_fixture.h"
 #include "test_databases.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -66,7 +67,12 @@ TEST(NotesText, RoundTripsTextOutsideTheBasicPlane) {
 }
 
 TEST(PumpWaitingMessages, DeliversEventsWaitingForTheCallingThread) {
-  PumpWaitingMessages();  // no event dispatcher here: nothing to do, no harm
+  PumpWaitingMessages();  // no application object, no event dispatcher: nothing to do, no harm
+
+  int argc = 1;
+  char name[] = "notes_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
   bool delivered = false;
   bool beforePump = true;
   std::unique_ptr<QThread> thread(QThread::create([&] {
