@@ -1,0 +1,264 @@
+#include "nsfcommand.h"
+
+#include "mailgenerator.h"
+#include "nsfinspect.h"
+#include "nsfreport.h"
+#include "nsfstatus.h"
+#include "nsfwriter.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: quendra-nsf COMMAND ...\n"
+    "  build SPEC.json OUT.nsf           make a database from a JSON description\n"
+    "  generate OUT.nsf --docs N [--seed S] [--years 2015-2024] [--folders N]\n"
+    "           [--attachment-bytes N] [--body-bytes N] [--title T]\n"
+    "                                    make a realistic mail file\n"
+    "  info FILE [--json]                title, views and folders, document count, ACL\n"
+    "  docs FILE [--view NAME] [--json]  the documents (of one view or folder)\n"
+    "OUT files are never overwritten.\n";
+
+// A failure that ends the command: the exit code and its one-line message.
+struct Failure {
+  int code;
+  QString message;
+};
+
+Failure Usage(const QString& message) {
+  return {kNsfExitUsage, message + QStringLiteral(" (see quendra-nsf --help)")};
+}
+
+struct Parsed {
+  QCommandLineParser parser;
+  QStringList positional;
+};
+
+bool Parse(const QString& command, const QStringList& arguments, const QList<QCommandLineOption>& options,
+           const QStringList& positionalNames, Parsed* parsed, Failure* failure) {
+  QCommandLineParser& parser = parsed->parser;
+  parser.addOptions(options);
+  if (!parser.parse(QStringList{QStringLiteral("quendra-nsf")} + arguments)) {
+    *failure = Usage(command + QStringLiteral(": ") + parser.errorText());
+    return false;
+  }
+  parsed->positional = parser.positionalArguments();
+  if (parsed->positional.size() < positionalNames.size()) {
+    *failure = Usage(command + QStringLiteral(": missing ") + positionalNames.at(parsed->positional.size()));
+    return false;
+  }
+  if (parsed->positional.size() > positionalNames.size()) {
+    *failure = Usage(command + QStringLiteral(": unexpected argument '") + parsed->positional.at(positionalNames.size()) +
+                     QLatin1Char('\''));
+    return false;
+  }
+  return true;
+}
+
+bool NumberOption(const QCommandLineParser& parser, const QString& name, std::int64_t low, std::int64_t high,
+                  std::int64_t* value, Failure* failure) {
+  if (!parser.isSet(name)) return true;
+  bool ok = false;
+  const std::int64_t number = parser.value(name).toLongLong(&ok);
+  if (!ok || number < low || number > high) {
+    *failure = Usage(QStringLiteral("--%1 wants a whole number from %2 to %3, not '%4'")
+                         .arg(name).arg(low).arg(high).arg(parser.value(name)));
+    return false;
+  }
+  *value = number;
+  return true;
+}
+
+void WriteJson(QTextStream& out, const QJsonDocument& document) {
+  out << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+}
+
+int Build(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
+  Parsed parsed;
+  if (!Parse(QStringLiteral("build"), arguments, {}, {QStringLiteral("SPEC.json"), QStringLiteral("OUT.nsf")}, &parsed,
+             failure))
+    return failure->code;
+  const QString specPath = parsed.positional.at(0);
+  const QString outPath = parsed.positional.at(1);
+  QFile file(specPath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *failure = {kNsfExitFailure, QStringLiteral("cannot read %1: %2").arg(specPath, file.errorString())};
+    return failure->code;
+  }
+  NsfSpec spec;
+  QString error;
+  if (!ParseNsfSpec(file.readAll(), &spec, &error)) {
+    *failure = {kNsfExitFailure, specPath + QStringLiteral(": ") + error};
+    return failure->code;
+  }
+  if (!BuildNsfDatabase(session, spec, outPath, &error)) {
+    *failure = {kNsfExitFailure, error};
+    return failure->code;
+  }
+  out << "Built " << outPath << ": " << spec.views.size() << " views and folders, " << spec.documents.size()
+      << " documents\n";
+  return kNsfExitOk;
+}
+
+int Generate(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
+  const QCommandLineOption docs(QStringLiteral("docs"), QString(), QStringLiteral("N"));
+  const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+  const QCommandLineOption years(QStringLiteral("years"), QString(), QStringLiteral("FROM-TO"));
+  const QCommandLineOption folders(QStringLiteral("folders"), QString(), QStringLiteral("N"));
+  const QCommandLineOption attachmentBytes(QStringLiteral("attachment-bytes"), QString(), QStringLiteral("N"));
+  const QCommandLineOption bodyBytes(QStringLiteral("body-bytes"), QString(), QStringLiteral("N"));
+  const QCommandLineOption title(QStringLiteral("title"), QString(), QStringLiteral("T"));
+  Parsed parsed;
+  if (!Parse(QStringLiteral("generate"), arguments, {docs, seed, years, folders, attachmentBytes, bodyBytes, title},
+             {QStringLiteral("OUT.nsf")}, &parsed, failure))
+    return failure->code;
+  const QCommandLineParser& parser = parsed.parser;
+  if (!parser.isSet(docs)) {
+    *failure = Usage(QStringLiteral("generate: missing --docs N"));
+    return failure->code;
+  }
+
+  MailGeneratorOptions options;
+  std::int64_t number = 0;
+  if (!NumberOption(parser, QStringLiteral("docs"), 0, std::numeric_limits<std::int64_t>::max(), &options.documents, failure))
+    return failure->code;
+  if (parser.isSet(seed)) {
+    bool ok = false;
+    options.seed = parser.value(seed).toULongLong(&ok);
+    if (!ok) {
+      *failure = Usage(QStringLiteral("--seed wants a whole number, not '%1'").arg(parser.value(seed)));
+      return failure->code;
+    }
+  }
+  if (parser.isSet(years)) {
+    static const QRegularExpression range(QStringLiteral(R"(^(\d{1,4})(?:-(\d{1,4}))?$)"));
+    const QRegularExpressionMatch m = range.match(parser.value(years));
+    const int from = m.captured(1).toInt();
+    const int to = m.hasCaptured(2) ? m.captured(2).toInt() : from;
+    if (!m.hasMatch() || from < 1 || to < from) {
+      *failure = Usage(QStringLiteral("--years wants FROM-TO such as 2015-2024, not '%1'").arg(parser.value(years)));
+      return failure->code;
+    }
+    options.firstYear = from;
+    options.lastYear = to;
+  }
+  number = options.userFolders;
+  if (!NumberOption(parser, QStringLiteral("folders"), 0, 100000, &number, failure)) return failure->code;
+  options.userFolders = static_cast<int>(number);
+  if (!NumberOption(parser, QStringLiteral("attachment-bytes"), 0, kNsfMaxFillerBytes / 10, &options.attachmentBytes,
+                    failure) ||
+      !NumberOption(parser, QStringLiteral("body-bytes"), 0, kNsfMaxFillerBytes / 100, &options.bodyBytes, failure))
+    return failure->code;
+  if (parser.isSet(title)) options.title = parser.value(title).toStdString();
+
+  const QString outPath = parsed.positional.at(0);
+  QString error;
+  if (!GenerateMailDatabase(session, options, outPath, &error)) {
+    *failure = {kNsfExitFailure, error};
+    return failure->code;
+  }
+  out << "Generated " << outPath << ": " << options.documents << " documents\n";
+  return kNsfExitOk;
+}
+
+int Info(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
+  const QCommandLineOption json(QStringLiteral("json"));
+  Parsed parsed;
+  if (!Parse(QStringLiteral("info"), arguments, {json}, {QStringLiteral("FILE")}, &parsed, failure))
+    return failure->code;
+  NsfInspector inspector(session);
+  NsfDatabaseInfo info;
+  QString error;
+  if (!inspector.Open(parsed.positional.at(0), &error) || !inspector.ReadInfo(&info, &error)) {
+    *failure = {kNsfExitFailure, error};
+    return failure->code;
+  }
+  if (parsed.parser.isSet(json)) {
+    WriteJson(out, QJsonDocument(NsfInfoToJson(info)));
+  } else {
+    out << NsfInfoToText(info);
+  }
+  return kNsfExitOk;
+}
+
+int Docs(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
+  const QCommandLineOption json(QStringLiteral("json"));
+  const QCommandLineOption view(QStringLiteral("view"), QString(), QStringLiteral("NAME"));
+  Parsed parsed;
+  if (!Parse(QStringLiteral("docs"), arguments, {json, view}, {QStringLiteral("FILE")}, &parsed, failure))
+    return failure->code;
+  const bool asJson = parsed.parser.isSet(json);
+  if (parsed.parser.isSet(view) && parsed.parser.value(view).isEmpty()) {
+    *failure = Usage(QStringLiteral("docs: --view wants a view or folder name"));
+    return failure->code;
+  }
+  NsfInspector inspector(session);
+  QString error;
+  QJsonArray documents;
+  const bool ok = inspector.Open(parsed.positional.at(0), &error) &&
+                  inspector.ReadDocuments(parsed.parser.value(view),
+                                          [&](const NsfDocumentInfo& doc) {
+                                            if (asJson) {
+                                              documents.append(NsfDocumentToJson(doc));
+                                            } else {
+                                              out << NsfDocumentToText(doc);
+                                            }
+                                            return true;
+                                          },
+                                          &error);
+  if (!ok) {
+    *failure = {kNsfExitFailure, error};
+    return failure->code;
+  }
+  if (asJson) WriteJson(out, QJsonDocument(documents));
+  return kNsfExitOk;
+}
+
+int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
+  if (arguments.isEmpty()) {
+    *failure = Usage(QStringLiteral("missing command: build, generate, info or docs"));
+    return failure->code;
+  }
+  const QString command = arguments.first();
+  const QStringList rest = arguments.mid(1);
+  if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help") ||
+      rest.contains(QStringLiteral("--help"))) {
+    out << kUsage;
+    return kNsfExitOk;
+  }
+  if (command == QLatin1String("build")) return Build(session, rest, out, failure);
+  if (command == QLatin1String("generate")) return Generate(session, rest, out, failure);
+  if (command == QLatin1String("info")) return Info(session, rest, out, failure);
+  if (command == QLatin1String("docs")) return Docs(session, rest, out, failure);
+  *failure = Usage(QStringLiteral("unknown command '%1'").arg(command));
+  return failure->code;
+}
+
+}  // namespace
+
+int RunNsfCommand(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, QTextStream& err) {
+  Failure failure{kNsfExitOk, QString()};
+  int code = kNsfExitFailure;
+  // While the layer's throw switch is on its failures arrive as exceptions.
+  try {
+    code = Run(session, arguments, out, &failure);
+  } catch (LNSTATUS status) {
+    failure = {kNsfExitFailure, NsfStatusText(status)};
+  } catch (const char* text) {
+    failure = {kNsfExitFailure, QString::fromUtf8(text)};
+  }
+  out.flush();
+  if (failure.code != kNsfExitOk) {
+    err << "quendra-nsf: " << failure.message.simplified() << '\n';
+    err.flush();
+    return failure.code;
+  }
+  return code;
+}
