@@ -173,7 +173,7 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   int exitCode = kSplitExitDone;
   SplitRunSummary summary;
   summary.operationText = OperationText(args.operation);
-  summary.source = args.source;
+  summary.source = QFileInfo(args.source).absoluteFilePath();  // as the status page shows it
   summary.targetFolder = args.targetFolder;
 
   if (!source->OpenDatabase(args.source, error)) {
