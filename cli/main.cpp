@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "  --report FILE     write the HTML report\n"
     "  --json FILE       write the rows as JSON\n"
     "  --quiet           no progress bar and no table\n"
-    "Exit codes: 0 done, 1 input refused, 2 usage error, 3 stopped (Ctrl+C).\n";
+    "Exit codes: 0 done, 1 input refused or a target not created, 2 usage error,\n"
+    "3 stopped (Ctrl+C).\n";
 
 }  // namespace
 

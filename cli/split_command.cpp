@@ -235,11 +235,18 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     console.EndProgress();
 
     summary.stopped = runState->load() == SPLIT_STOP;
+    // The engine shows a message only for a failure (a target it could not
+    // create): the run did not do what was asked.
+    const bool failed = !console.Messages().isEmpty();
     if (!args.quiet) {
       PrintStatusTable(grid, out);
-      PrintLine(out, summary.stopped ? QString::fromLatin1(kStatusStopped)
-                                     : QStringLiteral("Process completed successfully."));
+      if (summary.stopped) {
+        PrintLine(out, QString::fromLatin1(kStatusStopped));
+      } else if (!failed) {
+        PrintLine(out, QStringLiteral("Process completed successfully."));
+      }
     }
+    if (failed) exitCode = kSplitExitRefused;
     if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, grid)) {
       PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.jsonPath));
       exitCode = kSplitExitRefused;

@@ -75,12 +75,15 @@ QStringList Contents(const QString& nsf) {
   return contents;
 }
 
-// Entry count of a view or folder, or -1 when the database has none of that name.
+// Entry count of a view or folder, or -1 when the database has none of that
+// name (-2 when it has several).
 int Entries(const QString& nsf, const QString& name) {
+  int entries = -1;
   for (const QJsonValue& value : NsfJson({"info", nsf, "--json"}).object()["views"].toArray()) {
-    if (value.toObject()["name"].toString() == name) return value.toObject()["entries"].toInt();
+    if (value.toObject()["name"].toString() != name) continue;
+    entries = entries == -1 ? value.toObject()["entries"].toInt() : -2;
   }
-  return -1;
+  return entries;
 }
 
 int DocumentCount(const QString& nsf) { return NsfJson({"info", nsf, "--json"}).object()["documents"].toInt(); }
@@ -190,6 +193,7 @@ TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
   EXPECT_EQ(Contents(target), (QStringList{"d1@($Inbox)", "d1@Projects\\2020", "d2@($Inbox)", "d3@A\\Sub",
                                            "d4@B\\Sub", "d4@Q1: <Plan>", "d5@In/Out?"}));
   for (const char* empty : {"Folders", "A", "B", "Projects"}) EXPECT_EQ(Entries(target, empty), 0) << empty;
+  EXPECT_EQ(Entries(target, "($Inbox)"), 2) << "the sample's own ($Inbox) receives the documents";
 }
 
 TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
@@ -333,6 +337,23 @@ TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
     EXPECT_FALSE(QFileInfo::exists(Path("run.json")));
   }
   EXPECT_EQ(ReadAll(Path("badsample/VelmoraSample.nsf")), "not a database");
+}
+
+TEST_F(SplitCommandTest, TargetThatCannotBeCreated) {
+  // Only the last level of a target folder is ever created.
+  const QString out = Path("missing/out");
+  const Result single = Split({Path("mail.nsf"), out, "--by", "single", "--json", Path("single.json")});
+  EXPECT_EQ(single.code, 1) << "the run copied nothing";
+  EXPECT_TRUE(single.err.startsWith("quendra-split: ")) << single.err.toStdString();
+  EXPECT_FALSE(single.out.contains("Process completed successfully.")) << single.out.toStdString();
+  EXPECT_TRUE(Rows(ReadJson(Path("single.json"))).empty());
+
+  // One file per folder: each folder whose file cannot be made is skipped silently.
+  const Result multiple = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("multiple.json")});
+  EXPECT_EQ(multiple.code, 0) << multiple.err.toStdString();
+  EXPECT_TRUE(multiple.err.isEmpty()) << multiple.err.toStdString();
+  EXPECT_TRUE(Rows(ReadJson(Path("multiple.json"))).empty());
+  EXPECT_FALSE(QFileInfo::exists(Path("missing")));
 }
 
 TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
