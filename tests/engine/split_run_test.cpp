@@ -83,13 +83,15 @@ class SplitRunTest : public NotesTest {
     return item;
   }
 
-  // Runs the split and checks how it ended: once, after the dialog is gone.
-  void RunSplit() {
-    ASSERT_TRUE(run_.Run()) << "the run did not end";
-    EXPECT_EQ(run_.notifications, 1);
-    EXPECT_TRUE(run_.dialogGoneAtNotify);
-    EXPECT_EQ(run_.logAtNotify, run_.log.Entries()) << "the engine reported after its end";
+  // Runs the split and checks how it ended: told once, after the dialog is
+  // gone, with nothing reported afterwards.
+  static void RunSplit(SplitHarness& run) {
+    ASSERT_TRUE(run.Run()) << "the run did not end";
+    EXPECT_EQ(run.notifications, 1);
+    EXPECT_TRUE(run.dialogGoneAtNotify);
+    EXPECT_EQ(run.logAtNotify, run.log.Entries()) << "the engine reported after its end";
   }
+  void RunSplit() { RunSplit(run_); }
 
   QString Target(const QString& name) const { return Path("out/" + name); }
   QStringList TargetFiles() const {
@@ -190,8 +192,7 @@ TEST_F(SplitRunTest, StopQuestion) {
         if (position == 33) ask();
       };
     }
-    ASSERT_TRUE(run.Run());
-    EXPECT_EQ(run.notifications, 1);
+    RunSplit(run);
 
     const bool multiple = c.operation == SPLIT_FOLDERS_MULTIPLE;
     std::vector<RowSeen> expected;
@@ -271,8 +272,7 @@ TEST_F(SplitRunTest, CheckedItemBelowAnUncheckedParentIsSplitTheRootNever) {
     QDir(Path("out")).removeRecursively();
     options_.operation = c.operation;
     SplitHarness run(source_, tree_, options_);
-    ASSERT_TRUE(run.Run());
-    EXPECT_EQ(run.notifications, 1);
+    RunSplit(run);
     EXPECT_THAT(run.grid.Rows(), ElementsAre(Row(c.target, "Folders\\F2", 4, 4, kCompleted)));
     EXPECT_EQ(run.log.Entries(), (QStringList{"text:Folders\\F2", "status:Folders\\F2=Running", "pos:100",
                                               "status:Folders\\F2=Completed", "pos:100"}));
@@ -320,9 +320,7 @@ TEST_F(SplitRunTest, MissingSampleIsShownAndNothingIsCreated) {
     options_.operation = operation;
     SplitHarness run(source_, tree_, options_);
     run.samplePath = Path("gone/VelmoraSample.nsf");
-    ASSERT_TRUE(run.Run());
-    EXPECT_EQ(run.notifications, 1);
-    EXPECT_TRUE(run.dialogGoneAtNotify);
+    RunSplit(run);
     EXPECT_EQ(run.frontEnd.Messages(), QStringList{"Sample File dosen't exist please reinstall the software."});
     EXPECT_THAT(run.grid.Rows(), IsEmpty());
     EXPECT_EQ(run.frontEnd.Positions(), QList<int>{100});
