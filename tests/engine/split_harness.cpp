@@ -142,10 +142,15 @@ SplitHarness::SplitHarness(CVelmoraNSFFileManager& source, IFolderTree& tree, ST
 
 void SplitHarness::SetState(std::int32_t state) { state_->store(state); }
 
-void SplitHarness::AnswerLater(std::int32_t state) {
+void SplitHarness::AnswerLater(std::int32_t state, std::function<void()> before) {
   const std::shared_ptr<std::atomic<std::int32_t>> shared = state_;
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [shared, state] { shared->store(state); }, Qt::QueuedConnection);
+      QCoreApplication::instance(),
+      [shared, state, before = std::move(before)] {
+        if (before) before();
+        shared->store(state);
+      },
+      Qt::QueuedConnection);
 }
 
 std::int32_t SplitHarness::State() const { return state_ ? state_->load() : -1; }

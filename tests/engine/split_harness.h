@@ -98,8 +98,9 @@ class SplitHarness {
   // Sets the run state now (from a hook: the user has answered at once).
   void SetState(std::int32_t state);
   // Sets the run state from the test's thread a moment later, as the answer
-  // to the stop question arrives from the user-interface thread.
-  void AnswerLater(std::int32_t state);
+  // to the stop question arrives from the user-interface thread; `before`
+  // runs there first.
+  void AnswerLater(std::int32_t state, std::function<void()> before = {});
   std::int32_t State() const;
 
   QString samplePath;  // the built sample by default

@@ -171,6 +171,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     options_.operation = c.operation;
     SplitHarness run(source_, tree_, options_);
     bool asked = false;
+    std::vector<RowSeen> rowsAtAnswer;
     auto ask = [&] {
       if (asked) return;
       asked = true;
@@ -179,7 +180,7 @@ TEST_F(SplitRunTest, StopQuestion) {
         return;
       }
       run.SetState(SPLIT_PAUSED);
-      run.AnswerLater(c.answer);
+      run.AnswerLater(c.answer, [&] { rowsAtAnswer = run.grid.Rows(); });
     };
     if (c.atDocumentOfF2 > 0) {
       run.grid.onSet = [&](StatusRow row, int cell, const QVariant& value) {
@@ -211,6 +212,12 @@ TEST_F(SplitRunTest, StopQuestion) {
     EXPECT_EQ(contents, c.contents);
     EXPECT_EQ(TargetFiles().size(), multiple ? static_cast<qsizetype>(c.processed.size()) : 1);
     EXPECT_EQ(run.State(), c.answer);
+    if (c.question) {
+      // While the question was open the run went no further.
+      ASSERT_EQ(rowsAtAnswer.size(), c.atDocumentOfF2 > 0 ? 2u : 1u);
+      EXPECT_EQ(rowsAtAnswer.back().processed, c.atDocumentOfF2 > 0 ? c.atDocumentOfF2 : 3);
+      EXPECT_EQ(rowsAtAnswer.back().status, "Running");
+    }
   }
 }
 
