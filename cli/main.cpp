@@ -1,4 +1,5 @@
 // quendra-split: the split engine from the command line.
+#include "cli/split_command.h"
 #include "cli/tree_command.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,22 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quendra-split --tree SOURCE.nsf [--json]\n"
-    "  --tree    print the folder tree of SOURCE as the manager shows it\n";
+    "       quendra-split SOURCE.nsf TARGET_FOLDER --by single|multiple|size|date|year\n"
+    "                     [--limit N[B|KB|MB|GB]] [--range FROM:TO]...\n"
+    "                     [--folder PATH]... [--no-subfolders]\n"
+    "                     [--report FILE.html] [--json FILE.json] [--quiet]\n"
+    "  --tree            print the folder tree of SOURCE as the manager shows it\n"
+    "  --by              the split: size (--limit), date (--range YYYY-MM-DD:YYYY-MM-DD),\n"
+    "                    year (--range YYYY:YYYY), single (the folders into one file),\n"
+    "                    multiple (each folder into a file of its own)\n"
+    "  --folder PATH     split this folder and those below it (levels joined by \"\\\");\n"
+    "                    repeatable; without it every folder is split\n"
+    "  --no-subfolders   only the folders named, not those below them\n"
+    "  --report FILE     write the HTML report\n"
+    "  --json FILE       write the rows as JSON\n"
+    "  --quiet           no progress bar and no table\n"
+    "Exit codes: 0 done, 1 input refused or a target not created, 2 usage error,\n"
+    "3 stopped (Ctrl+C).\n";
 
 }  // namespace
 
@@ -24,6 +40,9 @@ int main(int argc, char* argv[]) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  std::fputs(kUsage, stderr);
-  return 2;
+  if (mode.isEmpty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  return RunSplitCommand(QCoreApplication::arguments().mid(1), stdout, stderr);
 }

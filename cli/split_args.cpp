@@ -1,0 +1,163 @@
+#include "cli/split_args.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+std::int32_t OperationOf(const QString& mode) {
+  if (mode == QLatin1String("size")) return SPLIT_BY_SIZE;
+  if (mode == QLatin1String("date")) return SPLIT_BY_DATE;
+  if (mode == QLatin1String("year")) return SPLIT_BY_YEAR;
+  if (mode == QLatin1String("single")) return SPLIT_FOLDERS_SINGLE;
+  if (mode == QLatin1String("multiple")) return SPLIT_FOLDERS_MULTIPLE;
+  return -1;
+}
+
+COleDateTime DayOf(const QDate& date) { return COleDateTime(date.year(), date.month(), date.day(), 0, 0, 0); }
+
+ParseResult ParseDateRange(const QString& text, ST_SPLIT_DATE_RANGE& range, QString& error) {
+  const QStringList parts = text.split(u':');
+  const QDate from = parts.size() == 2 ? QDate::fromString(parts[0], Qt::ISODate) : QDate();
+  const QDate to = parts.size() == 2 ? QDate::fromString(parts[1], Qt::ISODate) : QDate();
+  if (!from.isValid() || !to.isValid()) {
+    error = QStringLiteral("--range for dates takes YYYY-MM-DD:YYYY-MM-DD, not \"%1\"").arg(text);
+    return ParseResult::Usage;
+  }
+  if (from > to) {
+    error = QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.");
+    return ParseResult::Refused;
+  }
+  range.from = DayOf(from);
+  range.to = DayOf(to);
+  return ParseResult::Ok;
+}
+
+ParseResult ParseYearRange(const QString& text, ST_SPLIT_YEAR_RANGE& range, QString& error) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4}):(\\d{1,4})$"));
+  const QRegularExpressionMatch match = pattern.match(text);
+  if (!match.hasMatch()) {
+    error = QStringLiteral("--range for years takes YYYY:YYYY, not \"%1\"").arg(text);
+    return ParseResult::Usage;
+  }
+  range.from = match.captured(1).toInt();
+  range.to = match.captured(2).toInt();
+  if (range.from > range.to) {
+    error = QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.");
+    return ParseResult::Refused;
+  }
+  return ParseResult::Ok;
+}
+
+}  // namespace
+
+std::int64_t ParseSizeLimit(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\s*(B|KB|MB|GB)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = pattern.match(text.trimmed());
+  if (!match.hasMatch()) return -1;
+  bool ok = false;
+  const qlonglong number = match.captured(1).toLongLong(&ok);
+  if (!ok) return -1;
+  const QString unit = match.captured(2).toUpper();
+  const std::int64_t factor = unit == QLatin1String("KB")   ? 1024
+                              : unit == QLatin1String("MB") ? 1024 * 1024
+                              : unit == QLatin1String("GB") ? 1024 * 1024 * 1024
+                                                            : 1;
+  if (number > std::numeric_limits<std::int64_t>::max() / factor) return -1;
+  return number * factor;
+}
+
+ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& error) {
+  QStringList positional;
+  QStringList ranges;
+  QString limit;
+  bool haveLimit = false;
+  for (int i = 0; i < words.size(); ++i) {
+    const QString& word = words[i];
+    auto value = [&](QString& into) {
+      if (i + 1 >= words.size()) {
+        error = QStringLiteral("%1 needs a value").arg(word);
+        return false;
+      }
+      into = words[++i];
+      return true;
+    };
+    QString text;
+    if (word == QLatin1String("--by")) {
+      if (!value(text)) return ParseResult::Usage;
+      args.operation = OperationOf(text);
+      if (args.operation < 0) {
+        error = QStringLiteral("--by takes size, date, year, single or multiple, not \"%1\"").arg(text);
+        return ParseResult::Usage;
+      }
+    } else if (word == QLatin1String("--limit")) {
+      if (!value(limit)) return ParseResult::Usage;
+      haveLimit = true;
+    } else if (word == QLatin1String("--range")) {
+      if (!value(text)) return ParseResult::Usage;
+      ranges.append(text);
+    } else if (word == QLatin1String("--folder")) {
+      if (!value(text)) return ParseResult::Usage;
+      args.folders.append(text);
+    } else if (word == QLatin1String("--no-subfolders")) {
+      args.subFolders = false;
+    } else if (word == QLatin1String("--report")) {
+      if (!value(args.reportPath)) return ParseResult::Usage;
+    } else if (word == QLatin1String("--json")) {
+      if (!value(args.jsonPath)) return ParseResult::Usage;
+    } else if (word == QLatin1String("--quiet")) {
+      args.quiet = true;
+    } else if (word.startsWith(QLatin1String("--"))) {
+      error = QStringLiteral("unknown option \"%1\"").arg(word);
+      return ParseResult::Usage;
+    } else {
+      positional.append(word);
+    }
+  }
+  if (positional.size() != 2) {
+    error = QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed");
+    return ParseResult::Usage;
+  }
+  args.source = positional[0];
+  args.targetFolder = positional[1];
+  if (args.operation < 0) {
+    error = QStringLiteral("--by is needed");
+    return ParseResult::Usage;
+  }
+  if (haveLimit != (args.operation == SPLIT_BY_SIZE)) {
+    error = haveLimit ? QStringLiteral("--limit goes with --by size") : QStringLiteral("--by size needs --limit");
+    return ParseResult::Usage;
+  }
+  if (haveLimit) {
+    args.sizeLimit = ParseSizeLimit(limit);
+    if (args.sizeLimit < 0) {
+      error = QStringLiteral("--limit takes a number with an optional unit B, KB, MB or GB, not \"%1\"").arg(limit);
+      return ParseResult::Usage;
+    }
+  }
+  const bool rangesWanted = args.operation == SPLIT_BY_DATE || args.operation == SPLIT_BY_YEAR;
+  if (!rangesWanted && !ranges.isEmpty()) {
+    error = QStringLiteral("--range goes with --by date or --by year");
+    return ParseResult::Usage;
+  }
+  if (rangesWanted && ranges.isEmpty()) {
+    error = QStringLiteral("--by %1 needs at least one --range")
+                .arg(args.operation == SPLIT_BY_DATE ? QStringLiteral("date") : QStringLiteral("year"));
+    return ParseResult::Usage;
+  }
+  for (const QString& text : ranges) {
+    if (args.operation == SPLIT_BY_DATE) {
+      ST_SPLIT_DATE_RANGE range;
+      if (const ParseResult r = ParseDateRange(text, range, error); r != ParseResult::Ok) return r;
+      args.dateRanges.append(range);
+    } else {
+      ST_SPLIT_YEAR_RANGE range;
+      if (const ParseResult r = ParseYearRange(text, range, error); r != ParseResult::Ok) return r;
+      args.yearRanges.append(range);
+    }
+  }
+  return ParseResult::Ok;
+}

@@ -1,0 +1,83 @@
+#include "cli/split_output.h"
+
+#include "manager/engine/report_export.h"
+#include "manager/engine/report_writer.h"
+#include "manager/engine/status_rows.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <vector>
+
+void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out) {
+  const int columns = grid.GetColumnCount();
+  std::vector<QStringList> lines;
+  QStringList titles;
+  for (int c = 0; c < columns; ++c) titles.append(grid.GetColumnTitle(c));
+  lines.push_back(titles);
+  for (StatusRow row : grid.GetRows()) {
+    QStringList cells;
+    for (int c = 0; c < columns; ++c) cells.append(grid.GetCellValue(row, c).toString());
+    lines.push_back(cells);
+  }
+  std::vector<qsizetype> widths(static_cast<std::size_t>(columns), 0);
+  for (const QStringList& line : lines) {
+    for (int c = 0; c < columns; ++c) {
+      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], line[c].size());
+    }
+  }
+  for (const QStringList& line : lines) {
+    QString text;
+    for (int c = 0; c < columns; ++c) {
+      const bool count = c >= STATUS_COL_ITEM_COUNT && c <= STATUS_COL_FAILED;
+      const int width = static_cast<int>(widths[static_cast<std::size_t>(c)]);
+      text += count ? line[c].rightJustified(width) : line[c].leftJustified(width);
+      if (c + 1 < columns) text += QStringLiteral("  ");
+    }
+    std::fprintf(out, "%s\n", text.trimmed().toUtf8().constData());
+  }
+}
+
+bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid) {
+  QJsonArray rows;
+  for (StatusRow row : grid.GetRows()) {
+    auto count = [&](int column) { return ReadStatusCount(grid, row, column); };
+    rows.append(QJsonObject{
+        {QStringLiteral("nsfName"), grid.GetCellValue(row, STATUS_COL_NSF_NAME).toString()},
+        {QStringLiteral("folderName"), grid.GetCellValue(row, STATUS_COL_FOLDER_NAME).toString()},
+        {QStringLiteral("itemCount"), count(STATUS_COL_ITEM_COUNT)},
+        {QStringLiteral("processed"), count(STATUS_COL_PROCESSED)},
+        {QStringLiteral("filtered"), count(STATUS_COL_FILTERED)},
+        {QStringLiteral("failed"), count(STATUS_COL_FAILED)},
+        {QStringLiteral("status"), grid.GetCellValue(row, STATUS_COL_STATUS).toString()},
+    });
+  }
+  const QJsonObject root{
+      {QStringLiteral("operation"), summary.operationText},
+      {QStringLiteral("source"), summary.source},
+      {QStringLiteral("targetFolder"), summary.targetFolder},
+      {QStringLiteral("stopped"), summary.stopped},
+      {QStringLiteral("rows"), rows},
+  };
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+  return file.commit();
+}
+
+bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid) {
+  CReportWriter writer;
+  writer.SetFilePath(path);
+  writer.SetTitle(MakeReportTitle());
+  for (const QString& line : MakeReportHeaderLines(summary.source, summary.targetFolder, summary.operationText)) {
+    writer.AddHeaderLine(line);
+  }
+  for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column) writer.AddColumn(column);
+  writer.SetGrid(&grid);
+  writer.SetGroupHeadingColumn(STATUS_COL_NSF_NAME);
+  return writer.WriteReportFile();
+}

@@ -1,0 +1,20 @@
+// What quendra-split writes after a run: the grid as a table, the JSON
+// summary and the HTML report.
+#pragma once
+
+#include "manager/engine/status_grid_model.h"
+
+#include <QString>
+
+#include <cstdio>
+
+struct SplitRunSummary {
+  QString operationText;
+  QString source;
+  QString targetFolder;
+  bool stopped = false;
+};
+
+void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out);
+bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid);
+bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid);

@@ -1,0 +1,116 @@
+// The per-folder copy of a split: one status row per folder, its documents
+// copied one by one into the target's folder of the same name.
+#include "manager/engine/date_filter.h"
+#include "manager/engine/split_dialog.h"
+#include "manager/engine/status_rows.h"
+#include "manager/engine/target_database.h"
+#include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/notes_guard.h"
+
+QString CDlgSplitThread::DisplayPath() const {
+  QString path = m_strFolderPath;
+  return path.replace(FOLDER_PATH_SEPARATOR, QStringLiteral("\\"));
+}
+
+void CDlgSplitThread::IncrementCount(int column) {
+  if (m_job.statusGrid != nullptr) IncrementStatusCount(*m_job.statusGrid, m_currentRow, column);
+}
+
+void CDlgSplitThread::ProcessFolder(TreeItem item) {
+  IFolderTree& tree = *m_job.folderTree;
+  m_strFolderPath = GetItemPath(tree, item);
+  m_strFolderText = tree.GetItemText(item);
+  const QString displayPath = DisplayPath();
+  if (m_job.statusText != nullptr) m_job.statusText->SetWindowText(displayPath);
+  if (m_currentRow != STATUSROW_NULL) FinishCurrentRow();
+  if (m_strFolderText.isEmpty() || m_strFolderText == QStringLiteral("($All)")) return;
+
+  PrepareFolderTarget(item);
+  CVelmoraNSFFileManager* source = m_job.source;
+  if (!m_pTarget || m_pTarget->m_database.IsNull() || source == nullptr || source->m_database.IsNull()) {
+    return;
+  }
+  FinishCurrentRow();
+  m_currentRow = STATUSROW_NULL;
+  if (m_job.statusGrid != nullptr) {
+    StatusRowValues values;
+    values.nsfName = m_strTargetPath;
+    values.folderName = displayPath;
+    m_currentRow = CreateStatusRow(*m_job.statusGrid, values, m_styler);
+  }
+
+  QString dropped;
+  CreateTargetFolder(*m_pTarget, displayPath, dropped);
+
+  LNViewFolder sourceFolder;
+  if (!OpenSourceFolder(*source, displayPath, sourceFolder)) return;
+  LNINT count = 0;
+  LNINT columns = 0;
+  const bool readable = NotesGuard(dropped, [&] {
+    count = sourceFolder.GetEntryCount();
+    columns = sourceFolder.GetColumnCount();
+  });
+  if (!readable || columns == 0) {
+    NotesGuard(dropped, [&] { sourceFolder.Close(); });
+    return;
+  }
+
+  LNVFEntry entry;
+  if (count > 0) NotesGuard(dropped, [&] { sourceFolder.Goto(LNVFNAVIGATE_FIRST, &entry); });
+  if (m_currentRow != STATUSROW_NULL && m_job.statusGrid != nullptr) {
+    m_job.statusGrid->SetCellValue(m_currentRow, STATUS_COL_ITEM_COUNT, count);
+  }
+
+  for (LNINT j = 1; j <= count; ++j) {
+    if (WaitWhilePaused() != SPLIT_RUNNING) break;
+    LNDocument document;
+    if (!entry.IsNull()) {
+      NotesGuard(dropped, [&] { entry.GetDocument(&document); });
+      if (!document.IsNull() && !NotesGuard(dropped, [&] { document.Open(0); })) document = LNDocument();
+    }
+    if (document.IsNull() || !FilterDocument(document)) {
+      IncrementCount(STATUS_COL_FILTERED);
+    } else {
+      LNDocument copy;
+      // The filter may have replaced the target (a new size part).
+      NotesGuard(dropped, [&] { m_pTarget->m_database.CreateDocument(document, &copy); });
+      bool ok = false;
+      if (!copy.IsNull()) {
+        ok = SaveAndFileDocument(*m_pTarget, copy);
+        NotesGuard(dropped, [&] { copy.Close(); });
+      }
+      IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
+    }
+    if (!document.IsNull()) NotesGuard(dropped, [&] { document.Close(); });
+    document.DeleteBody();
+    entry.DeleteBody();
+    NotesGuard(dropped, [&] { sourceFolder.Goto(LNVFNAVIGATE_NEXT, &entry); });
+  }
+
+  ++m_nDone;
+  if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
+}
+
+bool CDlgSplitThread::FilterDocument(const LNDocument& document) {
+  if (document.IsNull()) return false;
+  const ST_SPLIT_OPTIONS& options = *m_job.options;
+  switch (options.operation) {
+    case SPLIT_BY_SIZE:
+      return CheckTargetSize();
+    case SPLIT_BY_DATE:
+    case SPLIT_BY_YEAR: {
+      LNDatetime created;
+      QString dropped;
+      NotesGuard(dropped, [&] { document.GetCreated(&created); });
+      COleDateTime value(0.0);
+      ConvertCreatedDate(created, value);
+      return options.operation == SPLIT_BY_DATE ? IsInDateRanges(value, options.dateRanges)
+                                                : IsInYearRanges(value, options.yearRanges);
+    }
+    case SPLIT_FOLDERS_SINGLE:
+    case SPLIT_FOLDERS_MULTIPLE:
+      return true;
+    default:
+      return false;
+  }
+}

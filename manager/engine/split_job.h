@@ -1,0 +1,26 @@
+// ST_SPLIT_JOB: the inputs a front end hands to a split before its thread
+// starts. Every member is borrowed and must outlive the run, that is, stay
+// alive until the notify object has received kSplitFinishedEvent.
+#pragma once
+
+#include "manager/engine/split_frontend.h"
+#include "manager/engine/split_options.h"
+#include "manager/engine/status_grid.h"
+#include "manager/notes/folder_tree.h"
+
+#include <QObject>
+#include <QString>
+
+class CVelmoraNSFFileManager;
+
+struct ST_SPLIT_JOB {
+  CVelmoraNSFFileManager* source = nullptr;  // open source database and its session
+  ST_SPLIT_OPTIONS* options = nullptr;
+  IFolderTree* folderTree = nullptr;         // its checked items are the folders to split
+  QString targetFolder;                      // first target of operations 0 to 3
+  IProgressControl* progress = nullptr;
+  IStatusTextControl* statusText = nullptr;
+  IStatusGrid* statusGrid = nullptr;
+  IMessageBoxes* messages = nullptr;
+  QObject* notifyWindow = nullptr;           // told with kSplitFinishedEvent at the end
+};

@@ -1,0 +1,87 @@
+#include "manager/engine/target_database.h"
+
+#include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_text.h"
+
+namespace {
+
+const QString kFoldersPrefix = QStringLiteral("Folders\\");
+
+}  // namespace
+
+QString NotesFolderName(const QString& displayPath) {
+  return displayPath.startsWith(kFoldersPrefix) ? displayPath.mid(kFoldersPrefix.size()) : displayPath;
+}
+
+bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& samplePath,
+                          const QString& targetPath, QString& errorText) {
+  target.CloseDatabase();
+  if (samplePath.isEmpty() || targetPath.isEmpty()) return false;
+  LNNotesSession* session = target.m_pSession;
+  if (session == nullptr) return false;
+
+  LNDatabase sample;
+  NotesGuard(errorText, [&] { session->GetDatabase(TextToLNString(samplePath), &sample, LNString()); });
+  if (!sample.IsNull()) {
+    NotesGuard(errorText, [&] { sample.Open(0); });
+    LNCreateDatabaseOptions options;
+    options.SetCopyACL(true);
+    options.SetCreateFTIndex(false);
+    options.SetCopyDesignOnly(true);
+    options.SetInheritDesign(false);
+    NotesGuard(errorText, [&] {
+      session->CreateDatabaseCopyOrReplica(sample, TextToLNString(targetPath), LNString(), options,
+                                           &target.m_database, true);
+    });
+    NotesGuard(errorText, [&] { sample.Close(); });
+    sample = LNDatabase();
+  }
+  if (target.m_database.IsNull()) return false;
+  return NotesGuard(errorText, [&] {
+    if (!target.m_database.IsOpen()) target.m_database.Open(0);
+  });
+}
+
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPath, QString& errorText) {
+  target.CloseCurrentFolder();
+  const QString name = NotesFolderName(displayPath);
+  LNViewFolder& folder = target.m_currentFolder;
+
+  const bool found = NotesGuard(errorText, [&] {
+    target.m_database.GetViewFolder(TextToLNString(name), &folder);
+  });
+  if (found && !folder.IsNull()) {
+    QString existing;
+    NotesGuard(errorText, [&] {
+      folder.Open(0);
+      existing = LNStringToText(folder.GetName());
+    });
+    if (existing == name) return true;
+  }
+  // A lookup that answered with another name must not receive the documents.
+  folder = LNViewFolder();
+  NotesGuard(errorText, [&] {
+    target.m_database.CreateFolder(TextToLNString(name), &folder);
+    folder.Save(0);
+  });
+  if (folder.IsNull()) return false;
+  NotesGuard(errorText, [&] { folder.Open(0); });
+  return true;
+}
+
+bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath, LNViewFolder& folder) {
+  QString dropped;
+  const bool ok = NotesGuard(dropped, [&] {
+    source.m_database.GetViewFolder(TextToLNString(NotesFolderName(displayPath)), &folder);
+    if (!folder.IsNull()) folder.Open(0);
+  });
+  return ok && !folder.IsNull();
+}
+
+bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy) {
+  if (target.m_currentFolder.IsNull()) return false;
+  QString dropped;
+  bool ok = NotesGuard(dropped, [&] { copy.Save(0); });
+  if (NotesGuard(dropped, [&] { target.m_currentFolder.FolderAddDocument(copy); })) ok = true;
+  return ok;
+}

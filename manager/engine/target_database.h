@@ -1,0 +1,28 @@
+// Creating target databases and the folders inside them. Each Notes call is
+// guarded on its own: a failure's text goes into the error text and the next
+// step finds nothing to work on.
+#pragma once
+
+#include "manager/notes/nsf_file_manager.h"
+
+#include <QString>
+
+// Creates `targetPath` as a design-only copy (with the ACL) of the sample
+// database and opens it in `target`. True when the new database is open.
+bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& samplePath,
+                          const QString& targetPath, QString& errorText);
+
+// Makes the folder of `displayPath` (a leading "Folders\" dropped) the
+// target's current folder: an existing view or folder of exactly that name,
+// or a new folder. True when the target has an open current folder.
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPath, QString& errorText);
+
+// Finds and opens the source's view or folder of `displayPath`.
+bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath, LNViewFolder& folder);
+
+// Saves a copied document and files it into the target's current folder:
+// true when either worked; false without a current folder.
+bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy);
+
+// The Notes name of a folder's display path.
+QString NotesFolderName(const QString& displayPath);

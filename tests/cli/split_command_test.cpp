@@ -1,0 +1,440 @@
+// quendra-split runs splits end to end: the built program on databases made
+// by quendra-nsf, its outputs read back with quendra-nsf.
+#include "manager/notes/notes_text.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+using ::testing::ElementsAreArray;
+
+// Readable failure output for texts.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct Result {
+  int code = -1;
+  QString out;
+  QString err;
+};
+
+Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory = {}) {
+  QProcess process;
+  if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
+  process.start(program, arguments);
+  Result result;
+  if (!process.waitForFinished(300000)) return result;
+  result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
+}
+
+Result Split(const QStringList& arguments, const QString& workingDirectory = {}) {
+  return RunProgram(QStringLiteral(QUENDRA_SPLIT), arguments, workingDirectory);
+}
+
+Result Nsf(const QStringList& arguments) { return RunProgram(QStringLiteral(QUENDRA_NSF), arguments); }
+
+QJsonDocument NsfJson(const QStringList& arguments) {
+  const Result result = Nsf(arguments);
+  EXPECT_EQ(result.code, 0) << result.err.toStdString();
+  return QJsonDocument::fromJson(result.out.toUtf8());
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// "id@folder,..." for every document of a database, sorted.
+QStringList Contents(const QString& nsf) {
+  QStringList contents;
+  for (const QJsonValue& value : NsfJson({"docs", nsf, "--json"}).array()) {
+    const QJsonObject doc = value.toObject();
+    QStringList folders;
+    for (const QJsonValue& folder : doc["folders"].toArray()) folders.append(folder.toString());
+    contents.append(doc["fixtureId"].toString() + "@" + folders.join(','));
+  }
+  contents.sort();
+  return contents;
+}
+
+// Entry count of a view or folder, or -1 when the database has none of that
+// name (-2 when it has several).
+int Entries(const QString& nsf, const QString& name) {
+  int entries = -1;
+  for (const QJsonValue& value : NsfJson({"info", nsf, "--json"}).object()["views"].toArray()) {
+    if (value.toObject()["name"].toString() != name) continue;
+    entries = entries == -1 ? value.toObject()["entries"].toInt() : -2;
+  }
+  return entries;
+}
+
+int DocumentCount(const QString& nsf) { return NsfJson({"info", nsf, "--json"}).object()["documents"].toInt(); }
+
+QJsonObject ReadJson(const QString& path) { return QJsonDocument::fromJson(ReadAll(path)).object(); }
+
+struct RowSeen {
+  QString nsfName;
+  QString folderName;
+  int itemCount = 0;
+  int processed = 0;
+  QString status;
+  friend bool operator==(const RowSeen&, const RowSeen&) = default;
+  friend void PrintTo(const RowSeen& row, std::ostream* os) {
+    *os << "{" << row.nsfName.toStdString() << " | " << row.folderName.toStdString() << " | " << row.itemCount
+        << " " << row.processed << " | " << row.status.toStdString() << "}";
+  }
+};
+
+// The rows of a --json file; filtered and failed counts must be 0 here.
+std::vector<RowSeen> Rows(const QJsonObject& json) {
+  std::vector<RowSeen> rows;
+  for (const QJsonValue& value : json["rows"].toArray()) {
+    const QJsonObject row = value.toObject();
+    EXPECT_EQ(row["filtered"].toInt(), 0);
+    EXPECT_EQ(row["failed"].toInt(), 0);
+    rows.push_back({row["nsfName"].toString(), row["folderName"].toString(), row["itemCount"].toInt(),
+                    row["processed"].toInt(), row["status"].toString()});
+  }
+  return rows;
+}
+
+QStringList FolderNames(const QJsonObject& json) {
+  QStringList names;
+  for (const QJsonValue& value : json["rows"].toArray()) names.append(value.toObject()["folderName"].toString());
+  return names;
+}
+
+// System and user folders, nested ones of the same text, names that files
+// cannot hold, a document in two folders, one in none.
+const QByteArray kMail = R"json({
+  "title": "Mail",
+  "views": [
+    {"name": "($Inbox)", "folder": true, "designRefresh": true, "columns": 7},
+    {"name": "Projects\\2020", "folder": true},
+    {"name": "A\\Sub", "folder": true}, {"name": "B\\Sub", "folder": true},
+    {"name": "Q1: <Plan>", "folder": true},
+    {"name": "In/Out?", "folder": true},
+    {"name": "($All)", "designRefresh": true} ],
+  "documents": [
+    {"id": "d1", "folders": ["($Inbox)", "Projects\\2020"]},
+    {"id": "d2", "folders": ["($Inbox)"]},
+    {"id": "d3", "folders": ["A\\Sub"]},
+    {"id": "d4", "folders": ["B\\Sub", "Q1: <Plan>"]},
+    {"id": "d5", "folders": ["In/Out?"]},
+    {"id": "d6"} ] })json";
+
+// Every item of kMail's tree that gets a row, in tree order, with its
+// entries; "($All)" is skipped.
+const std::vector<std::pair<QString, int>> kMailRows = {
+    {"($Inbox)", 2},          {"Folders", 0},
+    {"Folders\\A", 0},        {"Folders\\A\\Sub", 1},
+    {"Folders\\B", 0},        {"Folders\\B\\Sub", 1},
+    {"Folders\\In/Out?", 1},  {"Folders\\Projects", 0},
+    {"Folders\\Projects\\2020", 1}, {"Folders\\Q1: <Plan>", 1},
+};
+
+class SplitCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(Write(Path("mail.json"), kMail));
+    const Result built = Nsf({"build", Path("mail.json"), Path("mail.nsf")});
+    ASSERT_EQ(built.code, 0) << built.err.toStdString();
+    sourceBytes_ = ReadAll(Path("mail.nsf"));
+    ASSERT_FALSE(sourceBytes_.isEmpty());
+  }
+  void TearDown() override { EXPECT_TRUE(ReadAll(Path("mail.nsf")) == sourceBytes_) << "the source changed"; }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QStringList NsfFiles(const QString& folder) const {
+    return QDir(folder).entryList({"*.nsf"}, QDir::Files, QDir::Name);
+  }
+
+  QTemporaryDir dir_;
+  QByteArray sourceBytes_;
+};
+
+TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
+  const Result run = Split({Path("mail.nsf"), dir_.path(), "--by", "single", "--json", Path("run.json")});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();
+
+  // The source itself is mail.nsf, so the target is mail1.nsf.
+  const QString target = Path("mail1.nsf");
+  std::vector<RowSeen> expected;
+  for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, "Completed"});
+  const QJsonObject json = ReadJson(Path("run.json"));
+  EXPECT_THAT(Rows(json), ElementsAreArray(expected));
+  EXPECT_EQ(json["operation"].toString(), "Split NSF Seleted Folder in Single NSF");
+  EXPECT_EQ(json["source"].toString(), Path("mail.nsf"));
+  EXPECT_EQ(json["targetFolder"].toString(), dir_.path());
+  EXPECT_FALSE(json["stopped"].toBool());
+
+  EXPECT_EQ(NsfFiles(dir_.path()), (QStringList{"mail.nsf", "mail1.nsf"}));
+  // d1 lies in two ticked folders: copied once for each.
+  EXPECT_EQ(Contents(target), (QStringList{"d1@($Inbox)", "d1@Projects\\2020", "d2@($Inbox)", "d3@A\\Sub",
+                                           "d4@B\\Sub", "d4@Q1: <Plan>", "d5@In/Out?"}));
+  for (const char* empty : {"Folders", "A", "B", "Projects"}) EXPECT_EQ(Entries(target, empty), 0) << empty;
+  EXPECT_EQ(Entries(target, "($Inbox)"), 2) << "the sample's own ($Inbox) receives the documents";
+}
+
+TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
+  const QString out = Path("out");
+  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("run.json")});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+
+  const QStringList files = {"($Inbox)_mail.nsf", "Folders_mail.nsf", "A_mail.nsf",       "Sub_mail.nsf",
+                             "B_mail.nsf",        "Sub_mail1.nsf",    "InOut_mail.nsf",   "Projects_mail.nsf",
+                             "2020_mail.nsf",     "Q1 Plan_mail.nsf"};
+  std::vector<RowSeen> expected;
+  for (std::size_t i = 0; i < kMailRows.size(); ++i) {
+    const auto& [folder, count] = kMailRows[i];
+    expected.push_back({out + "/" + files[static_cast<qsizetype>(i)], folder, count, count, "Completed"});
+  }
+  EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
+  QStringList sorted = files;
+  sorted.sort();
+  EXPECT_EQ(NsfFiles(out), sorted);
+
+  // Each file holds its folder under its Notes name, whatever its file name.
+  const struct {
+    const char* file;
+    QStringList contents;
+  } holdings[] = {
+      {"($Inbox)_mail.nsf", {"d1@($Inbox)", "d2@($Inbox)"}},
+      {"Sub_mail.nsf", {"d3@A\\Sub"}},
+      {"Sub_mail1.nsf", {"d4@B\\Sub"}},
+      {"Q1 Plan_mail.nsf", {"d4@Q1: <Plan>"}},
+      {"InOut_mail.nsf", {"d5@In/Out?"}},
+      {"2020_mail.nsf", {"d1@Projects\\2020"}},
+      {"Folders_mail.nsf", {}},
+  };
+  for (const auto& h : holdings) EXPECT_EQ(Contents(out + "/" + h.file), h.contents) << h.file;
+  EXPECT_EQ(Entries(out + "/Folders_mail.nsf", "Folders"), 0);
+  EXPECT_EQ(Entries(out + "/Q1 Plan_mail.nsf", "Q1: <Plan>"), 1);
+  EXPECT_EQ(Entries(out + "/Sub_mail1.nsf", "A\\Sub"), -1);
+}
+
+TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
+  const QString out = Path("out");
+  ASSERT_TRUE(QDir().mkpath(out));
+  // A long target folder: the base name is cut to 239 - folder - extension
+  // characters before a counter is tried.
+  const QString longFolder = Path(QString(150, u't'));
+  const QString longBase = QString(100, u'L');
+  const QString cut = longBase.left(239 - longFolder.size() - 3);
+  ASSERT_TRUE(QDir().mkpath(longFolder));
+  ASSERT_TRUE(Write(longFolder + "/" + cut + ".nsf", "existing"));
+  ASSERT_TRUE(Write(out + "/mail.nsf", "first"));
+  ASSERT_TRUE(Write(out + "/mail1.nsf", "second"));
+  ASSERT_TRUE(QFile::copy(Path("mail.nsf"), Path("*?:.nsf")));
+  ASSERT_TRUE(QFile::copy(Path("mail.nsf"), Path(longBase + ".nsf")));
+
+  const struct {
+    QString source;
+    QString folder;
+    QString target;
+  } cases[] = {
+      {Path("mail.nsf"), dir_.path(), Path("mail1.nsf")},
+      {Path("mail.nsf"), out, out + "/mail2.nsf"},
+      {Path("*?:.nsf"), out, out + "/Unknown.nsf"},
+      {Path(longBase + ".nsf"), longFolder, longFolder + "/" + cut + "1.nsf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.toStdString());
+    const Result run = Split({c.source, c.folder, "--by", "single", "--folder", "($Inbox)", "--quiet", "--json",
+                              Path("run.json")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_THAT(Rows(ReadJson(Path("run.json"))),
+                ElementsAreArray({RowSeen{c.target, "($Inbox)", 2, 2, "Completed"}}));
+    EXPECT_EQ(Contents(c.target), (QStringList{"d1@($Inbox)", "d2@($Inbox)"}));
+  }
+  EXPECT_EQ(ReadAll(out + "/mail.nsf"), "first");
+  EXPECT_EQ(ReadAll(out + "/mail1.nsf"), "second");
+  EXPECT_EQ(ReadAll(longFolder + "/" + cut + ".nsf"), "existing");
+}
+
+TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
+  const struct {
+    QStringList options;
+    QStringList rows;
+  } cases[] = {
+      {{"--folder", "Folders\\A"}, {"Folders\\A", "Folders\\A\\Sub"}},
+      {{"--folder", "Folders\\A", "--no-subfolders"}, {"Folders\\A"}},
+      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"}, {"($Inbox)", "Folders\\Projects\\2020"}},
+      {{"--folder", "Folders", "--no-subfolders"}, {"Folders"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const QString out = Path("out");
+    QDir(out).removeRecursively();
+    const Result run =
+        Split(QStringList{Path("mail.nsf"), out, "--by", "single", "--quiet", "--json", Path("run.json")} + c.options);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(FolderNames(ReadJson(Path("run.json"))), c.rows);
+  }
+
+  const Result unknown = Split({Path("mail.nsf"), Path("out2"), "--by", "single", "--folder", "Folders\\Nope"});
+  EXPECT_EQ(unknown.code, 1);
+  EXPECT_TRUE(unknown.err.contains("\"Folders\\Nope\"")) << unknown.err.toStdString();
+  EXPECT_TRUE(unknown.out.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Path("out2")));
+}
+
+TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
+  ASSERT_TRUE(Write(Path("empty.json"), R"({"title": "Empty"})"));
+  ASSERT_EQ(Nsf({"build", Path("empty.json"), Path("empty.nsf")}).code, 0);
+  // Programs copied away from the sample: GetAppDirectory is where the program lies.
+  for (const char* folder : {"nosample", "badsample"}) {
+    ASSERT_TRUE(QDir().mkpath(Path(folder)));
+    const QString copy = Path(folder) + "/quendra-split";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENDRA_SPLIT), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(QStringLiteral(QUENDRA_SPLIT))));
+  }
+  ASSERT_TRUE(Write(Path("badsample/VelmoraSample.nsf"), "not a database"));
+
+  const QString out = Path("out");
+  const struct {
+    QString program;
+    QStringList arguments;
+    QString message;
+  } cases[] = {
+      {QUENDRA_SPLIT, {Path("mail.nsf"), "", "--by", "single"}, "Please select the folder path."},
+      {QUENDRA_SPLIT, {Path("mail.nsf"), " ", "--by", "multiple"}, "Please select the folder path."},
+      {QUENDRA_SPLIT, {Path("empty.nsf"), out, "--by", "single"}, "Please select at least one folder from folder list."},
+      {Path("nosample/quendra-split"), {Path("mail.nsf"), out, "--by", "single"},
+       "Sample File dosen't exist please reinstall the software."},
+      {Path("nosample/quendra-split"), {Path("mail.nsf"), out, "--by", "multiple"},
+       "Sample File dosen't exist please reinstall the software."},
+      {Path("badsample/quendra-split"), {Path("mail.nsf"), out, "--by", "single"},
+       NotesErrorText(LNERR_NOT_A_DATABASE)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.program + " " + c.arguments.join(' ')).toStdString());
+    const Result run = RunProgram(c.program, c.arguments + QStringList{"--json", Path("run.json")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_FALSE(QFileInfo::exists(Path("run.json")));
+  }
+  EXPECT_EQ(ReadAll(Path("badsample/VelmoraSample.nsf")), "not a database");
+}
+
+TEST_F(SplitCommandTest, TargetThatCannotBeCreated) {
+  // Only the last level of a target folder is ever created.
+  const QString out = Path("missing/out");
+  const Result single = Split({Path("mail.nsf"), out, "--by", "single", "--json", Path("single.json")});
+  EXPECT_EQ(single.code, 1) << "the run copied nothing";
+  EXPECT_TRUE(single.err.startsWith("quendra-split: ")) << single.err.toStdString();
+  EXPECT_FALSE(single.out.contains("Process completed successfully.")) << single.out.toStdString();
+  EXPECT_TRUE(Rows(ReadJson(Path("single.json"))).empty());
+
+  // One file per folder: each folder whose file cannot be made is skipped silently.
+  const Result multiple = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("multiple.json")});
+  EXPECT_EQ(multiple.code, 0) << multiple.err.toStdString();
+  EXPECT_TRUE(multiple.err.isEmpty()) << multiple.err.toStdString();
+  EXPECT_TRUE(Rows(ReadJson(Path("multiple.json"))).empty());
+  EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+}
+
+TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
+  const Result run = Split({"mail.nsf", "out", "--by", "multiple", "--folder", "Folders\\A", "--folder", "Folders\\Q1: <Plan>",
+                            "--quiet", "--json", "run.json", "--report", "report.html"},
+                           dir_.path());
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty()) << "--quiet prints no table";
+
+  const QString out = Path("out");
+  const QJsonObject json = ReadJson(Path("run.json"));
+  EXPECT_EQ(json["source"].toString(), Path("mail.nsf"));
+  EXPECT_EQ(json["targetFolder"].toString(), out);
+  EXPECT_EQ(NsfFiles(out), (QStringList{"A_mail.nsf", "Q1 Plan_mail.nsf", "Sub_mail.nsf"}));
+
+  const QByteArray report = ReadAll(Path("report.html"));
+  ASSERT_TRUE(report.startsWith("\xEF\xBB\xBF<HTML>\r\n\r<body>\r\n\r<h2 align=\"center\">Split NSF File on \""))
+      << report.left(120).toStdString();
+  const QString text = QString::fromUtf8(report);
+  const QString headers = QStringLiteral("</h2>\r\n\r<h3>Source NSF File: \"%1\"</h3>\r\n\r<h3>Target Folder: \"%2\"</h3>"
+                                         "\r\n\r<h3>Split NSF Seleted Folder in Multiple NSF</h3>\r\n\r")
+                              .arg(Path("mail.nsf"), out);
+  EXPECT_TRUE(text.contains(headers)) << text.toStdString();
+  // One heading and one table per target file, in the order of the rows.
+  const QStringList headings = {out + "/A_mail.nsf", out + "/Sub_mail.nsf", out + "/Q1 Plan_mail.nsf"};
+  qsizetype from = 0;
+  for (const QString& heading : headings) {
+    const qsizetype at = text.indexOf("<h4>" + heading + "</h4><table border=1>", from);
+    EXPECT_GT(at, from) << heading.toStdString();
+    from = std::max(at, from);
+  }
+  EXPECT_EQ(text.count("<h4>"), 3);
+  EXPECT_EQ(text.count("<table border=1>"), 3);
+  EXPECT_TRUE(text.contains("<td style = \"padding-left:10px\">Folders\\Q1: &lt;Plan&gt;</td>"));
+  EXPECT_TRUE(text.endsWith("</table>\r\n\r</body>"));
+}
+
+// Ctrl+C: the current document completes, its row reads stopped, nothing later runs.
+TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
+  const QString big = Path("big.nsf");
+  const Result generated = Nsf({"generate", big, "--docs", "2500", "--seed", "7", "--folders", "2",
+                                "--body-bytes", "2000", "--attachment-bytes", "20000"});
+  ASSERT_EQ(generated.code, 0) << generated.err.toStdString();
+  const QByteArray bigBytes = ReadAll(big);
+  const QStringList folders = {"($Drafts)", "($Inbox)", "($Sent)", "($Trash)"};
+  QStringList arguments = {big, Path("out"), "--by", "single", "--json", Path("run.json")};
+  for (const QString& folder : folders) arguments += QStringList{"--folder", folder};
+
+  QProcess process;
+  process.start(QStringLiteral(QUENDRA_SPLIT), arguments);
+  ASSERT_TRUE(process.waitForStarted());
+  const QString target = Path("out/big.nsf");
+  // Once the target has grown past the first folder's share, interrupt.
+  QDeadlineTimer deadline(120000);
+  while (QFileInfo(target).size() < 3'000'000 && !deadline.hasExpired()) {
+    if (process.waitForFinished(10)) break;
+  }
+  ASSERT_EQ(process.state(), QProcess::Running) << "the split ended before it could be interrupted";
+  ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+  ASSERT_TRUE(process.waitForFinished(300000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
+  EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).endsWith("Process stoped by user.\n"));
+
+  const QJsonObject json = ReadJson(Path("run.json"));
+  EXPECT_TRUE(json["stopped"].toBool());
+  const std::vector<RowSeen> rows = Rows(json);
+  ASSERT_FALSE(rows.empty());
+  ASSERT_LT(rows.size(), static_cast<std::size_t>(folders.size())) << "a later folder still ran";
+  int processed = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].folderName, folders[static_cast<qsizetype>(i)]);
+    EXPECT_EQ(rows[i].status, i + 1 == rows.size() ? "Process stoped by user." : "Completed");
+    if (i + 1 < rows.size()) {
+      EXPECT_EQ(rows[i].processed, rows[i].itemCount);
+    }
+    processed += rows[i].processed;
+  }
+  EXPECT_LT(rows.back().processed, rows.back().itemCount);
+  EXPECT_EQ(DocumentCount(target), processed);
+  EXPECT_TRUE(ReadAll(big) == bigBytes);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "tests/engine/split_harness.h"
+
+#include "manager/engine/split_thread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+const QEvent::Type kProbeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Stands in for the status page: hears the engine's end.
+class Notifier : public QObject {
+ public:
+  Notifier(QEventLoop& loop, std::function<void()> onEnd) : loop_(loop), onEnd_(std::move(onEnd)) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != kSplitFinishedEvent) return QObject::event(e);
+    onEnd_();
+    loop_.quit();
+    return true;
+  }
+
+ private:
+  QEventLoop& loop_;
+  std::function<void()> onEnd_;
+};
+
+// Lives on the split thread. When the worker's end message reaches the
+// dialog it posts itself an event, which the split thread delivers at its
+// next chance: inside the dialog's wait while the stop question is open.
+class FinishProbe : public QObject {
+ public:
+  explicit FinishProbe(std::function<void()> callback) : callback_(std::move(callback)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == kSplitFinishedEvent && !posted_) {
+      posted_ = true;
+      QCoreApplication::postEvent(this, new QEvent(kProbeEvent));
+    }
+    return QObject::eventFilter(watched, e);
+  }
+  bool event(QEvent* e) override {
+    if (e->type() != kProbeEvent) return QObject::event(e);
+    callback_();
+    return true;
+  }
+
+ private:
+  std::function<void()> callback_;
+  bool posted_ = false;
+};
+
+}  // namespace
+
+void SplitEventLog::Add(const QString& entry) {
+  std::lock_guard lock(mutex_);
+  entries_.append(entry);
+}
+
+QStringList SplitEventLog::Entries() const {
+  std::lock_guard lock(mutex_);
+  return entries_;
+}
+
+void RecordingFrontEnd::SetWindowText(const QString& text) {
+  log_.Add(QStringLiteral("text:") + text);
+  if (onText) onText(text);
+}
+
+void RecordingFrontEnd::SetPos(int position) {
+  {
+    std::lock_guard lock(mutex_);
+    positions_.append(position);
+  }
+  log_.Add(QStringLiteral("pos:%1").arg(position));
+  if (onPos) onPos(position);
+}
+
+void RecordingFrontEnd::ShowMessage(const QString& text) {
+  {
+    std::lock_guard lock(mutex_);
+    messages_.append(text);
+  }
+  log_.Add(QStringLiteral("message:") + text);
+}
+
+QList<int> RecordingFrontEnd::Positions() const {
+  std::lock_guard lock(mutex_);
+  return positions_;
+}
+
+QStringList RecordingFrontEnd::Messages() const {
+  std::lock_guard lock(mutex_);
+  return messages_;
+}
+
+void PrintTo(const RowSeen& row, std::ostream* os) {
+  *os << "{" << row.nsfName.toStdString() << " | " << row.folderName.toStdString() << " | " << row.itemCount
+      << " " << row.processed << " " << row.filtered << " " << row.failed << " | " << row.status.toStdString()
+      << "}";
+}
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+HookedStatusGrid::HookedStatusGrid(SplitEventLog& log) : CStatusGridModel(StatusColumnTitles()), log_(log) {}
+
+void HookedStatusGrid::SetCellValue(StatusRow row, int cell, const QVariant& value) {
+  CStatusGridModel::SetCellValue(row, cell, value);
+  if (cell == STATUS_COL_STATUS) {
+    log_.Add(QStringLiteral("status:%1=%2")
+                 .arg(GetCellValue(row, STATUS_COL_FOLDER_NAME).toString(), value.toString()));
+  }
+  if (onSet) onSet(row, cell, value);
+}
+
+std::vector<RowSeen> HookedStatusGrid::Rows() const {
+  std::vector<RowSeen> rows;
+  for (StatusRow row : GetRows()) {
+    auto count = [&](int column) { return GetCellValue(row, column).toInt(); };
+    rows.push_back({GetCellValue(row, STATUS_COL_NSF_NAME).toString(),
+                    GetCellValue(row, STATUS_COL_FOLDER_NAME).toString(), count(STATUS_COL_ITEM_COUNT),
+                    count(STATUS_COL_PROCESSED), count(STATUS_COL_FILTERED), count(STATUS_COL_FAILED),
+                    GetCellValue(row, STATUS_COL_STATUS).toString()});
+  }
+  return rows;
+}
+
+SplitHarness::SplitHarness(CVelmoraNSFFileManager& source, IFolderTree& tree, ST_SPLIT_OPTIONS& options)
+    : samplePath(QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"))),
+      source_(source),
+      tree_(tree),
+      options_(options) {}
+
+void SplitHarness::SetState(std::int32_t state) { state_->store(state); }
+
+void SplitHarness::AnswerLater(std::int32_t state, std::function<void()> before) {
+  const std::shared_ptr<std::atomic<std::int32_t>> shared = state_;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [shared, state, before = std::move(before)] {
+        if (before) before();
+        shared->store(state);
+      },
+      Qt::QueuedConnection);
+}
+
+std::int32_t SplitHarness::State() const { return state_ ? state_->load() : -1; }
+
+bool SplitHarness::Run() {
+  QEventLoop loop;
+  // As the status page does: create suspended, make the dialog, fill the job, resume.
+  QPointer<CThreadSplitPST> thread = new CThreadSplitPST;
+  Notifier notifier(loop, [&] {
+    if (++notifications > 1) return;
+    // The split thread let go of the dialog before its destructor posted this.
+    dialogGoneAtNotify = thread != nullptr && thread->GetSplitDialog() == nullptr;
+    logAtNotify = log.Entries();
+  });
+  thread->CreateSplitDialog();
+  CDlgSplitThread* dialog = thread->GetSplitDialog();
+  dialog->m_strSamplePath = samplePath;
+  ST_SPLIT_JOB& job = dialog->m_job;
+  job.source = &source_;
+  job.options = &options_;
+  job.folderTree = &tree_;
+  job.targetFolder = options_.targetFolder;
+  job.progress = &frontEnd;
+  job.statusText = &frontEnd;
+  job.statusGrid = &grid;
+  job.messages = &frontEnd;
+  job.notifyWindow = &notifier;
+  state_ = dialog->m_nState;
+
+  std::unique_ptr<FinishProbe> probe;
+  if (whileFinishing) {
+    probe = std::make_unique<FinishProbe>(whileFinishing);
+    probe->moveToThread(thread);
+    dialog->installEventFilter(probe.get());
+  }
+
+  bool timedOut = false;
+  QTimer::singleShot(kRunTimeoutMs, &loop, [&] {
+    timedOut = true;
+    state_->store(SPLIT_STOP);  // releases a pause, so that the thread can be waited for
+    loop.quit();
+  });
+  thread->ResumeThread();
+  loop.exec();
+  delete thread.data();  // waits for the split thread's end
+  // A second end event would be waiting now.
+  QCoreApplication::sendPostedEvents(&notifier);
+  return !timedOut;
+}

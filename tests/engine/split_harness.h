@@ -1,0 +1,124 @@
+// A split run in-process, started the way quendra-split and the status page
+// start one: CThreadSplitPST, CreateSplitDialog, the job, ResumeThread, then
+// an event loop until the notify object hears kSplitFinishedEvent.
+//
+// The front ends record what the engine shows into one event log (status
+// texts, progress positions, messages, status cell writes) and call hooks on
+// the engine's threads, so a test can pause, answer or stop at a chosen
+// point. Hooks run on the worker thread (or, for the last row, the split
+// thread); a test answers the stop question with AnswerLater, which runs on
+// the test's thread as the wizard's Stop command does.
+#pragma once
+
+#include "manager/engine/split_job.h"
+#include "manager/engine/status_grid_model.h"
+#include "manager/engine/status_rows.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <vector>
+
+class CDlgSplitThread;
+
+// What happened, in order, on any thread.
+class SplitEventLog {
+ public:
+  void Add(const QString& entry);
+  QStringList Entries() const;
+
+ private:
+  mutable std::mutex mutex_;
+  QStringList entries_;
+};
+
+class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, public IMessageBoxes {
+ public:
+  explicit RecordingFrontEnd(SplitEventLog& log) : log_(log) {}
+  void SetWindowText(const QString& text) override;  // logs "text:<text>"
+  void SetPos(int position) override;                // logs "pos:<position>"
+  void ShowMessage(const QString& text) override;    // logs "message:<text>"
+
+  QList<int> Positions() const;
+  QStringList Messages() const;
+
+  std::function<void(const QString&)> onText;
+  std::function<void(int)> onPos;
+
+ private:
+  SplitEventLog& log_;
+  mutable std::mutex mutex_;
+  QList<int> positions_;
+  QStringList messages_;
+};
+
+// A status row as read back after the run.
+struct RowSeen {
+  QString nsfName;
+  QString folderName;
+  int itemCount = 0;
+  int processed = 0;
+  int filtered = 0;
+  int failed = 0;
+  QString status;
+  friend bool operator==(const RowSeen&, const RowSeen&) = default;
+};
+void PrintTo(const RowSeen& row, std::ostream* os);
+// Readable failure output for texts and lists of texts.
+void PrintTo(const QString& text, std::ostream* os);
+
+// The in-memory grid, logging "status:<folder>=<value>" for status writes and
+// calling onSet after every cell write.
+class HookedStatusGrid : public CStatusGridModel {
+ public:
+  explicit HookedStatusGrid(SplitEventLog& log);
+  void SetCellValue(StatusRow row, int cell, const QVariant& value) override;
+  std::vector<RowSeen> Rows() const;
+  std::function<void(StatusRow row, int cell, const QVariant& value)> onSet;
+
+ private:
+  SplitEventLog& log_;
+};
+
+class SplitHarness {
+ public:
+  SplitHarness(CVelmoraNSFFileManager& source, IFolderTree& tree, ST_SPLIT_OPTIONS& options);
+
+  // Starts the run and waits for its end. False when it did not end in time
+  // (the run is then stopped and waited for).
+  bool Run();
+
+  // Sets the run state now (from a hook: the user has answered at once).
+  void SetState(std::int32_t state);
+  // Sets the run state from the test's thread a moment later, as the answer
+  // to the stop question arrives from the user-interface thread; `before`
+  // runs there first.
+  void AnswerLater(std::int32_t state, std::function<void()> before = {});
+  std::int32_t State() const;
+
+  QString samplePath;  // the built sample by default
+  // Runs on the split thread at the first event it delivers after the
+  // worker's end message reached the dialog: while the dialog finishes the
+  // run, or waits in the stop question.
+  std::function<void()> whileFinishing;
+
+  SplitEventLog log;
+  RecordingFrontEnd frontEnd{log};
+  HookedStatusGrid grid{log};
+  int notifications = 0;              // end events at the notify object
+  bool dialogGoneAtNotify = false;    // the split thread no longer held its dialog at the first
+  QStringList logAtNotify;            // what had happened by then
+
+ private:
+  CVelmoraNSFFileManager& source_;
+  IFolderTree& tree_;
+  ST_SPLIT_OPTIONS& options_;
+  std::shared_ptr<std::atomic<std::int32_t>> state_;
+};
