@@ -34,8 +34,9 @@ const QByteArray kDated = R"json({
      "folders": ["Mail"]} ] })json";
 constexpr int kDocuments = 16;
 
-const QStringList kAll2019And2020{"newYearsEve", "zone5",     "zoneMinus1", "zone3003",    "zoneMinus3005", "zoneMinus4505",
-                                  "feb29Late",   "mar1Start", "mar1Late",   "mar2Start",   "summerNight",   "winterNight"};
+const QStringList kAll2019And2020{"newYearsEve", "zone5",       "zoneMinus1",  "zone3003",
+                                  "zoneMinus3005", "zoneMinus4505", "feb29Late", "mar1Start",
+                                  "mar1Late",    "mar2Start",   "summerNight", "winterNight"};
 
 TEST_F(SplitProgramTest, DateAndYearRangesSelectByLocalCreationDate) {
   const QString source = Build(QStringLiteral("mail.nsf"), kDated);

@@ -17,7 +17,8 @@ TEST_F(SplitProgramTest, RefusesLimitsAndRangesBeforeMakingAnything) {
   const qint64 size = QFileInfo(source).size();
   const QString target = Path(QStringLiteral("out"));
   auto bySize = [&](const QString& limit) {
-    return QStringList{source, target, QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"), limit};
+    return QStringList{source, target, QStringLiteral("--by"), QStringLiteral("size"),
+                       QStringLiteral("--limit"), limit};
   };
   auto byRange = [&](const char* mode, const QStringList& ranges) {
     QStringList args{source, target, QStringLiteral("--by"), QLatin1String(mode)};

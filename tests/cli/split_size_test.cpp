@@ -29,6 +29,7 @@ QStringList DocsInFolders(const QString& nsf) {
 
 // Folders A, B and C with documents of mixed sizes, each filed in one folder.
 QByteArray MixedSizes(QStringList& expected) {
+  QJsonArray views;
   QJsonArray documents;
   const struct {
     const char* folder;
@@ -36,6 +37,7 @@ QByteArray MixedSizes(QStringList& expected) {
   } folders[] = {{"A", 9}, {"B", 6}, {"C", 4}};
   int n = 0;
   for (const auto& f : folders) {
+    views.append(QJsonObject{{QStringLiteral("name"), QLatin1String(f.folder)}, {QStringLiteral("folder"), true}});
     for (int i = 0; i < f.count; ++i, ++n) {
       const QString id = QStringLiteral("%1%2").arg(QLatin1String(f.folder)).arg(i);
       // 3 KB to 41 KB, in no order.
@@ -47,10 +49,7 @@ QByteArray MixedSizes(QStringList& expected) {
     }
   }
   const QJsonObject spec{{QStringLiteral("title"), QStringLiteral("Sizes")},
-                         {QStringLiteral("views"),
-                          QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("A")}, {QStringLiteral("folder"), true}},
-                                     QJsonObject{{QStringLiteral("name"), QStringLiteral("B")}, {QStringLiteral("folder"), true}},
-                                     QJsonObject{{QStringLiteral("name"), QStringLiteral("C")}, {QStringLiteral("folder"), true}}}},
+                         {QStringLiteral("views"), views},
                          {QStringLiteral("documents"), documents}};
   expected.sort();
   return QJsonDocument(spec).toJson();
@@ -113,8 +112,8 @@ TEST_F(SplitBySize, EveryDocumentLandsInExactlyOneNumberedPart) {
   Build(QStringLiteral("mail.nsf"), MixedSizes(expected));
   const qint64 limit = 160 * 1024;
   ASSERT_GT(QFileInfo(Path(QStringLiteral("mail.nsf"))).size(), 2 * limit);
-  const QList<SplitRow> rows = Split(QStringLiteral("out"), limit,
-                                     {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B"), QStringLiteral("Folders\\C")});
+  const QStringList folders{QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B"), QStringLiteral("Folders\\C")};
+  const QList<SplitRow> rows = Split(QStringLiteral("out"), limit, folders);
 
   const QStringList files = SplitProgramTest::NsfFiles(Path(QStringLiteral("out")));
   ASSERT_GE(files.size(), 3) << files.join(u' ').toStdString();
@@ -168,7 +167,8 @@ TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
 
 TEST_F(SplitBySize, LimitBelowTheEmptySampleGivesEveryDocumentAPartOfItsOwn) {
   Build(QStringLiteral("mail.nsf"), kFourAndTwo);
-  const QList<SplitRow> rows = Split(QStringLiteral("out"), 1, {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
+  const QList<SplitRow> rows =
+      Split(QStringLiteral("out"), 1, {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
 
   EXPECT_TRUE(DocsInFolders(Part(QStringLiteral("out"), 0)).isEmpty());
   const QStringList docs{"a1@A", "a2@A", "a3@A", "a4@A", "b1@B", "b2@B"};
