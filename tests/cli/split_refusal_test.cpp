@@ -1,0 +1,74 @@
+// quendra-split's checks of a size limit and of date and year ranges: the
+// operation page's texts with exit code 1, malformed words with exit code 2,
+// and in both cases no file made.
+#include "tests/cli/split_test_support.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray kSmall = R"json({
+  "title": "Small",
+  "views": [ {"name": "Mail", "folder": true} ],
+  "documents": [ {"id": "d1", "created": "2020-05-05T10:00:00", "bodyBytes": 30000, "folders": ["Mail"]} ] })json";
+
+TEST_F(SplitProgramTest, RefusesLimitsAndRangesBeforeMakingAnything) {
+  const QString source = Build(QStringLiteral("mail.nsf"), kSmall);
+  const qint64 size = QFileInfo(source).size();
+  const QString target = Path(QStringLiteral("out"));
+  auto bySize = [&](const QString& limit) {
+    return QStringList{source, target, QStringLiteral("--by"), QStringLiteral("size"),
+                       QStringLiteral("--limit"), limit};
+  };
+  auto byRange = [&](const char* mode, const QStringList& ranges) {
+    QStringList args{source, target, QStringLiteral("--by"), QLatin1String(mode)};
+    for (const QString& range : ranges) args << QStringLiteral("--range") << range;
+    return args;
+  };
+
+  const struct {
+    QStringList args;
+    int exitCode;
+    QString message;  // empty: any usage text
+  } cases[] = {
+      {bySize(QStringLiteral("0")), 1, QStringLiteral("Please enter NSF File size.")},
+      {bySize(QStringLiteral("0MB")), 1, QStringLiteral("Please enter NSF File size.")},
+      {bySize(QString::number(size) + u'B'), 1, QStringLiteral("Split size must be less than selected NSF size.")},
+      {bySize(QStringLiteral("1GB")), 1, QStringLiteral("Split size must be less than selected NSF size.")},
+      {byRange("date", {"2020-01-01:2020-12-31", "2020-02-01:2020-01-31"}), 1,
+       QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.")},
+      {byRange("year", {"2021:2020"}), 1, QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.")},
+      {byRange("date", {}), 2, {}},
+      {byRange("year", {}), 2, {}},
+      {byRange("date", {"2020-02-30:2020-03-01"}), 2, {}},
+      {byRange("year", {"2020"}), 2, {}},
+      {bySize(QStringLiteral("-5")), 2, {}},
+      {bySize(QStringLiteral("12 TB")), 2, {}},
+      {QStringList{source, target, QStringLiteral("--by"), QStringLiteral("size")}, 2, {}},
+  };
+  for (const auto& c : cases) {
+    const std::string call = c.args.mid(2).join(u' ').toStdString();
+    const ProgramRun run = RunSplitProgram(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << call;
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(run.err, c.message + u'\n') << call;
+    } else {
+      EXPECT_TRUE(run.err.startsWith(QStringLiteral("quendra-split: "))) << call << ": " << run.err.toStdString();
+    }
+    EXPECT_TRUE(run.out.isEmpty()) << call;
+    EXPECT_FALSE(QFileInfo::exists(target)) << call;
+  }
+
+  // Any positive limit below the source's size is taken, far outside the
+  // wizard's 100 MB to 100 GB.
+  for (const qint64 limit : {qint64{1}, size - 1}) {
+    const ProgramRun run = RunSplitProgram(bySize(QString::number(limit)) << QStringLiteral("--quiet"));
+    EXPECT_EQ(run.exitCode, 0) << limit << ": " << run.err.toStdString();
+    // With one byte the first part stays empty and the document opens the next.
+    const QStringList first = limit == 1 ? QStringList{} : QStringList{QStringLiteral("d1")};
+    EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), first) << limit;
+    QDir(target).removeRecursively();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The size split inside the engine: when CheckTargetSize starts a new part,
+// the continuation row it writes, and a part that cannot be created.
+#include "manager/engine/file_system.h"
+#include "manager/engine/split_dialog.h"
+#include "manager/engine/status_grid_model.h"
+#include "manager/engine/status_rows.h"
+#include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/notes_text.h"
+#include "tests/notes/notes_fixture.h"
+#include "tools/nsfwriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, public IMessageBoxes {
+ public:
+  void SetWindowText(const QString& text) override {
+    if (onFolder) onFolder(text);
+  }
+  void SetPos(int position) override { positions.push_back(position); }
+  void ShowMessage(const QString& text) override { messages.append(text); }
+
+  std::function<void(const QString&)> onFolder;
+  std::vector<int> positions;
+  QStringList messages;
+};
+
+// Folders A, B and C with 2, 3 and 1 documents.
+const QByteArray kSource = R"json({
+  "title": "Source",
+  "views": [ {"name": "A", "folder": true}, {"name": "B", "folder": true}, {"name": "C", "folder": true} ],
+  "documents": [
+    {"id": "a1", "bodyBytes": 5000, "folders": ["A"]}, {"id": "a2", "bodyBytes": 5000, "folders": ["A"]},
+    {"id": "b1", "bodyBytes": 5000, "folders": ["B"]}, {"id": "b2", "bodyBytes": 5000, "folders": ["B"]},
+    {"id": "b3", "bodyBytes": 5000, "folders": ["B"]}, {"id": "c1", "bodyBytes": 5000, "folders": ["C"]} ] })json";
+
+const QByteArray kSample = R"json({ "title": "Sample", "acl": [ {"name": "-Default-", "level": 2} ] })json";
+
+class SizeRollOver : public NotesTest {
+ protected:
+  void SetUp() override {
+    NotesTest::SetUp();
+    Build(kSample, Path("sample.nsf"));
+    dialog_.m_strSamplePath = Path("sample.nsf");
+    options_.operation = SPLIT_BY_SIZE;
+    options_.targetFolder = Path("out");
+    options_.sourceFileName = QStringLiteral("mail.nsf");
+    options_.sizeLimit = 1000;
+    dialog_.m_job.source = &source_;
+    dialog_.m_job.options = &options_;
+    dialog_.m_job.targetFolder = options_.targetFolder;
+    dialog_.m_job.statusGrid = &grid_;
+    dialog_.m_job.messages = &frontEnd_;
+    dialog_.m_job.progress = &frontEnd_;
+    dialog_.m_job.statusText = &frontEnd_;
+    PrepareStatusRowStyler(dialog_.m_styler);
+  }
+  void TearDown() override {
+    dialog_.m_pTarget.reset();
+    source_.CloseDatabase();
+    NotesTest::TearDown();
+  }
+
+  void Build(const QByteArray& json, const QString& path) {
+    NsfSpec spec;
+    QString error;
+    ASSERT_TRUE(ParseNsfSpec(json, &spec, &error)) << error.toStdString();
+    ASSERT_TRUE(BuildNsfDatabase(Session(), spec, path, &error)) << error.toStdString();
+  }
+
+  // A plain file of `bytes` bytes standing in for the current part.
+  QString FileOfSize(const QString& name, qint64 bytes) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'x'));
+    return file.fileName();
+  }
+
+  QString Cell(StatusRow row, int column) const { return grid_.GetCellValue(row, column).toString(); }
+  std::vector<int> Counts(StatusRow row) const {
+    return {ReadStatusCount(grid_, row, STATUS_COL_ITEM_COUNT), ReadStatusCount(grid_, row, STATUS_COL_PROCESSED),
+            ReadStatusCount(grid_, row, STATUS_COL_FILTERED), ReadStatusCount(grid_, row, STATUS_COL_FAILED)};
+  }
+
+  CVelmoraNSFFileManager source_{&context_.m_session};
+  ST_SPLIT_OPTIONS options_;
+  CStatusGridModel grid_{StatusColumnTitles()};
+  RecordingFrontEnd frontEnd_;
+  CDlgSplitThread dialog_;
+};
+
+TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
+  dialog_.m_strFolderPath = QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
+  const QString probe = FileOfSize("probe.bin", 999);
+  dialog_.m_strTargetPath = probe;
+  EXPECT_TRUE(dialog_.CheckTargetSize());
+  EXPECT_EQ(dialog_.m_strTargetPath, probe) << "below the limit: same part";
+
+  // Measured afresh: one byte more reaches the limit exactly.
+  QFile grow(probe);
+  ASSERT_TRUE(grow.open(QIODevice::Append));
+  grow.write("x", 1);
+  grow.close();
+  options_.operation = SPLIT_FOLDERS_SINGLE;
+  EXPECT_TRUE(dialog_.CheckTargetSize());
+  EXPECT_EQ(dialog_.m_strTargetPath, probe) << "only a size split rolls over";
+  EXPECT_TRUE(grid_.GetRows().empty());
+
+  options_.operation = SPLIT_BY_SIZE;
+  EXPECT_TRUE(dialog_.CheckTargetSize()) << "the document goes into the new part";
+  EXPECT_EQ(dialog_.m_strTargetPath, Path("out/mail.nsf"));
+  ASSERT_TRUE(dialog_.m_pTarget && !dialog_.m_pTarget->m_database.IsNull());
+  ASSERT_FALSE(dialog_.m_pTarget->m_currentFolder.IsNull()) << "the folder goes on in the new part";
+  EXPECT_EQ(LNStringToText(dialog_.m_pTarget->m_currentFolder.GetName()), QStringLiteral("A"));
+
+  // No row before: the new one starts from 0.
+  ASSERT_EQ(grid_.GetRows().size(), 1u);
+  const StatusRow row = grid_.GetRows()[0];
+  EXPECT_EQ(dialog_.m_currentRow, row);
+  EXPECT_EQ(Cell(row, STATUS_COL_NSF_NAME), Path("out/mail.nsf"));
+  EXPECT_EQ(Cell(row, STATUS_COL_FOLDER_NAME), QStringLiteral("Folders\\A"));
+  EXPECT_EQ(Counts(row), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(Cell(row, STATUS_COL_STATUS), QStringLiteral("Running"));
+  EXPECT_TRUE(frontEnd_.messages.isEmpty());
+
+  // A size that cannot be read starts nothing.
+  dialog_.m_strTargetPath = Path("missing.nsf");
+  EXPECT_TRUE(dialog_.CheckTargetSize());
+  EXPECT_EQ(dialog_.m_strTargetPath, Path("missing.nsf"));
+  EXPECT_EQ(grid_.GetRows().size(), 1u);
+}
+
+TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
+  dialog_.m_strFolderPath = QStringLiteral("($Inbox)");
+  const struct {
+    StatusRowValues old;
+    int remaining;
+  } cases[] = {
+      {{QStringLiteral("p0.nsf"), QStringLiteral("($Inbox)"), 10, 3, 2, 1}, 4},
+      {{QStringLiteral("p1.nsf"), QStringLiteral("($Inbox)"), 7, 7, 0, 0}, 0},
+      {{QStringLiteral("p2.nsf"), QStringLiteral("($Inbox)"), 9, 0, 5, 0}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.old.nsfName.toStdString());
+    const StatusRow old = CreateStatusRow(grid_, c.old, dialog_.m_styler);
+    dialog_.m_currentRow = old;
+    dialog_.m_strTargetPath = FileOfSize(c.old.nsfName, 1000);
+    ASSERT_TRUE(dialog_.CheckTargetSize());
+
+    EXPECT_EQ(Cell(old, STATUS_COL_STATUS), QStringLiteral("Completed"));
+    EXPECT_EQ(Counts(old), (std::vector<int>{c.old.itemCount, c.old.processed, c.old.filtered, c.old.failed}));
+    EXPECT_EQ(grid_.GetCellColors(old, STATUS_COL_STATUS).background, GridColor::FromRgb(25, 150, 27));
+    EXPECT_EQ(grid_.GetCellColors(old, STATUS_COL_PROCESSED), CellColors{});
+
+    const StatusRow next = grid_.GetRows().back();
+    EXPECT_EQ(dialog_.m_currentRow, next);
+    EXPECT_EQ(Cell(next, STATUS_COL_NSF_NAME), dialog_.m_strTargetPath);
+    EXPECT_EQ(Cell(next, STATUS_COL_FOLDER_NAME), QStringLiteral("($Inbox)"));
+    EXPECT_EQ(Counts(next), (std::vector<int>{c.remaining, 0, 0, 0}));
+    EXPECT_EQ(Cell(next, STATUS_COL_STATUS), QStringLiteral("Running"));
+  }
+  // Each roll-over made the next free name.
+  for (const char* name : {"mail.nsf", "mail1.nsf", "mail2.nsf"}) EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
+}
+
+// The sample disappears once the first part exists: the roll-over in folder B
+// fails. Its document is filtered, the rest of B fails, C is skipped.
+TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
+  Build(kSource, Path("mail.nsf"));
+  QString error;
+  ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
+  CMemoryFolderTree tree;
+  source_.FillFolderTree(error, tree);
+  for (TreeItem c = tree.GetChild(tree.GetRoot()); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
+    for (TreeItem f = tree.GetChild(c); f != TREEITEM_NULL; f = tree.GetNextSibling(f)) tree.SetCheck(f, true);
+  }
+  dialog_.m_job.folderTree = &tree;
+  options_.sizeLimit = 1;  // every document opens a part
+  frontEnd_.onFolder = [&](const QString& folder) {
+    if (folder == QStringLiteral("Folders\\B")) QFile::remove(dialog_.m_strSamplePath);
+  };
+
+  dialog_.RunSplit();
+  dialog_.FinishCurrentRow();  // as at the end of the run
+
+  ASSERT_EQ(frontEnd_.messages.size(), 1) << "no second attempt";
+  EXPECT_EQ(frontEnd_.messages[0], NotesErrorText(LNERR_FILE_NOT_FOUND)) << "the sample is gone";
+  const struct {
+    const char* part;
+    const char* folder;
+    std::vector<int> counts;
+  } expected[] = {
+      {"mail.nsf", "Folders\\A", {2, 0, 0, 0}},
+      {"mail1.nsf", "Folders\\A", {2, 1, 0, 0}},
+      {"mail2.nsf", "Folders\\A", {1, 1, 0, 0}},
+      {"mail2.nsf", "Folders\\B", {3, 0, 1, 2}},
+  };
+  const std::vector<StatusRow> rows = grid_.GetRows();
+  ASSERT_EQ(rows.size(), std::size(expected)) << "C gets no row";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_NSF_NAME), Path("out/") + expected[i].part);
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_FOLDER_NAME), QLatin1String(expected[i].folder));
+    EXPECT_EQ(Counts(rows[i]), expected[i].counts);
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), QStringLiteral("Completed"));
+  }
+  EXPECT_EQ(dialog_.m_strTargetPath, Path("out/mail3.nsf")) << "names the file that could not be made";
+  EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
+  EXPECT_EQ(frontEnd_.positions, (std::vector<int>{33, 66})) << "C sends no progress step";
+
+  // What the parts hold: a1 and a2, one each; B's folder made in mail2 stays empty.
+  for (const auto& [part, documents] : {std::pair{"mail.nsf", 0}, {"mail1.nsf", 1}, {"mail2.nsf", 1}}) {
+    CVelmoraNSFFileManager target(&Session());
+    ASSERT_TRUE(target.OpenDatabase(Path("out/") + part, error)) << part << ": " << error.toStdString();
+    LNINT64 count = -1;
+    target.m_database.GetDocumentCount(&count);
+    EXPECT_EQ(count, documents) << part;
+    target.CloseDatabase();
+  }
+}
+
+}  // namespace
