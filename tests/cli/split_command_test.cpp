@@ -1,6 +1,7 @@
 // quendra-split runs splits end to end: the built program on databases made
 // by quendra-nsf, its outputs read back with quendra-nsf.
 #include "manager/notes/notes_text.h"
+#include "tests/support/program_run.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,23 +23,7 @@ static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-struct Result {
-  int code = -1;
-  QString out;
-  QString err;
-};
-
-Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory = {}) {
-  QProcess process;
-  if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
-  process.start(program, arguments);
-  Result result;
-  if (!process.waitForFinished(300000)) return result;
-  result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  result.out = QString::fromUtf8(process.readAllStandardOutput());
-  result.err = QString::fromUtf8(process.readAllStandardError());
-  return result;
-}
+using Result = ProgramRun;
 
 Result Split(const QStringList& arguments, const QString& workingDirectory = {}) {
   return RunProgram(QStringLiteral(QUENDRA_SPLIT), arguments, workingDirectory);
@@ -48,7 +33,7 @@ Result Nsf(const QStringList& arguments) { return RunProgram(QStringLiteral(QUEN
 
 QJsonDocument NsfJson(const QStringList& arguments) {
   const Result result = Nsf(arguments);
-  EXPECT_EQ(result.code, 0) << result.err.toStdString();
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   return QJsonDocument::fromJson(result.out.toUtf8());
 }
 
@@ -157,7 +142,7 @@ class SplitCommandTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(Write(Path("mail.json"), kMail));
     const Result built = Nsf({"build", Path("mail.json"), Path("mail.nsf")});
-    ASSERT_EQ(built.code, 0) << built.err.toStdString();
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
     sourceBytes_ = ReadAll(Path("mail.nsf"));
     ASSERT_FALSE(sourceBytes_.isEmpty());
   }
@@ -174,7 +159,7 @@ class SplitCommandTest : public ::testing::Test {
 
 TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
   const Result run = Split({Path("mail.nsf"), dir_.path(), "--by", "single", "--json", Path("run.json")});
-  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();
 
   // The source itself is mail.nsf, so the target is mail1.nsf.
@@ -199,7 +184,7 @@ TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
 TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
   const QString out = Path("out");
   const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("run.json")});
-  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
   const QStringList files = {"($Inbox)_mail.nsf", "Folders_mail.nsf", "A_mail.nsf",       "Sub_mail.nsf",
                              "B_mail.nsf",        "Sub_mail1.nsf",    "InOut_mail.nsf",   "Projects_mail.nsf",
@@ -262,7 +247,7 @@ TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
     SCOPED_TRACE(c.target.toStdString());
     const Result run = Split({c.source, c.folder, "--by", "single", "--folder", "($Inbox)", "--quiet", "--json",
                               Path("run.json")});
-    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))),
                 ElementsAreArray({RowSeen{c.target, "($Inbox)", 2, 2, "Completed"}}));
     EXPECT_EQ(Contents(c.target), (QStringList{"d1@($Inbox)", "d2@($Inbox)"}));
@@ -288,12 +273,12 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
     QDir(out).removeRecursively();
     const Result run =
         Split(QStringList{Path("mail.nsf"), out, "--by", "single", "--quiet", "--json", Path("run.json")} + c.options);
-    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(FolderNames(ReadJson(Path("run.json"))), c.rows);
   }
 
   const Result unknown = Split({Path("mail.nsf"), Path("out2"), "--by", "single", "--folder", "Folders\\Nope"});
-  EXPECT_EQ(unknown.code, 1);
+  EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_TRUE(unknown.err.contains("\"Folders\\Nope\"")) << unknown.err.toStdString();
   EXPECT_TRUE(unknown.out.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(Path("out2")));
@@ -301,7 +286,7 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
 
 TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
   ASSERT_TRUE(Write(Path("empty.json"), R"({"title": "Empty"})"));
-  ASSERT_EQ(Nsf({"build", Path("empty.json"), Path("empty.nsf")}).code, 0);
+  ASSERT_EQ(Nsf({"build", Path("empty.json"), Path("empty.nsf")}).exitCode, 0);
   // Programs copied away from the sample: GetAppDirectory is where the program lies.
   for (const char* folder : {"nosample", "badsample"}) {
     ASSERT_TRUE(QDir().mkpath(Path(folder)));
@@ -330,7 +315,7 @@ TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
   for (const auto& c : cases) {
     SCOPED_TRACE((c.program + " " + c.arguments.join(' ')).toStdString());
     const Result run = RunProgram(c.program, c.arguments + QStringList{"--json", Path("run.json")});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, c.message + "\n");
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
@@ -343,14 +328,14 @@ TEST_F(SplitCommandTest, TargetThatCannotBeCreated) {
   // Only the last level of a target folder is ever created.
   const QString out = Path("missing/out");
   const Result single = Split({Path("mail.nsf"), out, "--by", "single", "--json", Path("single.json")});
-  EXPECT_EQ(single.code, 1) << "the run copied nothing";
+  EXPECT_EQ(single.exitCode, 1) << "the run copied nothing";
   EXPECT_TRUE(single.err.startsWith("quendra-split: ")) << single.err.toStdString();
   EXPECT_FALSE(single.out.contains("Process completed successfully.")) << single.out.toStdString();
   EXPECT_TRUE(Rows(ReadJson(Path("single.json"))).empty());
 
   // One file per folder: each folder whose file cannot be made is skipped silently.
   const Result multiple = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("multiple.json")});
-  EXPECT_EQ(multiple.code, 0) << multiple.err.toStdString();
+  EXPECT_EQ(multiple.exitCode, 0) << multiple.err.toStdString();
   EXPECT_TRUE(multiple.err.isEmpty()) << multiple.err.toStdString();
   EXPECT_TRUE(Rows(ReadJson(Path("multiple.json"))).empty());
   EXPECT_FALSE(QFileInfo::exists(Path("missing")));
@@ -360,7 +345,7 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
   const Result run = Split({"mail.nsf", "out", "--by", "multiple", "--folder", "Folders\\A", "--folder", "Folders\\Q1: <Plan>",
                             "--quiet", "--json", "run.json", "--report", "report.html"},
                            dir_.path());
-  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.isEmpty()) << "--quiet prints no table";
 
   const QString out = Path("out");
@@ -396,7 +381,7 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
   const QString big = Path("big.nsf");
   const Result generated = Nsf({"generate", big, "--docs", "2500", "--seed", "7", "--folders", "2",
                                 "--body-bytes", "2000", "--attachment-bytes", "20000"});
-  ASSERT_EQ(generated.code, 0) << generated.err.toStdString();
+  ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
   const QByteArray bigBytes = ReadAll(big);
   const QStringList folders = {"($Drafts)", "($Inbox)", "($Sent)", "($Trash)"};
   QStringList arguments = {big, Path("out"), "--by", "single", "--json", Path("run.json")};

@@ -2,48 +2,21 @@
 // databases, quendra-split splits them, each as a child process.
 #pragma once
 
+#include "tests/support/program_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-struct ProgramRun {
-  int exitCode = -1;  // -1: did not finish normally
-  QString out;
-  QString err;
-};
-
-// `tz`: the child's TZ variable; empty keeps the test's own environment.
-inline ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& tz = QString()) {
-  QProcess process;
-  if (!tz.isEmpty()) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), tz);
-    process.setProcessEnvironment(env);
-  }
-  process.start(program, args);
-  ProgramRun run;
-  if (!process.waitForFinished(300000)) {
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
-
 inline ProgramRun RunSplitProgram(const QStringList& args, const QString& tz = QString()) {
-  return RunProgram(QStringLiteral(QUENDRA_SPLIT), args, tz);
+  return RunProgram(QStringLiteral(QUENDRA_SPLIT), args, QString(), tz);
 }
 
 // One row of `quendra-split --json`.

@@ -2,6 +2,7 @@
 #include "manager/notes/notes_session.h"
 #include "tests/notes/notes_fixture.h"
 #include "tests/notes/test_databases.h"
+#include "tests/support/program_run.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,22 +13,9 @@
 
 namespace {
 
-struct SplitRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using SplitRun = ProgramRun;
 
-SplitRun RunSplit(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(QUENDRA_SPLIT), args);
-  SplitRun run;
-  if (!process.waitForFinished(60000)) return run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
+SplitRun RunSplit(const QStringList& args) { return RunProgram(QStringLiteral(QUENDRA_SPLIT), args); }
 
 class TreeCommand : public NotesTest {
  protected:

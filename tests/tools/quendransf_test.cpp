@@ -1,4 +1,6 @@
 // quendra-nsf end to end: the built program on real files.
+#include "tests/support/program_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,23 +13,13 @@
 
 namespace {
 
-struct Result {
-  int code = -1;
-  QString out;
-  QString err;
-};
+using Result = ProgramRun;
 
-Result Nsf(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(QUENDRA_NSF), arguments);
-  process.waitForFinished(300000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
+Result Nsf(const QStringList& arguments) { return RunProgram(QStringLiteral(QUENDRA_NSF), arguments); }
 
 QJsonDocument Json(const QStringList& arguments) {
   const Result result = Nsf(arguments);
-  EXPECT_EQ(result.code, 0) << result.err.toStdString();
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
   EXPECT_EQ(error.error, QJsonParseError::NoError) << result.out.toStdString();
@@ -76,7 +68,7 @@ class QuendraNsfTest : public ::testing::Test {
   QString BuildFixture() {
     Write(Path(QStringLiteral("spec.json")), kFixture);
     const Result built = Nsf({QStringLiteral("build"), Path(QStringLiteral("spec.json")), Path(QStringLiteral("a.nsf"))});
-    EXPECT_EQ(built.code, 0) << built.err.toStdString();
+    EXPECT_EQ(built.exitCode, 0) << built.err.toStdString();
     return Path(QStringLiteral("a.nsf"));
   }
   QTemporaryDir dir_;
@@ -117,7 +109,7 @@ TEST_F(QuendraNsfTest, BuildThenInfoShowsDesignAndAcl) {
   EXPECT_EQ(ByName(acl, QStringLiteral("name"), QStringLiteral("LocalDomainServers")).value(QStringLiteral("level")).toInt(), 6);
 
   const Result text = Nsf({QStringLiteral("info"), nsf});
-  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.exitCode, 0);
   EXPECT_TRUE(text.out.contains(QStringLiteral("Mail of A. User")));
   EXPECT_TRUE(text.out.contains(QStringLiteral("Projects\\2020")));
 }
@@ -175,7 +167,7 @@ TEST_F(QuendraNsfTest, BuildThenDocsShowsEveryDocumentAsDescribed) {
   EXPECT_EQ(calendar[0].toObject().value(QStringLiteral("fixtureId")).toString(), QStringLiteral("d2"));
 
   const Result text = Nsf({QStringLiteral("docs"), nsf});
-  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.exitCode, 0);
   EXPECT_TRUE(text.out.contains(QStringLiteral("Hello")));
   EXPECT_TRUE(text.out.contains(QStringLiteral("1949-13-32")));
 }
@@ -186,7 +178,7 @@ TEST_F(QuendraNsfTest, GenerateIsReproducibleAndFillsSystemAndUserFolders) {
                                QStringLiteral("--seed"), seed, QStringLiteral("--folders"), QStringLiteral("6"),
                                QStringLiteral("--years"), QStringLiteral("2019-2021"), QStringLiteral("--body-bytes"),
                                QStringLiteral("300"), QStringLiteral("--attachment-bytes"), QStringLiteral("2000")});
-    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     return ReadAll(Path(name));
   };
   const QByteArray first = generate(QStringLiteral("a.nsf"), QStringLiteral("42"));
@@ -258,7 +250,7 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
   for (const auto& c : cases) {
     const std::string call = c.arguments.join(QLatin1Char(' ')).toStdString();
     const Result result = Nsf(c.arguments);
-    EXPECT_EQ(result.code, c.code) << call;
+    EXPECT_EQ(result.exitCode, c.code) << call;
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("quendra-nsf: "))) << call << ": " << result.err.toStdString();
     EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << call << ": " << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QLatin1String(c.message))) << call << ": " << result.err.toStdString();
