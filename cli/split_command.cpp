@@ -239,13 +239,13 @@ void Close(SplitCommand& command) {
 
 }  // namespace
 
-
 int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   SplitCommand command;
   if (const int parsed = Parse(words, command, err); parsed != kSplitExitDone) return parsed;
   command.grid.SetGroupColumn(STATUS_COL_NSF_NAME);
   command.summary.operationText = OperationText(command.args.operation);
-  command.summary.source = QFileInfo(command.args.source).absoluteFilePath();  // as the status page shows it
+  command.summary.source =
+      QFileInfo(command.args.source).absoluteFilePath();  // as the status page shows it
   command.summary.targetFolder = command.args.targetFolder;
 
   QString error;

@@ -94,9 +94,9 @@ class CDlgSplitThread : public QObject {
   // --- The run's own: the worker's while it runs, then the split thread's
   // when it finishes (the end event hands them over).
   std::unique_ptr<CVelmoraNSFFileManager> m_pTarget;
-  QString m_strTargetPath;   // shown as "NSF Name"
-  QString m_strFolderPath;   // levels joined by "<<NSFFOLDER>>"
-  QString m_strFolderText;   // tree text of the item being processed
+  QString m_strTargetPath;  // shown as "NSF Name"
+  QString m_strFolderPath;  // levels joined by "<<NSFFOLDER>>"
+  QString m_strFolderText;  // tree text of the item being processed
   StatusRow m_currentRow = STATUSROW_NULL;
   std::int32_t m_nTotal = 0;
   std::int32_t m_nDone = 0;

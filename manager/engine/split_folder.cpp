@@ -66,7 +66,8 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
     LNDocument document;
     if (!entry.IsNull()) {
       NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
-      if (!document.IsNull() && !NotesGuard(dropped, [&] { return document.Open(0); })) document = LNDocument();
+      if (!document.IsNull() && !NotesGuard(dropped, [&] { return document.Open(0); }))
+        document = LNDocument();
     }
     if (document.IsNull() || !FilterDocument(document)) {
       IncrementCount(STATUS_COL_FILTERED);

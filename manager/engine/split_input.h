@@ -15,14 +15,14 @@
 enum : int {
   SIZE_UNIT_NONE = -1,  // a limit in bytes, no range to keep (the command line)
   SIZE_UNIT_MB = 0,
-  SIZE_UNIT_GB = 1,     // any index other than 0 counts as GB
+  SIZE_UNIT_GB = 1,  // any index other than 0 counts as GB
 };
 
 struct SplitInput {
   QString targetFolder;
   const IFolderTree* folderTree = nullptr;  // its ticked items are the folders to split
   std::int32_t operation = 0;
-  std::int64_t sizeLimit = 0;   // bytes; set back to 0 when out of the unit's range
+  std::int64_t sizeLimit = 0;  // bytes; set back to 0 when out of the unit's range
   int sizeUnit = SIZE_UNIT_NONE;
   std::int64_t sourceSize = 0;  // bytes of the source file
   QString samplePath;           // SampleDatabasePath() in the programs

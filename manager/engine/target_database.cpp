@@ -21,7 +21,8 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
   if (session == nullptr) return false;
 
   LNDatabase sample;
-  NotesGuard(errorText, [&] { return session->GetDatabase(TextToLNString(samplePath), &sample, LNString()); });
+  NotesGuard(errorText,
+             [&] { return session->GetDatabase(TextToLNString(samplePath), &sample, LNString()); });
   if (!sample.IsNull()) {
     NotesGuard(errorText, [&] { return sample.Open(0); });
     LNCreateDatabaseOptions options;
@@ -30,8 +31,8 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
     options.SetCopyDesignOnly(true);
     options.SetInheritDesign(false);
     NotesGuard(errorText, [&] {
-      return session->CreateDatabaseCopyOrReplica(sample, TextToLNString(targetPath), LNString(), options,
-                                                  &target.m_database, true);
+      return session->CreateDatabaseCopyOrReplica(sample, TextToLNString(targetPath), LNString(),
+                                                  options, &target.m_database, true);
     });
     NotesGuard(errorText, [&] { return sample.Close(); });
     sample = LNDatabase();
@@ -46,9 +47,8 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPa
   const QString name = NotesFolderName(displayPath);
   LNViewFolder& folder = target.m_currentFolder;
 
-  const bool found = NotesGuard(errorText, [&] {
-    return target.m_database.GetViewFolder(TextToLNString(name), &folder);
-  });
+  const bool found = NotesGuard(
+      errorText, [&] { return target.m_database.GetViewFolder(TextToLNString(name), &folder); });
   if (found && !folder.IsNull()) {
     QString existing;
     if (NotesGuard(errorText, [&] { return folder.Open(0); })) {
@@ -70,7 +70,8 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPa
 bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath, LNViewFolder& folder) {
   QString dropped;
   const bool ok = NotesGuard(dropped, [&] {
-    const LNSTATUS found = source.m_database.GetViewFolder(TextToLNString(NotesFolderName(displayPath)), &folder);
+    const LNSTATUS found =
+        source.m_database.GetViewFolder(TextToLNString(NotesFolderName(displayPath)), &folder);
     return found != LNNOERROR || folder.IsNull() ? found : folder.Open(0);
   });
   return ok && !folder.IsNull();
@@ -80,6 +81,7 @@ bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy) {
   if (target.m_currentFolder.IsNull()) return false;
   QString dropped;
   bool ok = NotesGuard(dropped, [&] { return copy.Save(0); });
-  if (NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); })) ok = true;
+  if (NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); }))
+    ok = true;
   return ok;
 }

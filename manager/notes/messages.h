@@ -8,9 +8,11 @@
 
 // Refusals of the operation page, in the order it checks.
 inline constexpr QLatin1String kMsgNoTargetFolder{"Please select the folder path."};
-inline constexpr QLatin1String kMsgNoFolderTicked{"Please select at least one folder from folder list."};
+inline constexpr QLatin1String kMsgNoFolderTicked{
+    "Please select at least one folder from folder list."};
 inline constexpr QLatin1String kMsgNoSizeLimit{"Please enter NSF File size."};
-inline constexpr QLatin1String kMsgSizeNotBelowSource{"Split size must be less than selected NSF size."};
+inline constexpr QLatin1String kMsgSizeNotBelowSource{
+    "Split size must be less than selected NSF size."};
 inline constexpr QLatin1String kMsgSizeRangeMb{
     "NSF File's size should be between \"100 MB\" to \"102400 MB\"."};
 inline constexpr QLatin1String kMsgSizeRangeGb{

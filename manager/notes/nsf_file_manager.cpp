@@ -21,7 +21,9 @@ bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorTex
   }
   // A binding failure shows in the open below.
   if (m_pSession) {
-    NotesGuard(dropped, [&] { return m_pSession->GetDatabase(TextToLNString(path), &m_database, LNString()); });
+    NotesGuard(dropped, [&] {
+      return m_pSession->GetDatabase(TextToLNString(path), &m_database, LNString());
+    });
   }
   bool opened = NotesGuard(errorText, [&] { return m_database.Open(); });
 

@@ -67,10 +67,10 @@ class SizeRollOver : public NotesTest {
   }
 
   void Build(const QByteArray& json, const QString& path) {
-    NsfSpec spec;
+    NsfDescription description;
     QString error;
-    ASSERT_TRUE(ParseNsfSpec(json, &spec, &error)) << error.toStdString();
-    ASSERT_TRUE(BuildNsfDatabase(Session(), spec, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ParseNsfDescription(json, &description, &error)) << error.toStdString();
+    ASSERT_TRUE(BuildNsfDatabase(Session(), description, path, &error)) << error.toStdString();
   }
 
   // A plain file of `bytes` bytes standing in for the current part.
@@ -95,7 +95,8 @@ class SizeRollOver : public NotesTest {
 };
 
 TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
-  Access::FolderPath(dialog_) = QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
+  Access::FolderPath(dialog_) =
+      QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
   const QString probe = FileOfSize("probe.bin", 999);
   Access::TargetPath(dialog_) = probe;
   EXPECT_TRUE(Access::CheckTargetSize(dialog_));
@@ -115,8 +116,10 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   EXPECT_TRUE(Access::CheckTargetSize(dialog_)) << "the document goes into the new part";
   EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail.nsf"));
   ASSERT_TRUE(Access::Target(dialog_) && !Access::Target(dialog_)->m_database.IsNull());
-  ASSERT_FALSE(Access::Target(dialog_)->m_currentFolder.IsNull()) << "the folder goes on in the new part";
-  EXPECT_EQ(LNStringToText(Access::Target(dialog_)->m_currentFolder.GetName()), QStringLiteral("A"));
+  ASSERT_FALSE(Access::Target(dialog_)->m_currentFolder.IsNull())
+      << "the folder goes on in the new part";
+  EXPECT_EQ(LNStringToText(Access::Target(dialog_)->m_currentFolder.GetName()),
+            QStringLiteral("A"));
 
   // No row before: the new one starts from 0.
   ASSERT_EQ(grid_.GetRows().size(), 1u);
@@ -209,7 +212,8 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
     EXPECT_EQ(Counts(rows[i]), expected[i].counts);
     EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), QStringLiteral("Completed"));
   }
-  EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail3.nsf")) << "names the file that could not be made";
+  EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail3.nsf"))
+      << "names the file that could not be made";
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
   EXPECT_EQ(frontEnd_.positions, (std::vector<int>{33, 66})) << "C sends no progress step";
 

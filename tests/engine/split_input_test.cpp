@@ -57,28 +57,69 @@ TEST_F(SplitInputCheck, RefusesInThePagesOrder) {
   } cases[] = {
       {"valid", [](SplitInput&) {}, 0, {}},
       // Several faults: the first in order is the one shown.
-      {"no target, nothing ticked", [&](SplitInput& in) { in.targetFolder = "  "; tree_.SetCheck(inbox_, false); },
+      {"no target, nothing ticked",
+       [&](SplitInput& in) {
+         in.targetFolder = "  ";
+         tree_.SetCheck(inbox_, false);
+       },
        1, "Please select the folder path."},
-      {"nothing ticked, no size", [&](SplitInput& in) { in.sizeLimit = 0; tree_.SetCheck(inbox_, false); },
+      {"nothing ticked, no size",
+       [&](SplitInput& in) {
+         in.sizeLimit = 0;
+         tree_.SetCheck(inbox_, false);
+       },
        -1, "Please select at least one folder from folder list."},
-      {"only the root ticked", [&](SplitInput&) { tree_.SetCheck(inbox_, false); tree_.SetCheck(root_, true); },
+      {"only the root ticked",
+       [&](SplitInput&) {
+         tree_.SetCheck(inbox_, false);
+         tree_.SetCheck(root_, true);
+       },
        -1, "Please select at least one folder from folder list."},
       {"no tree", [](SplitInput& in) { in.folderTree = nullptr; }, -1,
        "Please select at least one folder from folder list."},
-      {"no size, no sample", [&](SplitInput& in) { in.sizeLimit = 0; in.samplePath = Path("none.nsf"); }, 1,
-       "Please enter NSF File size."},
-      {"not below the source, out of range", [](SplitInput& in) { in.sizeLimit = 99 * kMb; in.sourceSize = 99 * kMb; },
+      {"no size, no sample",
+       [&](SplitInput& in) {
+         in.sizeLimit = 0;
+         in.samplePath = Path("none.nsf");
+       },
+       1, "Please enter NSF File size."},
+      {"not below the source, out of range",
+       [](SplitInput& in) {
+         in.sizeLimit = 99 * kMb;
+         in.sourceSize = 99 * kMb;
+       },
        1, "Split size must be less than selected NSF size."},
       {"99 MB", [](SplitInput& in) { in.sizeLimit = 99 * kMb; }, 1,
        "NSF File's size should be between \"100 MB\" to \"102400 MB\"."},
       {"102400 MB", [](SplitInput& in) { in.sizeLimit = 102400 * kMb; }, 0, {}},
       {"102401 MB", [](SplitInput& in) { in.sizeLimit = 102401 * kMb; }, 1,
        "NSF File's size should be between \"100 MB\" to \"102400 MB\"."},
-      {"1 GB", [](SplitInput& in) { in.sizeLimit = kGb; in.sizeUnit = SIZE_UNIT_GB; }, 0, {}},
-      {"101 GB", [](SplitInput& in) { in.sizeLimit = 101 * kGb; in.sizeUnit = SIZE_UNIT_GB; }, 1,
-       "NSF File's size should be between \"1 GB\" to \"100 GB\"."},
-      {"any bytes without a unit", [](SplitInput& in) { in.sizeLimit = 1; in.sizeUnit = SIZE_UNIT_NONE; }, 0, {}},
-      {"other operations skip the size", [](SplitInput& in) { in.sizeLimit = 0; in.operation = SPLIT_BY_DATE; }, 0,
+      {"1 GB",
+       [](SplitInput& in) {
+         in.sizeLimit = kGb;
+         in.sizeUnit = SIZE_UNIT_GB;
+       },
+       0,
+       {}},
+      {"101 GB",
+       [](SplitInput& in) {
+         in.sizeLimit = 101 * kGb;
+         in.sizeUnit = SIZE_UNIT_GB;
+       },
+       1, "NSF File's size should be between \"1 GB\" to \"100 GB\"."},
+      {"any bytes without a unit",
+       [](SplitInput& in) {
+         in.sizeLimit = 1;
+         in.sizeUnit = SIZE_UNIT_NONE;
+       },
+       0,
+       {}},
+      {"other operations skip the size",
+       [](SplitInput& in) {
+         in.sizeLimit = 0;
+         in.operation = SPLIT_BY_DATE;
+       },
+       0,
        {}},
       {"no sample", [&](SplitInput& in) { in.samplePath = Path("none.nsf"); }, 1,
        "Sample File dosen't exist please reinstall the software."},

@@ -6,8 +6,8 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
 #include "tests/notes/notes_fixture.h"
+#include "tools/nsfdescription.h"
 #include "tools/nsfinspect.h"
-#include "tools/nsfspec.h"
 #include "tools/nsfwriter.h"
 
 #include <QCoreApplication>
@@ -60,10 +60,11 @@ class SplitRunTest : public NotesTest {
  protected:
   void SetUp() override {
     NotesTest::SetUp();
-    NsfSpec spec;
+    NsfDescription description;
     QString error;
-    ASSERT_TRUE(ParseNsfSpec(kMail, &spec, &error)) << error.toStdString();
-    ASSERT_TRUE(BuildNsfDatabase(Session(), spec, Path("mail.nsf"), &error)) << error.toStdString();
+    ASSERT_TRUE(ParseNsfDescription(kMail, &description, &error)) << error.toStdString();
+    ASSERT_TRUE(BuildNsfDatabase(Session(), description, Path("mail.nsf"), &error))
+        << error.toStdString();
     ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
     root_ = tree_.InsertItem("Mail", 0, TREEITEM_NULL, TreeInsert::Last);
     tree_.SetItemData(root_, ITEMDATA_ROOT);
@@ -150,14 +151,45 @@ struct StopCase {
 TEST_F(SplitRunTest, StopQuestion) {
   const QStringList f1 = {"a1@F1", "a2@F1", "a3@F1"};
   const StopCase cases[] = {
-      {"Yes during a folder", SPLIT_FOLDERS_SINGLE, 2, true, RUN_STATE_STOP, {{"F1", 3}, {"F2", 2}}, {33, 66, 100},
+      {"Yes during a folder",
+       SPLIT_FOLDERS_SINGLE,
+       2,
+       true,
+       RUN_STATE_STOP,
+       {{"F1", 3}, {"F2", 2}},
+       {33, 66, 100},
        f1 + QStringList{"b1@F2", "b2@F2"}},
-      {"stop without question during a folder", SPLIT_FOLDERS_SINGLE, 2, false, RUN_STATE_STOP,
-       {{"F1", 3}, {"F2", 2}}, {33, 66, 100}, f1 + QStringList{"b1@F2", "b2@F2"}},
-      {"Yes between folders", SPLIT_FOLDERS_SINGLE, 0, true, RUN_STATE_STOP, {{"F1", 3}}, {33, 100}, f1},
-      {"Yes between folders, one file per folder", SPLIT_FOLDERS_MULTIPLE, 0, true, RUN_STATE_STOP, {{"F1", 3}},
-       {33, 100}, f1},
-      {"No", SPLIT_FOLDERS_SINGLE, 2, true, RUN_STATE_RUNNING, {{"F1", 3}, {"F2", 4}, {"F3", 2}}, {33, 66, 100, 100},
+      {"stop without question during a folder",
+       SPLIT_FOLDERS_SINGLE,
+       2,
+       false,
+       RUN_STATE_STOP,
+       {{"F1", 3}, {"F2", 2}},
+       {33, 66, 100},
+       f1 + QStringList{"b1@F2", "b2@F2"}},
+      {"Yes between folders",
+       SPLIT_FOLDERS_SINGLE,
+       0,
+       true,
+       RUN_STATE_STOP,
+       {{"F1", 3}},
+       {33, 100},
+       f1},
+      {"Yes between folders, one file per folder",
+       SPLIT_FOLDERS_MULTIPLE,
+       0,
+       true,
+       RUN_STATE_STOP,
+       {{"F1", 3}},
+       {33, 100},
+       f1},
+      {"No",
+       SPLIT_FOLDERS_SINGLE,
+       2,
+       true,
+       RUN_STATE_RUNNING,
+       {{"F1", 3}, {"F2", 4}, {"F3", 2}},
+       {33, 66, 100, 100},
        f1 + QStringList{"b1@F2", "b2@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
   };
   Add("F1", true);
