@@ -8,8 +8,8 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/notes_text.h"
 #include "tests/notes/notes_fixture.h"
+#include "tests/support/build_database.h"
 #include "tests/support/split_dialog_access.h"
-#include "tools/nsfwriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +46,7 @@ class SizeRollOver : public NotesTest {
  protected:
   void SetUp() override {
     NotesTest::SetUp();
-    Build(kSample, Path("sample.nsf"));
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSample, Path("sample.nsf")));
     Access::SamplePath(dialog_) = Path("sample.nsf");
     options_.operation = SPLIT_BY_SIZE;
     options_.targetFolder = Path("out");
@@ -64,13 +64,6 @@ class SizeRollOver : public NotesTest {
     Access::Target(dialog_).reset();
     source_.CloseDatabase();
     NotesTest::TearDown();
-  }
-
-  void Build(const QByteArray& json, const QString& path) {
-    NsfDescription description;
-    QString error;
-    ASSERT_TRUE(ParseNsfDescription(json, &description, &error)) << error.toStdString();
-    ASSERT_TRUE(BuildNsfDatabase(Session(), description, path, &error)) << error.toStdString();
   }
 
   // A plain file of `bytes` bytes standing in for the current part.
@@ -174,7 +167,7 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
 // The sample disappears once the first part exists: the roll-over in folder B
 // fails. Its document is filtered, the rest of B fails, C is skipped.
 TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
-  Build(kSource, Path("mail.nsf"));
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
   QString error;
   ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
   CMemoryFolderTree tree;

@@ -6,9 +6,8 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
 #include "tests/notes/notes_fixture.h"
-#include "tools/nsfdescription.h"
+#include "tests/support/build_database.h"
 #include "tools/nsfinspect.h"
-#include "tools/nsfwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,11 +59,8 @@ class SplitRunTest : public NotesTest {
  protected:
   void SetUp() override {
     NotesTest::SetUp();
-    NsfDescription description;
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kMail, Path("mail.nsf")));
     QString error;
-    ASSERT_TRUE(ParseNsfDescription(kMail, &description, &error)) << error.toStdString();
-    ASSERT_TRUE(BuildNsfDatabase(Session(), description, Path("mail.nsf"), &error))
-        << error.toStdString();
     ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
     root_ = tree_.InsertItem("Mail", 0, TREEITEM_NULL, TreeInsert::Last);
     tree_.SetItemData(root_, ITEMDATA_ROOT);
