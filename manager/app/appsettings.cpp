@@ -10,7 +10,8 @@ using vq::os::RegStatus;
 
 CAppSettings::CAppSettings(const QString& registryKeyName, const QString& profileName,
                            const QString& base)
-    : keyPath_(QStringLiteral("SOFTWARE\\") + registryKeyName + u'\\' + profileName + u'\\' +
+    : registryKeyName_(registryKeyName),
+      keyPath_(QStringLiteral("SOFTWARE\\") + registryKeyName + u'\\' + profileName + u'\\' +
                base + u'\\') {}
 
 int CAppSettings::GetInt(const QString& name, int defaultValue) const {
@@ -27,4 +28,27 @@ bool CAppSettings::WriteInt(const QString& name, int value) const {
   RegistryKey key;
   return key.create(RegistryRoot::CurrentUser, keyPath_) == RegStatus::Success &&
          key.setInt(name, static_cast<std::uint32_t>(value)) == RegStatus::Success;
+}
+
+CProductInfo CProductInfo::Read(const QString& registryKeyName) {
+  CProductInfo info{QStringLiteral("https://www.velmora-quendra.example/"),
+                    QStringLiteral("Velmora Software, 2024"),
+                    QStringLiteral("support@velmora-quendra.example"),
+                    QStringLiteral("sales@velmora-quendra.example")};
+  RegistryKey key;
+  if (key.open(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\") + registryKeyName + u'\\',
+               RegistryKey::Access::Read) != RegStatus::Success) {
+    return info;
+  }
+  const auto read = [&key](const QString& name, QString& value) {
+    QString stored;
+    if (key.queryString(name, &stored) == RegStatus::Success && !stored.trimmed().isEmpty()) {
+      value = stored.trimmed();
+    }
+  };
+  read(QStringLiteral("HomePage"), info.homePage);
+  read(QStringLiteral("MakerNotice"), info.makerNotice);
+  read(QStringLiteral("SupportAddress"), info.supportAddress);
+  read(QStringLiteral("SalesAddress"), info.salesAddress);
+  return info;
 }

@@ -10,11 +10,24 @@ class CAppSettings {
   CAppSettings(const QString& registryKeyName, const QString& profileName, const QString& base);
 
   const QString& KeyPath() const { return keyPath_; }
+  const QString& RegistryKeyName() const { return registryKeyName_; }
 
   int GetInt(const QString& name, int defaultValue) const;
   // False when the value could not be stored.
   bool WriteInt(const QString& name, int value) const;
 
  private:
+  QString registryKeyName_;
   QString keyPath_;
+};
+
+// The maker's addresses and notice line, shown by About and opened by "Home Page": string
+// values of HKEY_LOCAL_MACHINE\SOFTWARE\<registry key name>\, each with a built-in default.
+struct CProductInfo {
+  QString homePage;        // "HomePage"
+  QString makerNotice;     // "MakerNotice"
+  QString supportAddress;  // "SupportAddress", without "mailto:"
+  QString salesAddress;    // "SalesAddress"
+
+  static CProductInfo Read(const QString& registryKeyName);
 };

@@ -1,14 +1,336 @@
 #include "manager/app/mainframe.h"
 
-#include "manager/app/appsettings.h"
+#include "manager/app/about.h"
+#include "manager/app/panes.h"
+#include "manager/app/smalldialogs.h"
+#include "manager/app/toolbarcustomize.h"
+#include "manager/res/artwork.h"
+#include "manager/wizard/mainsheet.h"
+#include "platform/kit/dialogs.h"
+#include "platform/kit/lockkeys.h"
+#include "platform/kit/looks.h"
+#include "platform/os/executablepath.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
 
-CMainFrame::CMainFrame(const CAppSettings& settings, QWidget* parent)
+namespace {
+
+constexpr int kSeparator = 0;
+// The tool bar's buttons in order; 0 is a separator.
+constexpr int kToolBarCommands[] = {
+    CMainFrame::ID_ADD_NEW_NSF, CMainFrame::ID_WIZARD_BACK, CMainFrame::ID_WIZARD_NEXT,
+    CMainFrame::ID_STOP_SPLIT,  kSeparator,                CMainFrame::ID_HELP_MANUAL,
+    CMainFrame::ID_APP_ABOUT,   CMainFrame::ID_HOME_PAGE,  kSeparator,
+    CMainFrame::ID_APP_EXIT};
+
+}  // namespace
+
+CMainFrame::CMainFrame(const CAppSettings& settings, vq::kit::IDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
       settings_(settings),
-      lookNumber_(settings_.GetInt(kLookValue, kDefaultLook)) {
+      dialogs_(dialogs),
+      productInfo_(CProductInfo::Read(settings.RegistryKeyName())),
+      lookNumber_(settings_.GetInt(kLookValue, kDefaultLook)),
+      appDirectory_(vq::os::executableDirectory()) {
+  setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(QCoreApplication::applicationName());
+  setWindowIcon(QIcon(art::kApplicationIcon));
+  // No sizing border, no maximise box.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kWidth, kHeight);
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
+  }
+
+  // The stored look is shown from the start, so the radio mark never points at a look
+  // other than the one on screen.
+  if (!vq::kit::ApplyLook(lookNumber_)) {
+    lookNumber_ = kDefaultLook;
+    vq::kit::ApplyLook(lookNumber_);
+  }
+
+  CreateMenus();
+  const int depth = screen() != nullptr ? screen()->depth() : 32;
+  if (depth < 16) dialogs_.Message(this, kColorDepthMessage);
+  CreateToolBar(depth >= 16);
+  CreateStatusBar();
+  CreateLookMenu();
+  CreateClient();
+  UpdateCommands();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CVSMainSheet* CMainFrame::Wizard() const {
+  return mainView_ != nullptr ? mainView_->Wizard() : nullptr;
+}
+
+QAction* CMainFrame::AddCommand(int command, const QString& menuText, const QString& prompt,
+                                const QString& image) {
+  auto* action = new QAction(menuText, this);
+  action->setData(command);
+  const QStringList lines = prompt.split(u'\n');
+  action->setStatusTip(lines.value(0));
+  action->setToolTip(lines.value(1, lines.value(0)));
+  if (!image.isEmpty()) action->setIcon(QIcon(image));
+  actions_.insert(command, action);
+  return action;
+}
+
+void CMainFrame::CreateMenus() {
+  QAction* addNew = AddCommand(ID_ADD_NEW_NSF, QStringLiteral("Add New NSF"),
+                               QStringLiteral("Add New NSF\nAdd New NSF"), art::kAddNew);
+  QAction* back = AddCommand(ID_WIZARD_BACK, QStringLiteral("Back"),
+                             QStringLiteral("Wizard Back\nWizard Back"), art::kBack);
+  QAction* next = AddCommand(ID_WIZARD_NEXT, QStringLiteral("Next"),
+                             QStringLiteral("Wizard Next\nWizard Next"), art::kNext);
+  QAction* stop = AddCommand(ID_STOP_SPLIT, QStringLiteral("Stop"),
+                             QStringLiteral("Stop Split Process\nStop"), art::kStop);
+  QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("Exit"),
+                             QStringLiteral("Quit the application\nExit"), art::kExit);
+  QAction* statusBarToggle = AddCommand(ID_VIEW_STATUS_BAR, QStringLiteral("Status Bar"),
+                                        QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
+  QAction* help = AddCommand(ID_HELP_MANUAL, QStringLiteral("Help"),
+                             QStringLiteral("Open Manual Help\nHelp"), art::kHelp);
+  QAction* about = AddCommand(ID_APP_ABOUT, QStringLiteral("About Quendra..."),
+                              QStringLiteral("Display information about software\nAbout Quendra..."),
+                              art::kAbout);
+  QAction* home = AddCommand(ID_HOME_PAGE, QStringLiteral("Home Page"),
+                             QStringLiteral("Visit Company Home Page\nHome Page"), art::kHomePage);
+  QAction* customize = AddCommand(ID_VIEW_CUSTOMIZE, QStringLiteral("&Customize..."),
+                                  QStringLiteral("Customize toolbars and menus.\nCustomize"));
+
+  exit->setShortcut(QKeySequence::Quit);
+  help->setShortcut(QKeySequence::HelpContents);
+  statusBarToggle->setCheckable(true);
+  statusBarToggle->setChecked(true);
+
+  connect(addNew, &QAction::triggered, this, &CMainFrame::OnAddNewNsf);
+  connect(back, &QAction::triggered, this, [this] {
+    if (CVSMainSheet* wizard = Wizard()) wizard->OnBack();
+  });
+  connect(next, &QAction::triggered, this, [this] {
+    if (CVSMainSheet* wizard = Wizard()) wizard->OnNext();
+  });
+  connect(stop, &QAction::triggered, this, [this] {
+    if (CVSMainSheet* wizard = Wizard()) wizard->OnStop();
+  });
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(statusBarToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+  connect(help, &QAction::triggered, this, &CMainFrame::OnHelp);
+  connect(about, &QAction::triggered, this, &CMainFrame::OnAbout);
+  connect(home, &QAction::triggered, this, &CMainFrame::OnHomePage);
+  connect(customize, &QAction::triggered, this, &CMainFrame::OnCustomize);
+
+  QMenuBar* bar = menuBar();
+  bar->setAccessibleName(QStringLiteral("Menu bar"));
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->addActions({addNew});
+  file->addSeparator();
+  file->addActions({back, next, stop});
+  file->addSeparator();
+  file->addAction(exit);
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->addAction(statusBarToggle);
+  QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+  helpMenu->addActions({help, about, home});
+  for (QMenu* menu : {file, view, helpMenu}) {
+    menu->setAccessibleName(menu->title().remove(u'&'));
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+  }
+}
+
+void CMainFrame::CreateToolBar(bool hotImages) {
+  toolBar_ = addToolBar(QStringLiteral("Standard"));
+  toolBar_->setObjectName(QStringLiteral("standardToolBar"));
+  toolBar_->setAccessibleName(QStringLiteral("Standard"));
+  toolBar_->setIconSize(QSize(32, 32));
+  toolBar_->setMovable(false);  // no gripper
+  toolBar_->setFloatable(false);
+  toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Without hot images the buttons do not light up under the mouse.
+  if (!hotImages) toolBar_->setStyleSheet(QStringLiteral("QToolButton:hover { background: none; }"));
+  toolBar_->setContextMenuPolicy(Qt::DefaultContextMenu);
+  SetToolBarButtons({});
+}
+
+void CMainFrame::SetToolBarButtons(const QSet<int>& hidden) {
+  hiddenButtons_ = hidden;
+  toolBar_->clear();
+  bool pendingSeparator = false;
+  for (const int command : kToolBarCommands) {
+    if (command == kSeparator) {
+      pendingSeparator = !toolBar_->actions().isEmpty();
+      continue;
+    }
+    if (hidden.contains(command)) continue;
+    if (pendingSeparator) toolBar_->addSeparator();
+    pendingSeparator = false;
+    toolBar_->addAction(actions_.value(command));
+  }
+}
+
+QList<int> CMainFrame::ToolBarCommands() {
+  QList<int> commands;
+  for (const int command : kToolBarCommands) {
+    if (command != kSeparator) commands << command;
+  }
+  return commands;
+}
+
+void CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setAccessibleName(QStringLiteral("Status bar"));
+  bar->setSizeGripEnabled(false);
+  // A prompt shown while a command is highlighted hides the pane; "Ready" comes back after.
+  messagePane_ = new QLabel(QStringLiteral("Ready"), bar);
+  messagePane_->setObjectName(QStringLiteral("messagePane"));
+  messagePane_->setAccessibleName(QStringLiteral("Ready"));
+  bar->addWidget(messagePane_, 1);
+  for (const QString& text : {QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")}) {
+    auto* pane = new QLabel(text, bar);
+    pane->setObjectName(text);
+    pane->setAccessibleName(text);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 12);
+    bar->addPermanentWidget(pane);
+    lockPanes_ << pane;
+  }
+  UpdateLockPanes();
+  connect(&lockTimer_, &QTimer::timeout, this, &CMainFrame::UpdateLockPanes);
+  lockTimer_.start(500);
+}
+
+void CMainFrame::UpdateLockPanes() {
+  const vq::kit::LockKeys keys = vq::kit::ReadLockKeys();
+  const bool states[3] = {keys.capsLock, keys.numLock, keys.scrollLock};
+  for (int i = 0; i < lockPanes_.size(); ++i) {
+    // Where the platform does not tell, the panes show their texts as they stand.
+    lockPanes_[i]->setEnabled(!keys.known || states[i]);
+  }
+}
+
+void CMainFrame::CreateLookMenu() {
+  lookMenu_ = new QMenu(QStringLiteral("Tool bar"), this);
+  lookMenu_->setAccessibleName(QStringLiteral("Tool bar"));
+  QMenu* looks = lookMenu_->addMenu(QStringLiteral("&Application Look"));
+  looks->setAccessibleName(QStringLiteral("Application Look"));
+  QMenu* office2007 = nullptr;
+  auto* group = new QActionGroup(this);
+  for (const vq::kit::LookInfo& look : vq::kit::Looks()) {
+    QAction* action = new QAction(look.menuText, this);
+    action->setData(look.number);
+    action->setCheckable(true);
+    action->setActionGroup(group);
+    actions_.insert(look.number, action);
+    connect(action, &QAction::triggered, this, [this, number = look.number] { OnLook(number); });
+    if (look.office2007) {
+      if (office2007 == nullptr) {
+        office2007 = looks->addMenu(QStringLiteral("Office 200&7"));
+        office2007->setAccessibleName(QStringLiteral("Office 2007"));
+      }
+      office2007->addAction(action);
+    } else {
+      looks->addAction(action);
+    }
+  }
+  lookMenu_->addSeparator();
+  lookMenu_->addAction(actions_.value(ID_VIEW_CUSTOMIZE));
+
+  // The context-menu key and Shift+F10 open it from the keyboard.
+  auto* openMenu = new QAction(this);
+  openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  connect(openMenu, &QAction::triggered, this, [this] {
+    UpdateCommands();
+    lookMenu_->popup(toolBar_->mapToGlobal(QPoint(0, toolBar_->height())));
+  });
+  addAction(openMenu);
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+  UpdateCommands();
+  // The caller deletes the menu it gets: hand it a copy that shares our actions.
+  auto* menu = new QMenu(this);
+  menu->addActions(lookMenu_->actions());
+  return menu;
+}
+
+void CMainFrame::CreateClient() {
+  splitter_ = new CUsefulSplitterWnd(this);
+  splitter_->setObjectName(QStringLiteral("splitter"));
+  leftView_ = new CVSLeftView(splitter_);
+  mainView_ = new CVSMainView(splitter_);
+  splitter_->addWidget(leftView_);
+  splitter_->addWidget(mainView_);
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setSizes({kLeftPaneWidth, kWidth - kLeftPaneWidth});
+  setCentralWidget(splitter_);
+  splitter_->m_bLocked = true;
+}
+
+void CMainFrame::UpdateCommands() {
+  CVSMainSheet* wizard = Wizard();
+  const bool running = wizard != nullptr && wizard->IsSplitRunning();
+  const int page = wizard != nullptr ? wizard->CurPage() : 0;
+  const bool moveBack = wizard != nullptr && page != 0 && !(page == 2 && running);
+  actions_.value(ID_ADD_NEW_NSF)->setEnabled(moveBack);
+  actions_.value(ID_WIZARD_BACK)->setEnabled(moveBack);
+  actions_.value(ID_WIZARD_NEXT)->setEnabled(wizard != nullptr && wizard->IsNextCommandEnabled());
+  actions_.value(ID_STOP_SPLIT)->setEnabled(wizard != nullptr && page == 2 && running);
+  actions_.value(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
+  if (QAction* look = actions_.value(lookNumber_)) look->setChecked(true);
+}
+
+void CMainFrame::OnAddNewNsf() {
+  CVSMainSheet* wizard = Wizard();
+  if (wizard == nullptr) return;
+  wizard->SetCurPage(0);
+  wizard->ShowCurrentPage(true);
+}
+
+void CMainFrame::OnLook(int number) {
+  if (!vq::kit::ApplyLook(number)) return;
+  lookNumber_ = number;
+  if (QAction* look = actions_.value(number)) look->setChecked(true);
+  update();
+  settings_.WriteInt(kLookValue, lookNumber_);
+}
+
+void CMainFrame::OnHelp() {
+  const QString path = appDirectory_ + u'/' + kHelpFileName;
+  if (!QFileInfo(path).isFile()) {
+    dialogs_.Message(this, kHelpMissing);
+    return;
+  }
+  dialogs_.OpenWithDesktop(path);
+}
+
+void CMainFrame::OnHomePage() { dialogs_.OpenWithDesktop(productInfo_.homePage); }
+
+void CMainFrame::OnAbout() {
+  CDlgAbout about(dialogs_, productInfo_, this);
+  dialogs_.RunModal(about);
+}
+
+void CMainFrame::OnCustomize() {
+  CDlgToolbarCustomize dialog(*this, this);
+  dialogs_.RunModal(dialog);
 }
 
 void CMainFrame::customEvent(QEvent* event) {
@@ -21,5 +343,27 @@ void CMainFrame::customEvent(QEvent* event) {
 
 void CMainFrame::OnStartupMessage() {
   ++startupMessagesHandled_;
+  if (CVSMainSheet* wizard = mainView_->CreateWizard(dialogs_)) {
+    connect(wizard, &CVSMainSheet::StateChanged, this, &CMainFrame::UpdateCommands);
+  }
   setWindowTitle(QCoreApplication::applicationName());
+  update();
+  CDlgTemp temp(this);
+  dialogs_.RunModal(temp);
+  UpdateCommands();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  CVSMainSheet* wizard = Wizard();
+  if (wizard != nullptr && wizard->IsSplitRunning()) {
+    dialogs_.Message(this, kSplitRunningOnClose);
+    event->ignore();
+    return;
+  }
+  if (!dialogs_.Question(this, kCloseQuestion)) {
+    event->ignore();
+    return;
+  }
+  if (wizard != nullptr) wizard->ReleasePages();
+  event->accept();
 }

@@ -17,7 +17,7 @@ bool CTollickApp::InitInstance() {
 
   settings_.emplace(kRegistryKeyName, QCoreApplication::applicationName(), kSettingsBase);
 
-  frame_ = std::make_unique<CMainFrame>(*settings_);
+  frame_ = std::make_unique<CMainFrame>(*settings_, dialogs_);
   frame_->show();
   // The event queue owns the posted event.
   QCoreApplication::postEvent(frame_.get(), new QEvent(CMainFrame::kStartupMessage));

@@ -6,6 +6,7 @@
 
 #include "manager/app/appsettings.h"
 #include "manager/app/mainframe.h"
+#include "platform/kit/qtdialogs.h"
 #include "platform/os/singleinstancemutex.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ class CTollickApp {
 
  private:
   vq::os::SingleInstanceMutex mutex_;
+  vq::kit::CQtDialogs dialogs_;
   std::optional<CAppSettings> settings_;
   std::unique_ptr<CMainFrame> frame_;  // declared after the settings it refers to
 };

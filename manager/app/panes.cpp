@@ -1,0 +1,92 @@
+#include "manager/app/panes.h"
+
+#include "manager/res/artwork.h"
+#include "manager/wizard/mainsheet.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+class LockedHandle : public QSplitterHandle {
+ public:
+  LockedHandle(Qt::Orientation orientation, CUsefulSplitterWnd* parent)
+      : QSplitterHandle(orientation, parent), m_splitter(parent) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if (m_splitter->m_bLocked) {
+      switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+          event->accept();
+          return true;
+        case QEvent::Enter:
+        case QEvent::HoverMove:
+          setCursor(Qt::ArrowCursor);
+          break;
+        default: break;
+      }
+    }
+    return QSplitterHandle::event(event);
+  }
+
+ private:
+  CUsefulSplitterWnd* m_splitter;
+};
+
+}  // namespace
+
+CUsefulSplitterWnd::CUsefulSplitterWnd(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
+  setChildrenCollapsible(false);
+  setHandleWidth(4);
+}
+
+QSplitterHandle* CUsefulSplitterWnd::createHandle() {
+  auto* handle = new LockedHandle(orientation(), this);
+  return handle;
+}
+
+CDlgBaner::CDlgBaner(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QStringLiteral("Velmora Quendra banner"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0x7c, 0xc6, 0xe8));
+  setPalette(palette);
+}
+
+void CDlgBaner::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QSvgRenderer renderer(art::kBanner);
+  renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+}
+
+CVSLeftView::CVSLeftView(QWidget* parent) : QWidget(parent), m_pBanner(new CDlgBaner(this)) {
+  setObjectName(QStringLiteral("leftView"));
+  m_pBanner->setObjectName(QStringLiteral("banner"));
+}
+
+void CVSLeftView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  m_pBanner->setGeometry(0, 0, width(), height());
+}
+
+CVSMainView::CVSMainView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("mainView"));
+}
+
+CVSMainSheet* CVSMainView::CreateWizard(vq::kit::IDialogs& dialogs) {
+  if (m_pWizard != nullptr) return m_pWizard;
+  m_pWizard = new CVSMainSheet(dialogs, this);
+  m_pWizard->setGeometry(0, 0, width(), height());
+  m_pWizard->show();
+  return m_pWizard;
+}
+
+void CVSMainView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_pWizard != nullptr) m_pWizard->setGeometry(0, 0, width(), height());
+}

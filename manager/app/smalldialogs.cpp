@@ -1,0 +1,20 @@
+#include "manager/app/smalldialogs.h"
+
+CDlgTemp::CDlgTemp(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("CDlgTemp"));
+  setWindowTitle(QStringLiteral("Dialog"));
+}
+
+int CDlgTemp::exec() {
+  setResult(Rejected);
+  return Rejected;
+}
+
+void CDlgTemp::setVisible(bool visible) {
+  if (visible) {
+    // Ends during its start instead of appearing.
+    setResult(Rejected);
+    return;
+  }
+  QDialog::setVisible(false);
+}

@@ -1,0 +1,46 @@
+#include "manager/wizard/dlgcustum.h"
+
+#include "manager/wizard/mainsheet.h"
+#include "manager/wizard/pagemessages.h"
+
+#include <QKeyEvent>
+
+CDlgCustum::CDlgCustum(CVSMainSheet* sheet) : QWidget(sheet), m_pSheet(sheet) {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  // A style sheet reaches every field made later, and wins over every look's palette.
+  setStyleSheet(QStringLiteral(
+      "QLineEdit, QTextEdit, QPlainTextEdit, QAbstractSpinBox { background: white; color: black; }"));
+  hide();
+}
+
+void CDlgCustum::OnPageEntered(long long) {}
+long long CDlgCustum::OnLeavePage() { return 0; }
+long long CDlgCustum::OnCommitPage() { return 0; }
+
+bool CDlgCustum::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == wizard::kPageEnteredMessage || type == wizard::kLeavePageMessage ||
+      type == wizard::kCommitPageMessage) {
+    auto* message = static_cast<wizard::CPageMessage*>(event);
+    if (type == wizard::kPageEnteredMessage) OnPageEntered(message->m_wParam);
+    else if (type == wizard::kLeavePageMessage) message->m_result = OnLeavePage();
+    else message->m_result = OnCommitPage();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void CDlgCustum::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->accept();  // a page never closes or moves on by itself
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}

@@ -1,0 +1,279 @@
+#include "manager/wizard/mainsheet.h"
+
+#include "manager/res/artwork.h"
+#include "manager/wizard/dlgimage.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/sourcepage.h"
+#include "manager/wizard/statuspage.h"
+#include "platform/kit/dialogs.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+
+using wizard::CPageMessage;
+
+CVSMainSheet::CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_pOptions(std::make_unique<ST_SPLIT_OPTIONS>()) {
+  setObjectName(QStringLiteral("wizard"));
+  setAccessibleName(QStringLiteral("Wizard"));
+  OnInitDialog();
+}
+
+CVSMainSheet::~CVSMainSheet() {
+  ReleaseSourceAndSession();
+  ReleasePages();
+}
+
+void CVSMainSheet::OnInitDialog() {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+
+  m_pSourcePage = new CDlgSourcePage(this);
+  m_pOperationPage = new CDlgOperationPage(this);
+  m_pStatusPage = new CDlgStatusPage(this);
+
+  const QString strips[kPageCount] = {art::kStripSource, art::kStripOperation, art::kStripStatus};
+  const QString titles[kPageCount] = {kSourceTitle, kOperationTitle, kStatusTitle};
+  for (int i = 0; i < kPageCount; ++i) {
+    m_pBanners[i] = new CDlgImage(this);
+    m_pBanners[i]->SetImage(strips[i]);
+    m_pBanners[i]->setAccessibleName(titles[i]);
+    m_pBanners[i]->resize(m_pBanners[i]->sizeHint());
+    m_pBanners[i]->hide();
+  }
+
+  const auto makeButton = [this](const QString& text, const char* name) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(text);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->resize(kButtonWidth, kButtonHeight);
+    return button;
+  };
+  m_pBack = makeButton(QStringLiteral("<Back"), "back");
+  m_pNext = makeButton(QStringLiteral("Next>"), "next");
+  m_pStop = makeButton(QStringLiteral("Cancel"), "stop");
+  connect(m_pBack, &QPushButton::clicked, this, &CVSMainSheet::OnBack);
+  connect(m_pNext, &QPushButton::clicked, this, &CVSMainSheet::OnNext);
+  connect(m_pStop, &QPushButton::clicked, this, &CVSMainSheet::OnStop);
+
+  m_bInitialized = true;
+  LayoutButtons(width(), height());
+  LayoutPages(width(), height());
+  QCoreApplication::postEvent(this, new CPageMessage(wizard::kShowPageMessage, 0));
+}
+
+QWidget* CVSMainSheet::PageAt(int index) const {
+  switch (index) {
+    case 0: return m_pSourcePage;
+    case 1: return m_pOperationPage;
+    case 2: return m_pStatusPage;
+    default: return nullptr;
+  }
+}
+
+CDlgImage* CVSMainSheet::Banner(int page) const {
+  return page >= 0 && page < kPageCount ? m_pBanners[page] : nullptr;
+}
+
+void CVSMainSheet::customEvent(QEvent* event) {
+  if (event->type() != wizard::kShowPageMessage) {
+    QWidget::customEvent(event);
+    return;
+  }
+  auto* message = static_cast<CPageMessage*>(event);
+  if (message->m_wParam == -1) {
+    message->m_result = 1;
+    return;
+  }
+  QThread::msleep(100);  // lets the frame finish painting before the first page appears
+  m_nCurPage = static_cast<int>(message->m_wParam);
+  ShowCurrentPage(false);
+  message->m_result = 0;
+}
+
+void CVSMainSheet::ShowCurrentPage(bool newFile) {
+  if (m_nShownPage == m_nCurPage) return;
+  for (int i = 0; i < kPageCount; ++i) {
+    if (QWidget* page = PageAt(i)) page->hide();
+  }
+  m_pNext->setText(QStringLiteral("Next>"));
+  QWidget* page = PageAt(m_nCurPage);
+  long long wParam = 0;
+  switch (m_nCurPage) {
+    case 0:
+      m_strTitle = kSourceTitle;
+      wParam = newFile ? 1 : 0;
+      break;
+    case 1: m_strTitle = kOperationTitle; break;
+    case 2:
+      m_strTitle = kStatusTitle;
+      m_pNext->setText(QStringLiteral("Finish"));
+      break;
+    default: break;
+  }
+  m_pNext->setAccessibleName(m_pNext->text());
+  if (page != nullptr) {
+    page->show();
+    QCoreApplication::postEvent(page, new CPageMessage(wizard::kPageEnteredMessage, wParam));
+  }
+  LayoutButtons(width(), height());
+  m_nShownPage = m_nCurPage;
+  m_pBack->setEnabled(m_nCurPage != 0);
+  ShowPageBanner();
+  emit StateChanged();
+}
+
+void CVSMainSheet::ShowPageBanner() {
+  const QString titles[kPageCount] = {kSourceTitle, kOperationTitle, kStatusTitle};
+  for (CDlgImage* banner : m_pBanners) {
+    if (banner != nullptr) banner->hide();
+  }
+  for (int i = 0; i < kPageCount; ++i) {
+    if (titles[i] == m_strTitle && m_pBanners[i] != nullptr) m_pBanners[i]->show();
+  }
+}
+
+void CVSMainSheet::LayoutButtons(int width, int height) {
+  const int y = height - kButtonHeight - kMargin;
+  m_pStop->move(width - kButtonWidth - kMargin, y);
+  m_pStop->setText(IsSplitRunning() ? QStringLiteral("Stop") : QStringLiteral("Cancel"));
+  m_pStop->setAccessibleName(m_pStop->text());
+  m_pNext->move(width - 2 * (kButtonWidth + kMargin), y);
+  m_pBack->move(width - 3 * (kButtonWidth + kMargin), y);
+}
+
+void CVSMainSheet::LayoutPages(int width, int height) {
+  const int stripHeight = m_pBanners[0] != nullptr ? m_pBanners[0]->height() : 35;
+  for (CDlgImage* banner : m_pBanners) {
+    if (banner != nullptr) banner->setGeometry(0, 0, width, stripHeight);
+  }
+  for (int i = 0; i < kPageCount; ++i) {
+    if (QWidget* page = PageAt(i)) page->setGeometry(0, stripHeight + kMargin, width, height - 90);
+  }
+}
+
+void CVSMainSheet::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!m_bInitialized) return;
+  LayoutButtons(width(), height());
+  LayoutPages(width(), height());
+}
+
+void CVSMainSheet::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black));
+  painter.setBrush(QColor::fromRgb(kBandColor));
+  painter.drawRect(0, height() - kBandHeight, width(), kBandHeight);
+}
+
+void CVSMainSheet::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->accept();  // only the three buttons move the wizard
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void CVSMainSheet::OnBack() {
+  m_pStop->setEnabled(true);
+  if (m_nCurPage == 0) return;
+  if (SendLeaveNotice() != 0) return;
+  --m_nCurPage;
+  ShowCurrentPage(false);
+}
+
+void CVSMainSheet::OnNext() {
+  if (m_pNext->text().toLower() == QLatin1String("finish")) {
+    m_nCurPage = 0;
+    ShowCurrentPage(false);
+    return;
+  }
+  if (m_nCurPage + 1 == kPageCount) return;
+  if (SendCommitRequest() == 0) {
+    ++m_nCurPage;
+    ShowCurrentPage(false);
+  }
+}
+
+void CVSMainSheet::OnStop() {
+  if (IsSplitRunning() && m_nCurPage == 2) {
+    m_pStop->setEnabled(false);
+    m_pStatusPage->SetStopState(SPLIT_PAUSED);
+    if (m_dialogs.Question(this, kStopQuestion)) {
+      // The button stays disabled until the status page hears that the split has ended.
+      m_pStatusPage->SetStopState(SPLIT_STOP);
+    } else {
+      m_pStatusPage->SetStopState(SPLIT_RUNNING);
+      m_pStop->setEnabled(true);
+    }
+    return;
+  }
+  // The frame's close rule decides; the sheet only asks.
+  QWidget* frame = window();
+  QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CVSMainSheet::IsNextCommandEnabled() const {
+  if (m_nCurPage == 2 && IsSplitRunning()) return false;
+  if (m_pNext->text().toLower() == QLatin1String("finish")) return false;
+  return m_nCurPage + 1 != kPageCount;
+}
+
+long long CVSMainSheet::SendLeaveNotice() {
+  QWidget* page = PageAt(m_nCurPage);
+  if (page == nullptr) return 0;
+  CPageMessage message(wizard::kLeavePageMessage, 0);
+  QCoreApplication::sendEvent(page, &message);
+  return message.m_result;
+}
+
+long long CVSMainSheet::SendCommitRequest() {
+  QWidget* page = PageAt(m_nCurPage);
+  if (page == nullptr) return 1;
+  CPageMessage message(wizard::kCommitPageMessage, 0);
+  QCoreApplication::sendEvent(page, &message);
+  return message.m_result;
+}
+
+void CVSMainSheet::ReleaseSourceAndSession() {
+  if (m_pSource) {
+    m_pSource->CloseDatabase();
+    m_pSource.reset();
+  }
+  EndNotesSession(m_sessionContext);
+}
+
+void CVSMainSheet::ReleasePages() {
+  m_pOptions.reset();
+  delete m_pSourcePage;
+  m_pSourcePage = nullptr;
+  delete m_pOperationPage;
+  m_pOperationPage = nullptr;
+  delete m_pStatusPage;
+  m_pStatusPage = nullptr;
+  for (CDlgImage*& banner : m_pBanners) {
+    delete banner;
+    banner = nullptr;
+  }
+}
+
+bool CVSMainSheet::IsSplitRunning() const {
+  return m_pStatusPage != nullptr && m_pStatusPage->IsSplitRunning();
+}
+
+void CVSMainSheet::NotifySplitStateChanged() {
+  LayoutButtons(width(), height());
+  emit StateChanged();
+}

@@ -1,0 +1,24 @@
+#include "platform/kit/linkbutton.h"
+
+#include "platform/kit/dialogs.h"
+
+namespace vq::kit {
+
+CLinkButton::CLinkButton(IDialogs& dialogs, QWidget* parent) : QPushButton(parent), m_dialogs(dialogs) {
+  setFlat(true);
+  setCursor(Qt::PointingHandCursor);
+  setStyleSheet(QStringLiteral(
+      "QPushButton { color: #0645ad; text-decoration: underline; border: none; background: transparent; "
+      "text-align: left; padding: 0; }"));
+  connect(this, &QPushButton::clicked, this, [this] { m_dialogs.OpenWithDesktop(Target()); });
+}
+
+void CLinkButton::SetUrl(const QString& address, const QString& prefix) {
+  m_strAddress = address;
+  m_strPrefix = prefix;
+  setText(address);
+  setAccessibleName(address);
+  setToolTip(Target());
+}
+
+}  // namespace vq::kit

@@ -1,0 +1,76 @@
+#include "platform/kit/looks.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace vq::kit {
+namespace {
+
+constexpr char kLookProperty[] = "vqApplicationLook";
+
+QPalette MakePalette(const LookInfo& look) {
+  QPalette palette(look.window);
+  palette.setColor(QPalette::Window, look.window);
+  palette.setColor(QPalette::WindowText, look.text);
+  palette.setColor(QPalette::Button, look.window);
+  palette.setColor(QPalette::ButtonText, look.text);
+  palette.setColor(QPalette::Base, look.base);
+  palette.setColor(QPalette::AlternateBase, look.window.lighter(110));
+  palette.setColor(QPalette::Text, look.base.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+  palette.setColor(QPalette::Highlight, look.highlight);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  return palette;
+}
+
+}  // namespace
+
+const QList<LookInfo>& Looks() {
+  static const QList<LookInfo> looks = {
+      {32826, QStringLiteral("Office &2000"), false, QStringLiteral("Windows"),
+       QColor(212, 208, 200), Qt::black, Qt::white, QColor(10, 36, 106)},
+      {32827, QStringLiteral("Office &XP"), false, QStringLiteral("Fusion"),
+       QColor(238, 237, 233), Qt::black, Qt::white, QColor(49, 106, 197)},
+      {32828, QStringLiteral("Office 200&3"), false, QStringLiteral("Fusion"),
+       QColor(195, 218, 249), Qt::black, Qt::white, QColor(251, 200, 79)},
+      {32829, QStringLiteral("&Windows XP"), false, QStringLiteral("Windows"),
+       QColor(236, 233, 216), Qt::black, Qt::white, QColor(49, 106, 197)},
+      {32830, QStringLiteral("Visual Studio 200&5"), false, QStringLiteral("Fusion"),
+       QColor(229, 226, 214), Qt::black, Qt::white, QColor(193, 210, 238)},
+      {32831, QStringLiteral("&Blue Style"), true, QStringLiteral("Fusion"),
+       QColor(191, 219, 255), QColor(21, 66, 139), Qt::white, QColor(255, 213, 140)},
+      {32832, QStringLiteral("B&lack Style"), true, QStringLiteral("Fusion"),
+       QColor(59, 59, 59), QColor(235, 235, 235), QColor(83, 83, 83), QColor(255, 170, 60)},
+      {32833, QStringLiteral("&Silver Style"), true, QStringLiteral("Fusion"),
+       QColor(208, 212, 221), QColor(76, 83, 92), Qt::white, QColor(255, 213, 140)},
+      {32834, QStringLiteral("&Aqua Style"), true, QStringLiteral("Fusion"),
+       QColor(196, 230, 236), QColor(22, 84, 98), Qt::white, QColor(80, 178, 200)},
+      {32835, QStringLiteral("Visual Studio 200&8"), false, QStringLiteral("Fusion"),
+       QColor(233, 236, 243), Qt::black, Qt::white, QColor(51, 153, 255)},
+  };
+  return looks;
+}
+
+const LookInfo* FindLook(int number) {
+  for (const LookInfo& look : Looks()) {
+    if (look.number == number) return &look;
+  }
+  return nullptr;
+}
+
+bool ApplyLook(int number) {
+  const LookInfo* look = FindLook(number);
+  if (look == nullptr) return false;
+  // A style the platform lacks leaves the current one; the palette still tells the looks apart.
+  if (QStyle* style = QStyleFactory::create(look->style)) QApplication::setStyle(style);
+  QApplication::setPalette(MakePalette(*look));
+  qApp->setProperty(kLookProperty, number);
+  return true;
+}
+
+int AppliedLook() { return qApp->property(kLookProperty).toInt(); }
+
+}  // namespace vq::kit

@@ -1,0 +1,73 @@
+#include "tests/wizard/shell_fixture.h"
+
+#include "manager/wizard/pagemessages.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+const QString kApplicationName = QStringLiteral("Velmora Quendra Full Version");
+}
+
+ShellFixture::ShellFixture(const QByteArray& userHive) : oldRegistryDir_(qgetenv("VQ_REGISTRY_DIR")) {
+  QCoreApplication::setApplicationName(kApplicationName);
+  qputenv("VQ_REGISTRY_DIR", dir_.path().toUtf8());
+  if (!userHive.isEmpty()) {
+    QFile hive(dir_.filePath(QStringLiteral("HKEY_CURRENT_USER.ini")));
+    if (hive.open(QIODevice::WriteOnly)) hive.write(userHive);
+  }
+  settings_ = std::make_unique<CAppSettings>(QStringLiteral("Velmora Quendra Full"), kApplicationName,
+                                             QStringLiteral("QuendraSettingsFull"));
+  frame_ = std::make_unique<CMainFrame>(*settings_, dialogs_);
+  frame_->show();
+  QCoreApplication::postEvent(frame_.get(), new QEvent(CMainFrame::kStartupMessage));
+  WaitForPage(0);
+}
+
+ShellFixture::~ShellFixture() {
+  frame_.reset();
+  if (oldRegistryDir_.isNull()) qunsetenv("VQ_REGISTRY_DIR");
+  else qputenv("VQ_REGISTRY_DIR", oldRegistryDir_);
+}
+
+void ShellFixture::Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+bool ShellFixture::WaitForPage(int page) {
+  const QDeadlineTimer deadline(5000);
+  while (!deadline.hasExpired()) {
+    Settle();
+    if (frame_->Wizard() != nullptr && frame_->Wizard()->ShownPage() == page) {
+      Settle();  // the page's entry message
+      return true;
+    }
+    QTest::qWait(10);
+  }
+  return false;
+}
+
+void ShellFixture::GoToPage(int page) {
+  Sheet().SetCurPage(page);
+  Sheet().ShowCurrentPage(false);
+  Settle();
+}
+
+PageMessageSpy::PageMessageSpy(QObject* page) : QObject(page) { page->installEventFilter(this); }
+
+bool PageMessageSpy::eventFilter(QObject*, QEvent* event) {
+  const int type = event->type();
+  if (type != wizard::kPageEnteredMessage && type != wizard::kLeavePageMessage &&
+      type != wizard::kCommitPageMessage) {
+    return false;
+  }
+  auto* message = static_cast<wizard::CPageMessage*>(event);
+  messages.append({type, message->m_wParam});
+  if (refused_.contains(type)) {
+    message->m_result = 1;
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,220 @@
+// The wizard's page machine in the real main window: page messages, refusals, Finish,
+// Stop with its question, Enter and Esc, and the release of the pages.
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/sourcepage.h"
+#include "manager/wizard/statuspage.h"
+#include "manager/wizard/dlgimage.h"
+#include "tests/wizard/shell_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using vq::kit::DialogRequest;
+
+namespace {
+
+constexpr int kEntered = wizard::kPageEnteredMessage;
+constexpr int kLeave = wizard::kLeavePageMessage;
+constexpr int kCommit = wizard::kCommitPageMessage;
+
+QList<bool> VisiblePages(CVSMainSheet& sheet) {
+  return {sheet.SourcePage()->isVisible(), sheet.OperationPage()->isVisible(),
+          sheet.StatusPage()->isVisible()};
+}
+
+QList<bool> VisibleStrips(CVSMainSheet& sheet) {
+  return {sheet.Banner(0)->isVisible(), sheet.Banner(1)->isVisible(), sheet.Banner(2)->isVisible()};
+}
+
+}  // namespace
+
+class TestMainSheet : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startShowsTheSourcePageOnce();
+  void walksForwardAndBackWithRefusals();
+  void finishStartsOverWithTheFileKept();
+  void stopAsksAndPassesTheAnswer_data();
+  void stopAsksAndPassesTheAnswer();
+  void cancelAsksTheFrameAndNoKeepsEverything();
+  void enterAndEscapeChangeNothing();
+  void releasePagesTwiceFindsNothingTheSecondTime();
+};
+
+void TestMainSheet::startShowsTheSourcePageOnce() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  QCOMPARE(sheet.ShownPage(), 0);
+  QCOMPARE(VisiblePages(sheet), (QList<bool>{true, false, false}));
+  QCOMPARE(VisibleStrips(sheet), (QList<bool>{true, false, false}));
+  QCOMPARE(sheet.Title(), QString("Select NSF File"));
+  QCOMPARE(sheet.BackButton()->text(), QString("<Back"));
+  QCOMPARE(sheet.NextButton()->text(), QString("Next>"));
+  QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
+  QVERIFY(!sheet.BackButton()->isEnabled());
+  // Buttons 100 x 25 along the bottom, 10 pixels in, on the band.
+  const int w = sheet.width();
+  const int h = sheet.height();
+  QCOMPARE(sheet.StopButton()->geometry(), QRect(w - 110, h - 35, 100, 25));
+  QCOMPARE(sheet.NextButton()->geometry(), QRect(w - 220, h - 35, 100, 25));
+  QCOMPARE(sheet.BackButton()->geometry(), QRect(w - 330, h - 35, 100, 25));
+  const QImage picture = sheet.grab().toImage();
+  QCOMPARE(picture.pixelColor(5, h - 5), QColor(0, 128, 192));
+
+  // The start event's -1 is ignored; showing the shown page again sends nothing.
+  PageMessageSpy spy(sheet.SourcePage());
+  wizard::CPageMessage ignored(wizard::kShowPageMessage, -1);
+  QCoreApplication::sendEvent(&sheet, &ignored);
+  QCOMPARE(ignored.m_result, 1LL);
+  sheet.ShowCurrentPage(true);
+  ShellFixture::Settle();
+  QCOMPARE(sheet.ShownPage(), 0);
+  QVERIFY(spy.messages.isEmpty());
+}
+
+void TestMainSheet::walksForwardAndBackWithRefusals() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  PageMessageSpy source(sheet.SourcePage());
+  PageMessageSpy operation(sheet.OperationPage());
+  PageMessageSpy status(sheet.StatusPage());
+
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+  QCOMPARE(source.messages, (QList<QPair<int, long long>>{{kCommit, 0}}));
+  QCOMPARE(operation.messages, (QList<QPair<int, long long>>{{kEntered, 0}}));
+  QCOMPARE(VisiblePages(sheet), (QList<bool>{false, true, false}));
+  QCOMPARE(VisibleStrips(sheet), (QList<bool>{false, true, false}));
+  QVERIFY(sheet.BackButton()->isEnabled());
+
+  operation.Refuse(kCommit);
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QCOMPARE(sheet.CurPage(), 1);
+  QCOMPARE(sheet.ShownPage(), 1);
+  QVERIFY(status.messages.isEmpty());
+
+  operation.Refuse(kLeave);
+  QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QCOMPARE(sheet.ShownPage(), 1);
+  QCOMPARE(operation.messages.last(), (QPair<int, long long>{kLeave, 0}));
+
+  // Past the refusals: the next page, then back with the leave notice accepted.
+  shell.GoToPage(2);
+  QCOMPARE(status.messages, (QList<QPair<int, long long>>{{kEntered, 0}}));
+  QCOMPARE(sheet.NextButton()->text(), QString("Finish"));
+  QCOMPARE(VisibleStrips(sheet), (QList<bool>{false, false, true}));
+  QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+  QCOMPARE(status.messages.last(), (QPair<int, long long>{kLeave, 0}));
+  QCOMPARE(sheet.NextButton()->text(), QString("Next>"));
+}
+
+void TestMainSheet::finishStartsOverWithTheFileKept() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  sheet.Options()->sourcePath = QStringLiteral("/data/mail.nsf");
+  shell.GoToPage(2);
+  QVERIFY(!sheet.IsNextCommandEnabled());
+  PageMessageSpy status(sheet.StatusPage());
+  PageMessageSpy source(sheet.SourcePage());
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(0));
+  QVERIFY(status.messages.isEmpty());  // Finish asks the last page nothing
+  QCOMPARE(source.messages, (QList<QPair<int, long long>>{{kEntered, 0}}));
+  QCOMPARE(sheet.Options()->sourcePath, QString("/data/mail.nsf"));
+  QCOMPARE(sheet.NextButton()->text(), QString("Next>"));
+  QVERIFY(sheet.IsNextCommandEnabled());
+}
+
+void TestMainSheet::stopAsksAndPassesTheAnswer_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::addColumn<QList<int>>("states");
+  QTest::addColumn<bool>("stopEnabled");
+  QTest::newRow("yes stops") << true << QList<int>{2, 1} << false;
+  QTest::newRow("no goes on") << false << QList<int>{2, 0} << true;
+}
+
+void TestMainSheet::stopAsksAndPassesTheAnswer() {
+  QFETCH(bool, yes);
+  QFETCH(QList<int>, states);
+  QFETCH(bool, stopEnabled);
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  shell.GoToPage(2);
+  FakeSplitRun split;
+  sheet.StatusPage()->SetRunningSplit(&split);
+  QCOMPARE(sheet.StopButton()->text(), QString("Stop"));
+  QVERIFY(!sheet.BackButton()->isEnabled());
+  QVERIFY(!sheet.NextButton()->isEnabled());
+
+  shell.Dialogs().QueueQuestion(yes);
+  QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
+           QStringList{"Are you sure you want to stop the process?"});
+  QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Confirmation"));
+  QCOMPARE(QList<int>(split.states.begin(), split.states.end()), states);
+  QCOMPARE(sheet.StopButton()->isEnabled(), stopEnabled);
+  ShellFixture::Settle();
+  QVERIFY(shell.Frame().isVisible());  // Stop never closes
+
+  // The end of the split gives the buttons back and relabels the third one.
+  sheet.StatusPage()->SetRunningSplit(nullptr);
+  QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
+  QVERIFY(sheet.StopButton()->isEnabled());
+  QVERIFY(sheet.BackButton()->isEnabled());
+}
+
+void TestMainSheet::cancelAsksTheFrameAndNoKeepsEverything() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  shell.GoToPage(1);
+  shell.Dialogs().QueueQuestion(false);
+  QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
+           QStringList{"Are you sure you want to close the application?"});
+  QVERIFY(shell.Frame().isVisible());
+  QVERIFY(sheet.SourcePage() != nullptr && sheet.StatusPage() != nullptr);
+  QCOMPARE(sheet.ShownPage(), 1);
+  QVERIFY(sheet.Options() != nullptr);
+}
+
+void TestMainSheet::enterAndEscapeChangeNothing() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  shell.GoToPage(1);
+  for (QWidget* target : {static_cast<QWidget*>(&sheet), static_cast<QWidget*>(sheet.OperationPage())}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      QTest::keyClick(target, key);
+      ShellFixture::Settle();
+    }
+  }
+  QCOMPARE(sheet.ShownPage(), 1);
+  QVERIFY(shell.Frame().isVisible());
+  QVERIFY(shell.Dialogs().Requests().size() == 1);  // only the start-up's own dialog
+}
+
+void TestMainSheet::releasePagesTwiceFindsNothingTheSecondTime() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  QPointer<QWidget> source = sheet.SourcePage();
+  QPointer<QWidget> strip = sheet.Banner(2);
+  sheet.ReleasePages();
+  QVERIFY(source.isNull());
+  QVERIFY(strip.isNull());
+  QVERIFY(sheet.Options() == nullptr);
+  QVERIFY(sheet.SourcePage() == nullptr && sheet.OperationPage() == nullptr &&
+          sheet.StatusPage() == nullptr && sheet.Banner(0) == nullptr);
+  sheet.ReleasePages();
+  sheet.ReleaseSourceAndSession();
+  QCOMPARE(sheet.SendCommitRequest(), 1LL);  // no page left to ask
+  QCOMPARE(sheet.SendLeaveNotice(), 0LL);
+  QVERIFY(!sheet.IsSplitRunning());
+}
+
+QTEST_MAIN(TestMainSheet)
+#include "tst_mainsheet.moc"
