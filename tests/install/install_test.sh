@@ -101,5 +101,31 @@ desktop)
   fi
   ;;
 
+package)
+  command -v dpkg-shlibdeps >/dev/null || { echo "SKIP: dpkg-shlibdeps not installed (scripts/deps installs it)"; exit 77; }
+  rm -rf "$root"
+  mkdir -p "$root"
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root" >"$root/cpack-log.txt"
+  deb=$(ls "$root"/velmora-quendra_*.deb)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for needed in libqt6widgets6 libqt6core6 libsqlite3-0 qt6-qpa-plugins libqt6svg6; do
+    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+  done
+  if grep -q -- '-dev' <<<"$depends"; then fail "Depends names a development package: $depends"; fi
+  # dpkg keeps the hive an administrator wrote before the package came.
+  fake=$root/fakeroot
+  mkdir -p "$fake/var/lib/dpkg/info" "$fake/var/lib/dpkg/updates" "$fake/etc/xdg/VelmoraQuendra"
+  touch "$fake/var/lib/dpkg/status"
+  printf '[SOFTWARE\\Lotus\\Notes]\nPath=/opt/notes\n' >"$fake/etc/xdg/VelmoraQuendra/HKEY_LOCAL_MACHINE.ini"
+  dpkg --root="$fake" --force-not-root --force-depends --force-confold --log=/dev/null -i "$deb" \
+    </dev/null >"$root/dpkg-log.txt" 2>&1 || fail "dpkg failed: $(cat "$root/dpkg-log.txt")"
+  grep -qx 'Path=/opt/notes' "$fake/etc/xdg/VelmoraQuendra/HKEY_LOCAL_MACHINE.ini" ||
+    fail "the package replaced the administrator's hive"
+  grep -qx 'Path=/usr/lib/velmora-quendra' "$fake/etc/xdg/VelmoraQuendra/HKEY_LOCAL_MACHINE.ini.dpkg-dist" ||
+    fail "the package's hive does not name the program folder"
+  [ "$(readlink "$fake/usr/bin/quendra-split")" = ../lib/velmora-quendra/quendra-split ] ||
+    fail "the package has no quendra-split link in bin/"
+  ;;
+
 *) fail "unknown check $check" ;;
 esac
