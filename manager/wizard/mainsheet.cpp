@@ -232,20 +232,18 @@ bool CVSMainSheet::IsNextCommandEnabled() const {
   return m_nCurPage + 1 != kPageCount;
 }
 
-long long CVSMainSheet::SendLeaveNotice() {
+long long CVSMainSheet::SendToCurrentPage(QEvent::Type type, long long answerWithoutPage) {
   QWidget* page = PageAt(m_nCurPage);
-  if (page == nullptr) return 0;
-  CPageMessage message(wizard::kLeavePageMessage, 0);
+  if (page == nullptr) return answerWithoutPage;
+  CPageMessage message(type, 0);
   QCoreApplication::sendEvent(page, &message);
   return message.m_result;
 }
 
+long long CVSMainSheet::SendLeaveNotice() { return SendToCurrentPage(wizard::kLeavePageMessage, 0); }
+
 long long CVSMainSheet::SendCommitRequest() {
-  QWidget* page = PageAt(m_nCurPage);
-  if (page == nullptr) return 1;
-  CPageMessage message(wizard::kCommitPageMessage, 0);
-  QCoreApplication::sendEvent(page, &message);
-  return message.m_result;
+  return SendToCurrentPage(wizard::kCommitPageMessage, 1);
 }
 
 void CVSMainSheet::ReleaseSourceAndSession() {

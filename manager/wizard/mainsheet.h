@@ -17,6 +17,7 @@
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 
@@ -108,6 +109,7 @@ class CVSMainSheet : public QWidget {
   void LayoutPages(int width, int height);
   void ShowPageBanner();
   QWidget* PageAt(int index) const;
+  long long SendToCurrentPage(QEvent::Type type, long long answerWithoutPage);
 
   vq::kit::IDialogs& m_dialogs;
   std::unique_ptr<ST_SPLIT_OPTIONS> m_pOptions;

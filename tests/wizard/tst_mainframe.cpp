@@ -2,6 +2,7 @@
 // Customize, and the panes.
 #include "manager/app/about.h"
 #include "manager/app/panes.h"
+#include "manager/app/smalldialogs.h"
 #include "manager/app/toolbarcustomize.h"
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcepage.h"
@@ -56,6 +57,7 @@ class TestMainFrame : public QObject {
   void aboutShowsTheProductAndItsLinks();
   void customizeHidesAndResetsButtons();
   void panesFollowTheStatusBarAndDoNotMove();
+  void startUpRunsTheHiddenDialogWhichReturnsAtOnce();
 };
 
 void TestMainFrame::menusToolBarAndStatusBarAsDesigned() {
@@ -312,6 +314,16 @@ void TestMainFrame::panesFollowTheStatusBarAndDoNotMove() {
   QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(120, 100));
   QCOMPARE(frame.Splitter()->sizes(), sizes);
   QCOMPARE(handle->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMainFrame::startUpRunsTheHiddenDialogWhichReturnsAtOnce() {
+  ShellFixture shell;
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal), QStringList{"CDlgTemp"});
+  QCOMPARE(shell.Frame().StartupMessagesHandled(), 1);
+  CDlgTemp temp;
+  QCOMPARE(temp.exec(), int(QDialog::Rejected));  // Qt's own run: no event loop left waiting
+  temp.show();
+  QVERIFY(!temp.isVisible());
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -5,10 +5,17 @@
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
 #include "manager/wizard/dlgimage.h"
+#include "manager/wizard/seammessageboxes.h"
+#include "manager/wizard/staticheader.h"
+#include "platform/kit/looks.h"
 #include "tests/wizard/shell_fixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using vq::kit::DialogRequest;
 
@@ -41,6 +48,8 @@ class TestMainSheet : public QObject {
   void cancelAsksTheFrameAndNoKeepsEverything();
   void enterAndEscapeChangeNothing();
   void releasePagesTwiceFindsNothingTheSecondTime();
+  void pageFieldsStayWhiteAndHeadersBoldInEveryLook();
+  void workerMessagesWaitForTheUser();
 };
 
 void TestMainSheet::startShowsTheSourcePageOnce() {
@@ -214,6 +223,42 @@ void TestMainSheet::releasePagesTwiceFindsNothingTheSecondTime() {
   QCOMPARE(sheet.SendCommitRequest(), 1LL);  // no page left to ask
   QCOMPARE(sheet.SendLeaveNotice(), 0LL);
   QVERIFY(!sheet.IsSplitRunning());
+}
+
+void TestMainSheet::pageFieldsStayWhiteAndHeadersBoldInEveryLook() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  auto* field = new QLineEdit(sheet.SourcePage());
+  field->setGeometry(10, 40, 200, 24);
+  auto* header = new CStaticHeader(sheet.SourcePage());
+  header->SetHeaderFont();
+  header->SetText(QStringLiteral("Source"));
+  for (const int look : {32826, 32832, 32834}) {
+    shell.Frame().OnLook(look);
+    ShellFixture::Settle();
+    const QImage picture = field->grab().toImage();
+    QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::white));
+    QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
+    header->update();
+    QCOMPARE(header->font().pixelSize(), 20);
+    QVERIFY(header->font().bold());
+  }
+  QCOMPARE(header->accessibleName(), QString("Source"));
+}
+
+// The split's worker waits on its message until the window has shown it.
+void TestMainSheet::workerMessagesWaitForTheUser() {
+  ShellFixture shell;
+  CSeamMessageBoxes boxes(shell.Dialogs(), &shell.Sheet());
+  std::atomic<bool> returned{false};
+  std::thread worker([&] {
+    boxes.ShowMessage(QStringLiteral("Sample database not found."));
+    returned = true;
+  });
+  while (!returned) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  worker.join();
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{"Sample database not found."});
+  QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Velmora Quendra Full Version"));
 }
 
 QTEST_MAIN(TestMainSheet)
