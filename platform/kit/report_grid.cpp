@@ -9,7 +9,6 @@ CReportGrid::CReportGrid(const QString& accessibleName, QWidget* parent)
   setAccessibleName(accessibleName);
   header()->setAccessibleName(accessibleName + QStringLiteral(" headings"));
   setModel(model_);
-  model_->SetChangeInterval(kRepaintIntervalMs);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
@@ -20,7 +19,6 @@ CReportGrid::CReportGrid(const QString& accessibleName, QWidget* parent)
   EnableHeader(false, false);
   connect(model_, &CReportGridModel::RowVisibleRequested, this,
           [this](const QModelIndex& index) { scrollTo(index); });
-  connect(model_, &CReportGridModel::LayoutAdjustRequested, viewport(), qOverload<>(&QWidget::update));
 }
 
 int CReportGrid::InsertColumn(const QString& title, int width) {

@@ -4,10 +4,11 @@
 //
 // A page fills it through Model() (or hands Model() to the engine's status
 // grid); the view follows the model's signals: new group headings span the
-// row and stand open, EnsureRowVisible scrolls, and cell changes repaint at
-// most once per kRepaintInterval because the grid turns on the model's change
-// batching. Columns keep their widths and hidden state when rows are
-// removed or the grouping changes.
+// row and stand open, and EnsureRowVisible scrolls. A grid fed row by row
+// from a worker calls RepaintAtSteadyRate, so that appends and cell changes
+// reach the view together once per kRepaintIntervalMs instead of costing a
+// layout and a repaint each. Columns keep their widths and hidden state
+// when rows are removed or the grouping changes.
 #pragma once
 
 #include "platform/kit/report_grid_model.h"
@@ -37,6 +38,7 @@ class CReportGrid : public QTreeView {
   // Column moving by dragging a heading, and sorting by a click on one.
   void EnableHeader(bool moveColumns, bool sortOnClick);
   void SetGroupColumn(int column);
+  void RepaintAtSteadyRate() { model_->SetChangeInterval(kRepaintIntervalMs); }
   // The selected rows in append order.
   QList<GridRowId> GetSelectedRows() const;
 

@@ -59,7 +59,12 @@ void CReportGridModel::AppendRow(GridRowId row) {
   if (it == rows_.end() || it->second.seq != 0) return;
   it->second.seq = nextSeq_++;
   ++appended_;
-  Attach(row);
+  if (changeInterval_ == 0) {
+    Attach(row);
+  } else {
+    pending_.push_back(row);
+    StartTick();
+  }
 }
 
 GridRowId CReportGridModel::AddRow(const QList<QVariant>& values) {
@@ -75,10 +80,9 @@ void CReportGridModel::RemoveRows(const QList<GridRowId>& rows) {
   for (const GridRowId id : rows) {
     const auto it = rows_.find(id);
     if (it == rows_.end()) continue;
-    if (it->second.seq != 0) {
-      Detach(id);
-      --appended_;
-    }
+    if (it->second.group != 0) Detach(id);
+    if (it->second.seq != 0) --appended_;
+    std::erase(pending_, id);
     rows_.erase(id);
     changed_.remove(id);
     if (visibleRow_ == id) visibleRow_ = GRIDROW_NULL;
@@ -98,6 +102,7 @@ void CReportGridModel::RemoveAllRows() {
   if (top > 0) endRemoveRows();
   rows_.clear();
   appended_ = 0;
+  pending_.clear();
   changed_.clear();
   changeTimer_.stop();
   visibleRow_ = GRIDROW_NULL;
@@ -108,7 +113,7 @@ void CReportGridModel::SetCellValue(GridRowId row, int cell, const QVariant& val
   if (it == rows_.end() || cell < 0 || static_cast<std::size_t>(cell) >= it->second.values.size()) return;
   Row& r = it->second;
   r.values[static_cast<std::size_t>(cell)] = value;
-  if (r.seq == 0) return;
+  if (r.group == 0) return;  // the views read it when the row is announced
   if (Grouped() && cell == groupColumn_ && KeyOf(r) != groups_[static_cast<std::size_t>(groupPos_.value(r.group))].key) {
     Detach(row);
     Attach(row);
@@ -127,7 +132,7 @@ void CReportGridModel::SetCellColors(GridRowId row, int cell, CellColors colors)
   const auto it = rows_.find(row);
   if (it == rows_.end() || cell < 0 || static_cast<std::size_t>(cell) >= it->second.colors.size()) return;
   it->second.colors[static_cast<std::size_t>(cell)] = colors;
-  if (it->second.seq != 0) MarkChanged(row, cell);
+  if (it->second.group != 0) MarkChanged(row, cell);
 }
 
 CellColors CReportGridModel::GetCellColors(GridRowId row, int cell) const {
@@ -156,7 +161,8 @@ void CReportGridModel::SetGroupColumn(int column) {
   endResetModel();
 }
 
-QList<GridDisplayRow> CReportGridModel::GetDisplayRows() const {
+QList<GridDisplayRow> CReportGridModel::GetDisplayRows() {
+  FlushChanges();
   QList<GridDisplayRow> out;
   out.reserve(static_cast<qsizetype>(appended_ + (Grouped() ? groups_.size() : 0)));
   for (const Group& group : groups_) {
@@ -170,6 +176,7 @@ QList<GridDisplayRow> CReportGridModel::GetDisplayRows() const {
 }
 
 void CReportGridModel::EnsureRowVisible(GridRowId row) {
+  if (std::find(pending_.begin(), pending_.end(), row) != pending_.end()) FlushChanges();
   const QModelIndex index = IndexOf(row);
   if (!index.isValid()) return;
   visibleRow_ = row;
@@ -177,8 +184,8 @@ void CReportGridModel::EnsureRowVisible(GridRowId row) {
 }
 
 void CReportGridModel::AdjustLayout() {
-  FlushChanges();
-  emit LayoutAdjustRequested();
+  if (changeInterval_ == 0) FlushChanges();
+  else if (!pending_.empty() || !changed_.isEmpty()) StartTick();
 }
 
 void CReportGridModel::SetChangeInterval(int milliseconds) {
@@ -189,6 +196,7 @@ void CReportGridModel::SetChangeInterval(int milliseconds) {
 
 void CReportGridModel::FlushChanges() {
   changeTimer_.stop();
+  for (const GridRowId id : std::exchange(pending_, {})) Attach(id);
   const QSet<GridRowId> changed = std::exchange(changed_, {});
   const int last = GetColumnCount() - 1;
   for (const GridRowId id : changed) {
@@ -204,12 +212,16 @@ void CReportGridModel::MarkChanged(GridRowId row, int cell) {
     return;
   }
   changed_.insert(row);
+  StartTick();
+}
+
+void CReportGridModel::StartTick() {
   if (!changeTimer_.isActive()) changeTimer_.start();
 }
 
 QModelIndex CReportGridModel::IndexOf(GridRowId row, int column) const {
   const auto it = rows_.find(row);
-  if (it == rows_.end() || it->second.seq == 0 || column < 0 || column >= GetColumnCount()) return {};
+  if (it == rows_.end() || it->second.group == 0 || column < 0 || column >= GetColumnCount()) return {};
   return createIndex(it->second.pos, column, it->second.group);
 }
 
@@ -429,6 +441,7 @@ void CReportGridModel::RenumberGroups(std::size_t from) {
 }
 
 void CReportGridModel::RebuildGroups() {
+  pending_.clear();  // every appended row is placed below
   groups_.clear();
   groupPos_.clear();
   groupOfKey_.clear();

@@ -15,12 +15,13 @@
 // its sorted place; a later change of a value does not move its row, except
 // a change of the group value, which moves the row to its new group.
 //
-// Repaint rate: by default every cell change emits dataChanged at once. With
-// SetChangeInterval(ms > 0) cell changes only mark their row, and the marked
-// rows are announced together at most once per interval (and at once by
-// FlushChanges or AdjustLayout), so a worker that updates a row per document
-// costs the view one repaint per interval instead of one per cell.
-//
+// Repaint rate: by default every change is announced to the views at once.
+// With SetChangeInterval(ms > 0), appended rows and changed cells are
+// announced together at most once per interval (and at once by
+// FlushChanges, EnsureRowVisible or GetDisplayRows): a view then lays out
+// and repaints once per interval, however many rows a worker appends or
+// cells it sets in between. Until then an appended row already counts for
+// GetRows, GetRowCount and the cell getters, but not for the views.
 // Threads: the model is used on the thread it lives on. Without a view (the
 // command line) another thread may drive it as long as no one else touches
 // it at the same time; with batching on, only its own thread may.
@@ -88,17 +89,18 @@ class CReportGridModel : public QAbstractItemModel {
   int GetSortColumn() const { return sortColumn_; }  // -1: append order
   Qt::SortOrder GetSortOrder() const { return sortOrder_; }
 
-  // Every row in display order, each group's heading before its rows.
-  QList<GridDisplayRow> GetDisplayRows() const;
+  // Every row in display order, each group's heading before its rows
+  // (announces pending rows first, so the visit matches the view).
+  QList<GridDisplayRow> GetDisplayRows();
 
   // Asks the views to scroll the row into view (opening its group).
   void EnsureRowVisible(GridRowId row);
   GridRowId GetVisibleRow() const { return visibleRow_; }
-  // Announces pending cell changes and asks the views to lay out again;
-  // called after a batch of appends.
+  // Called after appends: the views take the new rows now, or by the next
+  // tick when changes are batched.
   void AdjustLayout();
 
-  // 0 (the default): announce each cell change at once.
+  // 0 (the default): announce each change at once.
   void SetChangeInterval(int milliseconds);
   void FlushChanges();
 
@@ -119,15 +121,14 @@ class CReportGridModel : public QAbstractItemModel {
 
  signals:
   void RowVisibleRequested(const QModelIndex& index);
-  void LayoutAdjustRequested();
 
  private:
   struct Row {
     std::vector<QVariant> values;
     std::vector<CellColors> colors;
     std::uint64_t seq = 0;  // append order; 0 while not appended
-    quintptr group = 0;
-    int pos = 0;  // place in its group
+    quintptr group = 0;  // 0 while the views do not have the row
+    int pos = 0;         // place in its group
   };
   struct Group {
     quintptr id = 0;
@@ -149,6 +150,7 @@ class CReportGridModel : public QAbstractItemModel {
   void RebuildGroups();  // from the appended rows, without signals
   void OrderAll();       // sorts groups and rows in place, without signals
   void MarkChanged(GridRowId row, int cell);
+  void StartTick();
 
   QStringList titles_;
   std::unordered_map<GridRowId, Row> rows_;  // stable references
@@ -164,6 +166,7 @@ class CReportGridModel : public QAbstractItemModel {
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   GridRowId visibleRow_ = GRIDROW_NULL;
   int changeInterval_ = 0;
+  std::vector<GridRowId> pending_;  // appended, not yet announced
   QSet<GridRowId> changed_;
   QTimer changeTimer_;
 };

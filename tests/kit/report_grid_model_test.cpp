@@ -26,7 +26,7 @@ class GridModel : public testing::Test {
     return model_.AddRow({target, name, count});
   }
 
-  QStringList Shown() const {
+  QStringList Shown() {
     QStringList out;
     for (const GridDisplayRow& row : model_.GetDisplayRows()) {
       out.append(row.groupHeading ? "[" + row.groupValue.toString() + "]"
@@ -132,24 +132,37 @@ TEST_F(GridModel, CellColoursAreBrushesAndDefaultsAreLeftToTheView) {
   EXPECT_EQ(model_.GetCellColors(row, 9), CellColors{});
 }
 
-TEST_F(GridModel, BatchedChangesAreAnnouncedOncePerRow) {
+TEST_F(GridModel, BatchedRowsAndChangesAreAnnouncedTogether) {
+  model_.SetGroupColumn(0);
   const GridRowId a = Add("a.nsf", "Inbox", 0);
-  const GridRowId b = Add("a.nsf", "Sent", 0);
   int announced = 0;
   QObject::connect(&model_, &QAbstractItemModel::dataChanged, [&] { ++announced; });
-
   model_.SetCellValue(a, 2, 1);
   EXPECT_EQ(announced, 1);  // at once by default
 
   model_.SetChangeInterval(60000);
+  const GridRowId b = Add("b.nsf", "Sent", 0);
   for (int i = 0; i < 100; ++i) {
     model_.SetCellValue(a, 2, i);
-    model_.SetCellColors(b, 1, {GridColor::FromRgb(0, 0, i), {}});
+    model_.SetCellValue(b, 2, i);
+    model_.SetCellColors(a, 1, {GridColor::FromRgb(0, 0, i), {}});
   }
-  EXPECT_EQ(announced, 1);
   model_.AdjustLayout();
-  EXPECT_EQ(announced, 3);
-  EXPECT_EQ(model_.IndexOf(a, 2).data(), QVariant(99));
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(model_.rowCount(), 1);  // the views do not have b yet
+  EXPECT_EQ(model_.GetRows(), QList<GridRowId>({a, b}));
+  EXPECT_EQ(model_.GetCellValue(b, 2), QVariant(99));
+
+  model_.FlushChanges();
+  EXPECT_EQ(announced, 2);  // a once; b came in with its values
+  EXPECT_EQ(Viewed(), QStringList({"[a.nsf]", "Inbox:99", "[b.nsf]", "Sent:99"}));
+
+  const GridRowId c = Add("a.nsf", "Drafts", 5);
+  EXPECT_EQ(Shown(), QStringList({"[a.nsf]", "Inbox:99", "Drafts:5", "[b.nsf]", "Sent:99"}));  // the visit announces
+  model_.RemoveRows({Add("c.nsf", "Gone", 0)});
+  model_.EnsureRowVisible(c);
+  EXPECT_EQ(model_.GetVisibleRow(), c);
+  EXPECT_EQ(model_.rowCount(), 2);
 }
 
 TEST(GridCellOrder, ComparesByKind) {

@@ -20,7 +20,7 @@ class TestReportGrid : public QObject {
 
  private:
   QRect HeadingRect(int column) const;
-  QStringList Names() const;
+  QStringList Names();
 
   CReportGrid* grid_ = nullptr;
 };
@@ -43,7 +43,7 @@ QRect TestReportGrid::HeadingRect(int column) const {
 }
 
 // Folder names in display order, group headings as "[value]".
-QStringList TestReportGrid::Names() const {
+QStringList TestReportGrid::Names() {
   QStringList out;
   for (const GridDisplayRow& row : grid_->Model().GetDisplayRows())
     out.append(row.groupHeading ? "[" + row.groupValue.toString() + "]" : row.cells.at(1).toString());
@@ -134,10 +134,22 @@ void TestReportGrid::severalRowsSelectedInAppendOrder() {
 
 void TestReportGrid::engineStyleUpdatesRepaintAtAStepRate() {
   CReportGridModel& model = grid_->Model();
-  const GridRowId row = model.CreateRow(3);
-  model.SetCellValue(row, 1, "Inbox");
-  model.AppendRow(row);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
   QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+  model.SetChangeInterval(60000);  // no tick while the rows come in
+  GridRowId row = GRIDROW_NULL;
+  for (int i = 0; i < 300; ++i) {
+    row = model.AddRow({"/out/a.nsf", QString("Folder %1").arg(i), 0});
+    model.AdjustLayout();
+    QCoreApplication::processEvents();  // as between two calls of a worker
+  }
+  QCOMPARE(inserts.count(), 0);  // so no relayout or repaint yet
+  QCOMPARE(model.GetRowCount(), 300);
+  model.FlushChanges();
+  QCOMPARE(grid_->model()->rowCount(), 300);
+
+  grid_->RepaintAtSteadyRate();
+  changes.clear();
   for (int count = 1; count <= 500; ++count) {
     model.SetCellValue(row, 2, count);
     model.SetCellColors(row, 2, {GridColor::FromRgb(255, 255, 0), GridColor::FromRgb(0, 0, 0)});
