@@ -7,12 +7,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
 #include <QTreeWidget>
+
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,28 +27,36 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kSizeColumnWidth = 120;
 constexpr int kAppendIndexRole = Qt::UserRole + 1;
+constexpr int kFlushIntervalMs = 50;
 
 }  // namespace
 
-// Hands the walk's reports to the user-interface thread and waits for each.
+// Collects the walk's reports for the user-interface thread, which takes them in batches:
+// a round trip per folder and per file would leave the walk waiting on every repaint.
 class CDlgNSFFileSearch::CUiSink : public INsfSearchSink {
  public:
-  explicit CUiSink(CDlgNSFFileSearch& dialog) : m_dialog(dialog) {}
-
   void SetStatusText(const QString& folder) override {
-    QMetaObject::invokeMethod(
-        &m_dialog, [this, &folder] { m_dialog.m_pStatus->setText(folder); },
-        Qt::BlockingQueuedConnection);
+    const std::lock_guard lock(m_mutex);
+    m_strFolder = folder;
   }
 
   void AddFile(const QString& path, std::int64_t size) override {
-    QMetaObject::invokeMethod(
-        &m_dialog, [this, &path, size] { m_dialog.AddFile(path, size); },
-        Qt::BlockingQueuedConnection);
+    const std::lock_guard lock(m_mutex);
+    m_rows.push_back({path, size});
+  }
+
+  // What arrived since the last call: the folder entered last (empty when none) and the
+  // files in the order found.
+  QString Take(std::vector<std::pair<QString, std::int64_t>>& rows) {
+    const std::lock_guard lock(m_mutex);
+    rows.swap(m_rows);
+    return std::exchange(m_strFolder, QString());
   }
 
  private:
-  CDlgNSFFileSearch& m_dialog;
+  std::mutex m_mutex;
+  QString m_strFolder;
+  std::vector<std::pair<QString, std::int64_t>> m_rows;
 };
 
 CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent)
@@ -84,9 +95,13 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
   m_pGrid->setHeaderLabels({kFileNameColumn, kFileSizeColumn});
   m_pGrid->setColumnWidth(0, kGridFrame.width() - 200);
   m_pGrid->setColumnWidth(1, kSizeColumnWidth);
-  m_pGrid->header()->setSectionsMovable(true);
-  m_pGrid->header()->setSortIndicator(-1, Qt::AscendingOrder);
-  m_pGrid->setSortingEnabled(true);
+  // Sorted on a heading's click only: rows arrive in the order found.
+  QHeaderView* header = m_pGrid->header();
+  header->setSectionsMovable(true);
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  connect(header, &QHeaderView::sortIndicatorChanged, m_pGrid, &QTreeWidget::sortItems);
 
   connect(m_pSearch, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnSearch);
   connect(m_pStop, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnStop);
@@ -96,6 +111,9 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
   m_pAnimation->hide();
   m_pStatus->clear();
   SetIdleControls(true);
+
+  m_flushTimer.setInterval(kFlushIntervalMs);
+  connect(&m_flushTimer, &QTimer::timeout, this, &CDlgNSFFileSearch::TakeReports);
 }
 
 CDlgNSFFileSearch::~CDlgNSFFileSearch() {
@@ -124,12 +142,13 @@ void CDlgNSFFileSearch::OnSearch() {
 
   const QString folder = m_strFolder;
   const bool subFolders = m_nSubFolders == 1;
-  m_pWorker.reset(QThread::create([this, folder, subFolders] {
-    CUiSink sink(*this);
-    SearchFolder(folder, subFolders, m_bStop, sink);
+  m_pSink = std::make_unique<CUiSink>();
+  m_pWorker.reset(QThread::create([this, folder, subFolders, sink = m_pSink.get()] {
+    SearchFolder(folder, subFolders, m_bStop, *sink);
     QCoreApplication::postEvent(this, new QEvent(kSearchEndedMessage));
   }));
   m_pWorker->start();
+  m_flushTimer.start();
 }
 
 void CDlgNSFFileSearch::OnStop() {
@@ -137,12 +156,20 @@ void CDlgNSFFileSearch::OnStop() {
   m_bStop = true;
 }
 
-void CDlgNSFFileSearch::AddFile(const QString& path, std::int64_t size) {
-  if (m_listed.contains(path)) return;
-  m_listed.insert(path);
-  auto* item = new QTreeWidgetItem({path, FormatThousands(size)});
-  item->setData(0, kAppendIndexRole, static_cast<int>(m_listed.size()));
-  m_pGrid->addTopLevelItem(item);
+void CDlgNSFFileSearch::TakeReports() {
+  if (!m_pSink) return;
+  std::vector<std::pair<QString, std::int64_t>> rows;
+  const QString folder = m_pSink->Take(rows);
+  if (!folder.isEmpty()) m_pStatus->setText(folder);
+  QList<QTreeWidgetItem*> items;
+  for (const auto& [path, size] : rows) {
+    if (m_listed.contains(path)) continue;
+    m_listed.insert(path);
+    auto* item = new QTreeWidgetItem({path, FormatThousands(size)});
+    item->setData(0, kAppendIndexRole, static_cast<int>(m_listed.size()));
+    items << item;
+  }
+  if (!items.isEmpty()) m_pGrid->addTopLevelItems(items);
 }
 
 void CDlgNSFFileSearch::customEvent(QEvent* event) {
@@ -151,6 +178,9 @@ void CDlgNSFFileSearch::customEvent(QEvent* event) {
     return;
   }
   WaitForWorker();
+  m_flushTimer.stop();
+  TakeReports();
+  m_pSink.reset();
   m_pAnimation->Stop();
   m_pAnimation->hide();
   m_pStatus->clear();
@@ -160,10 +190,7 @@ void CDlgNSFFileSearch::customEvent(QEvent* event) {
 
 void CDlgNSFFileSearch::WaitForWorker() {
   if (!m_pWorker) return;
-  // The worker may be waiting for this thread: serve its calls while waiting.
-  while (!m_pWorker->wait(QDeadlineTimer(10))) {
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-  }
+  m_pWorker->wait();
   m_pWorker.reset();
 }
 

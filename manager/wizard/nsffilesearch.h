@@ -1,10 +1,10 @@
 // CDlgNSFFileSearch: the modal dialog that finds NSF files under a folder the user picks
 // and lets the user take one of them.
 //
-// A search walks the folder on a worker thread; each folder entered and each file found is
-// handed to the user-interface thread, which shows the folder and appends the file to the
-// list unless it is listed already (paths compare exactly: two names that differ in letter
-// case are two files). The list keeps what earlier searches found. While a search runs
+// A search walks the folder on a worker thread; the folders it enters and the files it
+// finds are handed to the user-interface thread, which takes them every few milliseconds,
+// shows the folder and appends each file to the list unless it is listed already (paths
+// compare exactly: two names that differ in letter case are two files). The list keeps what earlier searches found. While a search runs
 // only Stop and the list can be used; OK, Cancel, Esc and the close box do nothing, and the
 // running picture plays. The end of the walk is the event 1056.
 #pragma once
@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -72,7 +73,7 @@ class CDlgNSFFileSearch : public QDialog {
   class CUiSink;
 
   void SetIdleControls(bool idle);
-  void AddFile(const QString& path, std::int64_t size);
+  void TakeReports();
   void WaitForWorker();
 
   vq::kit::IDialogs& m_dialogs;
@@ -90,5 +91,7 @@ class CDlgNSFFileSearch : public QDialog {
   QTreeWidget* m_pGrid = nullptr;
   QPushButton* m_pOk = nullptr;
   QPushButton* m_pCancel = nullptr;
+  std::unique_ptr<CUiSink> m_pSink;  // the running search's reports
   std::unique_ptr<QThread> m_pWorker;
+  QTimer m_flushTimer;
 };

@@ -229,12 +229,11 @@ void TestNsfFileSearch::stopAndKeysDuringASearch() {
   CDlgNSFFileSearch dialog(dialogs);
   dialog.show();
 
-  // At the first row the walk waits for this thread: check the running state, try to
-  // leave, and stop.
-  bool checked = false;
+  // At the first rows: check the running state, try to leave, and stop.
+  QStringList listedAtStop;
   connect(dialog.Grid()->model(), &QAbstractItemModel::rowsInserted, &dialog, [&] {
-    if (checked) return;
-    checked = true;
+    if (!listedAtStop.isEmpty()) return;
+    listedAtStop = GridPaths(dialog);
     QVERIFY(dialog.IsSearching());
     QVERIFY(!dialog.SearchButton()->isEnabled());
     QVERIFY(!dialog.OkButton()->isEnabled());
@@ -253,8 +252,10 @@ void TestNsfFileSearch::stopAndKeysDuringASearch() {
   dialogs.QueuePath(dir.path());
   QTest::mouseClick(dialog.SearchButton(), Qt::LeftButton);
   QVERIFY(WaitForSearchEnd(dialog));
-  QVERIFY(checked);
-  QCOMPARE(dialog.Grid()->topLevelItemCount(), 1);  // what was found stays listed
+  QVERIFY(!listedAtStop.isEmpty());
+  const QStringList listed = GridPaths(dialog);  // what was found stays listed
+  QCOMPARE(listed.mid(0, listedAtStop.size()), listedAtStop);
+  QVERIFY(listed.size() <= 30);
   QVERIFY(dialog.isVisible());
   QVERIFY(dialogs.Texts(DialogRequest::Message).isEmpty());
   QVERIFY(!dialog.Animation()->isVisible());
