@@ -1,11 +1,12 @@
 #include "manager/wizard/sourcepage.h"
 
 #include "manager/engine/file_system.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "manager/wizard/formatthousands.h"
+#include "manager/wizard/format_thousands.h"
 #include "manager/wizard/mainsheet.h"
-#include "manager/wizard/nsffilesearch.h"
+#include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/staticheader.h"
 #include "platform/kit/dialogs.h"
 
@@ -158,11 +159,11 @@ long long CDlgSourcePage::OnCommitPage() {
   m_strPath = m_pPathEdit->text();
   vq::kit::IDialogs& dialogs = Sheet()->Dialogs();
   if (m_strPath.isEmpty()) {
-    dialogs.Message(this, kNoFileMessage);
+    dialogs.Message(this, kMsgNoSourceFile);
     return 1;
   }
   if (!m_bSizeShown) {
-    dialogs.Message(this, kSizeNotShownMessage);
+    dialogs.Message(this, kMsgSourceSizeNotShown);
     return 1;
   }
   if (ST_SPLIT_OPTIONS* options = Sheet()->Options()) options->sourcePath = m_strPath;

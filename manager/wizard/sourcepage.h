@@ -30,10 +30,6 @@ class CDlgSourcePage : public CDlgCustum {
  public:
   // Posted by the size worker once the size text is shown.
   static constexpr QEvent::Type kSizeShownMessage = static_cast<QEvent::Type>(1319);
-  static inline const QString kNoFileMessage =
-      QStringLiteral("Please select NSF File using browse button.");
-  static inline const QString kSizeNotShownMessage =
-      QStringLiteral("Please select new NSF File using browse button.");
   static inline const QString kBytesSuffix = QStringLiteral(" Bytes");
   // Shown as "*.NSF"; the pattern matches the extension in any letter case.
   static inline const QString kFileFilter = QStringLiteral("*.NSF (*.[Nn][Ss][Ff])");

@@ -2,7 +2,7 @@
 // the search dialog), the size with the frame locked until the size worker's end event,
 // the commit's refusals, and the new session and source object on every Next.
 #include "manager/app/panes.h"
-#include "manager/wizard/nsffilesearch.h"
+#include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/sourcepage.h"
 #include "tests/wizard/shell_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "manager/wizard/formatthousands.h"
+#include "manager/wizard/format_thousands.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "manager/wizard/searchanimation.h"
+#include "manager/wizard/search_animation.h"
 
 #include "manager/res/artwork.h"
 

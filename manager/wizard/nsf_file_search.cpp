@@ -1,8 +1,9 @@
-#include "manager/wizard/nsffilesearch.h"
+#include "manager/wizard/nsf_file_search.h"
 
-#include "manager/wizard/formatthousands.h"
-#include "manager/wizard/nsfsearchwalk.h"
-#include "manager/wizard/searchanimation.h"
+#include "manager/notes/messages.h"
+#include "manager/wizard/format_thousands.h"
+#include "manager/wizard/nsf_search_walk.h"
+#include "manager/wizard/search_animation.h"
 #include "platform/kit/dialogs.h"
 
 #include <QCloseEvent>
@@ -33,30 +34,30 @@ constexpr int kFlushIntervalMs = 50;
 
 // Collects the walk's reports for the user-interface thread, which takes them in batches:
 // a round trip per folder and per file would leave the walk waiting on every repaint.
-class CDlgNSFFileSearch::CUiSink : public INsfSearchSink {
+class CDlgNSFFileSearch::ReportCollector : public INsfSearchSink {
  public:
   void SetStatusText(const QString& folder) override {
-    const std::lock_guard lock(m_mutex);
-    m_strFolder = folder;
+    const std::lock_guard lock(mutex_);
+    folder_ = folder;
   }
 
   void AddFile(const QString& path, std::int64_t size) override {
-    const std::lock_guard lock(m_mutex);
-    m_rows.push_back({path, size});
+    const std::lock_guard lock(mutex_);
+    rows_.push_back({path, size});
   }
 
   // What arrived since the last call: the folder entered last (empty when none) and the
   // files in the order found.
   QString Take(std::vector<std::pair<QString, std::int64_t>>& rows) {
-    const std::lock_guard lock(m_mutex);
-    rows.swap(m_rows);
-    return std::exchange(m_strFolder, QString());
+    const std::lock_guard lock(mutex_);
+    rows.swap(rows_);
+    return std::exchange(folder_, QString());
   }
 
  private:
-  std::mutex m_mutex;
-  QString m_strFolder;
-  std::vector<std::pair<QString, std::int64_t>> m_rows;
+  std::mutex mutex_;
+  QString folder_;
+  std::vector<std::pair<QString, std::int64_t>> rows_;
 };
 
 CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent)
@@ -142,7 +143,7 @@ void CDlgNSFFileSearch::OnSearch() {
 
   const QString folder = m_strFolder;
   const bool subFolders = m_nSubFolders == 1;
-  m_pSink = std::make_unique<CUiSink>();
+  m_pSink = std::make_unique<ReportCollector>();
   m_pWorker.reset(QThread::create([this, folder, subFolders, sink = m_pSink.get()] {
     SearchFolder(folder, subFolders, m_bStop, *sink);
     QCoreApplication::postEvent(this, new QEvent(kSearchEndedMessage));
@@ -208,7 +209,7 @@ void CDlgNSFFileSearch::OnOK() {
     QDialog::accept();
     return;
   }
-  m_dialogs.Message(this, kNoFileMessage);
+  m_dialogs.Message(this, kMsgNoSearchFileChosen);
 }
 
 void CDlgNSFFileSearch::accept() {

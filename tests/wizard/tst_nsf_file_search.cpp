@@ -1,9 +1,9 @@
 // The NSF file search: the walk over real temporary trees (names, case variants, links,
 // unreadable folders, stop), and the dialog's list, buttons and keys around a search.
-#include "manager/wizard/formatthousands.h"
-#include "manager/wizard/nsffilesearch.h"
-#include "manager/wizard/nsfsearchwalk.h"
-#include "manager/wizard/searchanimation.h"
+#include "manager/wizard/format_thousands.h"
+#include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/nsf_search_walk.h"
+#include "manager/wizard/search_animation.h"
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
@@ -296,4 +296,4 @@ void TestNsfFileSearch::okTakesTheLowerSelectedRowOrRefuses() {
 }
 
 QTEST_MAIN(TestNsfFileSearch)
-#include "tst_nsffilesearch.moc"
+#include "tst_nsf_file_search.moc"

@@ -1,4 +1,4 @@
-#include "manager/wizard/nsfsearchwalk.h"
+#include "manager/wizard/nsf_search_walk.h"
 
 #include "manager/engine/file_system.h"
 
@@ -29,19 +29,19 @@ EntryKind KindOf(const QByteArray& path, unsigned char type) {
   }
 }
 
-class CWalk {
+class FolderWalk {
  public:
-  CWalk(bool subFolders, const std::atomic<bool>& stop, INsfSearchSink& sink)
-      : m_bSubFolders(subFolders), m_stop(stop), m_sink(sink) {}
+  FolderWalk(bool subFolders, const std::atomic<bool>& stop, INsfSearchSink& sink)
+      : subFolders_(subFolders), stop_(stop), sink_(sink) {}
 
   void Folder(const QString& path) {
     if (path.isEmpty()) return;
-    m_sink.SetStatusText(path);
+    sink_.SetStatusText(path);
     const QString prefix = path.endsWith(u'/') ? path : path + u'/';
     const QByteArray encodedPrefix = QFile::encodeName(prefix);
     DIR* dir = opendir(QFile::encodeName(path).constData());
     if (dir == nullptr) return;  // unreadable: the walk goes on with the rest
-    while (!m_stop.load(std::memory_order_relaxed)) {
+    while (!stop_.load(std::memory_order_relaxed)) {
       const dirent* entry = readdir(dir);
       if (entry == nullptr) break;
       const QByteArray name(entry->d_name);
@@ -49,11 +49,11 @@ class CWalk {
       const QByteArray encoded = encodedPrefix + name;
       switch (KindOf(encoded, entry->d_type)) {
         case EntryKind::Folder:
-          if (m_bSubFolders) Folder(prefix + QFile::decodeName(name));
+          if (subFolders_) Folder(prefix + QFile::decodeName(name));
           break;
         case EntryKind::File: {
           const QString full = prefix + QFile::decodeName(name);
-          if (IsNsfFile(full)) m_sink.AddFile(full, GetFileSize64(full));
+          if (IsNsfFile(full)) sink_.AddFile(full, GetFileSize64(full));
           break;
         }
         case EntryKind::Other: break;
@@ -63,9 +63,9 @@ class CWalk {
   }
 
  private:
-  bool m_bSubFolders;
-  const std::atomic<bool>& m_stop;
-  INsfSearchSink& m_sink;
+  bool subFolders_;
+  const std::atomic<bool>& stop_;
+  INsfSearchSink& sink_;
 };
 
 }  // namespace
@@ -80,5 +80,5 @@ bool IsNsfFile(const QString& path) {
 
 void SearchFolder(const QString& folder, bool subFolders, const std::atomic<bool>& stop,
                   INsfSearchSink& sink) {
-  CWalk(subFolders, stop, sink).Folder(folder);
+  FolderWalk(subFolders, stop, sink).Folder(folder);
 }

@@ -36,7 +36,6 @@ class CDlgNSFFileSearch : public QDialog {
   static constexpr QEvent::Type kSearchEndedMessage = static_cast<QEvent::Type>(1056);
   static inline const QString kCaption = QStringLiteral("NSF File Search");
   static inline const QString kFolderCaption = QStringLiteral("Select The Target Folder");
-  static inline const QString kNoFileMessage = QStringLiteral("Please select a NSF File");
   static inline const QString kFileNameColumn = QStringLiteral("File Name");
   static inline const QString kFileSizeColumn = QStringLiteral("File Size (Bytes)");
 
@@ -70,7 +69,7 @@ class CDlgNSFFileSearch : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class CUiSink;
+  class ReportCollector;
 
   void SetIdleControls(bool idle);
   void TakeReports();
@@ -91,7 +90,7 @@ class CDlgNSFFileSearch : public QDialog {
   QTreeWidget* m_pGrid = nullptr;
   QPushButton* m_pOk = nullptr;
   QPushButton* m_pCancel = nullptr;
-  std::unique_ptr<CUiSink> m_pSink;  // the running search's reports
+  std::unique_ptr<ReportCollector> m_pSink;  // the running search's reports
   std::unique_ptr<QThread> m_pWorker;
   QTimer m_flushTimer;
 };
