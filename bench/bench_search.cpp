@@ -4,7 +4,7 @@
 // one of the 10,000 inner folders holding one NSF file among ten other files, then runs a
 // search in the real dialog, offscreen, and prints the wall time from the Search press to
 // the end of the walk, the rows listed and how often the dialog painted meanwhile.
-#include "manager/wizard/nsffilesearch.h"
+#include "manager/wizard/nsf_file_search.h"
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
