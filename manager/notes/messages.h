@@ -6,6 +6,14 @@
 
 #include <QLatin1String>
 
+// Refusals of the source page: no file yet, and a file whose size is not shown yet.
+inline constexpr QLatin1String kMsgNoSourceFile{"Please select NSF File using browse button."};
+inline constexpr QLatin1String kMsgSourceSizeNotShown{
+    "Please select new NSF File using browse button."};
+
+// OK in the NSF file search without a file chosen.
+inline constexpr QLatin1String kMsgNoSearchFileChosen{"Please select a NSF File"};
+
 // Refusals of the operation page, in the order it checks.
 inline constexpr QLatin1String kMsgNoTargetFolder{"Please select the folder path."};
 inline constexpr QLatin1String kMsgNoFolderTicked{

@@ -21,5 +21,8 @@ inline const QString kHelp = QStringLiteral(":/art/tb_help.svg");
 inline const QString kAbout = QStringLiteral(":/art/tb_about.svg");
 inline const QString kHomePage = QStringLiteral(":/art/tb_home.svg");
 inline const QString kExit = QStringLiteral(":/art/tb_exit.svg");
+// The search dialog's running picture: a glass circling over a folder.
+inline const QString kSearchFolder = QStringLiteral(":/art/search_folder.svg");  // 64 x 48
+inline const QString kSearchGlass = QStringLiteral(":/art/search_glass.svg");    // 28 x 28
 
 }  // namespace art

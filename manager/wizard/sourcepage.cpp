@@ -1,6 +1,192 @@
 #include "manager/wizard/sourcepage.h"
 
+#include "manager/engine/file_system.h"
+#include "manager/notes/messages.h"
+#include "manager/notes/notes_session.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "manager/wizard/format_thousands.h"
+#include "manager/wizard/mainsheet.h"
+#include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/staticheader.h"
+#include "platform/kit/dialogs.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QThread>
+#include <QToolBar>
+
+namespace {
+
+// The page's layout in pixels (its dialog units at the usual 8-point dialog font).
+constexpr int kGroupX = 7;
+constexpr int kFileGroupTop = 35;
+constexpr int kDescriptionGroupTop = 113;
+constexpr int kGroupHeight = 65;
+constexpr int kRowOffset = 24;  // from a group's top to its row of controls
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kGap = 14;
+
+}  // namespace
+
 CDlgSourcePage::CDlgSourcePage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
   setObjectName(QStringLiteral("sourcePage"));
   setAccessibleName(QStringLiteral("Select NSF File"));
+
+  m_pHeader = new CStaticHeader(this);
+  m_pHeader->setGeometry(10, 6, 500, 24);
+
+  m_pFileGroup = new QGroupBox(QStringLiteral("Select NSF File"), this);
+  m_pFileGroup->setAccessibleName(m_pFileGroup->title());
+  m_pPathEdit = new QLineEdit(this);
+  m_pPathEdit->setReadOnly(true);
+  m_pPathEdit->setAccessibleName(QStringLiteral("Select NSF File"));
+  m_pBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+  m_pBrowse->setAccessibleName(m_pBrowse->text());
+  m_pSearch = new QPushButton(QStringLiteral("Search"), this);
+  m_pSearch->setAccessibleName(m_pSearch->text());
+
+  m_pDescriptionGroup = new QGroupBox(QStringLiteral("NSF File Description"), this);
+  m_pDescriptionGroup->setAccessibleName(m_pDescriptionGroup->title());
+  m_pSizeLabel = new QLabel(QStringLiteral("NSF File Size:"), this);
+  m_pSizeLabel->setAccessibleName(m_pSizeLabel->text());
+  m_pSizeText = new QLabel(QStringLiteral("0"), this);
+  m_pSizeText->setAccessibleName(m_pSizeLabel->text());
+  m_pSizeLabel->setBuddy(m_pSizeText);
+
+  for (QPushButton* button : {m_pBrowse, m_pSearch}) {
+    button->setAutoDefault(false);
+    button->resize(kButtonWidth, kButtonHeight);
+  }
+  m_pFileGroup->setGeometry(kGroupX, kFileGroupTop, 500, kGroupHeight);
+  m_pPathEdit->setGeometry(21, kFileGroupTop + kRowOffset, 300, kButtonHeight);
+  m_pDescriptionGroup->setGeometry(kGroupX, kDescriptionGroupTop, 500, kGroupHeight);
+  m_pSizeLabel->setGeometry(21, kDescriptionGroupTop + kRowOffset, 100, kButtonHeight);
+  m_pSizeText->setGeometry(125, kDescriptionGroupTop + kRowOffset, 300, kButtonHeight);
+
+  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse);
+  connect(m_pSearch, &QPushButton::clicked, this, &CDlgSourcePage::OnSearch);
+
+  // Initialisation proper: the heading stays empty on this page.
+  m_bInitialized = true;
+  m_pHeader->SetHeaderFont();
+  m_pHeader->SetText(QString());
+}
+
+CDlgSourcePage::~CDlgSourcePage() { WaitForSizeWorker(); }
+
+void CDlgSourcePage::OnPageEntered(long long wParam) {
+  if (wParam == 1) OnBrowse();
+}
+
+void CDlgSourcePage::OnBrowse() {
+  const QString chosen = Sheet()->Dialogs().OpenFile(this, QString(), QString(), kFileFilter);
+  if (chosen.isEmpty()) return;
+  SetChosenFile(chosen);
+}
+
+void CDlgSourcePage::OnSearch() {
+  CDlgNSFFileSearch search(Sheet()->Dialogs(), this);
+  if (Sheet()->Dialogs().RunModal(search) != QDialog::Accepted) return;
+  SetChosenFile(search.Result());
+}
+
+void CDlgSourcePage::SetChosenFile(const QString& path) {
+  m_strPath = path;
+  StartSizeReading();
+  m_pPathEdit->setText(m_strPath);
+}
+
+void CDlgSourcePage::StartSizeReading() {
+  WaitForSizeWorker();
+  m_nSize = GetFileSize64(m_strPath);
+  SetFramePartsEnabled(false);
+  const std::int64_t size = m_nSize;
+  m_pSizeWorker.reset(QThread::create([this, size] {
+    const QString text = FormatThousands(size) + kBytesSuffix;
+    QMetaObject::invokeMethod(
+        this, [this, &text] { m_pSizeText->setText(text); }, Qt::BlockingQueuedConnection);
+    m_bSizeShown = true;
+    QCoreApplication::postEvent(this, new QEvent(kSizeShownMessage));
+  }));
+  m_pSizeWorker->start();
+}
+
+void CDlgSourcePage::WaitForSizeWorker() {
+  if (!m_pSizeWorker) return;
+  // The worker may be waiting for this thread to set the text: serve it while waiting.
+  while (!m_pSizeWorker->wait(QDeadlineTimer(10))) {
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  }
+  m_pSizeWorker.reset();
+}
+
+void CDlgSourcePage::customEvent(QEvent* event) {
+  if (event->type() != kSizeShownMessage) {
+    CDlgCustum::customEvent(event);
+    return;
+  }
+  WaitForSizeWorker();
+  SetFramePartsEnabled(true);
+}
+
+void CDlgSourcePage::SetFramePartsEnabled(bool enabled) {
+  auto* frame = qobject_cast<QMainWindow*>(window());
+  if (frame == nullptr) {
+    Sheet()->setEnabled(enabled);  // a sheet shown on its own
+    return;
+  }
+  if (QWidget* menu = frame->menuWidget()) menu->setEnabled(enabled);
+  for (QToolBar* bar : frame->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+    bar->setEnabled(enabled);
+  }
+  QWidget* client = frame->centralWidget();
+  if (auto* splitter = qobject_cast<QSplitter*>(client)) {
+    for (int i = 0; i < splitter->count(); ++i) splitter->widget(i)->setEnabled(enabled);
+  } else if (client != nullptr) {
+    client->setEnabled(enabled);
+  }
+}
+
+long long CDlgSourcePage::OnCommitPage() {
+  m_strPath = m_pPathEdit->text();
+  vq::kit::IDialogs& dialogs = Sheet()->Dialogs();
+  if (m_strPath.isEmpty()) {
+    dialogs.Message(this, kMsgNoSourceFile);
+    return 1;
+  }
+  if (!m_bSizeShown) {
+    dialogs.Message(this, kMsgSourceSizeNotShown);
+    return 1;
+  }
+  if (ST_SPLIT_OPTIONS* options = Sheet()->Options()) options->sourcePath = m_strPath;
+  Sheet()->ReleaseSourceAndSession();
+  QString errorText;
+  CNotesSessionContext& context = Sheet()->SessionContext();
+  if (!InitNotesSession(context, errorText)) {
+    dialogs.Message(this, errorText);
+    return -1;
+  }
+  Sheet()->SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
+  emit SourceReplaced();
+  return 0;
+}
+
+void CDlgSourcePage::resizeEvent(QResizeEvent* event) {
+  CDlgCustum::resizeEvent(event);
+  if (!m_bInitialized) return;
+  const int w = width();
+  for (QGroupBox* group : {m_pFileGroup, m_pDescriptionGroup}) {
+    group->setGeometry(kGroupX, group->y(), w - 2 * kGroupX, group->height());
+  }
+  m_pSearch->move(w - 21 - m_pSearch->width(), kFileGroupTop + kRowOffset);
+  m_pBrowse->move(m_pSearch->x() - kGap - m_pBrowse->width(), m_pSearch->y());
+  m_pPathEdit->resize(m_pBrowse->x() - kGap - m_pPathEdit->x(), m_pPathEdit->height());
 }

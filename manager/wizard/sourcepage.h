@@ -1,11 +1,85 @@
-// CDlgSourcePage: page 0 of the wizard, where the user picks the source NSF file.
+// CDlgSourcePage: page 0 of the wizard, where the user picks the source NSF file with the
+// file dialog or the NSF file search, and sees its size.
+//
+// Choosing a file reads its size and hands the formatting to a short worker; the frame's
+// menu bar, tool bar and both panes stay disabled from then until the worker's end event
+// (1319) has been handled, so Next can never see a half-shown size. On Next the page puts
+// the path into the options record, releases the sheet's source object and session, starts
+// a new session and puts a new source object (not yet opened) into the sheet.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"
+
+#include <QEvent>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class CStaticHeader;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QThread;
 
 class CDlgSourcePage : public CDlgCustum {
   Q_OBJECT
 
  public:
+  // Posted by the size worker once the size text is shown.
+  static constexpr QEvent::Type kSizeShownMessage = static_cast<QEvent::Type>(1319);
+  static inline const QString kBytesSuffix = QStringLiteral(" Bytes");
+  // Shown as "*.NSF"; the pattern matches the extension in any letter case.
+  static inline const QString kFileFilter = QStringLiteral("*.NSF (*.[Nn][Ss][Ff])");
+
   explicit CDlgSourcePage(CVSMainSheet* sheet);
+  ~CDlgSourcePage() override;
+
+  // Published for the other pages.
+  const QString& Path() const { return m_strPath; }
+  std::int64_t Size() const { return m_nSize; }
+  bool IsSizeShown() const { return m_bSizeShown.load(); }
+
+  void OnBrowse();
+  void OnSearch();
+
+  QLineEdit* PathEdit() const { return m_pPathEdit; }
+  QLabel* SizeText() const { return m_pSizeText; }
+  QPushButton* BrowseButton() const { return m_pBrowse; }
+  QPushButton* SearchButton() const { return m_pSearch; }
+
+ signals:
+  // A new source object is in the sheet: whatever was read from the previous one is stale
+  // (the operation page fills its folder tree again).
+  void SourceReplaced();
+
+ protected:
+  void OnPageEntered(long long wParam) override;
+  long long OnCommitPage() override;
+  void customEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void SetChosenFile(const QString& path);
+  void StartSizeReading();
+  void WaitForSizeWorker();
+  void SetFramePartsEnabled(bool enabled);
+
+  QString m_strPath;
+  std::int64_t m_nSize = 0;
+  // Set by the size worker, read on the user-interface thread.
+  std::atomic<bool> m_bSizeShown{false};
+  bool m_bInitialized = false;
+
+  CStaticHeader* m_pHeader = nullptr;
+  QGroupBox* m_pFileGroup = nullptr;
+  QLineEdit* m_pPathEdit = nullptr;
+  QPushButton* m_pBrowse = nullptr;
+  QPushButton* m_pSearch = nullptr;
+  QGroupBox* m_pDescriptionGroup = nullptr;
+  QLabel* m_pSizeLabel = nullptr;
+  QLabel* m_pSizeText = nullptr;
+  std::unique_ptr<QThread> m_pSizeWorker;
 };

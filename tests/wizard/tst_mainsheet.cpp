@@ -11,6 +11,8 @@
 #include "tests/wizard/shell_fixture.h"
 
 #include <QLineEdit>
+
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +91,14 @@ void TestMainSheet::walksForwardAndBackWithRefusals() {
   PageMessageSpy source(sheet.SourcePage());
   PageMessageSpy operation(sheet.OperationPage());
   PageMessageSpy status(sheet.StatusPage());
+
+  // The source page commits only a file whose size it has shown.
+  QFile file(shell.Folder() + "/mail.nsf");
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  shell.Dialogs().QueuePath(file.fileName());
+  sheet.SourcePage()->OnBrowse();
+  QVERIFY(QTest::qWaitFor([&] { return sheet.SourcePage()->IsSizeShown() && sheet.isEnabled(); }));
 
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(1));

@@ -1,0 +1,229 @@
+#include "manager/wizard/nsf_file_search.h"
+
+#include "manager/notes/messages.h"
+#include "manager/wizard/format_thousands.h"
+#include "manager/wizard/nsf_search_walk.h"
+#include "manager/wizard/search_animation.h"
+#include "platform/kit/dialogs.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <QTreeWidget>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The dialog's layout in pixels (its dialog units at the usual 8-point dialog font).
+constexpr int kWidth = 633;
+constexpr int kHeight = 374;
+constexpr QRect kGridFrame(11, 68, 611, 258);
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kSizeColumnWidth = 120;
+constexpr int kAppendIndexRole = Qt::UserRole + 1;
+constexpr int kFlushIntervalMs = 50;
+
+}  // namespace
+
+// Collects the walk's reports for the user-interface thread, which takes them in batches:
+// a round trip per folder and per file would leave the walk waiting on every repaint.
+class CDlgNSFFileSearch::ReportCollector : public INsfSearchSink {
+ public:
+  void SetStatusText(const QString& folder) override {
+    const std::lock_guard lock(mutex_);
+    folder_ = folder;
+  }
+
+  void AddFile(const QString& path, std::int64_t size) override {
+    const std::lock_guard lock(mutex_);
+    rows_.push_back({path, size});
+  }
+
+  // What arrived since the last call: the folder entered last (empty when none) and the
+  // files in the order found.
+  QString Take(std::vector<std::pair<QString, std::int64_t>>& rows) {
+    const std::lock_guard lock(mutex_);
+    rows.swap(rows_);
+    return std::exchange(folder_, QString());
+  }
+
+ private:
+  std::mutex mutex_;
+  QString folder_;
+  std::vector<std::pair<QString, std::int64_t>> rows_;
+};
+
+CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs) {
+  setObjectName(QStringLiteral("nsfFileSearch"));
+  setWindowTitle(kCaption);
+  setAccessibleName(kCaption);
+  setFixedSize(kWidth, kHeight);
+
+  m_pStatus = new QLabel(this);
+  m_pStatus->setGeometry(11, 11, 500, 20);
+  m_pStatus->setAccessibleName(QStringLiteral("Searching in"));
+  m_pAnimation = new CSearchAnimation(this);
+  m_pAnimation->setGeometry(kWidth - 11 - 80, 4, 80, 56);
+
+  const auto makeButton = [this](const QString& text, int x, int y) {
+    auto* button = new QPushButton(text, this);
+    button->setAccessibleName(text);
+    button->setAutoDefault(false);
+    button->setGeometry(x, y, kButtonWidth, kButtonHeight);
+    return button;
+  };
+  m_pSearch = makeButton(QStringLiteral("Search"), 11, 38);
+  m_pStop = makeButton(QStringLiteral("Stop"), 11 + kButtonWidth + 9, 38);
+  m_pOk = makeButton(QStringLiteral("OK"), kWidth - 2 * (kButtonWidth + 11), kHeight - 34);
+  m_pCancel = makeButton(QStringLiteral("Cancel"), kWidth - kButtonWidth - 11, kHeight - 34);
+  m_pOk->setDefault(true);
+
+  m_pGrid = new QTreeWidget(this);
+  m_pGrid->setAccessibleName(QStringLiteral("NSF Files"));
+  m_pGrid->setGeometry(kGridFrame);
+  m_pGrid->setRootIsDecorated(false);
+  m_pGrid->setUniformRowHeights(true);
+  m_pGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pGrid->setHeaderLabels({kFileNameColumn, kFileSizeColumn});
+  m_pGrid->setColumnWidth(0, kGridFrame.width() - 200);
+  m_pGrid->setColumnWidth(1, kSizeColumnWidth);
+  // Sorted on a heading's click only: rows arrive in the order found.
+  QHeaderView* header = m_pGrid->header();
+  header->setSectionsMovable(true);
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  connect(header, &QHeaderView::sortIndicatorChanged, m_pGrid, &QTreeWidget::sortItems);
+
+  connect(m_pSearch, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnSearch);
+  connect(m_pStop, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnStop);
+  connect(m_pOk, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnOK);
+  connect(m_pCancel, &QPushButton::clicked, this, &CDlgNSFFileSearch::reject);
+
+  m_pAnimation->hide();
+  m_pStatus->clear();
+  SetIdleControls(true);
+
+  m_flushTimer.setInterval(kFlushIntervalMs);
+  connect(&m_flushTimer, &QTimer::timeout, this, &CDlgNSFFileSearch::TakeReports);
+}
+
+CDlgNSFFileSearch::~CDlgNSFFileSearch() {
+  m_bStop = true;
+  WaitForWorker();
+}
+
+void CDlgNSFFileSearch::SetIdleControls(bool idle) {
+  m_pSearch->setEnabled(idle);
+  m_pOk->setEnabled(idle);
+  m_pCancel->setEnabled(idle);
+  m_pStop->setEnabled(!idle);
+}
+
+void CDlgNSFFileSearch::OnSearch() {
+  const QString chosen = m_dialogs.ChooseFolder(this, kFolderCaption, m_strFolder);
+  if (!chosen.isEmpty()) m_strFolder = chosen;
+  m_pStatus->clear();
+  // A cancelled choice searches the folder of the previous search again.
+  if (m_strFolder.isEmpty()) return;
+
+  m_bSearching = true;
+  m_bStop = false;
+  SetIdleControls(false);
+  m_pAnimation->Play();
+
+  const QString folder = m_strFolder;
+  const bool subFolders = m_nSubFolders == 1;
+  m_pSink = std::make_unique<ReportCollector>();
+  m_pWorker.reset(QThread::create([this, folder, subFolders, sink = m_pSink.get()] {
+    SearchFolder(folder, subFolders, m_bStop, *sink);
+    QCoreApplication::postEvent(this, new QEvent(kSearchEndedMessage));
+  }));
+  m_pWorker->start();
+  m_flushTimer.start();
+}
+
+void CDlgNSFFileSearch::OnStop() {
+  m_pStop->setEnabled(false);
+  m_bStop = true;
+}
+
+void CDlgNSFFileSearch::TakeReports() {
+  if (!m_pSink) return;
+  std::vector<std::pair<QString, std::int64_t>> rows;
+  const QString folder = m_pSink->Take(rows);
+  if (!folder.isEmpty()) m_pStatus->setText(folder);
+  QList<QTreeWidgetItem*> items;
+  for (const auto& [path, size] : rows) {
+    if (m_listed.contains(path)) continue;
+    m_listed.insert(path);
+    auto* item = new QTreeWidgetItem({path, FormatThousands(size)});
+    item->setData(0, kAppendIndexRole, static_cast<int>(m_listed.size()));
+    items << item;
+  }
+  if (!items.isEmpty()) m_pGrid->addTopLevelItems(items);
+}
+
+void CDlgNSFFileSearch::customEvent(QEvent* event) {
+  if (event->type() != kSearchEndedMessage) {
+    QDialog::customEvent(event);
+    return;
+  }
+  WaitForWorker();
+  m_flushTimer.stop();
+  TakeReports();
+  m_pSink.reset();
+  m_pAnimation->Stop();
+  m_pAnimation->hide();
+  m_pStatus->clear();
+  SetIdleControls(true);
+  m_bSearching = false;
+}
+
+void CDlgNSFFileSearch::WaitForWorker() {
+  if (!m_pWorker) return;
+  m_pWorker->wait();
+  m_pWorker.reset();
+}
+
+void CDlgNSFFileSearch::OnOK() {
+  // The selected row that came last into the list.
+  const QTreeWidgetItem* chosen = nullptr;
+  for (const QTreeWidgetItem* item : m_pGrid->selectedItems()) {
+    if (chosen == nullptr ||
+        item->data(0, kAppendIndexRole).toInt() > chosen->data(0, kAppendIndexRole).toInt()) {
+      chosen = item;
+    }
+  }
+  if (chosen != nullptr && !chosen->text(0).isEmpty()) {
+    m_strResult = chosen->text(0);
+    QDialog::accept();
+    return;
+  }
+  m_dialogs.Message(this, kMsgNoSearchFileChosen);
+}
+
+void CDlgNSFFileSearch::accept() {
+  if (!m_bSearching) OnOK();
+}
+
+void CDlgNSFFileSearch::reject() {
+  if (!m_bSearching) QDialog::reject();
+}
+
+void CDlgNSFFileSearch::closeEvent(QCloseEvent* event) {
+  if (m_bSearching) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
