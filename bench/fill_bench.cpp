@@ -1,6 +1,7 @@
 // Times the operation page's arrival over a database: from showing the page to the ticked
-// tree, the fill running behind its wait dialog. Prints the time, the items and how often
-// the wait dialog was painted meanwhile.
+// tree, the fill running behind its wait dialog. Prints the time, the items, how often the
+// wait dialog was painted while a timer asked it to repaint every 20 ms, and the longest
+// time the user-interface thread went without serving that timer.
 //
 //   quendra-fill-bench SOURCE.nsf
 #include "manager/notes/notes_session.h"
@@ -14,7 +15,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -63,6 +66,17 @@ int main(int argc, char** argv) {
   CSourceFolderTree& tree = *sheet.OperationPage()->FolderTree();
   QElapsedTimer timer;
   timer.start();
+  qint64 lastTick = 0;
+  qint64 longestGap = 0;
+  QTimer repaint;
+  QObject::connect(&repaint, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, timer.elapsed() - lastTick);
+    lastTick = timer.elapsed();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("folderFillDialog")) window->update();
+    }
+  });
+  repaint.start(20);
   sheet.SetCurPage(1);
   sheet.ShowCurrentPage(false);
   while (tree.GetRoot() == TREEITEM_NULL || !tree.GetCheck(tree.GetRoot())) {
@@ -70,7 +84,9 @@ int main(int argc, char** argv) {
     if (timer.elapsed() > 600000) break;
   }
   const qint64 ms = timer.elapsed();
-  std::printf("arrival to ticked tree: %lld ms, %d items checked, wait dialog painted %d times\n",
-              static_cast<long long>(ms), tree.CountCheckedBelow(TREEITEM_NULL) + 1, counter.paints);
+  std::printf("arrival to ticked tree: %lld ms, %d items checked, wait dialog painted %d times, "
+              "longest wait of the user-interface thread %lld ms\n",
+              static_cast<long long>(ms), tree.CountCheckedBelow(TREEITEM_NULL) + 1, counter.paints,
+              static_cast<long long>(longestGap));
   return 0;
 }

@@ -281,8 +281,10 @@ void CDlgOperationPage::OnPageEntered(long long) {
     fill.m_pTree = m_pTree;
     fill.m_pManager = Sheet()->Source();
     fill.m_strPath = path;
+    m_pTree->BeginFill();
     Sheet()->Dialogs().RunModal(fill);
     fill.WaitForFill();
+    m_pTree->EndFill();
   }
   const TreeItem root = m_pTree->GetRoot();
   if (root != TREEITEM_NULL) {

@@ -1,6 +1,5 @@
 #include "manager/wizard/sourcefoldertree.h"
 
-#include "manager/notes/folder_tree_checks.h"
 #include "manager/res/artwork.h"
 
 #include <QCoreApplication>
@@ -124,7 +123,8 @@ bool CSourceFolderTree::Expand(TreeItem item) {
   bool done = false;
   OnUiThread([&] {
     if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-      if (!widgetItem->isExpanded()) widgetItem->setExpanded(true);
+      if (m_bFilling) m_pendingExpand.append(item);
+      else if (!widgetItem->isExpanded()) widgetItem->setExpanded(true);
       done = true;
     }
   });
@@ -211,14 +211,69 @@ void CSourceFolderTree::DeleteAllItems() {
   });
 }
 
-void CSourceFolderTree::SetCheckBelow(TreeItem item, bool checked) {
-  ::SetCheckBelow(*this, item, checked);
+void CSourceFolderTree::BeginFill() {
+  m_bFilling = true;
+  m_pendingExpand.clear();
 }
 
-bool CSourceFolderTree::AnyCheckedBelow(TreeItem item) const { return ::AnyCheckedBelow(*this, item); }
+void CSourceFolderTree::EndFill() {
+  m_bFilling = false;
+  for (TreeItem item : std::as_const(m_pendingExpand)) {
+    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) widgetItem->setExpanded(true);
+  }
+  m_pendingExpand.clear();
+}
+
+template <class Visit>
+void CSourceFolderTree::VisitBelow(TreeItem item, Visit&& visit) const {
+  const QTreeWidgetItem* start = WidgetItem(item);
+  if (start == nullptr) return;
+  // Same order as the engine's walk: each child, then that child's descendants.
+  std::vector<QTreeWidgetItem*> pending;
+  const auto pushChildren = [&pending](const QTreeWidgetItem* parent) {
+    for (int i = parent->childCount() - 1; i >= 0; --i) pending.push_back(parent->child(i));
+  };
+  pushChildren(start);
+  while (!pending.empty()) {
+    QTreeWidgetItem* current = pending.back();
+    pending.pop_back();
+    if (!visit(current)) return;
+    pushChildren(current);
+  }
+}
+
+// The three walks go over the widget items directly: quick on the user-interface thread,
+// and one hand-off in all when called from another.
+void CSourceFolderTree::SetCheckBelow(TreeItem item, bool checked) {
+  OnUiThread([&] {
+    VisitBelow(item, [checked](QTreeWidgetItem* below) {
+      below->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+      return true;
+    });
+  });
+}
+
+bool CSourceFolderTree::AnyCheckedBelow(TreeItem item) const {
+  bool found = false;
+  OnUiThread([&] {
+    VisitBelow(item, [&found](QTreeWidgetItem* below) {
+      found = below->checkState(0) == Qt::Checked;
+      return !found;
+    });
+  });
+  return found;
+}
 
 int CSourceFolderTree::CountCheckedBelow(TreeItem item) const {
-  return ::CountCheckedBelow(*this, item);
+  int count = 0;
+  OnUiThread([&] {
+    const TreeItem start = item != TREEITEM_NULL ? item : (topLevelItemCount() > 0 ? Handle(topLevelItem(0)) : TREEITEM_NULL);
+    VisitBelow(start, [&count](QTreeWidgetItem* below) {
+      if (below->checkState(0) == Qt::Checked) ++count;
+      return true;
+    });
+  });
+  return count;
 }
 
 void CSourceFolderTree::PostPropagate(const QTreeWidgetItem* item) {

@@ -42,6 +42,11 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   bool SetCheck(TreeItem item, bool checked) override;
   void DeleteAllItems() override;
 
+  // While a fill runs, the items it expands are opened only when it ends, so the view lays
+  // itself out once instead of after every insertion.
+  void BeginFill();
+  void EndFill();
+
   void SetCheckBelow(TreeItem item, bool checked);
   bool AnyCheckedBelow(TreeItem item) const;
   // A null item stands for the database node; an empty tree counts 0.
@@ -67,6 +72,12 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   // Runs `call` on the user-interface thread, waiting for it when called from elsewhere.
   void OnUiThread(const std::function<void()>& call) const;
 
+  // Calls `visit` for every widget item below `item` in tree order until it returns false.
+  template <class Visit>
+  void VisitBelow(TreeItem item, Visit&& visit) const;
+
   QHash<TreeItem, QTreeWidgetItem*> m_items;  // user-interface thread only
+  bool m_bFilling = false;
+  QList<TreeItem> m_pendingExpand;
   TreeItem m_nextHandle = 1;
 };
