@@ -1,5 +1,7 @@
 #include "manager/wizard/daterangedialog.h"
 
+#include "manager/notes/messages.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -89,7 +91,7 @@ void CDlgDateRange::UpdateData() {
 bool CDlgDateRange::CheckVisibleRange(QString& refusal) {
   UpdateData();
   if (m_from > m_to) {
-    refusal = kOrderRefusal;
+    refusal = kMsgDateRangeOrder;
     return false;
   }
   const QString from = FormatDay(m_from);
@@ -98,7 +100,7 @@ bool CDlgDateRange::CheckVisibleRange(QString& refusal) {
     const QTableWidgetItem* fromCell = Grid()->item(row, 0);
     const QTableWidgetItem* toCell = Grid()->item(row, 1);
     if (fromCell != nullptr && toCell != nullptr && fromCell->text() == from && toCell->text() == to) {
-      refusal = kDuplicateRefusal;
+      refusal = kMsgDateRangeDuplicate;
       return false;
     }
   }

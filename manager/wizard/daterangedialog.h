@@ -14,9 +14,6 @@ class CDlgDateRange : public CRangeDialog {
   Q_OBJECT
 
  public:
-  static inline const QString kOrderRefusal =
-      QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.");
-  static inline const QString kDuplicateRefusal = QStringLiteral("This Date range is already added");
 
   CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeList* input, QWidget* parent = nullptr);
   ~CDlgDateRange() override;

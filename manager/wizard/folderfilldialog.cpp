@@ -1,7 +1,9 @@
 #include "manager/wizard/folderfilldialog.h"
 
 #include "manager/notes/folder_fill_work.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
+#include "manager/notes/run_state.h"
 #include "platform/kit/dialogs.h"
 
 #include <QCoreApplication>
@@ -53,7 +55,7 @@ void CDlgFolderFill::OnInitDialog() {
     QCoreApplication::postEvent(this, new QEvent(kFillDoneMessage));
     return;
   }
-  m_pManager->m_nStopState = 0;
+  m_pManager->m_nStopState = RUN_STATE_RUNNING;
   CVelmoraNSFFileManager* manager = m_pManager;
   IFolderTree* tree = m_pTree;
   const QString path = m_strPath;
@@ -72,7 +74,7 @@ void CDlgFolderFill::customEvent(QEvent* event) {
 void CDlgFolderFill::OnFillDone() {
   if (m_pWorker) m_pWorker->wait();  // it posted its message as its last act
   m_bFillDone = true;
-  if (m_pManager != nullptr) m_pManager->m_nStopState = 0;
+  if (m_pManager != nullptr) m_pManager->m_nStopState = RUN_STATE_RUNNING;
   if (m_bAsking) {
     m_bCloseWhenAnswered = true;
     return;
@@ -83,11 +85,11 @@ void CDlgFolderFill::OnFillDone() {
 void CDlgFolderFill::reject() {
   if (m_bAsking || m_bFillDone) return;
   m_pStop->setEnabled(false);
-  if (m_pManager != nullptr) m_pManager->m_nStopState = 2;
+  if (m_pManager != nullptr) m_pManager->m_nStopState = RUN_STATE_PAUSED;
   m_bAsking = true;
-  const bool yes = m_dialogs.Question(this, kStopQuestion, vq::kit::kConfirmationCaption);
+  const bool yes = m_dialogs.Question(this, kMsgFillStopQuestion, vq::kit::kConfirmationCaption);
   m_bAsking = false;
-  if (m_pManager != nullptr) m_pManager->m_nStopState = yes ? 1 : 0;
+  if (m_pManager != nullptr) m_pManager->m_nStopState = yes ? RUN_STATE_STOP : RUN_STATE_RUNNING;
   if (!yes) m_pStop->setEnabled(true);
   if (m_bCloseWhenAnswered) accept();
 }

@@ -31,7 +31,6 @@ class CDlgFolderFill : public QDialog {
   static constexpr QEvent::Type kFillDoneMessage = static_cast<QEvent::Type>(1319);
   static inline const QString kCaption = QStringLiteral("Please wait...");
   static inline const QString kWaitText = QStringLiteral("Please wait while the process is running.");
-  static inline const QString kStopQuestion = QStringLiteral("Do you want to stop the process?");
 
   // `dialogs` asks the stop question; it must outlive the dialog.
   CDlgFolderFill(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);

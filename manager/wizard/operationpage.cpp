@@ -1,6 +1,8 @@
 #include "manager/wizard/operationpage.h"
 
 #include "manager/engine/file_system.h"
+#include "manager/engine/split_input.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/folderfilldialog.h"
@@ -26,8 +28,6 @@
 
 namespace {
 
-constexpr std::int64_t kMb = 1024 * 1024;
-constexpr std::int64_t kGb = 1024 * kMb;
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString RangeLine(const QString& from, const QString& to) {
@@ -37,7 +37,7 @@ QString RangeLine(const QString& from, const QString& to) {
 }  // namespace
 
 CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet)
-    : CDlgCustum(sheet), m_strSamplePath(GetAppDirectory() + QStringLiteral("/VelmoraSample.nsf")) {
+    : CDlgCustum(sheet), m_strSamplePath(SampleDatabasePath()) {
   setObjectName(QStringLiteral("operationPage"));
   setAccessibleName(QStringLiteral("Select NSF File Folders"));
   BuildControls();
@@ -300,56 +300,29 @@ long long CDlgOperationPage::OnLeavePage() {
 
 void CDlgOperationPage::Refuse(const QString& text) { Sheet()->Dialogs().Message(this, text); }
 
-bool CDlgOperationPage::CheckSizeLimit() {
-  if (m_nSizeValue <= 0) {
-    Refuse(QStringLiteral("Please enter NSF File size."));
-    return false;
-  }
-  const bool mb = m_pUnit->currentIndex() == 0;
-  m_nSizeLimit = static_cast<std::int64_t>(m_nSizeValue) * (mb ? kMb : kGb);
-  // Before the range: a value out of range and not below the source shows only this.
-  if (m_nSizeLimit >= m_nSourceSize) {
-    Refuse(QStringLiteral("Split size must be less than selected NSF size."));
-    return false;
-  }
-  const bool inRange = mb ? m_nSizeValue >= 100 && m_nSizeValue <= 102400 : m_nSizeValue >= 1 && m_nSizeValue <= 100;
-  if (!inRange) {
-    Refuse(mb ? QStringLiteral("NSF File's size should be between \"100 MB\" to \"102400 MB\".")
-              : QStringLiteral("NSF File's size should be between \"1 GB\" to \"100 GB\"."));
-    m_nSizeLimit = 0;
-    return false;
-  }
-  return true;
-}
-
 long long CDlgOperationPage::OnCommitPage() {
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
-  if (m_strTargetFolder.isEmpty()) {
-    Refuse(QStringLiteral("Please select the folder path."));
-    return 1;
-  }
   ST_SPLIT_OPTIONS* options = Sheet()->Options();
   m_nSourceSize = options != nullptr ? GetFileSize64(options->sourcePath) : -1;
-  const TreeItem root = m_pTree->GetRoot();
-  if (root == TREEITEM_NULL || !m_pTree->AnyCheckedBelow(root)) {
-    Refuse(QStringLiteral("Please select at least one folder from folder list."));
-    return -1;
-  }
-  if (m_nOperation == SPLIT_BY_SIZE && !CheckSizeLimit()) return 1;
-  if (!QFileInfo::exists(m_strSamplePath)) {
-    Refuse(QStringLiteral("Sample File dosen't exist please reinstall the software."));
-    return 1;
-  }
-  {
-    QString errorText;
-    CVelmoraNSFFileManager sample(&Sheet()->SessionContext().m_session);
-    const bool opened = sample.OpenDatabase(m_strSamplePath, errorText);
-    sample.CloseDatabase();
-    if (!opened) {
-      Refuse(errorText);
-      return 1;
-    }
+  // The checks and their order are the command line's as well.
+  SplitInput input;
+  input.targetFolder = m_strTargetFolder;
+  input.folderTree = m_pTree;
+  input.operation = m_nOperation;
+  const bool bySize = m_nOperation == SPLIT_BY_SIZE;
+  input.sizeUnit = m_pUnit->currentIndex() == 0 ? SIZE_UNIT_MB : SIZE_UNIT_GB;
+  input.sizeLimit = bySize ? SizeLimitOf(m_nSizeValue, input.sizeUnit) : m_nSizeLimit;
+  input.sourceSize = m_nSourceSize;
+  input.samplePath = m_strSamplePath;
+  QString error;
+  const int result = CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
+  // Once the size check has run, the member holds its limit (0 when out of range).
+  if (bySize && error != kMsgNoTargetFolder && error != kMsgNoFolderTicked)
+    m_nSizeLimit = input.sizeLimit;
+  if (result != 0) {
+    Refuse(error);
+    return result;
   }
   if (options != nullptr) {
     options->operation = m_nOperation;

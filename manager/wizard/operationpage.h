@@ -81,7 +81,6 @@ class CDlgOperationPage : public CDlgCustum {
   void RunDateRangeDialog();
   void RunYearRangeDialog();
   void UpdateData();
-  bool CheckSizeLimit();
   void Refuse(const QString& text);
   void ClearDateRanges();
   void ClearYearRanges();

@@ -1,5 +1,6 @@
 #include "manager/wizard/rangedialog.h"
 
+#include "manager/notes/messages.h"
 #include "platform/kit/dialogs.h"
 
 #include <QCloseEvent>
@@ -84,7 +85,7 @@ void CRangeDialog::OnRemove() {
   QList<int> rows;
   for (const QModelIndex& index : m_pGrid->selectionModel()->selectedRows()) rows << index.row();
   if (m_pGrid->rowCount() == 0 || rows.isEmpty()) {
-    m_dialogs.Message(this, kSelectRowMessage);
+    m_dialogs.Message(this, kMsgSelectRow);
     return;
   }
   std::sort(rows.begin(), rows.end(), std::greater<>());

@@ -19,8 +19,6 @@ class CRangeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static inline const QString kSelectRowMessage = QStringLiteral("Please select atleast one row");
-
   QTableWidget* Grid() const { return m_pGrid; }
   QPushButton* AddButton() const { return m_pAdd; }
   QPushButton* RemoveButton() const { return m_pRemove; }

@@ -1,5 +1,7 @@
 #include "manager/wizard/yearrangedialog.h"
 
+#include "manager/notes/messages.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -62,7 +64,7 @@ void CDlgYearRange::UpdateData() {
 bool CDlgYearRange::CheckVisibleRange(QString& refusal) {
   UpdateData();
   if (m_from > m_to) {
-    refusal = kOrderRefusal;
+    refusal = kMsgYearRangeOrder;
     return false;
   }
   for (int row = 0; row < Grid()->rowCount(); ++row) {
@@ -70,7 +72,7 @@ bool CDlgYearRange::CheckVisibleRange(QString& refusal) {
     const QTableWidgetItem* toCell = Grid()->item(row, 1);
     if (fromCell != nullptr && toCell != nullptr && fromCell->data(Qt::DisplayRole).toInt() == m_from &&
         toCell->data(Qt::DisplayRole).toInt() == m_to) {
-      refusal = kDuplicateRefusal;
+      refusal = kMsgYearRangeDuplicate;
       return false;
     }
   }

@@ -15,9 +15,6 @@ class CDlgYearRange : public CRangeDialog {
 
  public:
   static constexpr int kFirstYear = 1980;
-  static inline const QString kOrderRefusal =
-      QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.");
-  static inline const QString kDuplicateRefusal = QStringLiteral("This year is range already added");
 
   // `currentYear`: the first year offered (the current local year unless a test says).
   CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList* input, QWidget* parent = nullptr,
