@@ -40,6 +40,19 @@ class CPausingTree : public CSourceFolderTree {
   std::function<void()> onPause;
 };
 
+// A fill dialog over its own source object, pausing tree and answering seam.
+struct FillRun {
+  FillRun(LNNotesSession& session, const QString& path) : manager(&session), fill(dialogs) {
+    fill.m_pTree = &tree;
+    fill.m_pManager = &manager;
+    fill.m_strPath = path;
+  }
+  CVelmoraNSFFileManager manager;
+  CPausingTree tree;
+  CAskingDialogs dialogs;
+  CDlgFolderFill fill;
+};
+
 }  // namespace
 
 class TestFolderFill : public QObject {
@@ -129,13 +142,11 @@ void TestFolderFill::stopQuestion() {
   QFETCH(int, stopState);
   QFETCH(bool, stopEnabled);
   const QString path = MakeSource(QStringLiteral("stop.nsf"));
-  CVelmoraNSFFileManager manager(&context_.m_session);
-  CPausingTree tree;
-  CAskingDialogs dialogs;
-  CDlgFolderFill fill(dialogs);
-  fill.m_pTree = &tree;
-  fill.m_pManager = &manager;
-  fill.m_strPath = path;
+  FillRun run(context_.m_session, path);
+  CVelmoraNSFFileManager& manager = run.manager;
+  CPausingTree& tree = run.tree;
+  CAskingDialogs& dialogs = run.dialogs;
+  CDlgFolderFill& fill = run.fill;
   int stateWhileAsked = -1;
   bool stopEnabledWhileAsked = true;
   dialogs.onQuestion = [&] {
@@ -174,13 +185,10 @@ void TestFolderFill::stopQuestion() {
 
 void TestFolderFill::escapeAsksAsStopDoes() {
   const QString path = MakeSource(QStringLiteral("esc.nsf"));
-  CVelmoraNSFFileManager manager(&context_.m_session);
-  CPausingTree tree;
-  CAskingDialogs dialogs;
-  CDlgFolderFill fill(dialogs);
-  fill.m_pTree = &tree;
-  fill.m_pManager = &manager;
-  fill.m_strPath = path;
+  FillRun run(context_.m_session, path);
+  CPausingTree& tree = run.tree;
+  CAskingDialogs& dialogs = run.dialogs;
+  CDlgFolderFill& fill = run.fill;
   dialogs.QueueQuestion(false);
   dialogs.QueueQuestion(false);
   tree.pauseAt = 1;
