@@ -34,6 +34,12 @@ inline constexpr QLatin1String kMsgDateRangeOrder{
 inline constexpr QLatin1String kMsgYearRangeOrder{
     "\"From\" Year must be less then or equal to \"To\" year."};
 
+// The folder fill's stop question, and the range dialogs' other refusals.
+inline constexpr QLatin1String kMsgFillStopQuestion{"Do you want to stop the process?"};
+inline constexpr QLatin1String kMsgDateRangeDuplicate{"This Date range is already added"};
+inline constexpr QLatin1String kMsgYearRangeDuplicate{"This year is range already added"};
+inline constexpr QLatin1String kMsgSelectRow{"Please select atleast one row"};
+
 // A source file that has no title; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgIncorrectFileFormat{"\"<<NSF>>\" Incorrect File Format."};
 inline constexpr QLatin1String kMsgPathPlaceholder{"<<NSF>>"};

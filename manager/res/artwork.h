@@ -25,4 +25,30 @@ inline const QString kExit = QStringLiteral(":/art/tb_exit.svg");
 inline const QString kSearchFolder = QStringLiteral(":/art/search_folder.svg");  // 64 x 48
 inline const QString kSearchGlass = QStringLiteral(":/art/search_glass.svg");    // 28 x 28
 
+// The folder tree's pictures, 16 x 16, in the order of their indexes (0 to 20).
+inline constexpr int kTreeImageCount = 21;
+inline const QString kTreeImages[kTreeImageCount] = {
+    QStringLiteral(":/art/tree_00_people.svg"),
+    QStringLiteral(":/art/tree_01_calendar_page.svg"),
+    QStringLiteral(":/art/tree_02_pencil.svg"),
+    QStringLiteral(":/art/tree_03_intray.svg"),
+    QStringLiteral(":/art/tree_04_pin.svg"),
+    QStringLiteral(":/art/tree_05_screen_hand.svg"),
+    QStringLiteral(":/art/tree_06_flag_people.svg"),
+    QStringLiteral(":/art/tree_07_sent_letter.svg"),
+    QStringLiteral(":/art/tree_08_todo.svg"),
+    QStringLiteral(":/art/tree_09_bin.svg"),
+    QStringLiteral(":/art/tree_10_alarm.svg"),
+    QStringLiteral(":/art/tree_11_contact_card.svg"),
+    QStringLiteral(":/art/tree_12_cabinets.svg"),
+    QStringLiteral(":/art/tree_13_folder.svg"),
+    QStringLiteral(":/art/tree_14_layers.svg"),
+    QStringLiteral(":/art/tree_15_two_people.svg"),
+    QStringLiteral(":/art/tree_16_junk_envelope.svg"),
+    QStringLiteral(":/art/tree_17_checklist.svg"),
+    QStringLiteral(":/art/tree_18_calendar_grid.svg"),
+    QStringLiteral(":/art/tree_19_pen_pot.svg"),
+    QStringLiteral(":/art/tree_20_red_panel.svg"),
+};
+
 }  // namespace art

@@ -1,6 +1,338 @@
 #include "manager/wizard/operationpage.h"
 
-CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
+#include "manager/engine/file_system.h"
+#include "manager/engine/split_input.h"
+#include "manager/notes/messages.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/folderfilldialog.h"
+#include "manager/wizard/mainsheet.h"
+#include "manager/wizard/sourcefoldertree.h"
+#include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString RangeLine(const QString& from, const QString& to) {
+  return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
+}
+
+}  // namespace
+
+CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet)
+    : CDlgCustum(sheet), m_strSamplePath(SampleDatabasePath()) {
   setObjectName(QStringLiteral("operationPage"));
   setAccessibleName(QStringLiteral("Select NSF File Folders"));
+  BuildControls();
+  OnInitDialog();
+}
+
+CDlgOperationPage::~CDlgOperationPage() {
+  ClearDateRanges();
+  ClearYearRanges();
+}
+
+void CDlgOperationPage::BuildControls() {
+  const auto label = [this](const QString& text, QWidget* buddy) {
+    auto* caption = new QLabel(text, this);
+    caption->setBuddy(buddy);
+    return caption;
+  };
+  const auto button = [this](const QString& text, const char* name) {
+    auto* push = new QPushButton(text, this);
+    push->setObjectName(QLatin1String(name));
+    push->setAccessibleName(text);
+    push->setAutoDefault(false);
+    return push;
+  };
+
+  m_pSourcePath = new QLabel(QStringLiteral("C:"), this);
+  m_pSourcePath->setObjectName(QStringLiteral("sourcePath"));
+  m_pSourcePath->setAccessibleName(QStringLiteral("NSF File Name:"));
+  m_pSubFolders = new QCheckBox(QStringLiteral("Select Sub Folders"), this);
+  m_pSubFolders->setObjectName(QStringLiteral("subFolders"));
+  m_pSubFolders->setAccessibleName(m_pSubFolders->text());
+  m_pTree = new CSourceFolderTree(this);
+  m_pTargetEdit = new QLineEdit(this);
+  m_pTargetEdit->setObjectName(QStringLiteral("targetFolder"));
+  m_pTargetEdit->setReadOnly(true);
+  m_pTargetEdit->setAccessibleName(QStringLiteral("Target Folder"));
+  m_pBrowse = button(QStringLiteral("Browse..."), "browse");
+
+  auto* options = new QGroupBox(QStringLiteral("Split Options"), this);
+  options->setAccessibleName(options->title());
+  m_pModes = new QButtonGroup(this);
+  const QString modeTexts[] = {QStringLiteral("By Size"), QStringLiteral("By Date"), QStringLiteral("By Year"),
+                               QStringLiteral("Selected Folder in Single NSF"),
+                               QStringLiteral("Selected Folder in Multiple NSF")};
+  for (int mode = 0; mode < 5; ++mode) {
+    auto* radio = new QRadioButton(modeTexts[mode], options);
+    radio->setObjectName(QStringLiteral("mode%1").arg(mode));
+    radio->setAccessibleName(modeTexts[mode]);
+    m_pModes->addButton(radio, mode);
+  }
+  m_pSizeEdit = new QLineEdit(options);
+  m_pSizeEdit->setObjectName(QStringLiteral("sizeValue"));
+  m_pSizeEdit->setAccessibleName(QStringLiteral("Size"));
+  // Digits only, and few enough that the value always fits the size member.
+  m_pSizeEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pSizeEdit));
+  m_pSizeEdit->setMaxLength(9);
+  m_pUnit = new QComboBox(options);
+  m_pUnit->setObjectName(QStringLiteral("sizeUnit"));
+  m_pUnit->setAccessibleName(QStringLiteral("Unit"));
+  m_pDateButton = new QPushButton(QStringLiteral("..."), options);
+  m_pDateButton->setObjectName(QStringLiteral("dateRanges"));
+  m_pDateButton->setAccessibleName(QStringLiteral("..."));
+  m_pDateButton->setAccessibleDescription(QStringLiteral("Date Range"));
+  m_pYearButton = new QPushButton(QStringLiteral("..."), options);
+  m_pYearButton->setObjectName(QStringLiteral("yearRanges"));
+  m_pYearButton->setAccessibleName(QStringLiteral("..."));
+  m_pYearButton->setAccessibleDescription(QStringLiteral("Year Range"));
+  for (QPushButton* small : {m_pDateButton, m_pYearButton}) {
+    small->setAutoDefault(false);
+    small->setFixedWidth(30);
+  }
+  m_pSummary = new QPlainTextEdit(this);
+  m_pSummary->setObjectName(QStringLiteral("rangeSummary"));
+  m_pSummary->setAccessibleName(QStringLiteral("Range summary"));
+  m_pSummary->setReadOnly(true);
+
+  auto* modes = new QGridLayout(options);
+  modes->addWidget(m_pModes->button(0), 0, 0);
+  modes->addWidget(m_pSizeEdit, 0, 1);
+  modes->addWidget(m_pUnit, 0, 2);
+  modes->addWidget(m_pModes->button(1), 1, 0);
+  modes->addWidget(m_pDateButton, 1, 1, Qt::AlignLeft);
+  modes->addWidget(m_pModes->button(2), 2, 0);
+  modes->addWidget(m_pYearButton, 2, 1, Qt::AlignLeft);
+  modes->addWidget(m_pModes->button(3), 3, 0, 1, 3);
+  modes->addWidget(m_pModes->button(4), 4, 0, 1, 3);
+  modes->setRowStretch(5, 1);
+
+  auto* source = new QHBoxLayout;
+  source->addWidget(label(QStringLiteral("NSF File Name:"), nullptr));
+  source->addWidget(m_pSourcePath, 1);
+  auto* target = new QHBoxLayout;
+  target->addWidget(label(QStringLiteral("Target Folder"), m_pTargetEdit));
+  target->addWidget(m_pTargetEdit, 1);
+  target->addWidget(m_pBrowse);
+  auto* right = new QVBoxLayout;
+  right->addWidget(options);
+  right->addWidget(m_pSummary, 1);
+  auto* middle = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(m_pSubFolders);
+  left->addWidget(m_pTree, 1);
+  middle->addLayout(left, 1);
+  middle->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(source);
+  layout->addLayout(middle, 1);
+  layout->addLayout(target);
+
+  connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
+  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse);
+  connect(m_pModes, &QButtonGroup::idClicked, this, &CDlgOperationPage::OnModeClicked);
+  connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog);
+  connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog);
+}
+
+void CDlgOperationPage::OnInitDialog() {
+  m_pSubFolders->setChecked(true);
+  m_pUnit->addItem(QStringLiteral("MB"));
+  m_pUnit->addItem(QStringLiteral("GB"));
+  m_pUnit->setCurrentIndex(0);
+  m_nOperation = SPLIT_BY_SIZE;
+  ApplySplitMode(SPLIT_BY_SIZE);
+  m_pModes->button(SPLIT_BY_SIZE)->setChecked(true);
+  m_pTree->m_bSuppress = !m_bSubFolders;
+}
+
+QRadioButton* CDlgOperationPage::ModeButton(int mode) const {
+  return qobject_cast<QRadioButton*>(m_pModes->button(mode));
+}
+
+void CDlgOperationPage::OnModeClicked(int mode) {
+  m_nOperation = mode;
+  ApplySplitMode(mode);
+}
+
+void CDlgOperationPage::ApplySplitMode(int mode) {
+  for (QWidget* control : {static_cast<QWidget*>(m_pSizeEdit), static_cast<QWidget*>(m_pUnit),
+                           static_cast<QWidget*>(m_pDateButton), static_cast<QWidget*>(m_pYearButton)})
+    control->setEnabled(false);
+  m_pSummary->hide();
+  switch (mode) {
+    case SPLIT_BY_SIZE:
+      m_pSizeEdit->setEnabled(true);
+      m_pUnit->setEnabled(true);
+      break;
+    case SPLIT_BY_DATE:
+      RunDateRangeDialog();
+      m_pSummary->show();
+      BuildRangeSummary(false);
+      m_pDateButton->setEnabled(true);
+      break;
+    case SPLIT_BY_YEAR:
+      RunYearRangeDialog();
+      m_pSummary->show();
+      BuildRangeSummary(true);
+      m_pYearButton->setEnabled(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void CDlgOperationPage::ClearDateRanges() {
+  qDeleteAll(m_dateRanges);
+  m_dateRanges.clear();
+}
+
+void CDlgOperationPage::ClearYearRanges() {
+  qDeleteAll(m_yearRanges);
+  m_yearRanges.clear();
+}
+
+void CDlgOperationPage::RunDateRangeDialog() {
+  CDlgDateRange dialog(Sheet()->Dialogs(), &m_dateRanges, this);
+  // The dialog ends only with OK; anything else keeps the page's list.
+  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) {
+    ClearDateRanges();
+    for (const ST_SPLIT_DATE_RANGE* range : dialog.Result()) m_dateRanges.append(new ST_SPLIT_DATE_RANGE(*range));
+  }
+  BuildRangeSummary(false);
+}
+
+void CDlgOperationPage::RunYearRangeDialog() {
+  CDlgYearRange dialog(Sheet()->Dialogs(), &m_yearRanges, this);
+  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) {
+    ClearYearRanges();
+    for (const ST_SPLIT_YEAR_RANGE* range : dialog.Result()) m_yearRanges.append(new ST_SPLIT_YEAR_RANGE(*range));
+  }
+  BuildRangeSummary(true);
+}
+
+QString CDlgOperationPage::RangeSummary(const SplitDateRangeList& dates) {
+  QString text = QStringLiteral("Date Range") + kCrLf + kCrLf;
+  for (const ST_SPLIT_DATE_RANGE* range : dates) {
+    if (range != nullptr) text += RangeLine(CDlgDateRange::FormatDay(range->from), CDlgDateRange::FormatDay(range->to));
+  }
+  return text;
+}
+
+QString CDlgOperationPage::RangeSummary(const SplitYearRangeList& years) {
+  QString text = QStringLiteral("Year Range") + kCrLf + kCrLf;
+  for (const ST_SPLIT_YEAR_RANGE* range : years) {
+    if (range != nullptr) text += RangeLine(QString::number(range->from), QString::number(range->to));
+  }
+  return text;
+}
+
+void CDlgOperationPage::BuildRangeSummary(bool years) {
+  m_pSummary->clear();
+  m_pSummary->setPlainText(years ? RangeSummary(m_yearRanges) : RangeSummary(m_dateRanges));
+}
+
+void CDlgOperationPage::OnSubFoldersClicked() {
+  m_bSubFolders = !m_bSubFolders;
+  m_pTree->m_bSuppress = !m_bSubFolders;
+  m_pSubFolders->setChecked(m_bSubFolders);
+}
+
+void CDlgOperationPage::OnBrowse() {
+  UpdateData();
+  const QString folder = Sheet()->Dialogs().ChooseFolder(this, kBrowseTitle, m_strTargetFolder);
+  if (folder.isEmpty()) return;
+  m_strTargetFolder = folder;
+  m_pTargetEdit->setText(folder);
+}
+
+void CDlgOperationPage::UpdateData() {
+  m_strTargetFolder = m_pTargetEdit->text();
+  m_nSizeValue = m_pSizeEdit->text().toInt();
+}
+
+void CDlgOperationPage::OnPageEntered(long long) {
+  if (m_bFilled) return;  // back from the status page: the tree keeps its items and marks
+  m_pTree->DeleteAllItems();
+  const QString path = Sheet()->Options() != nullptr ? Sheet()->Options()->sourcePath : QString();
+  m_pSourcePath->setText(path);
+  m_pTree->m_bSuppress = !m_bSubFolders;
+  {
+    CDlgFolderFill fill(Sheet()->Dialogs(), this);
+    fill.m_pTree = m_pTree;
+    fill.m_pManager = Sheet()->Source();
+    fill.m_strPath = path;
+    m_pTree->BeginFill();
+    Sheet()->Dialogs().RunModal(fill);
+    fill.WaitForFill();
+    m_pTree->EndFill();
+  }
+  const TreeItem root = m_pTree->GetRoot();
+  if (root != TREEITEM_NULL) {
+    m_pTree->SetCheck(root, true);
+    m_pTree->SetCheckBelow(root, true);
+  }
+}
+
+long long CDlgOperationPage::OnLeavePage() {
+  m_bFilled = false;
+  return 0;
+}
+
+void CDlgOperationPage::Refuse(const QString& text) { Sheet()->Dialogs().Message(this, text); }
+
+long long CDlgOperationPage::OnCommitPage() {
+  if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
+  UpdateData();
+  ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  m_nSourceSize = options != nullptr ? GetFileSize64(options->sourcePath) : -1;
+  // The checks and their order are the command line's as well.
+  SplitInput input;
+  input.targetFolder = m_strTargetFolder;
+  input.folderTree = m_pTree;
+  input.operation = m_nOperation;
+  const bool bySize = m_nOperation == SPLIT_BY_SIZE;
+  input.sizeUnit = m_pUnit->currentIndex() == 0 ? SIZE_UNIT_MB : SIZE_UNIT_GB;
+  input.sizeLimit = bySize ? SizeLimitOf(m_nSizeValue, input.sizeUnit) : m_nSizeLimit;
+  input.sourceSize = m_nSourceSize;
+  input.samplePath = m_strSamplePath;
+  QString error;
+  const int result = CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
+  // Once the size check has run, the member holds its limit (0 when out of range).
+  if (bySize && error != kMsgNoTargetFolder && error != kMsgNoFolderTicked)
+    m_nSizeLimit = input.sizeLimit;
+  if (result != 0) {
+    Refuse(error);
+    return result;
+  }
+  if (options != nullptr) {
+    options->operation = m_nOperation;
+    options->targetFolder = m_strTargetFolder;
+    options->sizeLimit = m_nSizeLimit;
+    options->dateRanges = &m_dateRanges;
+    options->yearRanges = &m_yearRanges;
+    const qsizetype slash = options->sourcePath.lastIndexOf(u'/');
+    options->sourceFileName = slash > 0 ? options->sourcePath.mid(slash + 1) : options->sourcePath;
+  }
+  m_bFilled = true;
+  return 0;
 }

@@ -1,12 +1,111 @@
-// CDlgOperationPage: page 1 of the wizard, the folders to split, the target folder and the
-// operation.
+// CDlgOperationPage: page 1 of the wizard: the folders to split, the target folder and the
+// operation with its size limit or its date or year ranges.
+//
+// On arrival it fills the folder tree from the source database behind the wait dialog and
+// ticks everything, unless it has already committed for the tree it holds (coming back from
+// the status page keeps the tree and its marks); going back to the source page clears that.
+// On Next it checks its input in a fixed order, test-opens the sample database and fills the
+// sheet's split options. It owns the tree and both range lists, which the options record
+// and a running split borrow.
 #pragma once
 
+#include "manager/engine/split_options.h"
 #include "manager/wizard/dlgcustum.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class CSourceFolderTree;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 
 class CDlgOperationPage : public CDlgCustum {
   Q_OBJECT
 
  public:
+  static inline const QString kBrowseTitle = QStringLiteral("Select The Target Folder");
+
   explicit CDlgOperationPage(CVSMainSheet* sheet);
+  ~CDlgOperationPage() override;
+
+  // Enables the controls of `mode` (0 to 4); By Date and By Year run their dialog first.
+  void ApplySplitMode(int mode);
+  // The summary of the page's year (true) or date (false) ranges into the summary box.
+  void BuildRangeSummary(bool years);
+  static QString RangeSummary(const SplitDateRangeList& dates);
+  static QString RangeSummary(const SplitYearRangeList& years);
+
+  // Published: the target folder for the status page, the tree for the split.
+  const QString& TargetFolder() const { return m_strTargetFolder; }
+  CSourceFolderTree* FolderTree() const { return m_pTree; }
+  const SplitDateRangeList& DateRanges() const { return m_dateRanges; }
+  const SplitYearRangeList& YearRanges() const { return m_yearRanges; }
+  int Operation() const { return m_nOperation; }
+  std::int64_t SizeLimit() const { return m_nSizeLimit; }
+  // The source page clears it when it commits a new file.
+  bool IsFilled() const { return m_bFilled; }
+  void SetFilled(bool filled) { m_bFilled = filled; }
+  // Where the sample database is looked for (beside the program unless changed).
+  void SetSamplePath(const QString& path) { m_strSamplePath = path; }
+
+  // The controls, for the frame's screenshots and the tests.
+  QLabel* SourcePathLabel() const { return m_pSourcePath; }
+  QCheckBox* SubFoldersBox() const { return m_pSubFolders; }
+  QLineEdit* TargetEdit() const { return m_pTargetEdit; }
+  QPushButton* BrowseButton() const { return m_pBrowse; }
+  QRadioButton* ModeButton(int mode) const;
+  QLineEdit* SizeEdit() const { return m_pSizeEdit; }
+  QComboBox* UnitList() const { return m_pUnit; }
+  QPushButton* DateRangeButton() const { return m_pDateButton; }
+  QPushButton* YearRangeButton() const { return m_pYearButton; }
+  QPlainTextEdit* SummaryBox() const { return m_pSummary; }
+
+ protected:
+  void OnPageEntered(long long wParam) override;
+  long long OnLeavePage() override;
+  long long OnCommitPage() override;
+
+ private:
+  void BuildControls();
+  void OnInitDialog();
+  void OnModeClicked(int mode);
+  void OnSubFoldersClicked();
+  void OnBrowse();
+  void RunDateRangeDialog();
+  void RunYearRangeDialog();
+  void UpdateData();
+  void Refuse(const QString& text);
+  void ClearDateRanges();
+  void ClearYearRanges();
+
+  // Owned lists with owned elements.
+  SplitDateRangeList m_dateRanges;
+  SplitYearRangeList m_yearRanges;
+  std::int64_t m_nSourceSize = 0;
+  bool m_bSubFolders = true;
+  bool m_bFilled = false;
+  std::int64_t m_nSizeLimit = 0;
+  QString m_strTargetFolder;
+  std::int32_t m_nSizeValue = 0;
+  std::int32_t m_nOperation = SPLIT_BY_SIZE;
+  QString m_strSamplePath;
+
+  QLabel* m_pSourcePath = nullptr;
+  QCheckBox* m_pSubFolders = nullptr;
+  CSourceFolderTree* m_pTree = nullptr;
+  QLineEdit* m_pTargetEdit = nullptr;
+  QPushButton* m_pBrowse = nullptr;
+  QButtonGroup* m_pModes = nullptr;
+  QLineEdit* m_pSizeEdit = nullptr;
+  QComboBox* m_pUnit = nullptr;
+  QPushButton* m_pDateButton = nullptr;
+  QPushButton* m_pYearButton = nullptr;
+  QPlainTextEdit* m_pSummary = nullptr;
 };

@@ -206,6 +206,7 @@ void TestMainSheet::enterAndEscapeChangeNothing() {
   ShellFixture shell;
   CVSMainSheet& sheet = shell.Sheet();
   shell.GoToPage(1);
+  shell.Dialogs().ClearRequests();  // start-up's and the page's own (its folder fill)
   for (QWidget* target : {static_cast<QWidget*>(&sheet), static_cast<QWidget*>(sheet.OperationPage())}) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
       QTest::keyClick(target, key);
@@ -214,7 +215,7 @@ void TestMainSheet::enterAndEscapeChangeNothing() {
   }
   QCOMPARE(sheet.ShownPage(), 1);
   QVERIFY(shell.Frame().isVisible());
-  QVERIFY(shell.Dialogs().Requests().size() == 1);  // only the start-up's own dialog
+  QVERIFY(shell.Dialogs().Requests().isEmpty());
 }
 
 void TestMainSheet::releasePagesTwiceFindsNothingTheSecondTime() {

@@ -1,0 +1,83 @@
+// CSourceFolderTree: the operation page's tree of the source database's folders and views,
+// with a check box per item.
+//
+// It serves the folder-tree interface for the fill and the split engine. A call from another
+// thread is handed to the user-interface thread and the caller waits for it, so a worker may
+// fill or read the tree while the window stays responsive; the user-interface thread must
+// therefore never block on such a worker. Handles are never reused: a handle from before
+// DeleteAllItems is simply unknown afterwards.
+//
+// A click on an item, or Space on the selected one, posts a propagation event (1315) to the
+// tree; it then gives the item's mark to every item below it, unless m_bSuppress is set.
+#pragma once
+
+#include "manager/notes/folder_tree.h"
+
+#include <QHash>
+#include <QEvent>
+#include <QTreeWidget>
+
+#include <functional>
+
+class CSourceFolderTree : public QTreeWidget, public IFolderTree {
+  Q_OBJECT
+
+ public:
+  // Posted to the tree itself; carries the item whose mark goes down to its descendants.
+  static constexpr QEvent::Type kPropagateCheckMessage = static_cast<QEvent::Type>(1315);
+
+  explicit CSourceFolderTree(QWidget* parent = nullptr);
+
+  TreeItem InsertItem(const QString& text, int image, TreeItem parent, TreeInsert where) override;
+  bool SetItemData(TreeItem item, quintptr itemData) override;
+  quintptr GetItemData(TreeItem item) const override;
+  bool Expand(TreeItem item) override;
+  QString GetItemText(TreeItem item) const override;
+  int GetImage(TreeItem item) const override;
+  TreeItem GetRoot() const override;
+  TreeItem GetChild(TreeItem item) const override;
+  TreeItem GetNextSibling(TreeItem item) const override;
+  TreeItem GetParent(TreeItem item) const override;
+  bool GetCheck(TreeItem item) const override;
+  bool SetCheck(TreeItem item, bool checked) override;
+  void DeleteAllItems() override;
+
+  // While a fill runs, the items it expands are opened only when it ends, so the view lays
+  // itself out once instead of after every insertion.
+  void BeginFill();
+  void EndFill();
+
+  void SetCheckBelow(TreeItem item, bool checked);
+  bool AnyCheckedBelow(TreeItem item) const;
+  // A null item stands for the database node; an empty tree counts 0.
+  int CountCheckedBelow(TreeItem item) const;
+
+  // The widget item of a handle and back (user-interface thread only); null / 0 when unknown.
+  QTreeWidgetItem* WidgetItem(TreeItem item) const { return m_items.value(item, nullptr); }
+  TreeItem Handle(const QTreeWidgetItem* item) const;
+  // The picture shown for an index; a null icon beyond the list.
+  static QIcon ImageIcon(int image);
+
+  // While set, clicks and Space do not propagate marks; also set during a propagation.
+  bool m_bSuppress = false;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void customEvent(QEvent* event) override;
+
+ private:
+  void OnPropagateCheck(TreeItem item);
+  void PostPropagate(const QTreeWidgetItem* item);
+  // Runs `call` on the user-interface thread, waiting for it when called from elsewhere.
+  void OnUiThread(const std::function<void()>& call) const;
+
+  // Calls `visit` for every widget item below `item` in tree order until it returns false.
+  template <class Visit>
+  void VisitBelow(TreeItem item, Visit&& visit) const;
+
+  QHash<TreeItem, QTreeWidgetItem*> m_items;  // user-interface thread only
+  bool m_bFilling = false;
+  QList<TreeItem> m_pendingExpand;
+  TreeItem m_nextHandle = 1;
+};

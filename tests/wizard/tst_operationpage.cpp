@@ -1,0 +1,422 @@
+// The operation page in the real main window: arrival and the tick marks, propagation, the
+// modes and their range summaries, the target folder, and the commit with its refusals.
+#include "manager/notes/notes_session.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/sourcefoldertree.h"
+#include "manager/wizard/yearrangedialog.h"
+#include "tests/notes/tree_dump.h"
+#include "tests/wizard/shell_fixture.h"
+#include "tests/wizard/wizard_databases.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using vq::kit::DialogRequest;
+
+namespace {
+
+constexpr qint64 kMb = 1024 * 1024;
+constexpr qint64 kGb = 1024 * kMb;
+const QString kSample = QStringLiteral(VQ_BIN_DIR "/VelmoraSample.nsf");
+
+// The wizard on the operation page over a small source database.
+class PageFixture {
+ public:
+  PageFixture() {
+    QString error;
+    if (!InitNotesSession(Sheet().SessionContext(), error)) qFatal("%s", qPrintable(error));
+    source_ = shell_.Folder() + QStringLiteral("/mail.nsf");
+    MakeDatabase(Sheet().SessionContext().m_session, source_, QStringLiteral("Mail"), MailDesigns());
+    Sheet().SetSource(std::make_unique<CVelmoraNSFFileManager>(&Sheet().SessionContext().m_session));
+    Sheet().Options()->sourcePath = source_;
+    Page().SetSamplePath(kSample);
+    Dialogs().ClearRequests();
+    shell_.GoToPage(1);
+  }
+
+  ShellFixture& Shell() { return shell_; }
+  CVSMainSheet& Sheet() { return shell_.Sheet(); }
+  vq::kit::CScriptedDialogs& Dialogs() { return shell_.Dialogs(); }
+  CDlgOperationPage& Page() { return *Sheet().OperationPage(); }
+  CSourceFolderTree& Tree() { return *Page().FolderTree(); }
+  const QString& Source() const { return source_; }
+
+  // The item of `text` (first in tree order).
+  TreeItem Find(const QString& text) {
+    TreeItem found = TREEITEM_NULL;
+    WalkFolderTree(Tree(), TREEITEM_NULL, [&](TreeItem item, int) {
+      if (Tree().GetItemText(item) == text) found = item;
+      return found == TREEITEM_NULL;
+    });
+    return found;
+  }
+  QStringList Marks(TreeItem item) {
+    QStringList marks;
+    WalkFolderTree(Tree(), item, [&](TreeItem below, int) {
+      marks << Tree().GetItemText(below) + (Tree().GetCheck(below) ? "+" : "-");
+      return true;
+    });
+    return marks;
+  }
+  void Click(TreeItem item) {
+    QTreeWidgetItem* widgetItem = Tree().WidgetItem(item);
+    Tree().scrollToItem(widgetItem);
+    const QRect rect = Tree().visualItemRect(widgetItem);
+    // On the text, right of the box and the picture.
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 50, rect.center().y()));
+    ShellFixture::Settle();
+  }
+  // A file of `bytes` (sparse) to stand for the source when its size is read.
+  void SourceOfSize(std::int64_t bytes) {
+    const QString path = shell_.Folder() + QStringLiteral("/sized.nsf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(bytes));
+    Sheet().Options()->sourcePath = path;
+  }
+  // Next on the page: its answer and the messages it showed.
+  long long Commit(QStringList* messages = nullptr) {
+    Dialogs().ClearRequests();
+    wizard::CPageMessage message(wizard::kCommitPageMessage, 0);
+    QCoreApplication::sendEvent(&Page(), &message);
+    if (messages != nullptr) *messages = Dialogs().Texts(DialogRequest::Message);
+    return message.m_result;
+  }
+  // A click on the box of "Select Sub Folders" (its text may end before the widget does).
+  void ClickSubFolders() {
+    QCheckBox* box = Page().SubFoldersBox();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+  void ChooseTarget(const QString& folder) {
+    Dialogs().QueuePath(folder);
+    QTest::mouseClick(Page().BrowseButton(), Qt::LeftButton);
+  }
+
+ private:
+  ShellFixture shell_;
+  QString source_;
+};
+
+// A modal script for a range dialog: add ranges through its controls, then OK.
+vq::kit::CScriptedDialogs::ModalScript AddYears(QList<QPair<int, int>> ranges) {
+  return [ranges](QDialog& dialog) {
+    auto& years = static_cast<CDlgYearRange&>(dialog);
+    for (const auto& [from, to] : ranges) {
+      years.FromList()->setCurrentText(QString::number(from));
+      years.ToList()->setCurrentText(QString::number(to));
+      years.OnAdd();
+    }
+    years.accept();
+    return years.result();
+  };
+}
+
+vq::kit::CScriptedDialogs::ModalScript AddDates(QList<QPair<QDate, QDate>> ranges) {
+  return [ranges](QDialog& dialog) {
+    auto& dates = static_cast<CDlgDateRange&>(dialog);
+    for (const auto& [from, to] : ranges) {
+      dates.FromPicker()->setDate(from);
+      dates.ToPicker()->setDate(to);
+      dates.OnAdd();
+    }
+    dates.accept();
+    return dates.result();
+  };
+}
+
+}  // namespace
+
+class TestOperationPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void arrivalFillsAndTicksEverything();
+  void clickAndSpacePropagateWithSubFolders();
+  void withoutSubFoldersATickStaysAlone();
+  void backRefillsStatusKeepsTheMarks();
+  void commitRefusals_data();
+  void commitRefusals();
+  void sampleMissingOrNotOpening();
+  void commitFillsTheOptions();
+  void summariesByteForByte();
+  void switchingModesKeepsTheListsAndReopensTheDialog();
+  void everyControlHasItsText();
+};
+
+void TestOperationPage::arrivalFillsAndTicksEverything() {
+  PageFixture page;
+  QCOMPARE(page.Page().SourcePathLabel()->text(), page.Source());
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal), QStringList{"folderFillDialog"});
+  const TreeItem root = page.Tree().GetRoot();
+  QCOMPARE(page.Tree().GetItemText(root), QString("Mail"));
+  QVERIFY(page.Tree().GetCheck(root));
+  QVERIFY(!page.Marks(root).join(' ').contains('-'));
+  QVERIFY(page.Marks(root).contains("2021+"));
+  QCOMPARE(page.Tree().CountCheckedBelow(TREEITEM_NULL), page.Marks(root).size());
+}
+
+void TestOperationPage::clickAndSpacePropagateWithSubFolders() {
+  PageFixture page;
+  QVERIFY(page.Page().SubFoldersBox()->isChecked());
+  const TreeItem projects = page.Find("Projects");
+  const TreeItem y2020 = page.Find("2020");
+  // A mark changed under an item is overwritten by a click on the item's text.
+  page.Tree().SetCheck(y2020, false);
+  page.Click(projects);
+  QCOMPARE(page.Marks(projects), (QStringList{"2020+", "2021+"}));
+
+  // Space toggles the selected item and then gives its new mark to everything below.
+  page.Tree().setCurrentItem(page.Tree().WidgetItem(projects));
+  page.Tree().setFocus();
+  QTest::keyClick(&page.Tree(), Qt::Key_Space);
+  ShellFixture::Settle();
+  QVERIFY(!page.Tree().GetCheck(projects));
+  QCOMPARE(page.Marks(projects), (QStringList{"2020-", "2021-"}));
+
+  // A click on the root's box unticks the whole tree.
+  const TreeItem root = page.Tree().GetRoot();
+  QTreeWidgetItem* rootItem = page.Tree().WidgetItem(root);
+  const QRect rect = page.Tree().visualItemRect(rootItem);
+  QStyleOptionViewItem option;
+  option.initFrom(&page.Tree());
+  option.rect = rect;
+  option.features = QStyleOptionViewItem::HasCheckIndicator;
+  const QRect box = page.Tree().style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &page.Tree());
+  QTest::mouseClick(page.Tree().viewport(), Qt::LeftButton, {}, box.center());
+  ShellFixture::Settle();
+  QVERIFY(!page.Tree().GetCheck(root));
+  QCOMPARE(page.Tree().CountCheckedBelow(TREEITEM_NULL), 0);
+}
+
+void TestOperationPage::withoutSubFoldersATickStaysAlone() {
+  PageFixture page;
+  page.ClickSubFolders();
+  QVERIFY(!page.Page().SubFoldersBox()->isChecked());
+  QVERIFY(page.Tree().m_bSuppress);
+  const TreeItem projects = page.Find("Projects");
+  page.Tree().SetCheck(page.Find("2020"), false);
+  page.Click(projects);
+  page.Tree().setCurrentItem(page.Tree().WidgetItem(projects));
+  QTest::keyClick(&page.Tree(), Qt::Key_Space);
+  ShellFixture::Settle();
+  QVERIFY(!page.Tree().GetCheck(projects));
+  QCOMPARE(page.Marks(projects), (QStringList{"2020-", "2021+"}));
+
+  page.ClickSubFolders();
+  QVERIFY(page.Page().SubFoldersBox()->isChecked());
+  QVERIFY(!page.Tree().m_bSuppress);
+}
+
+void TestOperationPage::backRefillsStatusKeepsTheMarks() {
+  PageFixture page;
+  page.ChooseTarget(page.Shell().Folder());
+  page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->click();
+  page.Tree().SetCheck(page.Find("2020"), false);
+  // On to the status page and back: no new fill, the marks stay.
+  page.Sheet().OnNext();
+  QVERIFY(page.Shell().WaitForPage(2));
+  page.Shell().GoToPage(1);
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal), QStringList{"folderFillDialog"});
+  QVERIFY(!page.Tree().GetCheck(page.Find("2020")));
+  QCOMPARE(page.Page().TargetEdit()->text(), page.Shell().Folder());
+
+  // Back to the source page and forward again: filled anew, all ticked.
+  page.Sheet().OnBack();
+  QVERIFY(page.Shell().WaitForPage(0));
+  page.Shell().GoToPage(1);
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal).size(), 2);
+  QVERIFY(page.Tree().GetCheck(page.Find("2020")));
+  QVERIFY(page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->isChecked());
+}
+
+// Size edit, unit, source size in bytes (-1: the real source), message (empty: accepted).
+void TestOperationPage::commitRefusals_data() {
+  QTest::addColumn<QString>("size");
+  QTest::addColumn<int>("unit");
+  QTest::addColumn<qint64>("sourceBytes");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("editAfter");
+  const QString notBelow = "Split size must be less than selected NSF size.";
+  const QString mbRange = "NSF File's size should be between \"100 MB\" to \"102400 MB\".";
+  const QString gbRange = "NSF File's size should be between \"1 GB\" to \"100 GB\".";
+  const QString noSize = "Please enter NSF File size.";
+  QTest::newRow("empty edit becomes 0") << "" << 0 << qint64(-1) << noSize << "0";
+  QTest::newRow("blank edit becomes 0") << "  " << 0 << qint64(-1) << noSize << "0";
+  QTest::newRow("100 MB of a 100 MB file") << "100" << 0 << 100 * kMb << notBelow << "100";
+  QTest::newRow("100 MB") << "100" << 0 << 200 * kMb << "" << "100";
+  QTest::newRow("102400 MB") << "102400" << 0 << 101 * kGb << "" << "102400";
+  QTest::newRow("99 MB") << "99" << 0 << 200 * kMb << mbRange << "99";
+  QTest::newRow("102401 MB") << "102401" << 0 << 101 * kGb << mbRange << "102401";
+  QTest::newRow("out of range and not below shows only the size") << "99" << 0 << 10 * kMb << notBelow << "99";
+  QTest::newRow("1 GB") << "1" << 1 << 2 * kGb << "" << "1";
+  QTest::newRow("100 GB") << "100" << 1 << 101 * kGb << "" << "100";
+  QTest::newRow("0 GB") << "0" << 1 << 2 * kGb << noSize << "0";
+  QTest::newRow("101 GB") << "101" << 1 << 102 * kGb << gbRange << "101";
+}
+
+void TestOperationPage::commitRefusals() {
+  QFETCH(QString, size);
+  QFETCH(int, unit);
+  QFETCH(qint64, sourceBytes);
+  QFETCH(QString, message);
+  QFETCH(QString, editAfter);
+  PageFixture page;
+  page.ChooseTarget(page.Shell().Folder());
+  if (sourceBytes >= 0) page.SourceOfSize(sourceBytes);
+  page.Page().SizeEdit()->setText(size);
+  page.Page().UnitList()->setCurrentIndex(unit);
+  QStringList messages;
+  const long long result = page.Commit(&messages);
+  QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(result, message.isEmpty() ? 0LL : 1LL);
+  QCOMPARE(page.Page().SizeEdit()->text(), editAfter);
+  QCOMPARE(page.Page().IsFilled(), message.isEmpty());
+  if (message.isEmpty())
+    QCOMPARE(page.Sheet().Options()->sizeLimit, size.toLongLong() * (unit == 0 ? kMb : kGb));
+  else if (message.startsWith("NSF File's size"))
+    QCOMPARE(page.Page().SizeLimit(), 0);  // a value out of range keeps no limit
+}
+
+void TestOperationPage::sampleMissingOrNotOpening() {
+  PageFixture page;
+  QStringList messages;
+  // Nothing chosen, then nothing ticked: each refused with its own text and result.
+  QCOMPARE(page.Commit(&messages), 1);
+  QCOMPARE(messages, QStringList{"Please select the folder path."});
+  page.ChooseTarget(page.Shell().Folder());
+  page.Tree().SetCheckBelow(page.Tree().GetRoot(), false);
+  QCOMPARE(page.Commit(&messages), -1);
+  QCOMPARE(messages, QStringList{"Please select at least one folder from folder list."});
+  page.Tree().SetCheck(page.Find("2021"), true);
+
+  page.Page().ModeButton(SPLIT_FOLDERS_MULTIPLE)->click();
+  page.Page().SetSamplePath(page.Shell().Folder() + "/gone/VelmoraSample.nsf");
+  QCOMPARE(page.Commit(&messages), 1);
+  QCOMPARE(messages, QStringList{"Sample File dosen't exist please reinstall the software."});
+
+  const QString broken = page.Shell().Folder() + "/VelmoraSample.nsf";
+  QFile file(broken);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("not a database");
+  file.close();
+  page.Page().SetSamplePath(broken);
+  QCOMPARE(page.Commit(&messages), 1);
+  QCOMPARE(messages.size(), 1);
+  QVERIFY(!messages.first().isEmpty());
+  QVERIFY(!messages.first().startsWith("Sample File"));
+  QVERIFY(!page.Page().IsFilled());
+  QCOMPARE(page.Sheet().Options()->targetFolder, QString());
+}
+
+void TestOperationPage::commitFillsTheOptions() {
+  PageFixture page;
+  page.Dialogs().ClearRequests();
+  page.ChooseTarget(page.Shell().Folder());
+  QCOMPARE(page.Dialogs().Requests().first().kind, DialogRequest::ChooseFolder);
+  QCOMPARE(page.Dialogs().Requests().first().caption, QString("Select The Target Folder"));
+  page.Dialogs().QueueModal(AddYears({{2019, 2020}}));
+  page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  QCOMPARE(page.Commit(), 0);
+  const ST_SPLIT_OPTIONS& options = *page.Sheet().Options();
+  QCOMPARE(options.operation, SPLIT_BY_YEAR);
+  QCOMPARE(options.targetFolder, page.Shell().Folder());
+  QCOMPARE(options.sourceFileName, QString("mail.nsf"));
+  QCOMPARE(options.yearRanges, &page.Page().YearRanges());
+  QCOMPARE(options.dateRanges, &page.Page().DateRanges());
+  QCOMPARE(options.yearRanges->size(), 1);
+  QCOMPARE(options.yearRanges->first()->from, 2019);
+  QVERIFY(page.Page().IsFilled());
+}
+
+void TestOperationPage::summariesByteForByte() {
+  ST_SPLIT_DATE_RANGE first{COleDateTime(2020, 1, 15, 13, 45, 0), COleDateTime(2020, 3, 31, 9, 0, 0)};
+  ST_SPLIT_DATE_RANGE second{COleDateTime(1999, 12, 1, 0, 0, 0), COleDateTime(2001, 2, 3, 23, 59, 59)};
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{&first, &second}),
+           QString("Date Range\r\n\r\n\"01/15/2020\" To \"03/31/2020\"\r\n\"12/01/1999\" To \"02/03/2001\"\r\n"));
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{}), QString("Date Range\r\n\r\n"));
+  ST_SPLIT_YEAR_RANGE years{1980, 2024};
+  ST_SPLIT_YEAR_RANGE one{2020, 2020};
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitYearRangeList{&years, &one}),
+           QString("Year Range\r\n\r\n\"1980\" To \"2024\"\r\n\"2020\" To \"2020\"\r\n"));
+}
+
+void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
+  PageFixture page;
+  CDlgOperationPage& op = page.Page();
+  page.Dialogs().ClearRequests();
+  page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 15), QDate(2020, 3, 31)}}));
+  op.ModeButton(SPLIT_BY_DATE)->click();
+  QVERIFY(op.SummaryBox()->isVisible());
+  QCOMPARE(op.SummaryBox()->toPlainText(), QString("Date Range\n\n\"01/15/2020\" To \"03/31/2020\"\n"));
+  QVERIFY(op.DateRangeButton()->isEnabled());
+  QVERIFY(!op.SizeEdit()->isEnabled());
+
+  op.ModeButton(SPLIT_BY_SIZE)->click();
+  QVERIFY(!op.SummaryBox()->isVisible());
+  QVERIFY(op.SizeEdit()->isEnabled() && op.UnitList()->isEnabled());
+  QVERIFY(!op.DateRangeButton()->isEnabled() && !op.YearRangeButton()->isEnabled());
+  QCOMPARE(op.DateRanges().size(), 1);
+
+  // Back to By Date: its dialog opens again with the list; OK with it unchanged keeps it.
+  int rowsShown = -1;
+  page.Dialogs().QueueModal([&](QDialog& dialog) {
+    rowsShown = static_cast<CDlgDateRange&>(dialog).Grid()->rowCount();
+    dialog.accept();
+    return dialog.result();
+  });
+  op.ModeButton(SPLIT_BY_DATE)->click();
+  QCOMPARE(rowsShown, 1);
+  QCOMPARE(op.SummaryBox()->toPlainText(), QString("Date Range\n\n\"01/15/2020\" To \"03/31/2020\"\n"));
+  // A click on the selected By Date opens it once more; "..." as well, without changing the mode.
+  op.ModeButton(SPLIT_BY_DATE)->click();
+  QTest::mouseClick(op.DateRangeButton(), Qt::LeftButton);
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal),
+           (QStringList{"dateRangeDialog", "dateRangeDialog", "dateRangeDialog", "dateRangeDialog"}));
+  QCOMPARE(op.DateRanges().size(), 1);
+  QVERIFY(op.DateRangeButton()->isEnabled());
+
+  page.Dialogs().QueueModal(AddYears({{2018, 2019}, {2021, 2021}}));
+  op.ModeButton(SPLIT_BY_YEAR)->click();
+  QCOMPARE(op.SummaryBox()->toPlainText(), QString("Year Range\n\n\"2018\" To \"2019\"\n\"2021\" To \"2021\"\n"));
+  QCOMPARE(op.DateRanges().size(), 1);
+  QVERIFY(op.YearRangeButton()->isEnabled() && !op.DateRangeButton()->isEnabled());
+}
+
+void TestOperationPage::everyControlHasItsText() {
+  PageFixture page;
+  CDlgOperationPage& op = page.Page();
+  QStringList modes;
+  for (int mode = 0; mode < 5; ++mode) modes << op.ModeButton(mode)->text();
+  QCOMPARE(modes, (QStringList{"By Size", "By Date", "By Year", "Selected Folder in Single NSF",
+                               "Selected Folder in Multiple NSF"}));
+  QVERIFY(op.ModeButton(0)->isChecked());
+  QCOMPARE(op.UnitList()->count(), 2);
+  QCOMPARE(op.UnitList()->itemText(0), QString("MB"));
+  QCOMPARE(op.UnitList()->itemText(1), QString("GB"));
+  QCOMPARE(op.UnitList()->currentIndex(), 0);
+  QVERIFY(op.TargetEdit()->isReadOnly());
+  QCOMPARE(op.BrowseButton()->text(), QString("Browse..."));
+  QStringList unnamed;
+  for (QWidget* child : op.findChildren<QWidget*>()) {
+    if (child->accessibleName().isEmpty() && !qobject_cast<QLabel*>(child) &&
+        child->parentWidget() == &op)
+      unnamed << child->metaObject()->className();
+  }
+  QCOMPARE(unnamed, QStringList());
+}
+
+QTEST_MAIN(TestOperationPage)
+#include "tst_operationpage.moc"

@@ -1,0 +1,236 @@
+// The date-range and year-range dialogs: Add, Remove and OK with their refusals, the grid's
+// columns, and a dialog that cannot be left but with OK.
+#include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/scripteddialogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using vq::kit::DialogRequest;
+
+namespace {
+
+QStringList Rows(const QTableWidget& grid) {
+  QStringList rows;
+  for (int row = 0; row < grid.rowCount(); ++row)
+    rows << grid.item(row, 0)->text() + " " + grid.item(row, 1)->text();
+  return rows;
+}
+
+void SelectRows(QTableWidget& grid, const QList<int>& rows) {
+  grid.clearSelection();
+  for (int row : rows)
+    grid.selectionModel()->select(grid.model()->index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+COleDateTime At(int year, int month, int day, int hour = 0) { return COleDateTime(year, month, day, hour, 0, 0); }
+
+}  // namespace
+
+class TestRangeDialogs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dateAdd_data();
+  void dateAdd();
+  void yearAdd_data();
+  void yearAdd();
+  void okOnAnEmptyGridTakesTheVisibleRange_data();
+  void okOnAnEmptyGridTakesTheVisibleRange();
+  void okWithRowsIgnoresTheControlsAndKeepsTheInput();
+  void removeNeedsASelectionAndTakesEverySelectedRow();
+  void onlyOkEndsTheDialog();
+  void yearListsRunFromThisYearTo1980();
+};
+
+// The dialog starts with 01/10/2020 to 01/20/2020 (at 08:00 and 17:00); Add the pickers' days.
+void TestRangeDialogs::dateAdd_data() {
+  QTest::addColumn<QDate>("from");
+  QTest::addColumn<QDate>("to");
+  QTest::addColumn<QString>("message");
+  const QString order = "\"From\" Date must be less then or equal to \"To\" date.";
+  const QString duplicate = "This Date range is already added";
+  QTest::newRow("one day") << QDate(2021, 5, 5) << QDate(2021, 5, 5) << "";
+  QTest::newRow("from after to") << QDate(2021, 5, 6) << QDate(2021, 5, 5) << order;
+  QTest::newRow("same days at other times") << QDate(2020, 1, 10) << QDate(2020, 1, 20) << duplicate;
+  QTest::newRow("overlapping is not the same") << QDate(2020, 1, 10) << QDate(2020, 1, 21) << "";
+}
+
+void TestRangeDialogs::dateAdd() {
+  QFETCH(QDate, from);
+  QFETCH(QDate, to);
+  QFETCH(QString, message);
+  ST_SPLIT_DATE_RANGE existing{At(2020, 1, 10, 8), At(2020, 1, 20, 17)};
+  const SplitDateRangeList input{&existing};
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgDateRange dialog(dialogs, &input);
+  QCOMPARE(dialog.windowTitle(), QString("Date Range"));
+  QCOMPARE(Rows(*dialog.Grid()), QStringList{"01/10/2020 01/20/2020"});
+  dialog.FromPicker()->setDate(from);
+  dialog.ToPicker()->setDate(to);
+  QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+  QCOMPARE(dialogs.Texts(DialogRequest::Message), message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(dialog.Grid()->rowCount(), message.isEmpty() ? 2 : 1);
+  if (message.isEmpty())
+    QCOMPARE(Rows(*dialog.Grid()).last(), from.toString("MM/dd/yyyy") + " " + to.toString("MM/dd/yyyy"));
+  // Four columns, the two value columns hidden.
+  QCOMPARE(dialog.Grid()->columnCount(), 4);
+  QVERIFY(!dialog.Grid()->isColumnHidden(0) && !dialog.Grid()->isColumnHidden(1));
+  QVERIFY(dialog.Grid()->isColumnHidden(2) && dialog.Grid()->isColumnHidden(3));
+  QCOMPARE(dialog.Grid()->horizontalHeaderItem(0)->text(), QString("From"));
+  QCOMPARE(dialog.Grid()->horizontalHeaderItem(1)->text(), QString("To"));
+}
+
+void TestRangeDialogs::yearAdd_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("2020 to 2020") << 2020 << 2020 << "";
+  QTest::newRow("2021 to 2020") << 2021 << 2020 << "\"From\" Year must be less then or equal to \"To\" year.";
+  QTest::newRow("the same pair") << 2010 << 2015 << "This year is range already added";
+  QTest::newRow("a different pair") << 2010 << 2016 << "";
+}
+
+void TestRangeDialogs::yearAdd() {
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(QString, message);
+  ST_SPLIT_YEAR_RANGE existing{2010, 2015};
+  const SplitYearRangeList input{&existing};
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgYearRange dialog(dialogs, &input, nullptr, 2024);
+  QCOMPARE(dialog.windowTitle(), QString("Year Range"));
+  dialog.FromList()->setCurrentText(QString::number(from));
+  dialog.ToList()->setCurrentText(QString::number(to));
+  QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+  QCOMPARE(dialogs.Texts(DialogRequest::Message), message.isEmpty() ? QStringList() : QStringList{message});
+  QStringList expected{"2010 2015"};
+  if (message.isEmpty()) expected << QString("%1 %2").arg(from).arg(to);
+  QCOMPARE(Rows(*dialog.Grid()), expected);
+}
+
+void TestRangeDialogs::okOnAnEmptyGridTakesTheVisibleRange_data() {
+  QTest::addColumn<bool>("years");
+  QTest::addColumn<bool>("valid");
+  QTest::newRow("dates, valid") << false << true;
+  QTest::newRow("dates, from after to") << false << false;
+  QTest::newRow("years, valid") << true << true;
+  QTest::newRow("years, from after to") << true << false;
+}
+
+void TestRangeDialogs::okOnAnEmptyGridTakesTheVisibleRange() {
+  QFETCH(bool, years);
+  QFETCH(bool, valid);
+  vq::kit::CScriptedDialogs dialogs;
+  const SplitDateRangeList noDates;
+  const SplitYearRangeList noYears;
+  CDlgDateRange dateDialog(dialogs, &noDates);
+  CDlgYearRange yearDialog(dialogs, &noYears, nullptr, 2024);
+  CRangeDialog& dialog = years ? static_cast<CRangeDialog&>(yearDialog) : dateDialog;
+  dateDialog.FromPicker()->setDate(QDate(2022, 2, valid ? 1 : 3));
+  dateDialog.ToPicker()->setDate(QDate(2022, 2, 2));
+  yearDialog.FromList()->setCurrentText(valid ? "2019" : "2021");
+  yearDialog.ToList()->setCurrentText("2020");
+  dialog.show();
+  QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  QCOMPARE(dialog.isVisible(), !valid);
+  QCOMPARE(dialogs.Texts(DialogRequest::Message).size(), valid ? 0 : 1);
+  if (!valid) return;
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  if (years) {
+    QCOMPARE(yearDialog.Result().size(), 1);
+    QCOMPARE(yearDialog.Result().first()->from, 2019);
+    QCOMPARE(yearDialog.Result().first()->to, 2020);
+  } else {
+    QCOMPARE(dateDialog.Result().size(), 1);
+    QCOMPARE(CDlgDateRange::FormatDay(dateDialog.Result().first()->from), QString("02/01/2022"));
+    QCOMPARE(CDlgDateRange::FormatDay(dateDialog.Result().first()->to), QString("02/02/2022"));
+  }
+}
+
+void TestRangeDialogs::okWithRowsIgnoresTheControlsAndKeepsTheInput() {
+  ST_SPLIT_DATE_RANGE first{At(2020, 1, 10, 8), At(2020, 1, 20, 17)};
+  ST_SPLIT_DATE_RANGE second{At(2019, 6, 1), At(2019, 6, 30)};
+  const SplitDateRangeList input{&first, &second};
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgDateRange dialog(dialogs, &input);
+  dialog.FromPicker()->setDate(QDate(2030, 1, 1));
+  dialog.ToPicker()->setDate(QDate(2020, 1, 1));  // would be refused
+  SelectRows(*dialog.Grid(), {1});
+  dialog.OnRemove();
+  dialog.show();
+  QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(dialogs.Texts(DialogRequest::Message).isEmpty());
+  // The result keeps the time of day; the input list and its elements are untouched.
+  QCOMPARE(dialog.Result().size(), 1);
+  QVERIFY(dialog.Result().first() != &first);
+  QCOMPARE(dialog.Result().first()->from, first.from);
+  QCOMPARE(dialog.Result().first()->to.GetHour(), 17);
+  QCOMPARE(input.size(), 2);
+  QCOMPARE(second.from, At(2019, 6, 1));
+}
+
+void TestRangeDialogs::removeNeedsASelectionAndTakesEverySelectedRow() {
+  ST_SPLIT_YEAR_RANGE a{2001, 2002}, b{2003, 2004}, c{2005, 2006};
+  const SplitYearRangeList input{&a, &b, &c};
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgYearRange dialog(dialogs, &input, nullptr, 2024);
+  QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
+  QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{"Please select atleast one row"});
+  QCOMPARE(dialog.Grid()->rowCount(), 3);
+  SelectRows(*dialog.Grid(), {0, 2});
+  QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
+  QCOMPARE(Rows(*dialog.Grid()), QStringList{"2003 2004"});
+  SelectRows(*dialog.Grid(), {0});
+  dialog.OnRemove();
+  dialog.OnRemove();  // an empty grid
+  QCOMPARE(dialogs.Texts(DialogRequest::Message).size(), 2);
+}
+
+void TestRangeDialogs::onlyOkEndsTheDialog() {
+  vq::kit::CScriptedDialogs dialogs;
+  const SplitYearRangeList none;
+  CDlgYearRange dialog(dialogs, &none, nullptr, 2024);
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  dialog.close();
+  dialog.reject();
+  QVERIFY(dialog.isVisible());
+  QVERIFY(dialogs.Requests().isEmpty());
+  // A heading click sorts the rows, and OK takes them in the order shown.
+  dialog.FromList()->setCurrentText("2020");
+  dialog.ToList()->setCurrentText("2020");
+  dialog.OnAdd();
+  dialog.FromList()->setCurrentText("1999");
+  dialog.ToList()->setCurrentText("2000");
+  dialog.OnAdd();
+  dialog.Grid()->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+  emit dialog.Grid()->horizontalHeader()->sectionClicked(0);
+  QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.Result().first()->from, 1999);
+  QCOMPARE(dialog.Result().last()->from, 2020);
+}
+
+void TestRangeDialogs::yearListsRunFromThisYearTo1980() {
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgYearRange dialog(dialogs, nullptr, nullptr, 2024);
+  QCOMPARE(dialog.FromList()->count(), 45);
+  QCOMPARE(dialog.FromList()->itemText(0), QString("2024"));
+  QCOMPARE(dialog.ToList()->itemText(44), QString("1980"));
+  QCOMPARE(dialog.FromList()->currentIndex(), 0);
+  CDlgYearRange early(dialogs, nullptr, nullptr, 1979);
+  QCOMPARE(early.FromList()->count(), 0);
+  CDlgYearRange now(dialogs, nullptr);
+  QCOMPARE(now.FromList()->itemText(0), QString::number(QDate::currentDate().year()));
+}
+
+QTEST_MAIN(TestRangeDialogs)
+#include "tst_rangedialogs.moc"

@@ -1,0 +1,28 @@
+// Small source databases for the window tests, made with the Notes layer in the test, and a
+// seam whose stop question can wait for something before it answers.
+#pragma once
+
+#include "platform/kit/scripteddialogs.h"
+#include "tests/notes/test_databases.h"
+
+#include <functional>
+
+// Folders, a calendar, a system view from the table and one outside it, user views: the
+// shapes the page's tree shows.
+inline std::vector<LNViewDesign> MailDesigns() {
+  return {SystemFolder("($Inbox)"),    SystemFolder("($Meetings)", true), UserFolder("Projects"),
+          UserFolder("Projects\\2020"), UserFolder("Projects\\2021"),    UserFolder("Archive\\Old"),
+          SystemView("($All)"),         SystemView("($Unknown)"),        UserView("Reports\\Weekly"),
+          SystemView("($Trash)")};
+}
+
+class CAskingDialogs : public vq::kit::CScriptedDialogs {
+ public:
+  // Runs when a question is asked; its answer wins over the queue.
+  std::function<bool()> onQuestion;
+
+  bool Question(QWidget* parent, const QString& text, const QString& caption = {}) override {
+    const bool queued = CScriptedDialogs::Question(parent, text, caption);
+    return onQuestion ? onQuestion() : queued;
+  }
+};
