@@ -44,6 +44,20 @@ int Sum(const QList<SplitRow>& rows, int SplitRow::*count) {
   return sum;
 }
 
+// A database whose folder "Mail" holds `count` documents of `bodyBytes` each.
+QByteArray MailFolderOf(int count, int bodyBytes) {
+  QByteArray docs;
+  for (int i = 0; i < count; ++i) {
+    docs += QStringLiteral("%1{\"id\": \"d%2\", \"bodyBytes\": %3, \"folders\": [\"Mail\"]}")
+                .arg(i == 0 ? QString() : QStringLiteral(","))
+                .arg(i, 3, 10, QChar(u'0'))
+                .arg(bodyBytes)
+                .toUtf8();
+  }
+  return R"json({"title": "Mail", "views": [ {"name": "Mail", "folder": true} ], "documents": [)json" + docs +
+         "] }";
+}
+
 // Whether this machine lets a test mount file systems of its own (a user
 // and mount namespace).
 bool CanIsolate() {
@@ -202,16 +216,7 @@ TEST_F(SplitProgramTest, CountsSourceDocumentsThatReachNoTarget) {
 // A small file system of its own for the target: the disk fills up mid-copy.
 TEST_F(SplitProgramTest, FullDiskEndsWithFailuresAndAnOpenableTarget) {
   if (!CanIsolate()) GTEST_SKIP() << "no mount namespace here for a small file system";
-  QByteArray docs;
-  for (int i = 0; i < 40; ++i) {
-    docs += QStringLiteral("%1{\"id\": \"d%2\", \"bodyBytes\": 40000, \"folders\": [\"Mail\"]}")
-                .arg(i == 0 ? QString() : QStringLiteral(","))
-                .arg(i, 2, 10, QChar(u'0'))
-                .toUtf8();
-  }
-  const QString source = Build(QStringLiteral("mail.nsf"),
-                               R"json({"title": "Mail", "views": [ {"name": "Mail", "folder": true} ], "documents": [)json" +
-                                   docs + "] }");
+  const QString source = Build(QStringLiteral("mail.nsf"), MailFolderOf(40, 40000));
   const QString disk = Path(QStringLiteral("disk"));
   ASSERT_TRUE(QDir().mkpath(disk));
   const QString json = Path(QStringLiteral("run.json"));
@@ -272,16 +277,7 @@ TEST_F(SplitProgramTest, ReadOnlyTargetFolderEndsWithAMessage) {
 // The source goes away while its documents are copied: whatever the layer
 // can still read, the rows add up and the end matches them.
 TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {
-  QByteArray docs;
-  for (int i = 0; i < 300; ++i) {
-    docs += QStringLiteral("%1{\"id\": \"d%2\", \"bodyBytes\": 20000, \"folders\": [\"Mail\"]}")
-                .arg(i == 0 ? QString() : QStringLiteral(","))
-                .arg(i, 3, 10, QChar(u'0'))
-                .toUtf8();
-  }
-  const QString source = Build(QStringLiteral("mail.nsf"),
-                               R"json({"title": "Mail", "views": [ {"name": "Mail", "folder": true} ], "documents": [)json" +
-                                   docs + "] }");
+  const QString source = Build(QStringLiteral("mail.nsf"), MailFolderOf(300, 20000));
   const QString target = Path(QStringLiteral("out"));
   const QString json = Path(QStringLiteral("run.json"));
   QProcess process;
