@@ -25,8 +25,8 @@ constexpr const char* kUsage =
     "  --report FILE     write the HTML report\n"
     "  --json FILE       write the rows as JSON\n"
     "  --quiet           no progress bar and no table\n"
-    "Exit codes: 0 done, 1 input refused or a target not created, 2 usage error,\n"
-    "3 stopped (Ctrl+C).\n";
+    "Exit codes: 0 done, 1 input refused or the first target not created, 2 usage error,\n"
+    "3 stopped (Ctrl+C), 4 completed with failed items or target files not created.\n";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "cli/split_args.h"
 #include "cli/split_output.h"
 #include "manager/engine/file_system.h"
+#include "manager/engine/output_path_check.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_start.h"
 #include "manager/engine/status_rows.h"
@@ -110,8 +111,19 @@ struct SplitCommand {
   CMemoryFolderTree tree;
   CStatusGridModel grid{StatusColumnTitles()};
   SplitRunSummary summary;
+  SplitRunOutcome outcome;
   bool failed = false;  // the engine showed a message: a target it could not create
 };
+
+// Refuses, before anything is made, a report or JSON path that would take
+// the place of the source, a target or another database.
+bool CheckOutputPaths(const SplitArgs& args, QString& error) {
+  for (const QString& path : {args.reportPath, args.jsonPath}) {
+    if (!path.isEmpty() && !CheckReportOutputPath(path, args.source, args.targetFolder, error))
+      return false;
+  }
+  return true;
+}
 
 // Parse: the words into `command.args`. kSplitExitDone when they are usable.
 int Parse(const QStringList& words, SplitCommand& command, std::FILE* err) {
@@ -200,6 +212,9 @@ void Run(SplitCommand& command, std::FILE* err) {
   loop.exec();
   interruptPoll.stop();
   command.summary.stopped = thread->GetStopState() == RUN_STATE_STOP;
+  command.outcome = thread->GetRunOutcome();
+  command.summary.notInAnyTarget = command.outcome.notInAnyTarget;
+  command.summary.failedItems = command.outcome.failedItems;
   thread.reset();  // waits for the thread's end
   console.EndProgress();
   // The engine shows a message only for a failure: the run did not do what was asked.
@@ -210,14 +225,18 @@ void Run(SplitCommand& command, std::FILE* err) {
 int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
   const SplitArgs& args = command.args;
   const SplitRunSummary& summary = command.summary;
-  int exitCode = command.failed ? kSplitExitRefused : kSplitExitDone;
+  const SplitRunOutcome& outcome = command.outcome;
+  int exitCode = kSplitExitDone;
+  if (outcome.firstTargetFailed) {
+    exitCode = kSplitExitRefused;
+  } else if (HasFailures(outcome) || command.failed) {
+    exitCode = kSplitExitFailures;
+  }
   if (!args.quiet) {
     PrintStatusTable(command.grid, out);
-    if (summary.stopped) {
-      PrintLine(out, kMsgStopped);
-    } else if (!command.failed) {
-      PrintLine(out, kMsgCompleted);
-    }
+    if (const QString line = NotInAnyTargetText(outcome); !line.isEmpty()) PrintLine(out, line);
+    // The run's start failed: the engine's message said so, and no end follows.
+    if (!outcome.firstTargetFailed) PrintLine(out, SplitEndMessage(summary.stopped, outcome));
   }
   if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid)) {
     PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.jsonPath));
@@ -249,6 +268,10 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   command.summary.targetFolder = command.args.targetFolder;
 
   QString error;
+  if (!CheckOutputPaths(command.args, error)) {
+    PrintLine(err, error);
+    return kSplitExitRefused;
+  }
   if (!OpenAndTick(command, error) || !Check(command, error)) {
     PrintLine(err, error);
     Close(command);

@@ -12,6 +12,7 @@ enum : int {
   kSplitExitRefused = 1,
   kSplitExitUsage = 2,
   kSplitExitStopped = 3,
+  kSplitExitFailures = 4,  // completed, but documents failed or targets were not created
 };
 
 // `words` are the arguments after the program name.

@@ -56,13 +56,16 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
         {QStringLiteral("status"), grid.GetCellValue(row, STATUS_COL_STATUS).toString()},
     });
   }
-  const QJsonObject root{
+  QJsonObject root{
       {QStringLiteral("operation"), summary.operationText},
       {QStringLiteral("source"), summary.source},
       {QStringLiteral("targetFolder"), summary.targetFolder},
       {QStringLiteral("stopped"), summary.stopped},
+      {QStringLiteral("failedItems"), static_cast<qint64>(summary.failedItems)},
       {QStringLiteral("rows"), rows},
   };
+  if (summary.notInAnyTarget >= 0)
+    root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
 
 struct SplitRunSummary {
@@ -13,6 +14,8 @@ struct SplitRunSummary {
   QString source;
   QString targetFolder;
   bool stopped = false;
+  std::int64_t failedItems = 0;
+  std::int64_t notInAnyTarget = -1;  // -1: unknown, left out of the JSON
 };
 
 void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out);

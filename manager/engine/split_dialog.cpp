@@ -6,12 +6,14 @@
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/message_pump.h"
+#include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 
 CDlgSplitThread::CDlgSplitThread() : m_strSamplePath(SampleDatabasePath()) {}
@@ -57,8 +59,17 @@ void SplitWorkerProc(CDlgSplitThread* dialog) {
 }
 
 void CDlgSplitThread::RunSplit() {
+  // Counted first: the end says how many of these reached no target file.
+  if (m_job.source != nullptr && !m_job.source->m_database.IsNull()) {
+    LNINT64 documents = 0;
+    QString dropped;
+    if (NotesGuard(dropped, [&] { return m_job.source->m_database.GetDocumentCount(&documents); }))
+      m_pOutcome->sourceDocuments = documents;
+  }
   QString errorText;
   if (!SetupFirstTarget(errorText)) {
+    m_pOutcome->firstTargetFailed = true;
+    FinishOutcome();
     if (m_job.messages != nullptr) m_job.messages->ShowMessage(errorText);
     return;
   }
@@ -73,6 +84,14 @@ void CDlgSplitThread::RunSplit() {
     ProcessTreeItem(c);
   }
   m_pTarget.reset();  // closes the last target
+  FinishOutcome();
+}
+
+void CDlgSplitThread::FinishOutcome() {
+  std::sort(m_copiedNotes.begin(), m_copiedNotes.end());
+  const auto copied = std::unique(m_copiedNotes.begin(), m_copiedNotes.end()) - m_copiedNotes.begin();
+  if (m_pOutcome->sourceDocuments >= 0)
+    m_pOutcome->notInAnyTarget = std::max<std::int64_t>(0, m_pOutcome->sourceDocuments - copied);
 }
 
 void CDlgSplitThread::ProcessTreeItem(TreeItem item) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "manager/engine/split_job.h"
+#include "manager/engine/split_outcome.h"
 #include "manager/engine/status_row_styler.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/run_state.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class CDlgSplitThreadTestAccess;
 
@@ -42,6 +44,9 @@ class CDlgSplitThread : public QObject {
   // The state itself, for an owner that must reach it after this object has
   // gone (the split thread).
   std::shared_ptr<std::atomic<std::int32_t>> SharedStopState() const { return m_nState; }
+  // What the run's end reports besides its rows, for an owner that reads it
+  // after kSplitFinishedEvent (the worker has written it by then).
+  std::shared_ptr<const SplitRunOutcome> SharedOutcome() const { return m_pOutcome; }
   // True once the split thread has started the run.
   bool IsStarted() const { return m_bStarted.load(); }
 
@@ -69,7 +74,16 @@ class CDlgSplitThread : public QObject {
   // Targets.
   bool SetupFirstTarget(QString& errorText);
   void RecreateTargetManager();
+  // A new target database for `fileName` in `folder`, made current. A name
+  // that another run claims between the test and the creation moves on to
+  // the next free name.
+  bool CreateNamedTarget(const QString& folder, const QString& fileName, QString& errorText);
   void PrepareFolderTarget(TreeItem item);
+  // A row for a folder whose own target could not be created: its
+  // documents counted failed, the reason in its status.
+  void RecordTargetNotMade(const QString& displayPath);
+  // The outcome's counts of documents, once the walk is over.
+  void FinishOutcome();
   // Per folder and per document.
   void ProcessFolder(TreeItem item);
   // Whether `document` is copied. For a size split it may first start a new
@@ -101,6 +115,9 @@ class CDlgSplitThread : public QObject {
   std::int32_t m_nTotal = 0;
   std::int32_t m_nDone = 0;
   CStatusRowStyler m_styler;
+  QString m_strTargetError;           // why the last target was not created
+  std::vector<NOTEID> m_copiedNotes;  // source documents copied, repeats included
+  std::shared_ptr<SplitRunOutcome> m_pOutcome = std::make_shared<SplitRunOutcome>();
   std::thread m_worker;
 };
 

@@ -27,7 +27,9 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
 
   PrepareFolderTarget(item);
   CVelmoraNSFFileManager* source = m_job.source;
-  if (!m_pTarget || m_pTarget->m_database.IsNull() || source == nullptr || source->m_database.IsNull()) {
+  if (source == nullptr || source->m_database.IsNull()) return;
+  if (!m_pTarget || m_pTarget->m_database.IsNull()) {
+    if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) RecordTargetNotMade(displayPath);
     return;
   }
   FinishCurrentRow();
@@ -81,6 +83,11 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
         NotesGuard(dropped, [&] { return copy.Close(); });
       }
       IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
+      if (ok) {
+        m_copiedNotes.push_back(document.GetNoteID());
+      } else {
+        ++m_pOutcome->failedItems;
+      }
     }
     if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
     document.DeleteBody();
@@ -88,6 +95,36 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
     NotesGuard(dropped, [&] { return sourceFolder.Goto(LNVFNAVIGATE_NEXT, &entry); });
   }
 
+  ++m_nDone;
+  if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
+}
+
+void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath) {
+  FinishCurrentRow();
+  m_currentRow = STATUSROW_NULL;
+  ++m_pOutcome->targetsNotMade;
+  LNINT count = 0;
+  LNViewFolder sourceFolder;
+  if (OpenSourceFolder(*m_job.source, displayPath, sourceFolder)) {
+    QString dropped;
+    NotesGuard(dropped, [&] { count = sourceFolder.GetEntryCount(); });
+    NotesGuard(dropped, [&] { return sourceFolder.Close(); });
+  }
+  m_pOutcome->failedItems += count;
+  if (IStatusGrid* grid = m_job.statusGrid) {
+    StatusRowValues values;
+    values.nsfName = m_strTargetPath;
+    values.folderName = displayPath;
+    values.itemCount = static_cast<std::int32_t>(count);
+    values.failed = values.itemCount;
+    const StatusRow row = CreateStatusRow(*grid, values, m_styler);
+    if (row != STATUSROW_NULL) {
+      const QString reason = QString(kStatusTargetNotCreated).replace(kMsgErrorPlaceholder, m_strTargetError);
+      grid->SetCellValue(row, STATUS_COL_STATUS, reason);
+      m_styler.PaintStopped(*grid, row);
+      m_styler.RestoreDataCells(*grid, row);
+    }
+  }
   ++m_nDone;
   if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
 }

@@ -17,9 +17,21 @@ bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
     return false;
   }
   if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) return true;
-  m_strTargetPath = GetUniqueTargetPath(m_job.options->targetFolder, m_job.options->sourceFileName);
-  RecreateTargetManager();
-  return CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText);
+  return CreateNamedTarget(m_job.options->targetFolder, m_job.options->sourceFileName, errorText);
+}
+
+bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fileName,
+                                        QString& errorText) {
+  // Creation claims the name atomically; a failure with the name now taken
+  // lost it to another writer. Bounded, so that a folder that keeps filling
+  // up cannot hold the run.
+  constexpr int kClaimAttempts = 100;
+  for (int attempt = 1;; ++attempt) {
+    m_strTargetPath = GetUniqueTargetPath(folder, fileName);
+    RecreateTargetManager();
+    if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText)) return true;
+    if (attempt == kClaimAttempts || !QFileInfo::exists(m_strTargetPath)) return false;
+  }
 }
 
 void CDlgSplitThread::RecreateTargetManager() {
@@ -34,10 +46,9 @@ void CDlgSplitThread::PrepareFolderTarget(TreeItem item) {
   const ST_SPLIT_OPTIONS& options = *m_job.options;
   if (options.operation != SPLIT_FOLDERS_MULTIPLE) return;
   const QString name = m_strFolderText + QStringLiteral("_") + options.sourceFileName;
-  m_strTargetPath = GetUniqueTargetPath(options.targetFolder, name);
-  RecreateTargetManager();
-  QString dropped;
-  CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, dropped);
+  m_strTargetError.clear();
+  // Shown in the folder's row when the file cannot be made (RecordTargetNotMade).
+  CreateNamedTarget(options.targetFolder, name, m_strTargetError);
 }
 
 bool CDlgSplitThread::CheckTargetSize() {
@@ -46,9 +57,8 @@ bool CDlgSplitThread::CheckTargetSize() {
   if (GetFileSize64(m_strTargetPath) < options.sizeLimit) return true;
 
   QString errorText;
-  m_strTargetPath = GetUniqueTargetPath(options.targetFolder, options.sourceFileName);
-  RecreateTargetManager();
-  if (!CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText)) {
+  if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {
+    ++m_pOutcome->targetsNotMade;
     if (m_job.messages != nullptr) m_job.messages->ShowMessage(errorText);
     return false;
   }

@@ -8,6 +8,7 @@ CThreadSplitPST::~CThreadSplitPST() {
 bool CThreadSplitPST::CreateSplitDialog() {
   m_pDialog = std::make_unique<CDlgSplitThread>();
   m_runState = m_pDialog->SharedStopState();
+  m_outcome = m_pDialog->SharedOutcome();
   m_pDialog->moveToThread(this);
   return true;
 }
@@ -20,6 +21,10 @@ void CThreadSplitPST::SetStopState(std::int32_t state) {
 
 std::int32_t CThreadSplitPST::GetStopState() const {
   return m_runState ? m_runState->load() : RUN_STATE_RUNNING;
+}
+
+SplitRunOutcome CThreadSplitPST::GetRunOutcome() const {
+  return m_outcome ? *m_outcome : SplitRunOutcome();
 }
 
 void CThreadSplitPST::run() {

@@ -32,6 +32,9 @@ class CThreadSplitPST : public QThread {
   // of this object, also after the dialog has gone.
   void SetStopState(std::int32_t state);
   std::int32_t GetStopState() const;
+  // What the run's end reported besides its rows; read it after
+  // kSplitFinishedEvent.
+  SplitRunOutcome GetRunOutcome() const;
 
  protected:
   void run() override;
@@ -39,4 +42,5 @@ class CThreadSplitPST : public QThread {
  private:
   std::unique_ptr<CDlgSplitThread> m_pDialog;
   std::shared_ptr<std::atomic<std::int32_t>> m_runState;
+  std::shared_ptr<const SplitRunOutcome> m_outcome;
 };

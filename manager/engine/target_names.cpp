@@ -66,7 +66,10 @@ bool TargetFileExists(const QString& folder, const QString& baseName, const QStr
   return EntryExists(JoinName(WithoutTrailingSlashes(trimmedFolder), base, extension.trimmed()));
 }
 
-QString EnsureSubFolder(const QString& parent, const QString& child) {
+namespace {
+
+// What EnsureSubFolder returns, made nothing.
+QString SubFolderPath(const QString& parent, const QString& child) {
   QString name = CleanFileNamePart(child);
   const QString base = WithoutTrailingSlashes(parent);
   const qsizetype room = kMaxTargetPath - base.size() - 1;
@@ -74,22 +77,39 @@ QString EnsureSubFolder(const QString& parent, const QString& child) {
     const QString cut = TrimEnd(LeftWhole(name, room));
     if (!cut.isEmpty()) name = cut;
   }
-  const QString path = WithoutTrailingSlashes(base + u'/' + name);
-  // A failure shows later, when the database cannot be created here.
+  return WithoutTrailingSlashes(base + u'/' + name);
+}
+
+// What EnsureFolderPath returns, made nothing.
+QString FolderPath(const QString& folder) {
+  const QString path = WithoutTrailingSlashes(folder);
+  const qsizetype slash = path.lastIndexOf(u'/');
+  if (slash > 0) return SubFolderPath(path.left(slash), path.mid(slash + 1));
+  return SubFolderPath(path, QString());
+}
+
+// `path`, its last level made when missing. A failure shows later, when the
+// database cannot be created there.
+QString MadeFolder(const QString& path) {
   if (!path.isEmpty() && !EntryExists(path)) mkdir(QFile::encodeName(path).constData(), 0777);
   return path;
 }
 
-QString EnsureFolderPath(const QString& folder) {
-  const QString path = WithoutTrailingSlashes(folder);
-  const qsizetype slash = path.lastIndexOf(u'/');
-  if (slash > 0) return EnsureSubFolder(path.left(slash), path.mid(slash + 1));
-  return EnsureSubFolder(path, QString());
+}  // namespace
+
+QString EnsureSubFolder(const QString& parent, const QString& child) {
+  return MadeFolder(SubFolderPath(parent, child));
 }
 
-QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
-  QString base = fileName;
-  QString extension;
+QString EnsureFolderPath(const QString& folder) { return MadeFolder(FolderPath(folder)); }
+
+QString TargetFolderPath(const QString& folder) {
+  return folder.startsWith(u'/') ? FolderPath(folder) : SubFolderPath(GetAppDirectory(), folder);
+}
+
+void SplitTargetFileName(const QString& fileName, QString& base, QString& extension) {
+  base = fileName;
+  extension.clear();
   const qsizetype dot = fileName.lastIndexOf(u'.');
   if (dot > 0) {
     base = fileName.left(dot);
@@ -100,6 +120,12 @@ QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
   if (base.isEmpty()) base = QStringLiteral("Unknown");
   while (extension.startsWith(u'.')) extension.remove(0, 1);
   while (extension.endsWith(u'.')) extension.chop(1);
+}
+
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
+  QString base;
+  QString extension;
+  SplitTargetFileName(fileName, base, extension);
 
   const QString dir = folder.startsWith(u'/') ? EnsureFolderPath(folder)
                                               : EnsureSubFolder(GetAppDirectory(), folder);

@@ -26,6 +26,13 @@ bool TargetFileExists(const QString& folder, const QString& baseName, const QStr
 // `folder` (absolute) with its last level created when it is missing.
 QString EnsureFolderPath(const QString& folder);
 
+// The folder GetUniqueTargetPath puts files for `folder` in, made nothing.
+QString TargetFolderPath(const QString& folder);
+
+// The cleaned base name ("Unknown" when nothing is left) and extension (no
+// dots at either end) of the target files named after `fileName`.
+void SplitTargetFileName(const QString& fileName, QString& base, QString& extension);
+
 // parent/child with the child cleaned, created when missing (its parent is
 // never created). A joined path over kMaxTargetPath has its child cut to fit
 // when at least one character of it fits.

@@ -48,3 +48,27 @@ inline constexpr QLatin1String kMsgPathPlaceholder{"<<NSF>>"};
 inline constexpr QLatin1String kMsgStopQuestion{"Are you sure you want to stop the process?"};
 inline constexpr QLatin1String kMsgCompleted{"Process completed successfully."};
 inline constexpr QLatin1String kMsgStopped{"Process stoped by user."};
+
+// The end of a run that did not copy everything it was asked to. "<<N>>"
+// stands for a number.
+inline constexpr QLatin1String kMsgCountPlaceholder{"<<N>>"};
+inline constexpr QLatin1String kMsgCompletedWithFailures{
+    "Process completed with <<N>> failed items: see the \"Failed Items\" column."};
+inline constexpr QLatin1String kMsgCompletedTargetsNotCreated{
+    "Process completed, but <<N>> target files could not be created."};
+inline constexpr QLatin1String kMsgNotInAnyTarget{"Source documents in no target file: <<N>>"};
+// The "Status" of a folder whose own target file could not be created;
+// "<<ERR>>" stands for the reason.
+inline constexpr QLatin1String kMsgErrorPlaceholder{"<<ERR>>"};
+inline constexpr QLatin1String kStatusTargetNotCreated{"Target not created: <<ERR>>"};
+
+// A report or JSON file that must not be written; "<<NSF>>" stands for its path.
+inline constexpr QLatin1String kMsgOutputIsSource{
+    "\"<<NSF>>\" is the source database: choose another file."};
+inline constexpr QLatin1String kMsgOutputLinksToSource{
+    "\"<<NSF>>\" leads to the source database: choose another file."};
+inline constexpr QLatin1String kMsgOutputIsTargetName{
+    "\"<<NSF>>\" lies in the target folder under a name a target file may take: "
+    "choose another file."};
+inline constexpr QLatin1String kMsgOutputIsDatabase{
+    "\"<<NSF>>\" is an NSF database: choose another file."};

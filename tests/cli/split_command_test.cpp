@@ -333,11 +333,24 @@ TEST_F(SplitCommandTest, TargetThatCannotBeCreated) {
   EXPECT_FALSE(single.out.contains("Process completed successfully.")) << single.out.toStdString();
   EXPECT_TRUE(Rows(ReadJson(Path("single.json"))).empty());
 
-  // One file per folder: each folder whose file cannot be made is skipped silently.
+  // One file per folder: each folder whose file cannot be made gets a row
+  // with its documents failed and the reason, and the run ends with exit 4.
   const Result multiple = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("multiple.json")});
-  EXPECT_EQ(multiple.exitCode, 0) << multiple.err.toStdString();
+  EXPECT_EQ(multiple.exitCode, 4) << multiple.err.toStdString();
   EXPECT_TRUE(multiple.err.isEmpty()) << multiple.err.toStdString();
-  EXPECT_TRUE(Rows(ReadJson(Path("multiple.json"))).empty());
+  EXPECT_TRUE(multiple.out.endsWith(
+      "Process completed with 7 failed items: see the \"Failed Items\" column.\n"))
+      << multiple.out.toStdString();
+  const QJsonArray rows = ReadJson(Path("multiple.json"))["rows"].toArray();
+  ASSERT_EQ(rows.size(), static_cast<qsizetype>(kMailRows.size()));
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const QJsonObject row = rows[i].toObject();
+    const auto& [folder, count] = kMailRows[static_cast<std::size_t>(i)];
+    EXPECT_EQ(row["folderName"].toString(), folder);
+    EXPECT_EQ(row["itemCount"].toInt(), count) << folder.toStdString();
+    EXPECT_EQ(row["failed"].toInt(), count) << folder.toStdString();
+    EXPECT_TRUE(row["status"].toString().startsWith("Target not created: ")) << folder.toStdString();
+  }
   EXPECT_FALSE(QFileInfo::exists(Path("missing")));
 }
 

@@ -1,0 +1,27 @@
+#include "manager/engine/split_outcome.h"
+
+#include "manager/notes/messages.h"
+
+namespace {
+
+QString WithCount(QLatin1String text, std::int64_t count) {
+  return QString(text).replace(kMsgCountPlaceholder, QString::number(count));
+}
+
+}  // namespace
+
+bool HasFailures(const SplitRunOutcome& outcome) {
+  return outcome.failedItems > 0 || outcome.targetsNotMade > 0;
+}
+
+QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome) {
+  if (stopped) return kMsgStopped;
+  if (outcome.failedItems > 0) return WithCount(kMsgCompletedWithFailures, outcome.failedItems);
+  if (outcome.targetsNotMade > 0)
+    return WithCount(kMsgCompletedTargetsNotCreated, outcome.targetsNotMade);
+  return kMsgCompleted;
+}
+
+QString NotInAnyTargetText(const SplitRunOutcome& outcome) {
+  return outcome.notInAnyTarget < 0 ? QString() : WithCount(kMsgNotInAnyTarget, outcome.notInAnyTarget);
+}

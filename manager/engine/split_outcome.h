@@ -1,0 +1,28 @@
+// SplitRunOutcome: what the end of a split reports besides its status rows,
+// and the end-of-run texts made from it. The engine fills it on the worker
+// thread before it reports its end; a front end reads it after
+// kSplitFinishedEvent (CThreadSplitPST::GetRunOutcome).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct SplitRunOutcome {
+  bool firstTargetFailed = false;    // the run ended at its start, nothing copied
+  std::int64_t failedItems = 0;      // documents counted in "Failed Items"
+  std::int32_t targetsNotMade = 0;   // target files that could not be created
+  std::int64_t sourceDocuments = -1;  // -1: the source could not be counted
+  std::int64_t notInAnyTarget = -1;   // source documents copied nowhere; -1: unknown
+};
+
+// True when the run ended without doing all it was asked: a failed document
+// or a target file that could not be created.
+bool HasFailures(const SplitRunOutcome& outcome);
+
+// The end message: stopped, completed, or completed with failures (naming
+// their number and the "Failed Items" column).
+QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome);
+
+// "Source documents in no target file: N"; empty when the number is unknown.
+QString NotInAnyTargetText(const SplitRunOutcome& outcome);
