@@ -9,6 +9,7 @@
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
@@ -30,16 +31,17 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void OnInterrupt(int) { g_interrupted.store(true); }
 
+void CatchInterrupt(struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, previous);
+}
+
 // Ctrl+C during a run answers the stop question with Yes.
 class InterruptGuard {
  public:
-  InterruptGuard() {
-    g_interrupted = false;
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previous_);
-  }
+  InterruptGuard() { CatchInterrupt(&previous_); }
   ~InterruptGuard() { sigaction(SIGINT, &previous_, nullptr); }
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
@@ -68,15 +70,11 @@ void PrintLine(std::FILE* stream, const QString& text) {
   std::fprintf(stream, "%s\n", text.toUtf8().constData());
 }
 
-QString DisplayPathOf(const IFolderTree& tree, TreeItem item) {
-  return GetItemPath(tree, item).replace(FOLDER_PATH_SEPARATOR, QStringLiteral("\\"));
-}
-
 void CollectByPath(const IFolderTree& tree, TreeItem item, const QString& path, QList<TreeItem>& found) {
-  for (TreeItem c = tree.GetChild(item); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (DisplayPathOf(tree, c) == path) found.append(c);
-    CollectByPath(tree, c, path, found);
-  }
+  WalkFolderTree(tree, item, [&](TreeItem c, int) {
+    if (GetItemDisplayPath(tree, c) == path) found.append(c);
+    return true;
+  });
 }
 
 // Ticks what the arguments name; every item when they name nothing, as the
@@ -141,8 +139,13 @@ bool OpenAndTick(SplitCommand& command, QString& error) {
   if (!InitNotesSession(command.context, error)) return false;
   command.source = std::make_unique<CVelmoraNSFFileManager>(&command.context.m_session);
   if (!command.source->OpenDatabase(command.args.source, error)) return false;
-  QString fillError;  // not shown, as in the manager
+  QString fillError;
   command.source->FillFolderTree(fillError, command.tree);
+  for (const QString& note : command.source->FillNotes()) PrintLine(stderr, note);
+  if (command.tree.GetRoot() == TREEITEM_NULL) {
+    error = QString(kMsgFolderFillFailed).arg(command.args.source, fillError);
+    return false;
+  }
   return TickFolders(command.tree, command.args, error);
 }
 
@@ -190,6 +193,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   job.statusGrid = &command.grid;
   job.messages = &console;
   job.notifyWindow = &notifier;
+  job.targetFolderUsed = &command.summary.targetFolderUsed;
   std::unique_ptr<CThreadSplitPST> thread = StartSplit(job);
 
   QTimer interruptPoll;
@@ -219,12 +223,17 @@ int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
       PrintLine(out, kMsgCompleted);
     }
   }
-  if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid)) {
-    PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.jsonPath));
+  if (!summary.targetFolderUsed.isEmpty()) {
+    PrintLine(args.quiet ? err : out,
+              QString(kMsgTargetFolderRenamed).arg(summary.targetFolder, summary.targetFolderUsed));
+  }
+  QString error;
+  if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid, error)) {
+    PrintLine(err, error);
     exitCode = kSplitExitRefused;
   }
-  if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, command.grid)) {
-    PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.reportPath));
+  if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, command.grid, error)) {
+    PrintLine(err, error);
     exitCode = kSplitExitRefused;
   }
   return summary.stopped ? kSplitExitStopped : exitCode;
@@ -239,6 +248,8 @@ void Close(SplitCommand& command) {
 
 }  // namespace
 
+void CatchEarlyInterrupts() { CatchInterrupt(nullptr); }
+
 int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   SplitCommand command;
   if (const int parsed = Parse(words, command, err); parsed != kSplitExitDone) return parsed;
@@ -249,7 +260,13 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   command.summary.targetFolder = command.args.targetFolder;
 
   QString error;
-  if (!OpenAndTick(command, error) || !Check(command, error)) {
+  const bool ready = OpenAndTick(command, error) && Check(command, error);
+  // Ctrl+C before the run: nothing was made.
+  if (g_interrupted.load()) {
+    Close(command);
+    return kSplitExitStopped;
+  }
+  if (!ready) {
     PrintLine(err, error);
     Close(command);
     return kSplitExitRefused;

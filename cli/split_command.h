@@ -14,5 +14,9 @@ enum : int {
   kSplitExitStopped = 3,
 };
 
+// Makes Ctrl+C a stop from the program's first moments on: called first
+// thing in main, so an early Ctrl+C also ends with kSplitExitStopped.
+void CatchEarlyInterrupts();
+
 // `words` are the arguments after the program name.
 int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err);

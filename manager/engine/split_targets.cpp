@@ -18,8 +18,22 @@ bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
   }
   if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) return true;
   m_strTargetPath = GetUniqueTargetPath(m_job.options->targetFolder, m_job.options->sourceFileName);
+  NoteTargetFolderUsed();
   RecreateTargetManager();
-  return CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText);
+  return CreateTarget(errorText);
+}
+
+bool CDlgSplitThread::CreateTarget(QString& errorText) {
+  QString reason;
+  if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, reason)) return true;
+  errorText = QString(kMsgCannotCreateTarget).arg(m_strTargetPath, reason);
+  return false;
+}
+
+void CDlgSplitThread::NoteTargetFolderUsed() {
+  if (m_job.targetFolderUsed == nullptr || !m_job.targetFolderUsed->isEmpty()) return;
+  const QString used = QFileInfo(m_strTargetPath).path();
+  if (TargetFolderRenamed(m_job.options->targetFolder, used)) *m_job.targetFolderUsed = used;
 }
 
 void CDlgSplitThread::RecreateTargetManager() {
@@ -35,6 +49,7 @@ void CDlgSplitThread::PrepareFolderTarget(TreeItem item) {
   if (options.operation != SPLIT_FOLDERS_MULTIPLE) return;
   const QString name = m_strFolderText + QStringLiteral("_") + options.sourceFileName;
   m_strTargetPath = GetUniqueTargetPath(options.targetFolder, name);
+  NoteTargetFolderUsed();
   RecreateTargetManager();
   QString dropped;
   CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, dropped);
@@ -48,7 +63,7 @@ bool CDlgSplitThread::CheckTargetSize() {
   QString errorText;
   m_strTargetPath = GetUniqueTargetPath(options.targetFolder, options.sourceFileName);
   RecreateTargetManager();
-  if (!CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText)) {
+  if (!CreateTarget(errorText)) {
     if (m_job.messages != nullptr) m_job.messages->ShowMessage(errorText);
     return false;
   }
@@ -73,6 +88,6 @@ bool CDlgSplitThread::CheckTargetSize() {
     values.itemCount = remaining;
     m_currentRow = CreateStatusRow(*grid, values, m_styler);
   }
-  CreateTargetFolder(*m_pTarget, displayPath, errorText);
+  CreateTargetFolder(*m_pTarget, notesName_, errorText);
   return true;
 }
