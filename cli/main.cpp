@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -25,12 +26,15 @@ constexpr const char* kUsage =
     "  --report FILE     write the HTML report\n"
     "  --json FILE       write the rows as JSON\n"
     "  --quiet           no progress bar and no table\n"
-    "Exit codes: 0 done, 1 input refused or the first target not created, 2 usage error,\n"
-    "3 stopped (Ctrl+C), 4 completed with failed items or target files not created.\n";
+    "Exit codes: 0 done, 1 input refused, the first target not created or an output file\n"
+    "not written, 2 usage error, 3 stopped (Ctrl+C), 4 completed with failed items or\n"
+    "target files not created.\n";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const bool treeMode = argc > 1 && std::strcmp(argv[1], "--tree") == 0;
+  if (!treeMode) CatchEarlyInterrupts();
   QCoreApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments().mid(1);
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();

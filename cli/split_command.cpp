@@ -10,6 +10,7 @@
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
@@ -31,16 +32,17 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void OnInterrupt(int) { g_interrupted.store(true); }
 
+void CatchInterrupt(struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, previous);
+}
+
 // Ctrl+C during a run answers the stop question with Yes.
 class InterruptGuard {
  public:
-  InterruptGuard() {
-    g_interrupted = false;
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previous_);
-  }
+  InterruptGuard() { CatchInterrupt(&previous_); }
   ~InterruptGuard() { sigaction(SIGINT, &previous_, nullptr); }
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
@@ -69,15 +71,11 @@ void PrintLine(std::FILE* stream, const QString& text) {
   std::fprintf(stream, "%s\n", text.toUtf8().constData());
 }
 
-QString DisplayPathOf(const IFolderTree& tree, TreeItem item) {
-  return GetItemPath(tree, item).replace(FOLDER_PATH_SEPARATOR, QStringLiteral("\\"));
-}
-
 void CollectByPath(const IFolderTree& tree, TreeItem item, const QString& path, QList<TreeItem>& found) {
-  for (TreeItem c = tree.GetChild(item); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (DisplayPathOf(tree, c) == path) found.append(c);
-    CollectByPath(tree, c, path, found);
-  }
+  WalkFolderTree(tree, item, [&](TreeItem c, int) {
+    if (GetItemDisplayPath(tree, c) == path) found.append(c);
+    return true;
+  });
 }
 
 // Ticks what the arguments name; every item when they name nothing, as the
@@ -153,8 +151,13 @@ bool OpenAndTick(SplitCommand& command, QString& error) {
   if (!InitNotesSession(command.context, error)) return false;
   command.source = std::make_unique<CVelmoraNSFFileManager>(&command.context.m_session);
   if (!command.source->OpenDatabase(command.args.source, error)) return false;
-  QString fillError;  // not shown, as in the manager
+  QString fillError;
   command.source->FillFolderTree(fillError, command.tree);
+  for (const QString& note : command.source->FillNotes()) PrintLine(stderr, note);
+  if (command.tree.GetRoot() == TREEITEM_NULL) {
+    error = QString(kMsgFolderFillFailed).arg(command.args.source, fillError);
+    return false;
+  }
   return TickFolders(command.tree, command.args, error);
 }
 
@@ -202,6 +205,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   job.statusGrid = &command.grid;
   job.messages = &console;
   job.notifyWindow = &notifier;
+  job.targetFolderUsed = &command.summary.targetFolderUsed;
   std::unique_ptr<CThreadSplitPST> thread = StartSplit(job);
 
   QTimer interruptPoll;
@@ -238,12 +242,17 @@ int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
     // The run's start failed: the engine's message said so, and no end follows.
     if (!outcome.firstTargetFailed) PrintLine(out, SplitEndMessage(summary.stopped, outcome));
   }
-  if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid)) {
-    PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.jsonPath));
+  if (!summary.targetFolderUsed.isEmpty()) {
+    PrintLine(args.quiet ? err : out,
+              QString(kMsgTargetFolderRenamed).arg(summary.targetFolder, summary.targetFolderUsed));
+  }
+  QString error;
+  if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid, error)) {
+    PrintLine(err, error);
     exitCode = kSplitExitRefused;
   }
-  if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, command.grid)) {
-    PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.reportPath));
+  if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, command.grid, error)) {
+    PrintLine(err, error);
     exitCode = kSplitExitRefused;
   }
   return summary.stopped ? kSplitExitStopped : exitCode;
@@ -257,6 +266,8 @@ void Close(SplitCommand& command) {
 }
 
 }  // namespace
+
+void CatchEarlyInterrupts() { CatchInterrupt(nullptr); }
 
 int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   SplitCommand command;
@@ -272,7 +283,13 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     PrintLine(err, error);
     return kSplitExitRefused;
   }
-  if (!OpenAndTick(command, error) || !Check(command, error)) {
+  const bool ready = OpenAndTick(command, error) && Check(command, error);
+  // Ctrl+C before the run: nothing was made.
+  if (g_interrupted.load()) {
+    Close(command);
+    return kSplitExitStopped;
+  }
+  if (!ready) {
     PrintLine(err, error);
     Close(command);
     return kSplitExitRefused;

@@ -1,5 +1,6 @@
 #include "cli/split_output.h"
 
+#include "manager/engine/output_file.h"
 #include "manager/engine/report_export.h"
 #include "manager/engine/report_writer.h"
 #include "manager/engine/status_rows.h"
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -42,7 +42,8 @@ void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out) {
   }
 }
 
-bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid) {
+bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
+                    QString& errorText) {
   QJsonArray rows;
   for (StatusRow row : grid.GetRows()) {
     auto count = [&](int column) { return ReadStatusCount(grid, row, column); };
@@ -60,19 +61,19 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
       {QStringLiteral("operation"), summary.operationText},
       {QStringLiteral("source"), summary.source},
       {QStringLiteral("targetFolder"), summary.targetFolder},
+      {QStringLiteral("targetFolderUsed"),
+       summary.targetFolderUsed.isEmpty() ? summary.targetFolder : summary.targetFolderUsed},
       {QStringLiteral("stopped"), summary.stopped},
       {QStringLiteral("failedItems"), static_cast<qint64>(summary.failedItems)},
       {QStringLiteral("rows"), rows},
   };
   if (summary.notInAnyTarget >= 0)
     root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-  return file.commit();
+  return WriteOutputFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
 }
 
-bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid) {
+bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
+                      QString& errorText) {
   CReportWriter writer;
   writer.SetFilePath(path);
   writer.SetTitle(MakeReportTitle());
@@ -82,5 +83,5 @@ bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const
   for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column) writer.AddColumn(column);
   writer.SetGrid(&grid);
   writer.SetGroupHeadingColumn(STATUS_COL_NSF_NAME);
-  return writer.WriteReportFile();
+  return writer.WriteReportFile(errorText);
 }

@@ -16,8 +16,12 @@ struct SplitRunSummary {
   bool stopped = false;
   std::int64_t failedItems = 0;
   std::int64_t notInAnyTarget = -1;  // -1: unknown, left out of the JSON
+  QString targetFolderUsed;  // set when the target folder's name had to be changed
 };
 
 void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out);
-bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid);
-bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid);
+// Each false with `errorText` naming the file and the reason; no partial file stays.
+bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
+                    QString& errorText);
+bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
+                      QString& errorText);

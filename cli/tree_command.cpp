@@ -2,6 +2,7 @@
 
 #include "cli/tree_format.h"
 #include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 
@@ -49,8 +50,13 @@ int RunTreeCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
       PrintLine(err, errorText);
       return 1;
     }
-    QString fillError;  // the fill's failures are not shown, as in the manager
+    QString fillError;
     manager.FillFolderTree(fillError, tree);
+    for (const QString& note : manager.FillNotes()) PrintLine(err, note);
+    if (tree.GetRoot() == TREEITEM_NULL) {
+      PrintLine(err, QString(kMsgFolderFillFailed).arg(source, fillError));
+      return 1;
+    }
   }
   EndNotesSession(context);
 

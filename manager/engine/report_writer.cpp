@@ -1,5 +1,7 @@
 #include "manager/engine/report_writer.h"
 
+#include "manager/engine/output_file.h"
+
 #include <QFile>
 #include <QMetaType>
 
@@ -105,11 +107,8 @@ QString CReportWriter::BuildPage() const {
   return page;
 }
 
-bool CReportWriter::WriteReportFile() const {
-  QFile file(filePath_);
-  if (filePath_.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+bool CReportWriter::WriteReportFile(QString& errorText) const {
   QString page = BuildPage();
   page.replace(u'\n', QLatin1String("\r\n"));
-  const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + page.toUtf8();
-  return file.write(bytes) == bytes.size() && file.flush();
+  return WriteOutputFile(filePath_, QByteArray("\xEF\xBB\xBF") + page.toUtf8(), errorText);
 }

@@ -23,8 +23,13 @@ class CReportWriter {
   void SetGroupHeadingColumn(int column) { groupHeadingColumn_ = column; }
 
   // Creates (or truncates) the file and writes the page. False when the
-  // file cannot be created or written.
-  bool WriteReportFile() const;
+  // file cannot be created or written (a partial file is removed);
+  // `errorText` then names the file and the reason.
+  bool WriteReportFile(QString& errorText) const;
+  bool WriteReportFile() const {
+    QString dropped;
+    return WriteReportFile(dropped);
+  }
 
  private:
   QString BuildPage() const;

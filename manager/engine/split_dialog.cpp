@@ -5,6 +5,7 @@
 #include "manager/engine/file_system.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
+#include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/message_pump.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
@@ -75,6 +76,11 @@ void CDlgSplitThread::RunSplit() {
   }
   IFolderTree& tree = *m_job.folderTree;
   const TreeItem root = tree.GetRoot();
+  itemNames_.clear();
+  WalkFolderTree(tree, TREEITEM_NULL, [&](TreeItem item, int) {
+    if (const QString name = tree.GetItemName(item); !name.isEmpty()) itemNames_.insert(name);
+    return true;
+  });
   m_nTotal = 0;
   for (TreeItem c = tree.GetChild(root); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
     m_nTotal += (tree.GetCheck(c) ? 1 : 0) + CountCheckedBelow(tree, c);

@@ -15,6 +15,7 @@
 #include "manager/notes/run_state.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -91,8 +92,13 @@ class CDlgSplitThread : public QObject {
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
   void FinishCurrentRow();
-  QString DisplayPath() const;
+  QString DisplayPath() const { return displayPath_; }
   void IncrementCount(int column);
+  // Tells the front end when the target folder's name had to be changed.
+  void NoteTargetFolderUsed();
+  // Creates the target database at m_strTargetPath; a failure's message
+  // names the file and the reason.
+  bool CreateTarget(QString& errorText);
 
   // --- Set by the front end before the run (SetJob), fixed at construction.
   ST_SPLIT_JOB m_job;
@@ -111,6 +117,9 @@ class CDlgSplitThread : public QObject {
   QString m_strTargetPath;  // shown as "NSF Name"
   QString m_strFolderPath;  // levels joined by "<<NSFFOLDER>>"
   QString m_strFolderText;  // tree text of the item being processed
+  QString displayPath_;     // its levels joined by "\"
+  QString notesName_;       // the Notes name of the view or folder it stands for
+  QSet<QString> itemNames_;  // the Notes names items of the tree stand for
   StatusRow m_currentRow = STATUSROW_NULL;
   std::int32_t m_nTotal = 0;
   std::int32_t m_nDone = 0;

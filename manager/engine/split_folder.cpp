@@ -7,11 +7,6 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/notes_guard.h"
 
-QString CDlgSplitThread::DisplayPath() const {
-  QString path = m_strFolderPath;
-  return path.replace(FOLDER_PATH_SEPARATOR, QStringLiteral("\\"));
-}
-
 void CDlgSplitThread::IncrementCount(int column) {
   if (m_job.statusGrid != nullptr) IncrementStatusCount(*m_job.statusGrid, m_currentRow, column);
 }
@@ -20,10 +15,19 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   IFolderTree& tree = *m_job.folderTree;
   m_strFolderPath = GetItemPath(tree, item);
   m_strFolderText = tree.GetItemText(item);
-  const QString displayPath = DisplayPath();
+  displayPath_ = GetItemDisplayPath(tree, item);
+  const QString displayPath = displayPath_;
   if (m_job.statusText != nullptr) m_job.statusText->SetWindowText(displayPath);
   if (m_currentRow != STATUSROW_NULL) FinishCurrentRow();
-  if (m_strFolderText.isEmpty() || m_strFolderText == QStringLiteral("($All)")) return;
+  // An item made for a view or folder names it exactly; a path node stands
+  // for the name its path spells, unless an item of the tree stands for that
+  // one (it is copied there, once).
+  const QString itemName = tree.GetItemName(item);
+  const QString skipped = QStringLiteral("($All)");
+  if (itemName.isEmpty() && (m_strFolderText.isEmpty() || m_strFolderText == skipped)) return;
+  if (itemName == skipped) return;
+  notesName_ = itemName.isEmpty() ? NotesFolderName(displayPath) : itemName;
+  const bool copiedElsewhere = itemName.isEmpty() && itemNames_.contains(notesName_);
 
   PrepareFolderTarget(item);
   CVelmoraNSFFileManager* source = m_job.source;
@@ -42,10 +46,10 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   }
 
   QString dropped;
-  CreateTargetFolder(*m_pTarget, displayPath, dropped);
+  CreateTargetFolder(*m_pTarget, notesName_, dropped);
 
   LNViewFolder sourceFolder;
-  if (!OpenSourceFolder(*source, displayPath, sourceFolder)) return;
+  if (copiedElsewhere || !OpenSourceFolder(*source, notesName_, sourceFolder)) return;
   LNINT count = 0;
   LNINT columns = 0;
   const bool readable = NotesGuard(dropped, [&] {
@@ -71,7 +75,11 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
       if (!document.IsNull() && !NotesGuard(dropped, [&] { return document.Open(0); }))
         document = LNDocument();
     }
-    if (document.IsNull() || !FilterDocument(document)) {
+    // A document the source cannot give is a failure; "filtered" is only
+    // what the operation did not select.
+    if (document.IsNull()) {
+      IncrementCount(STATUS_COL_FAILED);
+    } else if (!FilterDocument(document)) {
       IncrementCount(STATUS_COL_FILTERED);
     } else {
       LNDocument copy;

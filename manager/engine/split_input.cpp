@@ -49,7 +49,7 @@ int CheckSplitInput(SplitInput& input, LNNotesSession& session, QString& error) 
   const IFolderTree* tree = input.folderTree;
   const TreeItem root = tree != nullptr ? tree->GetRoot() : TREEITEM_NULL;
   if (root == TREEITEM_NULL || !AnyCheckedBelow(*tree, root)) {
-    error = kMsgNoFolderTicked;
+    error = root == TREEITEM_NULL && !input.fillError.isEmpty() ? input.fillError : QString(kMsgNoFolderTicked);
     return -1;
   }
   if (input.operation == SPLIT_BY_SIZE && !CheckSizeLimit(input, error)) return 1;

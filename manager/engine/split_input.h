@@ -26,6 +26,9 @@ struct SplitInput {
   int sizeUnit = SIZE_UNIT_NONE;
   std::int64_t sourceSize = 0;  // bytes of the source file
   QString samplePath;           // SampleDatabasePath() in the programs
+  // Why the folder tree is empty, when its fill failed (FolderFillWork):
+  // shown in place of the nothing-ticked refusal.
+  QString fillError;
 };
 
 // The size value times the unit (MB or GB), in 64 bits.

@@ -22,4 +22,7 @@ struct ST_SPLIT_JOB {
   IStatusGrid* statusGrid = nullptr;
   IMessageBoxes* messages = nullptr;
   QObject* notifyWindow = nullptr;           // told with kSplitFinishedEvent at the end
+  // Set by the engine, when the target folder's name had to be changed to be
+  // usable, to the folder the targets were written to; read after the end.
+  QString* targetFolderUsed = nullptr;
 };

@@ -28,10 +28,24 @@ bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fi
   constexpr int kClaimAttempts = 100;
   for (int attempt = 1;; ++attempt) {
     m_strTargetPath = GetUniqueTargetPath(folder, fileName);
+    NoteTargetFolderUsed();
     RecreateTargetManager();
-    if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText)) return true;
+    if (CreateTarget(errorText)) return true;
     if (attempt == kClaimAttempts || !QFileInfo::exists(m_strTargetPath)) return false;
   }
+}
+
+bool CDlgSplitThread::CreateTarget(QString& errorText) {
+  QString reason;
+  if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, reason)) return true;
+  errorText = QString(kMsgCannotCreateTarget).arg(m_strTargetPath, reason);
+  return false;
+}
+
+void CDlgSplitThread::NoteTargetFolderUsed() {
+  if (m_job.targetFolderUsed == nullptr || !m_job.targetFolderUsed->isEmpty()) return;
+  const QString used = QFileInfo(m_strTargetPath).path();
+  if (TargetFolderRenamed(m_job.options->targetFolder, used)) *m_job.targetFolderUsed = used;
 }
 
 void CDlgSplitThread::RecreateTargetManager() {
@@ -83,6 +97,6 @@ bool CDlgSplitThread::CheckTargetSize() {
     values.itemCount = remaining;
     m_currentRow = CreateStatusRow(*grid, values, m_styler);
   }
-  CreateTargetFolder(*m_pTarget, displayPath, errorText);
+  CreateTargetFolder(*m_pTarget, notesName_, errorText);
   return true;
 }

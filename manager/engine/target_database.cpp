@@ -42,9 +42,8 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
   return NotesGuard(errorText, [&] { return target.m_database.Open(0); });
 }
 
-bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPath, QString& errorText) {
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& name, QString& errorText) {
   target.CloseCurrentFolder();
-  const QString name = NotesFolderName(displayPath);
   LNViewFolder& folder = target.m_currentFolder;
 
   const bool found = NotesGuard(
@@ -67,11 +66,11 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPa
   return true;
 }
 
-bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath, LNViewFolder& folder) {
+bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNViewFolder& folder) {
   QString dropped;
   const bool ok = NotesGuard(dropped, [&] {
     const LNSTATUS found =
-        source.m_database.GetViewFolder(TextToLNString(NotesFolderName(displayPath)), &folder);
+        source.m_database.GetViewFolder(TextToLNString(name), &folder);
     return found != LNNOERROR || folder.IsNull() ? found : folder.Open(0);
   });
   return ok && !folder.IsNull();

@@ -12,17 +12,18 @@
 bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& samplePath,
                           const QString& targetPath, QString& errorText);
 
-// Makes the folder of `displayPath` (a leading "Folders\" dropped) the
-// target's current folder: an existing view or folder of exactly that name,
-// or a new folder. True when the target has an open current folder.
-bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPath, QString& errorText);
+// Makes the folder `notesName` the target's current folder: an existing view
+// or folder of exactly that name, or a new folder. True when the target has
+// an open current folder.
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName, QString& errorText);
 
-// Finds and opens the source's view or folder of `displayPath`.
-bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath, LNViewFolder& folder);
+// Finds and opens the source's view or folder `notesName`.
+bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName, LNViewFolder& folder);
 
 // Saves a copied document and files it into the target's current folder:
 // true when either worked; false without a current folder.
 bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy);
 
-// The Notes name of a folder's display path.
+// The Notes name a path node's display path stands for (a leading
+// "Folders\" dropped); an item made for a view or folder keeps its own.
 QString NotesFolderName(const QString& displayPath);

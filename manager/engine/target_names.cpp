@@ -141,3 +141,10 @@ QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
     candidate = base + QString::number(counter);
   return JoinName(dir, candidate, extension);
 }
+
+bool TargetFolderRenamed(const QString& requested, const QString& used) {
+  const QString asked = WithoutTrailingSlashes(requested.trimmed());
+  const QString made = WithoutTrailingSlashes(used);
+  if (asked.isEmpty()) return false;
+  return asked.mid(asked.lastIndexOf(u'/') + 1) != made.mid(made.lastIndexOf(u'/') + 1);
+}

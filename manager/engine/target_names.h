@@ -37,3 +37,7 @@ void SplitTargetFileName(const QString& fileName, QString& base, QString& extens
 // never created). A joined path over kMaxTargetPath has its child cut to fit
 // when at least one character of it fits.
 QString EnsureSubFolder(const QString& parent, const QString& child);
+
+// Whether the folder the targets went to (`used`) carries another last level
+// than the one asked for (`requested`): a name cleaned or cut to be usable.
+bool TargetFolderRenamed(const QString& requested, const QString& used);

@@ -10,6 +10,12 @@
 
 class CVelmoraNSFFileManager;
 
-// A source that cannot be opened leaves the tree empty; failures are not
-// reported (the page's own checks meet an empty tree). Returns 0.
-int FolderFillWork(CVelmoraNSFFileManager& manager, const QString& path, IFolderTree& tree);
+// A source that cannot be opened leaves the tree empty; `errorText` then says
+// why, naming the path (the page shows it in place of its nothing-ticked
+// refusal), and is empty otherwise. Returns 0.
+int FolderFillWork(CVelmoraNSFFileManager& manager, const QString& path, IFolderTree& tree,
+                   QString& errorText);
+inline int FolderFillWork(CVelmoraNSFFileManager& manager, const QString& path, IFolderTree& tree) {
+  QString dropped;
+  return FolderFillWork(manager, path, tree, dropped);
+}

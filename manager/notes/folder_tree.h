@@ -1,7 +1,8 @@
 // IFolderTree: the folder tree as the fill and the split engine see it.
 //
 // An item is an opaque handle (0 = none) carrying a text, a picture index, a
-// check mark and an item data value. The GUI's tree control implements this by
+// check mark, an item data value and, for an item that stands for a Notes
+// view or folder, the exact Notes name it was made from. The GUI's tree control implements this by
 // handing each call to the user-interface thread; CMemoryFolderTree keeps the
 // items in memory for the engine, the command line and the tests.
 #pragma once
@@ -35,6 +36,11 @@ class IFolderTree {
   virtual bool Expand(TreeItem item) = 0;
   virtual QString GetItemText(TreeItem item) const = 0;
   virtual int GetImage(TreeItem item) const = 0;
+  // The exact Notes name of the view or folder the item stands for, kept
+  // beside its text: the engine looks this name up, never one rebuilt from
+  // texts. Empty (never set) for the database node and path nodes.
+  virtual bool SetItemName(TreeItem item, const QString& name) = 0;
+  virtual QString GetItemName(TreeItem item) const = 0;
 
   // Navigation in tree order. GetRoot is the first top-level item;
   // GetChild(TREEITEM_NULL) is the same. Each returns TREEITEM_NULL at the end.

@@ -3,6 +3,7 @@
 // placed at most once; the first pass that reaches it decides its picture.
 #include "manager/notes/folder_images.h"
 #include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/system_names.h"
@@ -27,11 +28,6 @@ constexpr NamedView kNamedViews[] = {
     {u"($Trash)", IMAGE_TRASH, u"MiniView - Trash2"},
 };
 
-// Inserts a view or folder item and shows it by expanding its parent.
-void InsertNamedItem(IFolderTree& tree, const QString& text, int image, TreeItem parent) {
-  if (tree.InsertItem(text, image, parent, TreeInsert::Sorted) != TREEITEM_NULL) tree.Expand(parent);
-}
-
 LNINT ArrayCount(const LNViewFolderArray& array, QString& errorText) {
   LNINT count = 0;
   if (!array.IsNull()) NotesGuard(errorText, [&] { count = array.GetCount(); });
@@ -40,8 +36,28 @@ LNINT ArrayCount(const LNViewFolderArray& array, QString& errorText) {
 
 }  // namespace
 
+bool CVelmoraNSFFileManager::MarkAdded(const QString& name) {
+  if (addedNames_.contains(name)) return false;
+  addedNames_.insert(name);
+  m_listAdded.append(name);
+  return true;
+}
+
+// Shown by expanding its parent; the index lets a later folder path find it.
+void CVelmoraNSFFileManager::InsertNamedItem(const QString& text, const QString& name, int image,
+                                             TreeItem parent, IFolderTree& tree) {
+  const TreeItem item = tree.InsertItem(text, image, parent, TreeInsert::Sorted);
+  if (item == TREEITEM_NULL) return;
+  tree.SetItemName(item, name);
+  fillIndex_.Add(parent, text, item);
+  tree.Expand(parent);
+}
+
 void CVelmoraNSFFileManager::FillFolderTree(QString& errorText, IFolderTree& tree) {
   m_listAdded.clear();
+  addedNames_.clear();
+  fillIndex_ = CFolderTreeIndex();
+  fillNotes_.clear();
 
   if (m_database.IsNull()) return;
   if (!m_database.IsOpen()) {
@@ -108,33 +124,34 @@ void CVelmoraNSFFileManager::AddFolderListElement(LNViewFolder& element, TreeIte
   NotesGuard(errorText, [&] { designRefresh = element.GetAllowDesignRefreshToModify(); });
   NotesGuard(errorText, [&] { name = LNStringToText(element.GetName()); });
 
-  if (m_listAdded.contains(name)) return;
-  m_listAdded.append(name);
+  if (!MarkAdded(name)) return;
 
   if (!designRefresh) {
     // A user folder: one item per level of its name below "Folders".
     QString lastPart;
-    const TreeItem parent = InsertFolderPathNodes(QStringLiteral("Folders\\") + name, lastPart, root, tree);
-    InsertNamedItem(tree, lastPart, IMAGE_FOLDER, parent);
+    bool cut = false;
+    const TreeItem parent =
+        InsertFolderPathNodes(QStringLiteral("Folders\\") + name, lastPart, root, tree, fillIndex_, cut);
+    if (cut) fillNotes_.append(QString(kMsgFolderLevelsCut).arg(kMaxFolderLevels).arg(name.left(80)));
+    InsertNamedItem(lastPart, name, IMAGE_FOLDER, parent, tree);
     return;
   }
   int image = IMAGE_FOLDER;
-  if (MapSystemName(name, image)) InsertNamedItem(tree, name, isCalendar ? IMAGE_CALENDAR : image, root);
+  if (MapSystemName(name, image)) InsertNamedItem(name, name, isCalendar ? IMAGE_CALENDAR : image, root, tree);
 }
 
 void CVelmoraNSFFileManager::AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText,
                                                 IFolderTree& tree) {
   QString name;
   NotesGuard(errorText, [&] { name = LNStringToText(element.GetName()); });
-  if (name.isEmpty() || m_listAdded.contains(name)) return;
-  m_listAdded.append(name);
+  if (name.isEmpty() || !MarkAdded(name)) return;
 
   bool designRefresh = false;
   NotesGuard(errorText, [&] { designRefresh = element.GetAllowDesignRefreshToModify(); });
 
   int image = IMAGE_FOLDER;
   // A user view is one item under its full name, backslashes and all.
-  if (!designRefresh || MapSystemName(name, image)) InsertNamedItem(tree, name, image, root);
+  if (!designRefresh || MapSystemName(name, image)) InsertNamedItem(name, name, image, root, tree);
 }
 
 bool CVelmoraNSFFileManager::AddNamedView(const QString& name, int image, TreeItem root, IFolderTree& tree) {
@@ -146,10 +163,7 @@ bool CVelmoraNSFFileManager::AddNamedView(const QString& name, int image, TreeIt
 
   QString found;
   NotesGuard(dropped, [&] { found = LNStringToText(view.GetName()); });
-  if (!found.isEmpty() && !m_listAdded.contains(found)) {
-    m_listAdded.append(found);
-    InsertNamedItem(tree, found, image, root);
-  }
+  if (!found.isEmpty() && MarkAdded(found)) InsertNamedItem(found, found, image, root, tree);
   NotesGuard(dropped, [&] { return view.Close(); });
   return true;
 }

@@ -4,14 +4,18 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-QString StripBackslashes(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u'\\') ++first;
-  while (last > first && text[last - 1] == u'\\') --last;
-  return text.mid(first, last - first);
+QString JoinItemTexts(const IFolderTree& tree, TreeItem item, const QString& separator) {
+  if (item == TREEITEM_NULL || tree.GetItemData(item) == ITEMDATA_ROOT) return {};
+  QStringList levels{tree.GetItemText(item)};
+  for (TreeItem up = tree.GetParent(item); up != TREEITEM_NULL && tree.GetItemData(up) != ITEMDATA_ROOT;
+       up = tree.GetParent(up))
+    levels.append(tree.GetItemText(up));
+  std::reverse(levels.begin(), levels.end());
+  return levels.join(separator);
 }
 
 }  // namespace
@@ -23,25 +27,34 @@ TreeItem FindChildItem(const IFolderTree& tree, TreeItem parent, const QString& 
 }
 
 QString GetItemPath(const IFolderTree& tree, TreeItem item) {
-  if (item == TREEITEM_NULL || tree.GetItemData(item) == ITEMDATA_ROOT) return {};
-  QStringList levels{tree.GetItemText(item)};
-  for (TreeItem up = tree.GetParent(item); up != TREEITEM_NULL && tree.GetItemData(up) != ITEMDATA_ROOT;
-       up = tree.GetParent(up))
-    levels.prepend(tree.GetItemText(up));
-  return levels.join(FOLDER_PATH_SEPARATOR);
+  return JoinItemTexts(tree, item, FOLDER_PATH_SEPARATOR);
 }
 
-TreeItem InsertFolderPathNodes(QString path, QString& lastPart, TreeItem parent, IFolderTree& tree) {
-  for (qsizetype k = path.indexOf(u'\\'); k > 0; k = path.indexOf(u'\\')) {
-    const QString level = StripBackslashes(path.left(k));
-    path = path.mid(k + 1);
-    TreeItem node = FindChildItem(tree, parent, level);
+QString GetItemDisplayPath(const IFolderTree& tree, TreeItem item) {
+  return JoinItemTexts(tree, item, QStringLiteral("\\"));
+}
+
+TreeItem InsertFolderPathNodes(const QString& path, QString& lastPart, TreeItem parent, IFolderTree& tree,
+                               CFolderTreeIndex& index, bool& cut) {
+  cut = false;
+  qsizetype start = 0;
+  int levels = 1;
+  for (qsizetype k = path.indexOf(u'\\'); k >= 0; k = path.indexOf(u'\\', start)) {
+    if (levels == kMaxFolderLevels) {
+      cut = true;
+      break;
+    }
+    const QString level = path.mid(start, k - start);
+    start = k + 1;
+    ++levels;
+    TreeItem node = index.Find(parent, level);
     if (node == TREEITEM_NULL) {
       node = tree.InsertItem(level, IMAGE_FOLDER, parent, TreeInsert::Sorted);
       tree.SetItemData(node, ITEMDATA_PATHNODE);
+      index.Add(parent, level, node);
     }
     parent = node;
   }
-  lastPart = StripBackslashes(path);
+  lastPart = path.mid(start);
   return parent;
 }

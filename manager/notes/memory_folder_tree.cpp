@@ -1,5 +1,6 @@
 #include "manager/notes/memory_folder_tree.h"
 
+#include <algorithm>
 #include <utility>
 
 const CMemoryFolderTree::Node* CMemoryFolderTree::Find(TreeItem item) const {
@@ -11,23 +12,42 @@ CMemoryFolderTree::Node* CMemoryFolderTree::Find(TreeItem item) {
   return const_cast<Node*>(std::as_const(*this).Find(item));
 }
 
+namespace {
+
+bool Before(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+
+}  // namespace
+
+std::size_t CMemoryFolderTree::InsertPosition(const Children& children, const QString& text,
+                                              TreeInsert where) const {
+  const std::vector<TreeItem>& items = children.items;
+  if (where == TreeInsert::Last) return items.size();
+  auto textBefore = [&](const QString& t, TreeItem item) { return Before(t, Find(item)->text); };
+  if (children.sorted)  // after equal texts
+    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), text, textBefore) -
+                                    items.begin());
+  std::size_t i = 0;
+  while (i < items.size() && !textBefore(text, items[i])) ++i;
+  return i;
+}
+
 TreeItem CMemoryFolderTree::InsertItem(const QString& text, int image, TreeItem parent, TreeInsert where) {
   std::lock_guard lock(mutex_);
   if (parent != TREEITEM_NULL && !Find(parent)) return TREEITEM_NULL;
 
   const TreeItem item = nodes_.size() + 1;
-  // The link that will point at the new item: the parent's first-child slot
-  // or the next-sibling slot of the item it follows.
-  TreeItem* link = parent == TREEITEM_NULL ? &firstTop_ : &Find(parent)->firstChild;
-  while (*link != TREEITEM_NULL) {
-    const Node& sibling = *Find(*link);
-    if (where == TreeInsert::Sorted && QString::compare(text, sibling.text, Qt::CaseInsensitive) < 0) break;
-    link = &Find(*link)->nextSibling;
+  Children& children = parent == TREEITEM_NULL ? top_ : Find(parent)->children;
+  const std::size_t at = InsertPosition(children, text, where);
+  if (at > 0 && Before(text, Find(children.items[at - 1])->text)) children.sorted = false;
+  const TreeItem next = at < children.items.size() ? children.items[at] : TREEITEM_NULL;
+  if (at == 0) {
+    (parent == TREEITEM_NULL ? firstTop_ : Find(parent)->firstChild) = item;
+  } else {
+    Find(children.items[at - 1])->nextSibling = item;
   }
-  const TreeItem next = *link;
-  *link = item;  // before push_back: `link` points into nodes_ (or at firstTop_)
+  children.items.insert(children.items.begin() + static_cast<std::ptrdiff_t>(at), item);
 
-  Node node;
+  Node node;  // pushed last: the references above point into nodes_
   node.text = text;
   node.image = image;
   node.parent = parent;
@@ -68,6 +88,20 @@ QString CMemoryFolderTree::GetItemText(TreeItem item) const {
   std::lock_guard lock(mutex_);
   const Node* node = Find(item);
   return node ? node->text : QString();
+}
+
+bool CMemoryFolderTree::SetItemName(TreeItem item, const QString& name) {
+  std::lock_guard lock(mutex_);
+  Node* node = Find(item);
+  if (!node) return false;
+  node->name = name;
+  return true;
+}
+
+QString CMemoryFolderTree::GetItemName(TreeItem item) const {
+  std::lock_guard lock(mutex_);
+  const Node* node = Find(item);
+  return node ? node->name : QString();
 }
 
 int CMemoryFolderTree::GetImage(TreeItem item) const {
@@ -118,6 +152,7 @@ void CMemoryFolderTree::DeleteAllItems() {
   std::lock_guard lock(mutex_);
   nodes_.clear();
   firstTop_ = TREEITEM_NULL;
+  top_ = Children();
 }
 
 int CMemoryFolderTree::GetCount() const {

@@ -2,12 +2,16 @@
 //
 // Items live in one vector; a handle is the item's index + 1, so a handle
 // that is not (or no longer) valid is recognised instead of dereferenced.
+// Each parent also keeps its children in order, so a sorted insertion finds
+// its place by binary search while the children are in order (a Last
+// insertion out of order falls back to a scan for that parent).
 // DeleteAllItems invalidates every handle. A mutex serialises the calls, so
 // one thread may fill the tree while another reads it.
 #pragma once
 
 #include "manager/notes/folder_tree.h"
 
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +23,8 @@ class CMemoryFolderTree : public IFolderTree {
   bool Expand(TreeItem item) override;
   QString GetItemText(TreeItem item) const override;
   int GetImage(TreeItem item) const override;
+  bool SetItemName(TreeItem item, const QString& name) override;
+  QString GetItemName(TreeItem item) const override;
   TreeItem GetRoot() const override;
   TreeItem GetChild(TreeItem item) const override;
   TreeItem GetNextSibling(TreeItem item) const override;
@@ -31,8 +37,13 @@ class CMemoryFolderTree : public IFolderTree {
   int GetCount() const;
 
  private:
+  struct Children {
+    std::vector<TreeItem> items;  // in child order
+    bool sorted = true;           // items in sorted order (case-insensitive)
+  };
   struct Node {
     QString text;
+    QString name;
     int image = 0;
     quintptr data = 0;
     bool checked = false;
@@ -40,12 +51,16 @@ class CMemoryFolderTree : public IFolderTree {
     TreeItem parent = TREEITEM_NULL;
     TreeItem firstChild = TREEITEM_NULL;
     TreeItem nextSibling = TREEITEM_NULL;
+    Children children;
   };
 
   const Node* Find(TreeItem item) const;
   Node* Find(TreeItem item);
+  // Index in `children` at which a new item of `text` goes.
+  std::size_t InsertPosition(const Children& children, const QString& text, TreeInsert where) const;
 
   mutable std::mutex mutex_;
   std::vector<Node> nodes_;
   TreeItem firstTop_ = TREEITEM_NULL;
+  Children top_;
 };

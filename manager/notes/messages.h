@@ -72,3 +72,17 @@ inline constexpr QLatin1String kMsgOutputIsTargetName{
     "choose another file."};
 inline constexpr QLatin1String kMsgOutputIsDatabase{
     "\"<<NSF>>\" is an NSF database: choose another file."};
+
+// A user folder whose name has more levels than the tree shows: %1 the
+// level count shown, %2 the start of the name.
+inline constexpr QLatin1String kMsgFolderLevelsCut{
+    "Folder \"%2\" has more than %1 levels: the levels from level %1 on are shown as one item."};
+// A folder list that could not be read: %1 the source path, %2 the reason.
+inline constexpr QLatin1String kMsgFolderFillFailed{"Cannot read the folders of \"%1\": %2"};
+// A target database that could not be made: %1 its path, %2 the reason.
+inline constexpr QLatin1String kMsgCannotCreateTarget{"Cannot create \"%1\": %2"};
+// An output file of the run that could not be written: %1 its path, %2 the reason.
+inline constexpr QLatin1String kMsgCannotWriteFile{"Cannot write \"%1\": %2"};
+// The target folder's name had to be changed: %1 as asked, %2 as used.
+inline constexpr QLatin1String kMsgTargetFolderRenamed{
+    "Target folder \"%1\" cannot be used as named: the files were written to \"%2\"."};

@@ -1,6 +1,8 @@
 #include "manager/notes/notes_text.h"
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 QString NotesErrorText(LNSTATUS code) {
@@ -29,7 +31,19 @@ QString LNStringToText(const LNString& value) {
 }
 
 LNString TextToLNString(const QString& text) {
-  LNString result;
-  LNStringTranslate(reinterpret_cast<const char16_t*>(text.utf16()), 0, &result);
-  return result;
+  // The translation stops at a zero: a name holding NUL characters goes
+  // over piece by piece, so that it is kept whole.
+  std::string joined;
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype zero = text.indexOf(QChar(u'\0'), start);
+    const QString piece = text.mid(start, zero < 0 ? -1 : zero - start);
+    LNString translated;
+    LNStringTranslate(reinterpret_cast<const char16_t*>(piece.utf16()), 0, &translated);
+    if (zero < 0 && start == 0) return translated;
+    joined += translated.str();
+    if (zero < 0) return LNString(std::move(joined));
+    joined += '\0';
+    start = zero + 1;
+  }
 }

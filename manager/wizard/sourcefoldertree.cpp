@@ -15,6 +15,7 @@ namespace {
 constexpr int kHandleRole = Qt::UserRole;
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
+constexpr int kNameRole = Qt::UserRole + 3;  // the exact Notes name of a view or folder item
 
 class CPropagateCheckEvent : public QEvent {
  public:
@@ -117,6 +118,25 @@ quintptr CSourceFolderTree::GetItemData(TreeItem item) const {
     if (QTreeWidgetItem* widgetItem = WidgetItem(item)) itemData = widgetItem->data(0, kDataRole).value<quintptr>();
   });
   return itemData;
+}
+
+bool CSourceFolderTree::SetItemName(TreeItem item, const QString& name) {
+  bool done = false;
+  OnUiThread([&] {
+    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
+      widgetItem->setData(0, kNameRole, name);
+      done = true;
+    }
+  });
+  return done;
+}
+
+QString CSourceFolderTree::GetItemName(TreeItem item) const {
+  QString name;
+  OnUiThread([&] {
+    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) name = widgetItem->data(0, kNameRole).toString();
+  });
+  return name;
 }
 
 bool CSourceFolderTree::Expand(TreeItem item) {

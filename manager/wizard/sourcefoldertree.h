@@ -31,6 +31,8 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   TreeItem InsertItem(const QString& text, int image, TreeItem parent, TreeInsert where) override;
   bool SetItemData(TreeItem item, quintptr itemData) override;
   quintptr GetItemData(TreeItem item) const override;
+  bool SetItemName(TreeItem item, const QString& name) override;
+  QString GetItemName(TreeItem item) const override;
   bool Expand(TreeItem item) override;
   QString GetItemText(TreeItem item) const override;
   int GetImage(TreeItem item) const override;

@@ -153,6 +153,10 @@ LNSTATUS LNConnection::OpenExisting(const std::string& path, bool recover, std::
   return LNNOERROR;
 }
 
+void LNRemoveCreatedDatabase(const std::string& path) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
+}
+
 LNSTATUS LNConnection::CreateNew(const std::string& path, const char* schemaSql,
                                  std::unique_ptr<LNConnection>* out) {
   const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
@@ -176,7 +180,7 @@ LNSTATUS LNConnection::CreateNew(const std::string& path, const char* schemaSql,
   }
   if (status != LNNOERROR) {
     connection.reset();
-    ::unlink(path.c_str());
+    LNRemoveCreatedDatabase(path);
     return status;
   }
   connection->created_ = true;

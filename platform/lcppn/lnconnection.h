@@ -42,6 +42,10 @@ struct LNBulkLimits {
   std::chrono::milliseconds interval{1000};
 };
 
+// Removes a database file this process has just created, with the journal
+// files SQLite may have left beside it.
+void LNRemoveCreatedDatabase(const std::string& path);
+
 class LNConnection {
  public:
   ~LNConnection();

@@ -2,6 +2,7 @@
 
 #include "platform/lcppn/lnattach.h"
 #include "platform/lcppn/lnbody.h"
+#include "platform/lcppn/lnconnection.h"
 #include "platform/lcppn/lndbcopy.h"
 #include "platform/lcppn/lnresult.h"
 
@@ -18,7 +19,7 @@ LNSTATUS CheckTarget(const LNString& path, const LNString& server, const LNDatab
 // Removes a file this process has just created and failed to fill.
 void Discard(std::unique_ptr<LNStorage> storage, const std::string& path) {
   storage.reset();
-  ::unlink(path.c_str());
+  LNRemoveCreatedDatabase(path);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ class SizeRollOver : public NotesTest {
 TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   Access::FolderPath(dialog_) =
       QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
+  Access::DisplayPath(dialog_) = QStringLiteral("Folders\\A");
+  Access::NotesName(dialog_) = QStringLiteral("A");
   const QString probe = FileOfSize("probe.bin", 999);
   Access::TargetPath(dialog_) = probe;
   EXPECT_TRUE(Access::CheckTargetSize(dialog_));
@@ -133,6 +135,8 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
 
 TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
   Access::FolderPath(dialog_) = QStringLiteral("($Inbox)");
+  Access::DisplayPath(dialog_) = QStringLiteral("($Inbox)");
+  Access::NotesName(dialog_) = QStringLiteral("($Inbox)");
   const struct {
     StatusRowValues old;
     int remaining;
@@ -185,7 +189,10 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   Access::FinishCurrentRow(dialog_);  // as at the end of the run
 
   ASSERT_EQ(frontEnd_.messages.size(), 1) << "no second attempt";
-  EXPECT_EQ(frontEnd_.messages[0], NotesErrorText(LNERR_FILE_NOT_FOUND)) << "the sample is gone";
+  // The message names the part that could not be made, and why.
+  EXPECT_TRUE(frontEnd_.messages[0].startsWith(QStringLiteral("Cannot create \"")));
+  EXPECT_TRUE(frontEnd_.messages[0].endsWith(QStringLiteral("\": ") + NotesErrorText(LNERR_FILE_NOT_FOUND)))
+      << "the sample is gone";
   const struct {
     const char* part;
     const char* folder;

@@ -18,11 +18,15 @@ class FolderPaths : public ::testing::Test {
   // What the fill does for one user folder.
   TreeItem AddUserFolder(const QString& name) {
     QString last;
-    const TreeItem parent = InsertFolderPathNodes("Folders\\" + name, last, root, tree);
-    return tree.InsertItem(last, 13, parent, TreeInsert::Sorted);
+    const TreeItem parent = InsertFolderPathNodes("Folders\\" + name, last, root, tree, index, cut);
+    const TreeItem item = tree.InsertItem(last, 13, parent, TreeInsert::Sorted);
+    index.Add(parent, last, item);
+    return item;
   }
   CMemoryFolderTree tree;
+  CFolderTreeIndex index;
   TreeItem root{};
+  bool cut = false;
 };
 
 TEST_F(FolderPaths, FolderThenSubFolderReusesTheFolderItem) {
@@ -39,12 +43,41 @@ TEST_F(FolderPaths, SubFolderFirstMakesAPathNodeAndTheFolderASecondItem) {
               ElementsAre("0|Mail|0|50", "1|Folders|13|12", "2|A|13|12", "3|B|13|0", "2|A|13|0"));
 }
 
-TEST_F(FolderPaths, LevelsAreStrippedOfBackslashesAndTheLookupIsCaseSensitive) {
-  AddUserFolder("x\\\\y\\");  // a doubled backslash ends the walk; the rest is one level
-  AddUserFolder("P\\q");
-  AddUserFolder("p\\q");
-  EXPECT_THAT(DumpTree(tree), ElementsAre("0|Mail|0|50", "1|Folders|13|12", "2|P|13|12", "3|q|13|0",
-                                          "2|p|13|12", "3|q|13|0", "2|x|13|12", "3|y|13|0"));
+TEST_F(FolderPaths, EveryBackslashStartsALevelAndTheLookupIsCaseSensitive) {
+  // Empty levels stay as they are, so the display path spells the name.
+  const struct {
+    const char* name;
+    const char* display;
+  } cases[] = {
+      {"\\Lead", "Folders\\\\Lead"},
+      {"Trail\\", "Folders\\Trail\\"},
+      {"A\\\\B", "Folders\\A\\\\B"},
+      {"P\\q", "Folders\\P\\q"},
+      {"p\\q", "Folders\\p\\q"},
+  };
+  for (const auto& c : cases) {
+    const TreeItem item = AddUserFolder(QString::fromUtf8(c.name));
+    EXPECT_EQ(GetItemDisplayPath(tree, item), c.display) << c.name;
+    EXPECT_FALSE(cut);
+  }
+  EXPECT_THAT(DumpTree(tree), ElementsAre("0|Mail|0|50", "1|Folders|13|12", "2||13|12", "3|Lead|13|0",
+                                          "2|A|13|12", "3||13|12", "4|B|13|0", "2|P|13|12", "3|q|13|0",
+                                          "2|p|13|12", "3|q|13|0", "2|Trail|13|12", "3||13|0"));
+}
+
+TEST_F(FolderPaths, AVeryDeepNameIsCutToTheLevelBoundWithWorkLinearInItsLength) {
+  QStringList levels;
+  for (int i = 0; i < 20000; ++i) levels.append(QString::number(i));
+  const QString name = levels.join(u'\\');
+  const TreeItem item = AddUserFolder(name);
+  EXPECT_TRUE(cut);
+  // Items and text held stay within the level bound and the name's length.
+  EXPECT_EQ(tree.GetCount(), 1 + kMaxFolderLevels);
+  qsizetype held = 0;
+  for (TreeItem up = item; up != TREEITEM_NULL; up = tree.GetParent(up)) held += tree.GetItemText(up).size();
+  EXPECT_LE(held, name.size() + 12);
+  EXPECT_EQ(GetItemDisplayPath(tree, item), "Folders\\" + name);
+  EXPECT_EQ(tree.GetItemText(item), levels.mid(kMaxFolderLevels - 2).join(u'\\'));
 }
 
 TEST_F(FolderPaths, ItemPaths) {

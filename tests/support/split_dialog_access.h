@@ -11,6 +11,8 @@ class CDlgSplitThreadTestAccess {
   static std::unique_ptr<CVelmoraNSFFileManager>& Target(CDlgSplitThread& d) { return d.m_pTarget; }
   static QString& TargetPath(CDlgSplitThread& d) { return d.m_strTargetPath; }
   static QString& FolderPath(CDlgSplitThread& d) { return d.m_strFolderPath; }
+  static QString& DisplayPath(CDlgSplitThread& d) { return d.displayPath_; }
+  static QString& NotesName(CDlgSplitThread& d) { return d.notesName_; }
   static StatusRow& CurrentRow(CDlgSplitThread& d) { return d.m_currentRow; }
   static CStatusRowStyler& Styler(CDlgSplitThread& d) { return d.m_styler; }
 

@@ -1,0 +1,15 @@
+// WriteOutputFile: writes a file the run reports into (the JSON summary, the
+// HTML report) so that a failure is never silent: every write, the flush and
+// the close are checked, and a regular file left partial is removed.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Creates or truncates `path` and writes `bytes`. False with `errorText`
+// naming the path and the reason when anything fails.
+bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& errorText);
+
+// Test hook: with VQ_TEST_OUTPUT_LIMIT set to a byte count, writing more than
+// that many bytes to one output file fails as a full disk does.
+inline constexpr const char* kOutputLimitVariable = "VQ_TEST_OUTPUT_LIMIT";

@@ -1,0 +1,118 @@
+// quendra-split copies every ticked view or folder from the one it names,
+// whatever the name holds, and reports every file it writes truthfully.
+#include "tests/cli/split_test_support.h"
+
+#include <QMap>
+#include <gmock/gmock.h>
+
+namespace {
+
+// Each name with the ids of its documents (a view selects its documents by
+// form); each document in one place only.
+const QByteArray kNames = R"json({
+  "title": "Names",
+  "views": [
+    {"name": "Folders\\Secret", "forms": ["FS"]}, {"name": "Secret", "forms": ["FT"]},
+    {"name": "a<<NSFFOLDER>>b", "forms": ["FU"]}, {"name": "a\\b", "forms": ["FV"]},
+    {"name": "A\\B", "folder": true}, {"name": "A\\\\B", "folder": true},
+    {"name": "\\Lead", "folder": true}, {"name": "Trail\\", "folder": true},
+    {"name": "Nul\u0000Name", "folder": true}, {"name": "Folders", "folder": true} ],
+  "documents": [
+    {"id": "s1", "form": "FS"}, {"id": "s2", "form": "FS"},
+    {"id": "t1", "form": "FT"},
+    {"id": "u1", "form": "FU"}, {"id": "v1", "form": "FV"},
+    {"id": "v2", "form": "FV"},
+    {"id": "w1", "folders": ["A\\B"]}, {"id": "w2", "folders": ["A\\B"]},
+    {"id": "x1", "folders": ["A\\\\B"]}, {"id": "x2", "folders": ["A\\\\B"]},
+    {"id": "x3", "folders": ["A\\\\B"]},
+    {"id": "y1", "folders": ["\\Lead"]}, {"id": "z1", "folders": ["Trail\\"]},
+    {"id": "n1", "folders": ["Nul\u0000Name"]}, {"id": "f1", "folders": ["Folders"]},
+    {"id": "f2", "folders": ["Folders"]} ] })json";
+
+// The row a display path gives, with the documents it must copy; path nodes
+// that stand for no view or folder copy none.
+QMap<QString, QStringList> Expected() {
+  return {
+      {"Folders\\Secret", {"s1", "s2"}}, {"Secret", {"t1"}}, {"a<<NSFFOLDER>>b", {"u1"}},
+      {"a\\b", {"v1", "v2"}}, {"Folders\\A\\B", {"w1", "w2"}}, {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
+      {"Folders\\\\Lead", {"y1"}}, {"Folders\\Trail\\", {"z1"}},
+      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}}, {"Folders\\Folders", {"f1", "f2"}},
+      {"Folders", {}}, {"Folders\\A", {}}, {"Folders\\Trail", {}},
+  };
+}
+
+class SplitNamesTest : public SplitProgramTest {};
+
+TEST_F(SplitNamesTest, EveryRowCopiesTheViewOrFolderItNames) {
+  const QString source = Build("names.nsf", kNames);
+  const QMap<QString, QStringList> expected = Expected();
+  for (const char* mode : {"single", "multiple"}) {
+    SCOPED_TRACE(mode);
+    const QString out = Path(QStringLiteral("out-") + mode);
+    const QString json = out + ".json";
+    const ProgramRun run = RunSplitProgram({source, out, "--by", mode, "--json", json, "--quiet"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<SplitRow> rows = ReadSplitRows(json);
+    QStringList seen;
+    QStringList copied;
+    for (const SplitRow& row : rows) {
+      seen.append(row.folderName);
+      ASSERT_TRUE(expected.contains(row.folderName)) << row.folderName.toStdString();
+      const QStringList ids = expected.value(row.folderName);
+      EXPECT_EQ(row.itemCount, ids.size()) << row.folderName.toStdString();
+      EXPECT_EQ(row.processed, ids.size()) << row.folderName.toStdString();
+      EXPECT_EQ(row.filtered + row.failed, 0) << row.folderName.toStdString();
+      copied += ids;
+      if (QString(mode) == "multiple") {
+        EXPECT_EQ(DocIds(row.nsfName), Sorted(ids)) << row.folderName.toStdString();
+      }
+    }
+    EXPECT_EQ(Sorted(seen), Sorted(expected.keys()));
+    if (QString(mode) == "single") {
+      EXPECT_EQ(DocIds(rows.value(0).nsfName), Sorted(copied));
+    }
+  }
+}
+
+TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPartialFile) {
+  const QString source = Build("names.nsf", kNames);
+  const struct {
+    const char* what;
+    QStringList extra;
+    QString path;
+    QString limit;
+  } cases[] = {
+      {"json on /dev/full", {"--json", "/dev/full"}, "/dev/full", {}},
+      {"json cut short", {"--json", Path("cut.json")}, Path("cut.json"), "10"},
+      {"report cut short", {"--report", Path("cut.html")}, Path("cut.html"), "10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.path.startsWith("/dev/")) QFile::remove(c.path);
+    qputenv("VQ_TEST_OUTPUT_LIMIT", c.limit.toUtf8());
+    if (c.limit.isEmpty()) qunsetenv("VQ_TEST_OUTPUT_LIMIT");
+    const ProgramRun run =
+        RunSplitProgram(QStringList{source, Path("w"), "--by", "single", "--quiet"} + c.extra);
+    qunsetenv("VQ_TEST_OUTPUT_LIMIT");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(("Cannot write \"" + c.path + "\"").toStdString()));
+    if (!c.path.startsWith("/dev/")) {
+      EXPECT_FALSE(QFile::exists(c.path));
+    }
+  }
+}
+
+TEST_F(SplitNamesTest, ATargetFolderWhoseNameHadToChangeIsNamedWithTheNameUsed) {
+  const QString source = Build("names.nsf", kNames);
+  const QString asked = Path("t:1");
+  const ProgramRun run = RunSplitProgram({source, asked, "--by", "single", "--json", Path("r.json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_THAT(run.out.toStdString(),
+              ::testing::HasSubstr(("Target folder \"" + asked + "\" cannot be used as named: the files were "
+                                    "written to \"" + Path("t1") + "\".").toStdString()));
+  QFile file(Path("r.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value("targetFolderUsed").toString(), Path("t1"));
+}
+
+}  // namespace
