@@ -82,7 +82,7 @@ class CDlgSplitThread : public QObject {
   void PrepareFolderTarget(TreeItem item);
   // A row for a folder whose own target could not be created: its
   // documents counted failed, the reason in its status.
-  void RecordTargetNotMade(const QString& displayPath);
+  void RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere);
   // The outcome's counts of documents, once the walk is over.
   void FinishOutcome();
   // Per folder and per document.

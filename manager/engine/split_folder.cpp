@@ -33,7 +33,7 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   CVelmoraNSFFileManager* source = m_job.source;
   if (source == nullptr || source->m_database.IsNull()) return;
   if (!m_pTarget || m_pTarget->m_database.IsNull()) {
-    if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) RecordTargetNotMade(displayPath);
+    if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) RecordTargetNotMade(displayPath, copiedElsewhere);
     return;
   }
   FinishCurrentRow();
@@ -107,13 +107,14 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
 }
 
-void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath) {
+void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere) {
   FinishCurrentRow();
   m_currentRow = STATUSROW_NULL;
   ++m_pOutcome->targetsNotMade;
   LNINT count = 0;
   LNViewFolder sourceFolder;
-  if (OpenSourceFolder(*m_job.source, displayPath, sourceFolder)) {
+  // A path node whose documents another item copies has none of its own.
+  if (!copiedElsewhere && OpenSourceFolder(*m_job.source, notesName_, sourceFolder)) {
     QString dropped;
     NotesGuard(dropped, [&] { count = sourceFolder.GetEntryCount(); });
     NotesGuard(dropped, [&] { return sourceFolder.Close(); });
