@@ -1,19 +1,107 @@
 #include "manager/wizard/statuspage.h"
 
+#include "manager/engine/split_options.h"
+#include "manager/engine/split_thread.h"
+#include "manager/engine/status_rows.h"
+#include "manager/wizard/html_report_export.h"
 #include "manager/wizard/mainsheet.h"
-#include "manager/wizard/splitrun.h"
+#include "manager/wizard/window_front_end.h"
+#include "platform/kit/dialogs.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 
-CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
+namespace {
+
+// Dialog units of the page's layout, in pixels at the usual 8-point dialog font.
+QRect Du(int x, int y, int w, int h) {
+  return QRect(x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8);
+}
+
+// The value texts end this far before the page's right edge.
+constexpr int kValueRightGap = 7;
+
+QLabel* MakeLabel(const QString& text, const QRect& rect, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(rect);
+  label->setAccessibleName(text);
+  return label;
+}
+
+// A value text, named for screen readers after the label in front of it.
+QLabel* MakeValue(const QString& label, const char* objectName, const QRect& rect, QWidget* parent) {
+  auto* value = MakeLabel(QStringLiteral("..."), rect, parent);
+  value->setObjectName(QLatin1String(objectName));
+  value->setAccessibleName(label);
+  value->setTextFormat(Qt::PlainText);
+  return value;
+}
+
+}  // namespace
+
+void CDlgStatusPage::CSplitThreadRun::SetStopState(std::int32_t value) {
+  if (state) state->store(value);
+}
+
+CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
+    : CDlgCustum(sheet), m_gridRows(StatusColumnTitles()) {
   setObjectName(QStringLiteral("statusPage"));
   setAccessibleName(QStringLiteral("Select Operations"));
+
+  const QString sourceLabel = QStringLiteral("NSF File Name:");
+  const QString targetLabel = QStringLiteral("Target Folder:");
+  const QString operationLabel = QStringLiteral("Operation Type:");
+  MakeLabel(sourceLabel, Du(7, 7, 60, 8), this);
+  m_pSourceText = MakeValue(sourceLabel, "sourceText", Du(70, 7, 270, 8), this);
+  MakeLabel(targetLabel, Du(7, 19, 60, 8), this);
+  m_pTargetText = MakeValue(targetLabel, "targetText", Du(70, 19, 270, 8), this);
+  MakeLabel(operationLabel, Du(7, 31, 60, 8), this);
+  m_pOperationText = MakeValue(operationLabel, "operationText", Du(70, 31, 270, 8), this);
+
+  m_pGridFrame = new QFrame(this);
+  m_pGridFrame->setObjectName(QStringLiteral("statusGrid"));
+  m_pGridFrame->setAccessibleName(QStringLiteral("Status"));
+  m_pGridFrame->setFrameShape(QFrame::Box);
+  m_pGridFrame->setGeometry(Du(7, 45, 333, 118));
+  m_gridRows.SetGroupColumn(STATUS_COL_NSF_NAME);
+
+  m_pStatusText = new QLabel(this);
+  m_pStatusText->setObjectName(QStringLiteral("statusText"));
+  m_pStatusText->setAccessibleName(QStringLiteral("Folder"));
+  m_pStatusText->setTextFormat(Qt::PlainText);
+  m_pStatusText->setGeometry(Du(7, 170, 260, 8));
+
+  m_pExport = new QPushButton(kExportText, this);
+  m_pExport->setObjectName(QStringLiteral("exportReport"));
+  m_pExport->setAccessibleName(kExportText);
+  m_pExport->setAutoDefault(false);
+  m_pExport->setGeometry(Du(275, 167, 65, 14));
+  connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport);
+
+  m_pProgress = new QProgressBar(this);
+  m_pProgress->setObjectName(QStringLiteral("progress"));
+  m_pProgress->setAccessibleName(QStringLiteral("Progress"));
+  m_pProgress->setRange(0, 100);
+  m_pProgress->setValue(0);
+  m_pProgress->setTextVisible(false);
+  m_pProgress->setGeometry(Du(7, 185, 333, 10));
+
+  m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, m_gridRows,
+                                                  sheet->Dialogs(), *this);
+  m_bInitialized = true;
 }
+
+CDlgStatusPage::~CDlgStatusPage() { AbandonSplit(); }
 
 bool CDlgStatusPage::IsSplitRunning() const { return m_pSplit != nullptr && m_pSplit->IsStarted(); }
 
 void CDlgStatusPage::SetStopState(std::int32_t state) {
+  m_nStopState = state;
   if (m_pSplit != nullptr) m_pSplit->SetStopState(state);
+  if (state == SPLIT_STOP) Sheet()->StopButton()->setEnabled(false);
 }
 
 void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
@@ -21,6 +109,108 @@ void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
   const bool idle = split == nullptr;
   Sheet()->BackButton()->setEnabled(idle);
   Sheet()->NextButton()->setEnabled(idle);
-  if (idle) Sheet()->StopButton()->setEnabled(true);
+  Sheet()->StopButton()->setEnabled(true);
   Sheet()->NotifySplitStateChanged();
+}
+
+void CDlgStatusPage::OnPageEntered(long long) {
+  if (m_pSplit != nullptr) return;  // the wizard offers no way here while a split runs
+  const ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  // Without an open source or a tree there is nothing to split: the page stays as it was.
+  if (options == nullptr || Sheet()->Source() == nullptr || m_pFolderTree == nullptr) return;
+  m_pExport->setEnabled(false);
+
+  m_gridRows.RemoveAllRows();
+  m_pProgress->setValue(0);
+  m_pStatusText->clear();
+  m_nStopState = SPLIT_RUNNING;
+  m_pSourceText->setText(options->sourcePath);
+  m_pTargetText->setText(options->targetFolder);
+  m_pOperationText->setText(::OperationText(options->operation));
+  if (!StartSplit()) return;
+  SetRunningSplit(&m_run);
+}
+
+bool CDlgStatusPage::StartSplit() {
+  ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  // The thread deletes itself once its loop has ended; the page only watches it.
+  QPointer<CThreadSplitPST> thread = new CThreadSplitPST;
+  if (!thread->CreateSplitDialog()) {
+    delete thread.data();
+    return false;
+  }
+  CDlgSplitThread* dialog = thread->GetSplitDialog();
+  ST_SPLIT_JOB& job = dialog->m_job;
+  job.folderTree = m_pFolderTree;
+  job.source = Sheet()->Source();
+  job.targetFolder = options->targetFolder;
+  job.options = options;
+  job.progress = m_pFrontEnd.get();
+  job.statusText = m_pFrontEnd.get();
+  job.statusGrid = m_pFrontEnd.get();
+  job.messages = m_pFrontEnd.get();
+  job.notifyWindow = this;
+  m_run.state = dialog->m_nState;
+  m_run.thread = thread;
+  m_pFrontEnd->Begin();
+  thread->ResumeThread();
+  return true;
+}
+
+bool CDlgStatusPage::event(QEvent* event) {
+  if (event->type() == kSplitFinishedEvent) {
+    OnSplitFinished();
+    return true;
+  }
+  return CDlgCustum::event(event);
+}
+
+void CDlgStatusPage::OnSplitFinished() {
+  if (m_run.state == nullptr) return;
+  m_pFrontEnd->End();
+  m_pExport->setEnabled(true);
+  delete m_run.thread.data();  // its loop has ended: this only waits for the last moment
+  m_run.thread = nullptr;
+  m_run.state.reset();
+  if (m_pSplit == &m_run) SetRunningSplit(nullptr);
+  Sheet()->Dialogs().Message(this, m_nStopState == SPLIT_STOP
+                                       ? QString::fromLatin1(kStatusStopped)
+                                       : QStringLiteral("Process completed successfully."));
+  m_nStopState = SPLIT_RUNNING;
+}
+
+void CDlgStatusPage::AbandonSplit() {
+  if (m_run.state == nullptr) return;
+  m_pFrontEnd->Abandon();
+  m_run.SetStopState(SPLIT_STOP);
+  delete m_run.thread.data();  // waits for the split to end
+  m_run.thread = nullptr;
+  m_run.state.reset();
+  m_pSplit = nullptr;
+}
+
+void CDlgStatusPage::OnExportReport() {
+  ExportHtmlReport(Sheet()->Dialogs(), this, m_gridRows,
+                   {m_pSourceText->text(), m_pTargetText->text(), m_pOperationText->text()});
+}
+
+void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
+  CDlgCustum::resizeEvent(event);
+  if (!m_bInitialized) return;
+  const int width = event->size().width();
+  for (QLabel* value : {m_pSourceText, m_pTargetText, m_pOperationText}) {
+    const QRect r = value->geometry();
+    value->setGeometry(r.left(), r.top(), width - kValueRightGap - r.left(), r.height());
+  }
+  const QRect grid = m_pGridFrame->geometry();
+  const int margin = grid.left();
+  m_pGridFrame->setGeometry(margin, grid.top(), width - 2 * margin, grid.height());
+  const QRect button = m_pExport->geometry();
+  m_pExport->move(width - margin - button.width(), button.top());
+  const QRect status = m_pStatusText->geometry();
+  m_pStatusText->setGeometry(status.left(), status.top(),
+                             m_pExport->x() - margin - status.left(), status.height());
+  const QRect progress = m_pProgress->geometry();
+  m_pProgress->setGeometry(progress.left(), progress.top(), width - 2 * progress.left(),
+                           progress.height());
 }
