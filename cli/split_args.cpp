@@ -1,5 +1,7 @@
 #include "cli/split_args.h"
 
+#include "manager/notes/messages.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -27,7 +29,7 @@ ParseResult ParseDateRange(const QString& text, ST_SPLIT_DATE_RANGE& range, QStr
     return ParseResult::Usage;
   }
   if (from > to) {
-    error = QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.");
+    error = kMsgDateRangeOrder;
     return ParseResult::Refused;
   }
   range.from = DayOf(from);
@@ -45,7 +47,7 @@ ParseResult ParseYearRange(const QString& text, ST_SPLIT_YEAR_RANGE& range, QStr
   range.from = match.captured(1).toInt();
   range.to = match.captured(2).toInt();
   if (range.from > range.to) {
-    error = QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.");
+    error = kMsgYearRangeOrder;
     return ParseResult::Refused;
   }
   return ParseResult::Ok;

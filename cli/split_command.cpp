@@ -4,17 +4,18 @@
 #include "cli/split_args.h"
 #include "cli/split_output.h"
 #include "manager/engine/file_system.h"
-#include "manager/engine/split_thread.h"
+#include "manager/engine/split_input.h"
+#include "manager/engine/split_start.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -101,50 +102,21 @@ bool TickFolders(IFolderTree& tree, const SplitArgs& args, QString& error) {
   return true;
 }
 
-// The operation page's checks, in its order, after the folder tree is filled.
-bool CheckSplitInput(const SplitArgs& args, const IFolderTree& tree, LNNotesSession& session, QString& error) {
-  if (args.targetFolder.trimmed().isEmpty()) {
-    error = QStringLiteral("Please select the folder path.");
-    return false;
-  }
-  const TreeItem root = tree.GetRoot();
-  if (root == TREEITEM_NULL || !AnyCheckedBelow(tree, root)) {
-    error = QStringLiteral("Please select at least one folder from folder list.");
-    return false;
-  }
-  if (args.operation == SPLIT_BY_SIZE) {
-    if (args.sizeLimit <= 0) {
-      error = QStringLiteral("Please enter NSF File size.");
-      return false;
-    }
-    if (args.sizeLimit >= GetFileSize64(args.source)) {
-      error = QStringLiteral("Split size must be less than selected NSF size.");
-      return false;
-    }
-  }
-  const QString sample = GetAppDirectory() + QStringLiteral("/VelmoraSample.nsf");
-  if (!QFileInfo::exists(sample)) {
-    error = QStringLiteral("Sample File dosen't exist please reinstall the software.");
-    return false;
-  }
-  QString openError;
-  auto probe = std::make_unique<CVelmoraNSFFileManager>(&session);
-  const bool opened = probe->OpenDatabase(sample, openError);
-  probe->CloseDatabase();
-  probe.reset();
-  if (!opened) {
-    error = openError;
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
+// What one command works on, from the parsed words to the report.
+struct SplitCommand {
   SplitArgs args;
+  CNotesSessionContext context;
+  std::unique_ptr<CVelmoraNSFFileManager> source;
+  CMemoryFolderTree tree;
+  CStatusGridModel grid{StatusColumnTitles()};
+  SplitRunSummary summary;
+  bool failed = false;  // the engine showed a message: a target it could not create
+};
+
+// Parse: the words into `command.args`. kSplitExitDone when they are usable.
+int Parse(const QStringList& words, SplitCommand& command, std::FILE* err) {
   QString error;
-  switch (ParseSplitArgs(words, args, error)) {
+  switch (ParseSplitArgs(words, command.args, error)) {
     case ParseResult::Ok:
       break;
     case ParseResult::Refused:
@@ -157,109 +129,133 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   }
   // A relative target folder means one below the current directory here, not
   // one beside the program.
+  SplitArgs& args = command.args;
   if (!args.targetFolder.trimmed().isEmpty()) {
     args.targetFolder = QDir::cleanPath(QDir::current().absoluteFilePath(args.targetFolder));
   }
+  return kSplitExitDone;
+}
 
-  CNotesSessionContext context;
-  if (!InitNotesSession(context, error)) {
+// Open and tick: the session, the source, its folder tree ticked as asked.
+bool OpenAndTick(SplitCommand& command, QString& error) {
+  if (!InitNotesSession(command.context, error)) return false;
+  command.source = std::make_unique<CVelmoraNSFFileManager>(&command.context.m_session);
+  if (!command.source->OpenDatabase(command.args.source, error)) return false;
+  QString fillError;  // not shown, as in the manager
+  command.source->FillFolderTree(fillError, command.tree);
+  return TickFolders(command.tree, command.args, error);
+}
+
+// Check: the operation page's checks, in its order.
+bool Check(SplitCommand& command, QString& error) {
+  SplitInput input;
+  input.targetFolder = command.args.targetFolder;
+  input.folderTree = &command.tree;
+  input.operation = command.args.operation;
+  input.sizeLimit = command.args.sizeLimit;
+  input.sourceSize = GetFileSize64(command.args.source);
+  input.samplePath = SampleDatabasePath();
+  return CheckSplitInput(input, command.context.m_session, error) == 0;
+}
+
+// Run: the split as the status page starts it, the console in place of its
+// controls, until the engine has ended. Ctrl+C answers the stop question.
+void Run(SplitCommand& command, std::FILE* err) {
+  SplitArgs& args = command.args;
+  SplitDateRangeList dateRanges;
+  for (ST_SPLIT_DATE_RANGE& range : args.dateRanges) dateRanges.append(&range);
+  SplitYearRangeList yearRanges;
+  for (ST_SPLIT_YEAR_RANGE& range : args.yearRanges) yearRanges.append(&range);
+  ST_SPLIT_OPTIONS options;
+  options.sourcePath = args.source;
+  options.targetFolder = args.targetFolder;
+  options.operation = args.operation;
+  options.sizeLimit = args.sizeLimit;
+  options.sourceFileName = QFileInfo(args.source).fileName();
+  options.dateRanges = args.operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
+  options.yearRanges = args.operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
+
+  const bool terminal = !args.quiet && isatty(fileno(err)) != 0;
+  CConsoleFrontEnd console(terminal ? err : nullptr, err);
+  QEventLoop loop;
+  SplitNotifier notifier(loop);
+  InterruptGuard interrupts;
+
+  ST_SPLIT_JOB job;
+  job.source = command.source.get();
+  job.options = &options;
+  job.folderTree = &command.tree;
+  job.progress = &console;
+  job.statusText = &console;
+  job.statusGrid = &command.grid;
+  job.messages = &console;
+  job.notifyWindow = &notifier;
+  std::unique_ptr<CThreadSplitPST> thread = StartSplit(job);
+
+  QTimer interruptPoll;
+  QObject::connect(&interruptPoll, &QTimer::timeout, [&] {
+    if (g_interrupted.load()) thread->SetStopState(RUN_STATE_STOP);
+  });
+  interruptPoll.start(50);
+  loop.exec();
+  interruptPoll.stop();
+  command.summary.stopped = thread->GetStopState() == RUN_STATE_STOP;
+  thread.reset();  // waits for the thread's end
+  console.EndProgress();
+  // The engine shows a message only for a failure: the run did not do what was asked.
+  command.failed = !console.Messages().isEmpty();
+}
+
+// Report: the table and the end message, the JSON and the HTML report.
+int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
+  const SplitArgs& args = command.args;
+  const SplitRunSummary& summary = command.summary;
+  int exitCode = command.failed ? kSplitExitRefused : kSplitExitDone;
+  if (!args.quiet) {
+    PrintStatusTable(command.grid, out);
+    if (summary.stopped) {
+      PrintLine(out, kMsgStopped);
+    } else if (!command.failed) {
+      PrintLine(out, kMsgCompleted);
+    }
+  }
+  if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid)) {
+    PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.jsonPath));
+    exitCode = kSplitExitRefused;
+  }
+  if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, command.grid)) {
+    PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.reportPath));
+    exitCode = kSplitExitRefused;
+  }
+  return summary.stopped ? kSplitExitStopped : exitCode;
+}
+
+// Closes the source and ends the session, in that order.
+void Close(SplitCommand& command) {
+  if (command.source) command.source->CloseDatabase();
+  command.source.reset();
+  EndNotesSession(command.context);
+}
+
+}  // namespace
+
+int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
+  SplitCommand command;
+  if (const int parsed = Parse(words, command, err); parsed != kSplitExitDone) return parsed;
+  command.grid.SetGroupColumn(STATUS_COL_NSF_NAME);
+  command.summary.operationText = OperationText(command.args.operation);
+  command.summary.source =
+      QFileInfo(command.args.source).absoluteFilePath();  // as the status page shows it
+  command.summary.targetFolder = command.args.targetFolder;
+
+  QString error;
+  if (!OpenAndTick(command, error) || !Check(command, error)) {
     PrintLine(err, error);
+    Close(command);
     return kSplitExitRefused;
   }
-  auto source = std::make_unique<CVelmoraNSFFileManager>(&context.m_session);
-  CMemoryFolderTree tree;
-  CStatusGridModel grid(StatusColumnTitles());
-  grid.SetGroupColumn(STATUS_COL_NSF_NAME);
-  int exitCode = kSplitExitDone;
-  SplitRunSummary summary;
-  summary.operationText = OperationText(args.operation);
-  summary.source = QFileInfo(args.source).absoluteFilePath();  // as the status page shows it
-  summary.targetFolder = args.targetFolder;
-
-  if (!source->OpenDatabase(args.source, error)) {
-    PrintLine(err, error);
-    exitCode = kSplitExitRefused;
-  } else {
-    QString fillError;  // not shown, as in the manager
-    source->FillFolderTree(fillError, tree);
-    if (!TickFolders(tree, args, error) || !CheckSplitInput(args, tree, context.m_session, error)) {
-      PrintLine(err, error);
-      exitCode = kSplitExitRefused;
-    }
-  }
-
-  if (exitCode == kSplitExitDone) {
-    SplitDateRangeList dateRanges;
-    for (ST_SPLIT_DATE_RANGE& range : args.dateRanges) dateRanges.append(&range);
-    SplitYearRangeList yearRanges;
-    for (ST_SPLIT_YEAR_RANGE& range : args.yearRanges) yearRanges.append(&range);
-    ST_SPLIT_OPTIONS options;
-    options.sourcePath = args.source;
-    options.targetFolder = args.targetFolder;
-    options.operation = args.operation;
-    options.sizeLimit = args.sizeLimit;
-    options.sourceFileName = QFileInfo(args.source).fileName();
-    options.dateRanges = args.operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
-    options.yearRanges = args.operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
-
-    const bool terminal = !args.quiet && isatty(fileno(err)) != 0;
-    CConsoleFrontEnd console(terminal ? err : nullptr, err);
-    QEventLoop loop;
-    SplitNotifier notifier(loop);
-    InterruptGuard interrupts;
-
-    QPointer<CThreadSplitPST> thread = new CThreadSplitPST;
-    thread->CreateSplitDialog();
-    CDlgSplitThread* dialog = thread->GetSplitDialog();
-    ST_SPLIT_JOB& job = dialog->m_job;
-    job.source = source.get();
-    job.options = &options;
-    job.folderTree = &tree;
-    job.targetFolder = args.targetFolder;
-    job.progress = &console;
-    job.statusText = &console;
-    job.statusGrid = &grid;
-    job.messages = &console;
-    job.notifyWindow = &notifier;
-    const std::shared_ptr<std::atomic<std::int32_t>> runState = dialog->m_nState;
-
-    QTimer interruptPoll;
-    QObject::connect(&interruptPoll, &QTimer::timeout, [&] {
-      if (g_interrupted.load()) runState->store(SPLIT_STOP);
-    });
-    interruptPoll.start(50);
-    thread->ResumeThread();
-    loop.exec();
-    interruptPoll.stop();
-    delete thread.data();  // waits for the thread's end
-    console.EndProgress();
-
-    summary.stopped = runState->load() == SPLIT_STOP;
-    // The engine shows a message only for a failure (a target it could not
-    // create): the run did not do what was asked.
-    const bool failed = !console.Messages().isEmpty();
-    if (!args.quiet) {
-      PrintStatusTable(grid, out);
-      if (summary.stopped) {
-        PrintLine(out, QString::fromLatin1(kStatusStopped));
-      } else if (!failed) {
-        PrintLine(out, QStringLiteral("Process completed successfully."));
-      }
-    }
-    if (failed) exitCode = kSplitExitRefused;
-    if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, grid)) {
-      PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.jsonPath));
-      exitCode = kSplitExitRefused;
-    }
-    if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, grid)) {
-      PrintLine(err, QStringLiteral("Cannot write \"%1\".").arg(args.reportPath));
-      exitCode = kSplitExitRefused;
-    }
-    if (summary.stopped) exitCode = kSplitExitStopped;
-  }
-
-  source->CloseDatabase();
-  source.reset();
-  EndNotesSession(context);
+  Run(command, err);
+  const int exitCode = Report(command, out, err);
+  Close(command);
   return exitCode;
 }

@@ -207,8 +207,8 @@ std::string MailGenerator::UserFolder() {
                               : userFolders_[static_cast<std::size_t>(random_.Below(userFolders_.size()))];
 }
 
-NsfDocumentSpec MailGenerator::NextDocument() {
-  NsfDocumentSpec doc;
+NsfDocumentDescription MailGenerator::NextDocument() {
+  NsfDocumentDescription doc;
   doc.unid = Hex32(random_);
   doc.fillerVariant = random_.Next();
   doc.created = RandomCreated(&doc.zone, &doc.dst);
@@ -248,7 +248,8 @@ NsfDocumentSpec MailGenerator::NextDocument() {
       std::int64_t bytes = random_.Between(typical / 4, typical * 2);
       if (random_.Percent(2)) bytes = random_.Between(typical * 5, typical * 10);
       std::string name = Pick(random_, kAttachments);
-      if (std::any_of(doc.attachments.begin(), doc.attachments.end(), [&](const NsfAttachmentSpec& a) { return a.name == name; }))
+      if (std::any_of(doc.attachments.begin(), doc.attachments.end(),
+                      [&](const NsfAttachmentDescription& a) { return a.name == name; }))
         name = std::to_string(doc.attachments.size() + 1) + "-" + name;  // names are unique within a document
       doc.attachments.push_back({std::move(name), std::min(bytes, kNsfMaxFillerBytes)});
     }

@@ -5,7 +5,7 @@
 // design and the same document sequence (UNIDs included) on every run.
 #pragma once
 
-#include "nsfspec.h"
+#include "nsfdescription.h"
 #include "splitmix64.h"
 
 #include <QString>
@@ -32,7 +32,7 @@ class MailGenerator {
   const std::vector<LNViewDesign>& Design() const { return design_; }
   const std::vector<std::string>& UserFolders() const { return userFolders_; }
   std::vector<LNAclEntry> Acl() const;
-  NsfDocumentSpec NextDocument();
+  NsfDocumentDescription NextDocument();
 
  private:
   void MakeUserFolders();

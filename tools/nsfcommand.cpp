@@ -18,7 +18,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: quendra-nsf COMMAND ...\n"
-    "  build SPEC.json OUT.nsf           make a database from a JSON description\n"
+    "  build DESCRIPTION.json OUT.nsf           make a database from a JSON description\n"
     "  generate OUT.nsf --docs N [--seed S] [--years 2015-2024] [--folders N]\n"
     "           [--attachment-bytes N] [--body-bytes N] [--title T]\n"
     "                                    make a realistic mail file\n"
@@ -82,28 +82,29 @@ void WriteJson(QTextStream& out, const QJsonDocument& document) {
 
 int Build(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
   Parsed parsed;
-  if (!Parse(QStringLiteral("build"), arguments, {}, {QStringLiteral("SPEC.json"), QStringLiteral("OUT.nsf")}, &parsed,
-             failure))
+  if (!Parse(QStringLiteral("build"), arguments, {},
+             {QStringLiteral("DESCRIPTION.json"), QStringLiteral("OUT.nsf")}, &parsed, failure))
     return failure->code;
-  const QString specPath = parsed.positional.at(0);
+  const QString descriptionPath = parsed.positional.at(0);
   const QString outPath = parsed.positional.at(1);
-  QFile file(specPath);
+  QFile file(descriptionPath);
   if (!file.open(QIODevice::ReadOnly)) {
-    *failure = {kNsfExitFailure, QStringLiteral("cannot read %1: %2").arg(specPath, file.errorString())};
+    *failure = {kNsfExitFailure,
+                QStringLiteral("cannot read %1: %2").arg(descriptionPath, file.errorString())};
     return failure->code;
   }
-  NsfSpec spec;
+  NsfDescription description;
   QString error;
-  if (!ParseNsfSpec(file.readAll(), &spec, &error)) {
-    *failure = {kNsfExitFailure, specPath + QStringLiteral(": ") + error};
+  if (!ParseNsfDescription(file.readAll(), &description, &error)) {
+    *failure = {kNsfExitFailure, descriptionPath + QStringLiteral(": ") + error};
     return failure->code;
   }
-  if (!BuildNsfDatabase(session, spec, outPath, &error)) {
+  if (!BuildNsfDatabase(session, description, outPath, &error)) {
     *failure = {kNsfExitFailure, error};
     return failure->code;
   }
-  out << "Built " << outPath << ": " << spec.views.size() << " views and folders, " << spec.documents.size()
-      << " documents\n";
+  out << "Built " << outPath << ": " << description.views.size() << " views and folders, "
+      << description.documents.size() << " documents\n";
   return kNsfExitOk;
 }
 

@@ -5,7 +5,7 @@
 // on open or read.
 #pragma once
 
-#include "nsfspec.h"
+#include "nsfdescription.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ struct NsfDocumentInfo {
   std::string fixtureId;
   LNINT64 bytes = 0;           // items and attachments as stored
   std::int64_t bodyBytes = -1;  // < 0: no Body item
-  std::vector<NsfAttachmentSpec> attachments;
+  std::vector<NsfAttachmentDescription> attachments;
   std::vector<LNItem> items;   // every other item
   std::vector<std::string> folders;
 };

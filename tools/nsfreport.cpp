@@ -120,7 +120,7 @@ QJsonObject NsfDocumentToJson(const NsfDocumentInfo& doc) {
                             {QStringLiteral("hasTime"), doc.created.HasTime()},
                             {QStringLiteral("kind"), doc.created.GetKind()}};
   QJsonArray attachments;
-  for (const NsfAttachmentSpec& a : doc.attachments)
+  for (const NsfAttachmentDescription& a : doc.attachments)
     attachments.append(QJsonObject{{QStringLiteral("name"), Q(a.name)}, {QStringLiteral("bytes"), static_cast<qint64>(a.bytes)}});
   QJsonObject items;
   for (const LNItem& item : doc.items) items.insert(Q(item.name), ItemToJson(item.value));
@@ -147,7 +147,7 @@ QString NsfDocumentToText(const NsfDocumentInfo& doc) {
   text += QStringLiteral("  bytes:    ") + QString::number(doc.bytes);
   if (doc.bodyBytes >= 0) text += QStringLiteral(" (body ") + QString::number(doc.bodyBytes) + QLatin1Char(')');
   text += QLatin1Char('\n');
-  for (const NsfAttachmentSpec& a : doc.attachments)
+  for (const NsfAttachmentDescription& a : doc.attachments)
     text += QStringLiteral("  attached: ") + Q(a.name) + QStringLiteral(" (") + QString::number(a.bytes) +
             QStringLiteral(" bytes)\n");
   for (const LNItem& item : doc.items)

@@ -14,7 +14,7 @@ bool Failed(LNSTATUS status, const QString& what, QString* error) {
   return true;
 }
 
-QString DocumentName(const NsfDocumentSpec& doc, std::int64_t index) {
+QString DocumentName(const NsfDocumentDescription& doc, std::int64_t index) {
   QString name = QStringLiteral("document %1").arg(index);
   if (!doc.fixtureId.empty()) name += QStringLiteral(" (%1)").arg(QString::fromStdString(doc.fixtureId));
   return name;
@@ -82,9 +82,9 @@ bool NsfWriter::AddView(const LNViewDesign& design, QString* error) {
   return true;
 }
 
-bool NsfWriter::AddDocument(const NsfDocumentSpec& spec, QString* error) {
-  const QString name = DocumentName(spec, documents_);
-  for (const std::string& folder : spec.folders) {
+bool NsfWriter::AddDocument(const NsfDocumentDescription& description, QString* error) {
+  const QString name = DocumentName(description, documents_);
+  for (const std::string& folder : description.folders) {
     if (folders_.count(folder) == 0) {
       if (error)
         *error = QStringLiteral("%1: \"%2\" is not a folder of this database").arg(name, QString::fromStdString(folder));
@@ -98,41 +98,44 @@ bool NsfWriter::AddDocument(const NsfDocumentSpec& spec, QString* error) {
 
   LNDocument doc;
   if (Failed(db_.CreateDocument(&doc), name + QStringLiteral(": cannot create"), error)) return false;
-  if (!spec.unid.empty() &&
-      Failed(doc.SetUniversalID(LNString(spec.unid)), name + QStringLiteral(": cannot set the universal id"), error))
+  if (!description.unid.empty() &&
+      Failed(doc.SetUniversalID(LNString(description.unid)),
+             name + QStringLiteral(": cannot set the universal id"), error))
     return false;
 
   std::vector<LNItem> items;
-  items.push_back({"Form", spec.form});
-  if (spec.subject) items.push_back({"Subject", *spec.subject});
-  if (!spec.fixtureId.empty()) items.push_back({"FixtureId", spec.fixtureId});
-  items.insert(items.end(), spec.items.begin(), spec.items.end());
-  if (spec.bodyBytes >= 0) items.push_back({"Body", NsfFillerText(spec.bodyBytes, spec.fillerVariant)});
+  items.push_back({"Form", description.form});
+  if (description.subject) items.push_back({"Subject", *description.subject});
+  if (!description.fixtureId.empty()) items.push_back({"FixtureId", description.fixtureId});
+  items.insert(items.end(), description.items.begin(), description.items.end());
+  if (description.bodyBytes >= 0)
+    items.push_back({"Body", NsfFillerText(description.bodyBytes, description.fillerVariant)});
   for (LNItem& item : items) {
     if (Failed(doc.SetItem(LNString(item.name), std::move(item.value)),
                name + QStringLiteral(": cannot set item %1").arg(QString::fromStdString(item.name)), error))
       return false;
   }
-  std::uint64_t variant = spec.fillerVariant;
-  for (const NsfAttachmentSpec& attachment : spec.attachments) {
+  std::uint64_t variant = description.fillerVariant;
+  for (const NsfAttachmentDescription& attachment : description.attachments) {
     if (Failed(doc.AddAttachment(LNString(attachment.name), NsfFillerText(attachment.bytes, ++variant)),
                name + QStringLiteral(": cannot attach %1").arg(QString::fromStdString(attachment.name)), error))
       return false;
   }
 
   LNDatetime created;
-  if (spec.created) {
-    created = *spec.created;
-  } else if (Failed(doc.GetCreated(&created), name + QStringLiteral(": cannot read its creation date"), error)) {
+  if (description.created) {
+    created = *description.created;
+  } else if (Failed(doc.GetCreated(&created),
+                    name + QStringLiteral(": cannot read its creation date"), error)) {
     return false;
   }
-  created.SetTimeZone(spec.zone);
-  created.SetIsDST(spec.dst);
+  created.SetTimeZone(description.zone);
+  created.SetIsDST(description.dst);
   if (Failed(doc.SetCreated(created), name + QStringLiteral(": cannot set its creation date"), error) ||
       Failed(doc.Save(), name + QStringLiteral(": cannot save"), error))
     return false;
 
-  for (const std::string& folder : spec.folders) {
+  for (const std::string& folder : description.folders) {
     if (Failed(folders_.at(folder).FolderAddDocument(doc),
                name + QStringLiteral(": cannot file it in %1").arg(QString::fromStdString(folder)), error))
       return false;
@@ -156,16 +159,17 @@ bool NsfWriter::Finish(QString* error) {
   return true;
 }
 
-bool BuildNsfDatabase(const LNNotesSession& session, const NsfSpec& spec, const QString& path, QString* error) {
+bool BuildNsfDatabase(const LNNotesSession& session, const NsfDescription& description,
+                      const QString& path, QString* error) {
   NsfWriter writer(session);
-  if (!writer.Create(path, spec.title, error)) return false;
-  for (const LNAclEntry& entry : spec.acl) {
+  if (!writer.Create(path, description.title, error)) return false;
+  for (const LNAclEntry& entry : description.acl) {
     if (!writer.AddAclEntry(entry, error)) return false;
   }
-  for (const LNViewDesign& design : spec.views) {
+  for (const LNViewDesign& design : description.views) {
     if (!writer.AddView(design, error)) return false;
   }
-  for (const NsfDocumentSpec& doc : spec.documents) {
+  for (const NsfDocumentDescription& doc : description.documents) {
     if (!writer.AddDocument(doc, error)) return false;
   }
   return writer.Finish(error);

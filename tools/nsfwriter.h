@@ -4,7 +4,7 @@
 // the file it made, so a failed build leaves nothing behind.
 #pragma once
 
-#include "nsfspec.h"
+#include "nsfdescription.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ class NsfWriter {
   bool AddAclEntry(const LNAclEntry& entry, QString* error);
   bool AddView(const LNViewDesign& design, QString* error);
   // Folders named by the document must have been added before.
-  bool AddDocument(const NsfDocumentSpec& doc, QString* error);
+  bool AddDocument(const NsfDocumentDescription& doc, QString* error);
   // Commits and closes the file; afterwards the writer leaves it in place.
   bool Finish(QString* error);
 
@@ -49,5 +49,6 @@ class NsfWriter {
 // `bytes` of readable ASCII text; `variant` shifts where it starts.
 std::string NsfFillerText(std::int64_t bytes, std::uint64_t variant);
 
-// Writes `spec` into a new database at `path`.
-bool BuildNsfDatabase(const LNNotesSession& session, const NsfSpec& spec, const QString& path, QString* error);
+// Writes `description` into a new database at `path`.
+bool BuildNsfDatabase(const LNNotesSession& session, const NsfDescription& description,
+                      const QString& path, QString* error);

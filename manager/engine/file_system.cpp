@@ -8,6 +8,8 @@
 
 QString GetAppDirectory() { return vq::os::executableDirectory(); }
 
+QString SampleDatabasePath() { return GetAppDirectory() + QStringLiteral("/VelmoraSample.nsf"); }
+
 std::int64_t GetFileSize64(const QString& path) {
   if (path.isEmpty()) return -1;
   struct stat info {};

@@ -1,5 +1,5 @@
-// File-system facts the engine asks for: where the running program lies and
-// how large a file is.
+// File-system facts the engine asks for: where the running program lies, the
+// sample database beside it, and how large a file is.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,10 @@
 
 // Directory of the running executable, without a trailing "/".
 QString GetAppDirectory();
+
+// The sample database every target is made from: "VelmoraSample.nsf" in
+// GetAppDirectory().
+QString SampleDatabasePath();
 
 // Size of the file at `path` in bytes (a directory counts 0), or -1 when
 // its attributes cannot be read.

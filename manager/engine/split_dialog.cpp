@@ -1,3 +1,5 @@
+// CDlgSplitThread, the run and its threads: construction, the split thread's
+// start and finish, the worker's walk over the folder tree and its pauses.
 #include "manager/engine/split_dialog.h"
 
 #include "manager/engine/file_system.h"
@@ -12,8 +14,7 @@
 
 #include <chrono>
 
-CDlgSplitThread::CDlgSplitThread()
-    : m_strSamplePath(GetAppDirectory() + QStringLiteral("/VelmoraSample.nsf")) {}
+CDlgSplitThread::CDlgSplitThread() : m_strSamplePath(SampleDatabasePath()) {}
 
 CDlgSplitThread::~CDlgSplitThread() {
   if (m_worker.joinable()) m_worker.join();
@@ -68,7 +69,7 @@ void CDlgSplitThread::RunSplit() {
     m_nTotal += (tree.GetCheck(c) ? 1 : 0) + CountCheckedBelow(tree, c);
   }
   for (TreeItem c = tree.GetChild(root); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (WaitWhilePaused() != SPLIT_RUNNING) break;
+    if (WaitWhilePaused() != RUN_STATE_RUNNING) break;
     ProcessTreeItem(c);
   }
   m_pTarget.reset();  // closes the last target
@@ -78,14 +79,14 @@ void CDlgSplitThread::ProcessTreeItem(TreeItem item) {
   IFolderTree& tree = *m_job.folderTree;
   if (tree.GetCheck(item)) ProcessFolder(item);
   for (TreeItem c = tree.GetChild(item); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (WaitWhilePaused() != SPLIT_RUNNING) return;
+    if (WaitWhilePaused() != RUN_STATE_RUNNING) return;
     ProcessTreeItem(c);
   }
 }
 
 std::int32_t CDlgSplitThread::WaitWhilePaused() {
   int counter = 0;
-  while (m_nState->load() == SPLIT_PAUSED) {
+  while (m_nState->load() == RUN_STATE_PAUSED) {
     if (++counter == 5) {
       counter = 0;
       PumpWaitingMessages();

@@ -1,5 +1,5 @@
-// The per-folder copy of a split: one status row per folder, its documents
-// copied one by one into the target's folder of the same name.
+// CDlgSplitThread, per folder and per document: one status row per folder,
+// its documents copied one by one into the target's folder of the same name.
 #include "manager/engine/date_filter.h"
 #include "manager/engine/split_dialog.h"
 #include "manager/engine/status_rows.h"
@@ -51,40 +51,41 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
     columns = sourceFolder.GetColumnCount();
   });
   if (!readable || columns == 0) {
-    NotesGuard(dropped, [&] { sourceFolder.Close(); });
+    NotesGuard(dropped, [&] { return sourceFolder.Close(); });
     return;
   }
 
   LNVFEntry entry;
-  if (count > 0) NotesGuard(dropped, [&] { sourceFolder.Goto(LNVFNAVIGATE_FIRST, &entry); });
+  if (count > 0) NotesGuard(dropped, [&] { return sourceFolder.Goto(LNVFNAVIGATE_FIRST, &entry); });
   if (m_currentRow != STATUSROW_NULL && m_job.statusGrid != nullptr) {
     m_job.statusGrid->SetCellValue(m_currentRow, STATUS_COL_ITEM_COUNT, count);
   }
 
   for (LNINT j = 1; j <= count; ++j) {
-    if (WaitWhilePaused() != SPLIT_RUNNING) break;
+    if (WaitWhilePaused() != RUN_STATE_RUNNING) break;
     LNDocument document;
     if (!entry.IsNull()) {
-      NotesGuard(dropped, [&] { entry.GetDocument(&document); });
-      if (!document.IsNull() && !NotesGuard(dropped, [&] { document.Open(0); })) document = LNDocument();
+      NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
+      if (!document.IsNull() && !NotesGuard(dropped, [&] { return document.Open(0); }))
+        document = LNDocument();
     }
     if (document.IsNull() || !FilterDocument(document)) {
       IncrementCount(STATUS_COL_FILTERED);
     } else {
       LNDocument copy;
       // The filter may have replaced the target (a new size part).
-      NotesGuard(dropped, [&] { m_pTarget->m_database.CreateDocument(document, &copy); });
+      NotesGuard(dropped, [&] { return m_pTarget->m_database.CreateDocument(document, &copy); });
       bool ok = false;
       if (!copy.IsNull()) {
         ok = SaveAndFileDocument(*m_pTarget, copy);
-        NotesGuard(dropped, [&] { copy.Close(); });
+        NotesGuard(dropped, [&] { return copy.Close(); });
       }
       IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
     }
-    if (!document.IsNull()) NotesGuard(dropped, [&] { document.Close(); });
+    if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
     document.DeleteBody();
     entry.DeleteBody();
-    NotesGuard(dropped, [&] { sourceFolder.Goto(LNVFNAVIGATE_NEXT, &entry); });
+    NotesGuard(dropped, [&] { return sourceFolder.Goto(LNVFNAVIGATE_NEXT, &entry); });
   }
 
   ++m_nDone;
@@ -101,7 +102,7 @@ bool CDlgSplitThread::FilterDocument(const LNDocument& document) {
     case SPLIT_BY_YEAR: {
       LNDatetime created;
       QString dropped;
-      NotesGuard(dropped, [&] { document.GetCreated(&created); });
+      NotesGuard(dropped, [&] { return document.GetCreated(&created); });
       COleDateTime value(0.0);
       ConvertCreatedDate(created, value);
       return options.operation == SPLIT_BY_DATE ? IsInDateRanges(value, options.dateRanges)

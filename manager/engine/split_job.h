@@ -15,9 +15,8 @@ class CVelmoraNSFFileManager;
 
 struct ST_SPLIT_JOB {
   CVelmoraNSFFileManager* source = nullptr;  // open source database and its session
-  ST_SPLIT_OPTIONS* options = nullptr;
+  ST_SPLIT_OPTIONS* options = nullptr;       // its target folder is where every target goes
   IFolderTree* folderTree = nullptr;         // its checked items are the folders to split
-  QString targetFolder;                      // first target of operations 0 to 3
   IProgressControl* progress = nullptr;
   IStatusTextControl* statusText = nullptr;
   IStatusGrid* statusGrid = nullptr;

@@ -1,5 +1,4 @@
-// The split options record and its range records, the operation codes and
-// the run states of a split.
+// The split options record and its range records, and the operation codes.
 //
 // ST_SPLIT_OPTIONS only borrows its range lists: the page that edits the
 // ranges owns the lists and their elements and keeps them alive while a
@@ -22,14 +21,6 @@ enum : std::int32_t {
   SPLIT_FOLDERS_MULTIPLE = 4,
 };
 
-// Run state of a split: written by the user-interface thread, read by the
-// engine (kept in a std::atomic<std::int32_t> by its owner).
-enum : std::int32_t {
-  SPLIT_RUNNING = 0,
-  SPLIT_STOP = 1,
-  SPLIT_PAUSED = 2,  // the stop question is open
-};
-
 // The operation's text ("Split NSF By Size", ...); empty for an unknown code.
 QString OperationText(std::int32_t operation);
 
@@ -48,7 +39,7 @@ using SplitYearRangeList = QList<ST_SPLIT_YEAR_RANGE*>;
 
 struct ST_SPLIT_OPTIONS {
   QString sourcePath;      // full path of the source file
-  QString targetFolder;    // where the target files are created
+  QString targetFolder;    // where the target files are created; the run's only copy
   std::int32_t operation = SPLIT_BY_SIZE;
   std::int64_t sizeLimit = 0;  // bytes; read by SPLIT_BY_SIZE only
   QString sourceFileName;  // source file name with extension, base of the target names

@@ -1,4 +1,4 @@
-// The targets of a split: the first one at the start of the run, one per
+// CDlgSplitThread, the targets: the first one at the start of the run, one per
 // folder for the multiple-files mode, and a new part whenever a size split's
 // current file has reached the limit.
 #include "manager/engine/file_system.h"
@@ -7,16 +7,17 @@
 #include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
 #include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/messages.h"
 
 #include <QFileInfo>
 
 bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
   if (!QFileInfo::exists(m_strSamplePath)) {
-    errorText = QStringLiteral("Sample File dosen't exist please reinstall the software.");
+    errorText = kMsgSampleMissing;
     return false;
   }
   if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) return true;
-  m_strTargetPath = GetUniqueTargetPath(m_job.targetFolder, m_job.options->sourceFileName);
+  m_strTargetPath = GetUniqueTargetPath(m_job.options->targetFolder, m_job.options->sourceFileName);
   RecreateTargetManager();
   return CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, errorText);
 }

@@ -1,32 +1,42 @@
 // CThreadSplitPST: the split thread. It owns the CDlgSplitThread that
-// carries the run; the dialog lives in this thread's event loop. Start it
-// as a front end does: construct (nothing runs yet), CreateSplitDialog,
-// fill the dialog's job, ResumeThread. The thread object deletes itself
-// (deleteLater on the creating thread) once its loop has ended.
+// carries the run; the dialog lives in this thread's event loop. One owner
+// holds the thread object (StartSplit hands it out) and destroys it once the
+// notify object has heard kSplitFinishedEvent; destruction waits for the
+// thread's end.
 #pragma once
 
 #include "manager/engine/split_dialog.h"
 
 #include <QThread>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 class CThreadSplitPST : public QThread {
   Q_OBJECT
 
  public:
-  CThreadSplitPST();
+  CThreadSplitPST() = default;
   ~CThreadSplitPST() override;
 
   // Constructs the dialog object (no work starts yet) and moves it to this thread.
   bool CreateSplitDialog();
+  // The dialog until the run has ended, null after. The split thread lets go
+  // of it at the end: read it before ResumeThread or after kSplitFinishedEvent.
   CDlgSplitThread* GetSplitDialog() const { return m_pDialog.get(); }
   // Starts the thread at normal priority.
   void ResumeThread();
+
+  // The dialog's run state, reachable from the front end for the whole life
+  // of this object, also after the dialog has gone.
+  void SetStopState(std::int32_t state);
+  std::int32_t GetStopState() const;
 
  protected:
   void run() override;
 
  private:
   std::unique_ptr<CDlgSplitThread> m_pDialog;
+  std::shared_ptr<std::atomic<std::int32_t>> m_runState;
 };

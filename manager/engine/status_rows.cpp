@@ -39,8 +39,8 @@ void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t run
   if (currentRow == STATUSROW_NULL) return;
   const QString status = grid.GetCellValue(currentRow, STATUS_COL_STATUS).toString().trimmed().toLower();
   if (status != QLatin1String("running")) return;
-  if (runState == SPLIT_STOP) {
-    grid.SetCellValue(currentRow, STATUS_COL_STATUS, QString::fromLatin1(kStatusStopped));
+  if (runState == RUN_STATE_STOP) {
+    grid.SetCellValue(currentRow, STATUS_COL_STATUS, QString(kMsgStopped));
     styler.PaintStopped(grid, currentRow);
   } else {
     grid.SetCellValue(currentRow, STATUS_COL_STATUS, QString::fromLatin1(kStatusCompleted));

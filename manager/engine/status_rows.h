@@ -5,6 +5,8 @@
 
 #include "manager/engine/status_grid.h"
 #include "manager/engine/status_row_styler.h"
+#include "manager/notes/messages.h"
+#include "manager/notes/run_state.h"
 
 #include <QStringList>
 
@@ -29,7 +31,6 @@ QStringList StatusColumnTitles();
 
 inline constexpr const char* kStatusRunning = "Running";
 inline constexpr const char* kStatusCompleted = "Completed";
-inline constexpr const char* kStatusStopped = "Process stoped by user.";
 
 struct StatusRowValues {
   QString nsfName;     // full path of the target file
@@ -49,7 +50,7 @@ StatusRow CreateStatusRow(IStatusGrid& grid, const StatusRowValues& values, CSta
 
 // Finishes `currentRow` when its status still reads "running" (any case,
 // white space ignored): "Process stoped by user." when runState is
-// SPLIT_STOP, else "Completed", coloured accordingly; then currentRow becomes
+// RUN_STATE_STOP, else "Completed", coloured accordingly; then currentRow becomes
 // STATUSROW_NULL. A row with another status is left alone, and so is
 // currentRow.
 void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t runState,

@@ -21,25 +21,25 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
   if (session == nullptr) return false;
 
   LNDatabase sample;
-  NotesGuard(errorText, [&] { session->GetDatabase(TextToLNString(samplePath), &sample, LNString()); });
+  NotesGuard(errorText,
+             [&] { return session->GetDatabase(TextToLNString(samplePath), &sample, LNString()); });
   if (!sample.IsNull()) {
-    NotesGuard(errorText, [&] { sample.Open(0); });
+    NotesGuard(errorText, [&] { return sample.Open(0); });
     LNCreateDatabaseOptions options;
     options.SetCopyACL(true);
     options.SetCreateFTIndex(false);
     options.SetCopyDesignOnly(true);
     options.SetInheritDesign(false);
     NotesGuard(errorText, [&] {
-      session->CreateDatabaseCopyOrReplica(sample, TextToLNString(targetPath), LNString(), options,
-                                           &target.m_database, true);
+      return session->CreateDatabaseCopyOrReplica(sample, TextToLNString(targetPath), LNString(),
+                                                  options, &target.m_database, true);
     });
-    NotesGuard(errorText, [&] { sample.Close(); });
+    NotesGuard(errorText, [&] { return sample.Close(); });
     sample = LNDatabase();
   }
   if (target.m_database.IsNull()) return false;
-  return NotesGuard(errorText, [&] {
-    if (!target.m_database.IsOpen()) target.m_database.Open(0);
-  });
+  if (target.m_database.IsOpen()) return true;
+  return NotesGuard(errorText, [&] { return target.m_database.Open(0); });
 }
 
 bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPath, QString& errorText) {
@@ -47,33 +47,32 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& displayPa
   const QString name = NotesFolderName(displayPath);
   LNViewFolder& folder = target.m_currentFolder;
 
-  const bool found = NotesGuard(errorText, [&] {
-    target.m_database.GetViewFolder(TextToLNString(name), &folder);
-  });
+  const bool found = NotesGuard(
+      errorText, [&] { return target.m_database.GetViewFolder(TextToLNString(name), &folder); });
   if (found && !folder.IsNull()) {
     QString existing;
-    NotesGuard(errorText, [&] {
-      folder.Open(0);
-      existing = LNStringToText(folder.GetName());
-    });
+    if (NotesGuard(errorText, [&] { return folder.Open(0); })) {
+      NotesGuard(errorText, [&] { existing = LNStringToText(folder.GetName()); });
+    }
     if (existing == name) return true;
   }
   // A lookup that answered with another name must not receive the documents.
   folder = LNViewFolder();
   NotesGuard(errorText, [&] {
-    target.m_database.CreateFolder(TextToLNString(name), &folder);
-    folder.Save(0);
+    const LNSTATUS created = target.m_database.CreateFolder(TextToLNString(name), &folder);
+    return created != LNNOERROR ? created : folder.Save(0);
   });
   if (folder.IsNull()) return false;
-  NotesGuard(errorText, [&] { folder.Open(0); });
+  NotesGuard(errorText, [&] { return folder.Open(0); });
   return true;
 }
 
 bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath, LNViewFolder& folder) {
   QString dropped;
   const bool ok = NotesGuard(dropped, [&] {
-    source.m_database.GetViewFolder(TextToLNString(NotesFolderName(displayPath)), &folder);
-    if (!folder.IsNull()) folder.Open(0);
+    const LNSTATUS found =
+        source.m_database.GetViewFolder(TextToLNString(NotesFolderName(displayPath)), &folder);
+    return found != LNNOERROR || folder.IsNull() ? found : folder.Open(0);
   });
   return ok && !folder.IsNull();
 }
@@ -81,7 +80,8 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& displayPath
 bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy) {
   if (target.m_currentFolder.IsNull()) return false;
   QString dropped;
-  bool ok = NotesGuard(dropped, [&] { copy.Save(0); });
-  if (NotesGuard(dropped, [&] { target.m_currentFolder.FolderAddDocument(copy); })) ok = true;
+  bool ok = NotesGuard(dropped, [&] { return copy.Save(0); });
+  if (NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); }))
+    ok = true;
   return ok;
 }

@@ -45,7 +45,7 @@ void CVelmoraNSFFileManager::FillFolderTree(QString& errorText, IFolderTree& tre
 
   if (m_database.IsNull()) return;
   if (!m_database.IsOpen()) {
-    NotesGuard(errorText, [&] { m_database.Open(); });
+    NotesGuard(errorText, [&] { return m_database.Open(); });
     if (!m_database.IsOpen()) return;
   }
 
@@ -57,26 +57,26 @@ void CVelmoraNSFFileManager::FillFolderTree(QString& errorText, IFolderTree& tre
   tree.SetItemData(root, ITEMDATA_ROOT);
 
   LNViewFolderArray folders;
-  NotesGuard(errorText, [&] { m_database.GetFolders(&folders, 0); });
+  NotesGuard(errorText, [&] { return m_database.GetFolders(&folders, 0); });
   const LNINT folderCount = ArrayCount(folders, errorText);
   for (LNINT i = 0; i < folderCount; ++i) {
     if (StopRequested()) return;
     LNViewFolder element = folders[i];
-    NotesGuard(errorText, [&] { element.Open(0); });
+    NotesGuard(errorText, [&] { return element.Open(0); });
     AddFolderListElement(element, root, errorText, tree);
-    NotesGuard(errorText, [&] { element.Close(); });
+    NotesGuard(errorText, [&] { return element.Close(); });
   }
 
   LNViewFolderArray views;
-  NotesGuard(errorText, [&] { m_database.GetViews(&views, 0); });
+  NotesGuard(errorText, [&] { return m_database.GetViews(&views, 0); });
   const LNINT viewCount = ArrayCount(views, errorText);
   for (LNINT i = 0; i < viewCount; ++i) {
     if (StopRequested()) return;
     LNViewFolder element = views[i];
     if (element.IsNull()) continue;
-    NotesGuard(errorText, [&] { element.Open(0); });
+    NotesGuard(errorText, [&] { return element.Open(0); });
     AddViewListElement(element, root, errorText, tree);
-    NotesGuard(errorText, [&] { element.Close(); });
+    NotesGuard(errorText, [&] { return element.Close(); });
   }
 
   for (const NamedView& named : kNamedViews) {
@@ -140,9 +140,9 @@ void CVelmoraNSFFileManager::AddViewListElement(LNViewFolder& element, TreeItem 
 bool CVelmoraNSFFileManager::AddNamedView(const QString& name, int image, TreeItem root, IFolderTree& tree) {
   QString dropped;
   LNViewFolder view;
-  NotesGuard(dropped, [&] { m_database.GetViewFolder(TextToLNString(name), &view); });
+  NotesGuard(dropped, [&] { return m_database.GetViewFolder(TextToLNString(name), &view); });
   if (view.IsNull()) return false;
-  if (!NotesGuard(dropped, [&] { view.Open(0); })) return false;
+  if (!NotesGuard(dropped, [&] { return view.Open(0); })) return false;
 
   QString found;
   NotesGuard(dropped, [&] { found = LNStringToText(view.GetName()); });
@@ -150,6 +150,6 @@ bool CVelmoraNSFFileManager::AddNamedView(const QString& name, int image, TreeIt
     m_listAdded.append(found);
     InsertNamedItem(tree, found, image, root);
   }
-  NotesGuard(dropped, [&] { view.Close(); });
+  NotesGuard(dropped, [&] { return view.Close(); });
   return true;
 }

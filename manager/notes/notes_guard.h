@@ -1,19 +1,34 @@
 // NotesGuard: the failure capture around each Notes call, or short group of
-// calls. A status code or text thrown by the layer becomes the error text
-// (the last failure wins) and the caller goes on with its next step; other
-// exceptions pass through.
+// calls. A failure becomes the error text (the last failure wins) and the
+// caller goes on with its next step; other exceptions pass through.
+//
+// A failure arrives thrown (a status code or a text) while the process-wide
+// throw switch is on, and as a returned status while it is off. Another
+// thread may turn the switch off at any time (a worker detaching), so the
+// call returns the status of its last Notes call, and both ways are caught.
 #pragma once
 
 #include "manager/notes/notes_text.h"
 
+#include <type_traits>
 #include <utility>
 
 // Runs `call`; true when it completed, false when a Notes failure was
-// captured into `errorText`.
+// captured into `errorText`. `call` returns the LNSTATUS of its Notes call
+// (of its last one, for a group that stops at its first failure), or
+// nothing when its calls return no status.
 template <class Call>
 bool NotesGuard(QString& errorText, Call&& call) {
   try {
-    std::forward<Call>(call)();
+    if constexpr (std::is_same_v<std::invoke_result_t<Call>, LNSTATUS>) {
+      const LNSTATUS status = std::forward<Call>(call)();
+      if (status != LNNOERROR) {
+        errorText = NotesErrorText(status);
+        return false;
+      }
+    } else {
+      std::forward<Call>(call)();
+    }
     return true;
   } catch (LNSTATUS code) {
     errorText = NotesErrorText(code);

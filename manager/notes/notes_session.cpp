@@ -10,10 +10,8 @@ bool InitNotesSession(CNotesSessionContext& context, QString& errorText) {
   if (context.m_bInitialized) return true;
   context.m_bInitialized = false;
   LNSetThrowAllErrorsGlobal(true);
-  NotesGuard(errorText, [&] {
-    context.m_session.Init();
-    context.m_bInitialized = context.m_session.IsInitialized();
-  });
+  NotesGuard(errorText, [&] { return context.m_session.Init(); });
+  context.m_bInitialized = context.m_session.IsInitialized();
   return context.m_bInitialized;
 }
 
@@ -26,7 +24,7 @@ void EndNotesSession(CNotesSessionContext& context) {
 
 CNotesThreadAttach::CNotesThreadAttach() {
   // The switch may already be on for the process: InitThread can throw.
-  m_bAttached = NotesGuard(m_strError, [&] { m_session.InitThread(); });
+  m_bAttached = NotesGuard(m_strError, [&] { return m_session.InitThread(); });
   LNSetThrowAllErrorsGlobal(true);
 }
 

@@ -1,5 +1,6 @@
 #include "manager/notes/nsf_file_manager.h"
 
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 
 CVelmoraNSFFileManager::CVelmoraNSFFileManager(LNNotesSession* session) : m_pSession(session) {}
@@ -12,35 +13,22 @@ CVelmoraNSFFileManager::~CVelmoraNSFFileManager() {
 bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorText) {
   if (path.isEmpty()) return false;
 
+  QString dropped;
   if (!m_database.IsNull()) {
-    try {
-      m_database.Close();
-    } catch (...) {
-      // The handle goes in any case; a failed close must not stop the next open.
-    }
+    // The handle goes in any case; a failed close must not stop the next open.
+    NotesGuard(dropped, [&] { return m_database.Close(); });
     m_database = LNDatabase();
   }
-
-  try {
-    if (m_pSession) m_pSession->GetDatabase(TextToLNString(path), &m_database, LNString());
-  } catch (...) {
-    // A binding failure shows in the open below.
+  // A binding failure shows in the open below.
+  if (m_pSession) {
+    NotesGuard(dropped, [&] {
+      return m_pSession->GetDatabase(TextToLNString(path), &m_database, LNString());
+    });
   }
-
-  bool opened = false;
-  try {
-    m_database.Open();
-    opened = true;
-  } catch (LNSTATUS code) {
-    errorText = NotesErrorText(code);
-  } catch (const char* text) {
-    errorText = NotesThrownText(text);
-  } catch (...) {
-  }
+  bool opened = NotesGuard(errorText, [&] { return m_database.Open(); });
 
   QString title;
   if (opened) {
-    opened = false;
     opened = NotesGuard(errorText, [&] { title = LNStringToText(m_database.GetTitle()); });
   }
   title = title.trimmed();
@@ -48,7 +36,7 @@ bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorTex
   // A Notes database has a title: a file without one is not accepted.
   if (title.isEmpty()) {
     if (errorText.isEmpty())
-      errorText = QStringLiteral("\"<<NSF>>\" Incorrect File Format.").replace(QStringLiteral("<<NSF>>"), path);
+      errorText = QString(kMsgIncorrectFileFormat).replace(kMsgPathPlaceholder, path);
     CloseDatabase();
     return false;
   }
@@ -59,7 +47,7 @@ void CVelmoraNSFFileManager::CloseDatabase() {
   CloseCurrentFolder();
   if (m_database.IsOpen()) {
     QString dropped;
-    NotesGuard(dropped, [&] { m_database.Close(); });
+    NotesGuard(dropped, [&] { return m_database.Close(); });
     m_database = LNDatabase();
   }
 }
@@ -67,12 +55,12 @@ void CVelmoraNSFFileManager::CloseDatabase() {
 void CVelmoraNSFFileManager::CloseCurrentFolder() {
   if (m_currentFolder.IsNull()) return;
   QString dropped;
-  NotesGuard(dropped, [&] { m_currentFolder.Close(); });
+  NotesGuard(dropped, [&] { return m_currentFolder.Close(); });
   m_currentFolder = LNViewFolder();
 }
 
 void CVelmoraNSFFileManager::SaveCurrentFolder() {
   if (m_currentFolder.IsNull()) return;
   QString dropped;
-  NotesGuard(dropped, [&] { m_currentFolder.Save(0); });
+  NotesGuard(dropped, [&] { return m_currentFolder.Save(0); });
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "manager/notes/folder_tree.h"
+#include "manager/notes/run_state.h"
 #include "platform/lcppn/lcppn.h"
 
 #include <QString>
@@ -33,13 +34,13 @@ class CVelmoraNSFFileManager {
   void FillFolderTree(QString& errorText, IFolderTree& tree);
 
   QStringList m_listAdded;                // names placed in the tree by this fill
-  std::atomic<int> m_nStopState{0};       // 0 run, 1 stop requested, 2 stop being confirmed
+  std::atomic<int> m_nStopState{RUN_STATE_RUNNING};  // RUN_STATE_STOP ends the fill
   LNDatabase m_database;
   LNNotesSession* m_pSession = nullptr;   // not owned
   LNViewFolder m_currentFolder;
 
  private:
-  bool StopRequested() const { return m_nStopState.load() == 1; }
+  bool StopRequested() const { return m_nStopState.load() == RUN_STATE_STOP; }
   void AddFolderListElement(LNViewFolder& element, TreeItem root, QString& errorText, IFolderTree& tree);
   void AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText, IFolderTree& tree);
   bool AddNamedView(const QString& name, int image, TreeItem root, IFolderTree& tree);

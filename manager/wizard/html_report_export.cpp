@@ -1,6 +1,7 @@
 #include "manager/wizard/html_report_export.h"
 
 #include "manager/engine/report_export.h"
+#include "manager/notes/messages.h"
 #include "platform/kit/dialogs.h"
 
 bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportSource& grid,
@@ -12,7 +13,7 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
                          header.operationText)) {
     return false;
   }
-  if (dialogs.Question(owner, kReportSavedQuestion, vq::kit::kConfirmationCaption))
+  if (dialogs.Question(owner, QString(kMsgReportSavedOpen), vq::kit::kConfirmationCaption))
     dialogs.OpenWithDesktop(path);
   return true;
 }

@@ -13,8 +13,6 @@ class IDialogs;
 }
 
 inline const QString kReportFileFilter = QStringLiteral("HTML File(*.html)");
-inline const QString kReportSavedQuestion =
-    QStringLiteral("Report saved successfully in HTML format.\nDo you want to open report?");
 
 // The texts the report puts under its title; an empty one leaves its line out.
 struct ReportHeader {

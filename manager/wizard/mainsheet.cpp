@@ -1,5 +1,6 @@
 #include "manager/wizard/mainsheet.h"
 
+#include "manager/notes/run_state.h"
 #include "manager/res/artwork.h"
 #include "manager/wizard/dlgimage.h"
 #include "manager/wizard/operationpage.h"
@@ -210,12 +211,12 @@ void CVSMainSheet::OnNext() {
 void CVSMainSheet::OnStop() {
   if (IsSplitRunning() && m_nCurPage == 2) {
     m_pStop->setEnabled(false);
-    m_pStatusPage->SetStopState(SPLIT_PAUSED);
+    m_pStatusPage->SetStopState(RUN_STATE_PAUSED);
     if (m_dialogs.Question(this, kStopQuestion)) {
       // The button stays disabled until the status page hears that the split has ended.
-      m_pStatusPage->SetStopState(SPLIT_STOP);
+      m_pStatusPage->SetStopState(RUN_STATE_STOP);
     } else {
-      m_pStatusPage->SetStopState(SPLIT_RUNNING);
+      m_pStatusPage->SetStopState(RUN_STATE_RUNNING);
       m_pStop->setEnabled(true);
     }
     return;

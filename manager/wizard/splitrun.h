@@ -10,6 +10,6 @@ class ISplitRun {
   virtual ~ISplitRun() = default;
   // True once the split's dialog reports itself started.
   virtual bool IsStarted() const = 0;
-  // SPLIT_RUNNING, SPLIT_STOP or SPLIT_PAUSED.
+  // RUN_STATE_RUNNING, RUN_STATE_STOP or RUN_STATE_PAUSED.
   virtual void SetStopState(std::int32_t state) = 0;
 };

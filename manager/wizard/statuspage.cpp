@@ -1,8 +1,10 @@
 #include "manager/wizard/statuspage.h"
 
 #include "manager/engine/split_options.h"
-#include "manager/engine/split_thread.h"
+#include "manager/engine/split_start.h"
 #include "manager/engine/status_rows.h"
+#include "manager/notes/messages.h"
+#include "manager/notes/run_state.h"
 #include "manager/wizard/html_report_export.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/window_front_end.h"
@@ -42,8 +44,11 @@ QLabel* MakeValue(const QString& label, const char* objectName, const QRect& rec
 
 }  // namespace
 
-void CDlgStatusPage::CSplitThreadRun::SetStopState(std::int32_t value) {
-  if (state) state->store(value);
+CDlgStatusPage::CSplitThreadRun::CSplitThreadRun() = default;
+CDlgStatusPage::CSplitThreadRun::~CSplitThreadRun() = default;
+
+void CDlgStatusPage::CSplitThreadRun::SetStopState(std::int32_t state) {
+  if (thread) thread->SetStopState(state);
 }
 
 CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
@@ -101,7 +106,7 @@ bool CDlgStatusPage::IsSplitRunning() const { return m_pSplit != nullptr && m_pS
 void CDlgStatusPage::SetStopState(std::int32_t state) {
   m_nStopState = state;
   if (m_pSplit != nullptr) m_pSplit->SetStopState(state);
-  if (state == SPLIT_STOP) Sheet()->StopButton()->setEnabled(false);
+  if (state == RUN_STATE_STOP) Sheet()->StopButton()->setEnabled(false);
 }
 
 void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
@@ -123,38 +128,26 @@ void CDlgStatusPage::OnPageEntered(long long) {
   m_gridRows.RemoveAllRows();
   m_pProgress->setValue(0);
   m_pStatusText->clear();
-  m_nStopState = SPLIT_RUNNING;
+  m_nStopState = RUN_STATE_RUNNING;
   m_pSourceText->setText(options->sourcePath);
   m_pTargetText->setText(options->targetFolder);
   m_pOperationText->setText(::OperationText(options->operation));
-  if (!StartSplit()) return;
+  StartSplit();
   SetRunningSplit(&m_run);
 }
 
-bool CDlgStatusPage::StartSplit() {
-  ST_SPLIT_OPTIONS* options = Sheet()->Options();
-  // The thread deletes itself once its loop has ended; the page only watches it.
-  QPointer<CThreadSplitPST> thread = new CThreadSplitPST;
-  if (!thread->CreateSplitDialog()) {
-    delete thread.data();
-    return false;
-  }
-  CDlgSplitThread* dialog = thread->GetSplitDialog();
-  ST_SPLIT_JOB& job = dialog->m_job;
+void CDlgStatusPage::StartSplit() {
+  ST_SPLIT_JOB job;
   job.folderTree = m_pFolderTree;
   job.source = Sheet()->Source();
-  job.targetFolder = options->targetFolder;
-  job.options = options;
+  job.options = Sheet()->Options();
   job.progress = m_pFrontEnd.get();
   job.statusText = m_pFrontEnd.get();
   job.statusGrid = m_pFrontEnd.get();
   job.messages = m_pFrontEnd.get();
   job.notifyWindow = this;
-  m_run.state = dialog->m_nState;
-  m_run.thread = thread;
   m_pFrontEnd->Begin();
-  thread->ResumeThread();
-  return true;
+  m_run.thread = ::StartSplit(job);
 }
 
 bool CDlgStatusPage::event(QEvent* event) {
@@ -166,26 +159,21 @@ bool CDlgStatusPage::event(QEvent* event) {
 }
 
 void CDlgStatusPage::OnSplitFinished() {
-  if (m_run.state == nullptr) return;
+  if (m_run.thread == nullptr) return;
   m_pFrontEnd->End();
   m_pExport->setEnabled(true);
-  delete m_run.thread.data();  // its loop has ended: this only waits for the last moment
-  m_run.thread = nullptr;
-  m_run.state.reset();
+  m_run.thread.reset();  // its loop has ended: this only waits for the last moment
   if (m_pSplit == &m_run) SetRunningSplit(nullptr);
-  Sheet()->Dialogs().Message(this, m_nStopState == SPLIT_STOP
-                                       ? QString::fromLatin1(kStatusStopped)
-                                       : QStringLiteral("Process completed successfully."));
-  m_nStopState = SPLIT_RUNNING;
+  Sheet()->Dialogs().Message(this, m_nStopState == RUN_STATE_STOP ? QString(kMsgStopped)
+                                                                  : QString(kMsgCompleted));
+  m_nStopState = RUN_STATE_RUNNING;
 }
 
 void CDlgStatusPage::AbandonSplit() {
-  if (m_run.state == nullptr) return;
+  if (m_run.thread == nullptr) return;
   m_pFrontEnd->Abandon();
-  m_run.SetStopState(SPLIT_STOP);
-  delete m_run.thread.data();  // waits for the split to end
-  m_run.thread = nullptr;
-  m_run.state.reset();
+  m_run.SetStopState(RUN_STATE_STOP);
+  m_run.thread.reset();  // waits for the split to end
   m_pSplit = nullptr;
 }
 

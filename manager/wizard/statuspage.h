@@ -15,10 +15,7 @@
 #include "manager/wizard/dlgcustum.h"
 #include "manager/wizard/splitrun.h"
 
-#include <QPointer>
-
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -70,17 +67,18 @@ class CDlgStatusPage : public CDlgCustum {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The page's own running split.
+  // The page's own running split: the split thread, held from the start until 1319.
   class CSplitThreadRun : public ISplitRun {
    public:
-    bool IsStarted() const override { return state != nullptr; }
+    CSplitThreadRun();
+    ~CSplitThreadRun() override;
+    bool IsStarted() const override { return thread != nullptr; }
     void SetStopState(std::int32_t state) override;
 
-    QPointer<CThreadSplitPST> thread;
-    std::shared_ptr<std::atomic<std::int32_t>> state;
+    std::unique_ptr<CThreadSplitPST> thread;
   };
 
-  bool StartSplit();
+  void StartSplit();
   void OnSplitFinished();
   // Stops the running split and waits for its end, showing nothing more.
   void AbandonSplit();

@@ -48,11 +48,11 @@ QByteArray MixedSizes(QStringList& expected) {
       expected.append(id + u'@' + QLatin1String(f.folder));
     }
   }
-  const QJsonObject spec{{QStringLiteral("title"), QStringLiteral("Sizes")},
-                         {QStringLiteral("views"), views},
-                         {QStringLiteral("documents"), documents}};
+  const QJsonObject description{{QStringLiteral("title"), QStringLiteral("Sizes")},
+                                {QStringLiteral("views"), views},
+                                {QStringLiteral("documents"), documents}};
   expected.sort();
-  return QJsonDocument(spec).toJson();
+  return QJsonDocument(description).toJson();
 }
 
 const QByteArray kFourAndTwo = R"json({

@@ -52,12 +52,13 @@ class SplitProgramTest : public ::testing::Test {
 
   // Builds `name` in the temporary folder from a description.
   QString Build(const QString& name, const QByteArray& json) {
-    const QString spec = Path(name + QStringLiteral(".json"));
-    QFile file(spec);
+    const QString description = Path(name + QStringLiteral(".json"));
+    QFile file(description);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(json);
     file.close();
-    const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("build"), spec, Path(name)});
+    const ProgramRun run =
+        RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("build"), description, Path(name)});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return Path(name);
   }

@@ -1,6 +1,6 @@
 #include "manager/engine/date_filter.h"
 
-#include "tests/engine/tz_guard.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(ApplyNotesTimeZone, CodesGiveUniversalTime) {
 }
 
 TEST(ConvertCreatedDate, LocalZoneDecidesTheYear) {
-  const TzGuard tz("<+01>-1");  // one hour east, no daylight saving
+  const ScopedEnv tz("TZ", "<+01>-1");  // one hour east, no daylight saving
   COleDateTime value;
   ASSERT_TRUE(ConvertCreatedDate(Created(2019, 12, 31, 23, 30, 0, 0), value));
   EXPECT_EQ(Of(value), (Ymdhm{2020, 1, 1, 0, 30}));
@@ -71,7 +71,7 @@ TEST(ConvertCreatedDate, LocalZoneDecidesTheYear) {
 TEST(ConvertCreatedDate, DaylightSavingOfThatDate) {
   if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin"))
     GTEST_SKIP() << "no time-zone data for Europe/Berlin";
-  const TzGuard tz("Europe/Berlin");
+  const ScopedEnv tz("TZ", "Europe/Berlin");
   COleDateTime summer, winter;
   ASSERT_TRUE(ConvertCreatedDate(Created(2020, 7, 1, 22, 30, 0, 0), summer));
   ASSERT_TRUE(ConvertCreatedDate(Created(2020, 1, 15, 22, 30, 0, 0), winter));
@@ -84,7 +84,7 @@ TEST(ConvertCreatedDate, DaylightSavingOfThatDate) {
 }
 
 TEST(ConvertCreatedDate, PartsOutOfRange) {
-  const TzGuard tz("UTC0");
+  const ScopedEnv tz("TZ", "UTC0");
   LNDatetime kindNull;
   kindNull.SetTime(10, 0, 0);
   kindNull.SetKind(LNDATETIME_KIND_NULL);
@@ -136,7 +136,7 @@ TEST(ConvertCreatedDate, PartsOutOfRange) {
 }
 
 TEST(ConvertCreatedDate, KeepsUniversalTimeWhenNoLocalTime) {
-  const TzGuard tz("UTC0");
+  const ScopedEnv tz("TZ", "UTC0");
   // A zone code that carries the time before the year 100: no local time.
   const LNINT farEast = -20'000'000;
   COleDateTime value;

@@ -8,12 +8,15 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/notes_text.h"
 #include "tests/notes/notes_fixture.h"
-#include "tools/nsfwriter.h"
+#include "tests/support/build_database.h"
+#include "tests/support/split_dialog_access.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+using Access = CDlgSplitThreadTestAccess;
 
 class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, public IMessageBoxes {
  public:
@@ -43,32 +46,24 @@ class SizeRollOver : public NotesTest {
  protected:
   void SetUp() override {
     NotesTest::SetUp();
-    Build(kSample, Path("sample.nsf"));
-    dialog_.m_strSamplePath = Path("sample.nsf");
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSample, Path("sample.nsf")));
+    Access::SamplePath(dialog_) = Path("sample.nsf");
     options_.operation = SPLIT_BY_SIZE;
     options_.targetFolder = Path("out");
     options_.sourceFileName = QStringLiteral("mail.nsf");
     options_.sizeLimit = 1000;
-    dialog_.m_job.source = &source_;
-    dialog_.m_job.options = &options_;
-    dialog_.m_job.targetFolder = options_.targetFolder;
-    dialog_.m_job.statusGrid = &grid_;
-    dialog_.m_job.messages = &frontEnd_;
-    dialog_.m_job.progress = &frontEnd_;
-    dialog_.m_job.statusText = &frontEnd_;
-    PrepareStatusRowStyler(dialog_.m_styler);
+    Access::Job(dialog_).source = &source_;
+    Access::Job(dialog_).options = &options_;
+    Access::Job(dialog_).statusGrid = &grid_;
+    Access::Job(dialog_).messages = &frontEnd_;
+    Access::Job(dialog_).progress = &frontEnd_;
+    Access::Job(dialog_).statusText = &frontEnd_;
+    PrepareStatusRowStyler(Access::Styler(dialog_));
   }
   void TearDown() override {
-    dialog_.m_pTarget.reset();
+    Access::Target(dialog_).reset();
     source_.CloseDatabase();
     NotesTest::TearDown();
-  }
-
-  void Build(const QByteArray& json, const QString& path) {
-    NsfSpec spec;
-    QString error;
-    ASSERT_TRUE(ParseNsfSpec(json, &spec, &error)) << error.toStdString();
-    ASSERT_TRUE(BuildNsfDatabase(Session(), spec, path, &error)) << error.toStdString();
   }
 
   // A plain file of `bytes` bytes standing in for the current part.
@@ -93,11 +88,12 @@ class SizeRollOver : public NotesTest {
 };
 
 TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
-  dialog_.m_strFolderPath = QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
+  Access::FolderPath(dialog_) =
+      QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
   const QString probe = FileOfSize("probe.bin", 999);
-  dialog_.m_strTargetPath = probe;
-  EXPECT_TRUE(dialog_.CheckTargetSize());
-  EXPECT_EQ(dialog_.m_strTargetPath, probe) << "below the limit: same part";
+  Access::TargetPath(dialog_) = probe;
+  EXPECT_TRUE(Access::CheckTargetSize(dialog_));
+  EXPECT_EQ(Access::TargetPath(dialog_), probe) << "below the limit: same part";
 
   // Measured afresh: one byte more reaches the limit exactly.
   QFile grow(probe);
@@ -105,21 +101,23 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   grow.write("x", 1);
   grow.close();
   options_.operation = SPLIT_FOLDERS_SINGLE;
-  EXPECT_TRUE(dialog_.CheckTargetSize());
-  EXPECT_EQ(dialog_.m_strTargetPath, probe) << "only a size split rolls over";
+  EXPECT_TRUE(Access::CheckTargetSize(dialog_));
+  EXPECT_EQ(Access::TargetPath(dialog_), probe) << "only a size split rolls over";
   EXPECT_TRUE(grid_.GetRows().empty());
 
   options_.operation = SPLIT_BY_SIZE;
-  EXPECT_TRUE(dialog_.CheckTargetSize()) << "the document goes into the new part";
-  EXPECT_EQ(dialog_.m_strTargetPath, Path("out/mail.nsf"));
-  ASSERT_TRUE(dialog_.m_pTarget && !dialog_.m_pTarget->m_database.IsNull());
-  ASSERT_FALSE(dialog_.m_pTarget->m_currentFolder.IsNull()) << "the folder goes on in the new part";
-  EXPECT_EQ(LNStringToText(dialog_.m_pTarget->m_currentFolder.GetName()), QStringLiteral("A"));
+  EXPECT_TRUE(Access::CheckTargetSize(dialog_)) << "the document goes into the new part";
+  EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail.nsf"));
+  ASSERT_TRUE(Access::Target(dialog_) && !Access::Target(dialog_)->m_database.IsNull());
+  ASSERT_FALSE(Access::Target(dialog_)->m_currentFolder.IsNull())
+      << "the folder goes on in the new part";
+  EXPECT_EQ(LNStringToText(Access::Target(dialog_)->m_currentFolder.GetName()),
+            QStringLiteral("A"));
 
   // No row before: the new one starts from 0.
   ASSERT_EQ(grid_.GetRows().size(), 1u);
   const StatusRow row = grid_.GetRows()[0];
-  EXPECT_EQ(dialog_.m_currentRow, row);
+  EXPECT_EQ(Access::CurrentRow(dialog_), row);
   EXPECT_EQ(Cell(row, STATUS_COL_NSF_NAME), Path("out/mail.nsf"));
   EXPECT_EQ(Cell(row, STATUS_COL_FOLDER_NAME), QStringLiteral("Folders\\A"));
   EXPECT_EQ(Counts(row), (std::vector<int>{0, 0, 0, 0}));
@@ -127,14 +125,14 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   EXPECT_TRUE(frontEnd_.messages.isEmpty());
 
   // A size that cannot be read starts nothing.
-  dialog_.m_strTargetPath = Path("missing.nsf");
-  EXPECT_TRUE(dialog_.CheckTargetSize());
-  EXPECT_EQ(dialog_.m_strTargetPath, Path("missing.nsf"));
+  Access::TargetPath(dialog_) = Path("missing.nsf");
+  EXPECT_TRUE(Access::CheckTargetSize(dialog_));
+  EXPECT_EQ(Access::TargetPath(dialog_), Path("missing.nsf"));
   EXPECT_EQ(grid_.GetRows().size(), 1u);
 }
 
 TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
-  dialog_.m_strFolderPath = QStringLiteral("($Inbox)");
+  Access::FolderPath(dialog_) = QStringLiteral("($Inbox)");
   const struct {
     StatusRowValues old;
     int remaining;
@@ -145,10 +143,10 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.old.nsfName.toStdString());
-    const StatusRow old = CreateStatusRow(grid_, c.old, dialog_.m_styler);
-    dialog_.m_currentRow = old;
-    dialog_.m_strTargetPath = FileOfSize(c.old.nsfName, 1000);
-    ASSERT_TRUE(dialog_.CheckTargetSize());
+    const StatusRow old = CreateStatusRow(grid_, c.old, Access::Styler(dialog_));
+    Access::CurrentRow(dialog_) = old;
+    Access::TargetPath(dialog_) = FileOfSize(c.old.nsfName, 1000);
+    ASSERT_TRUE(Access::CheckTargetSize(dialog_));
 
     EXPECT_EQ(Cell(old, STATUS_COL_STATUS), QStringLiteral("Completed"));
     EXPECT_EQ(Counts(old), (std::vector<int>{c.old.itemCount, c.old.processed, c.old.filtered, c.old.failed}));
@@ -156,8 +154,8 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
     EXPECT_EQ(grid_.GetCellColors(old, STATUS_COL_PROCESSED), CellColors{});
 
     const StatusRow next = grid_.GetRows().back();
-    EXPECT_EQ(dialog_.m_currentRow, next);
-    EXPECT_EQ(Cell(next, STATUS_COL_NSF_NAME), dialog_.m_strTargetPath);
+    EXPECT_EQ(Access::CurrentRow(dialog_), next);
+    EXPECT_EQ(Cell(next, STATUS_COL_NSF_NAME), Access::TargetPath(dialog_));
     EXPECT_EQ(Cell(next, STATUS_COL_FOLDER_NAME), QStringLiteral("($Inbox)"));
     EXPECT_EQ(Counts(next), (std::vector<int>{c.remaining, 0, 0, 0}));
     EXPECT_EQ(Cell(next, STATUS_COL_STATUS), QStringLiteral("Running"));
@@ -169,7 +167,7 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
 // The sample disappears once the first part exists: the roll-over in folder B
 // fails. Its document is filtered, the rest of B fails, C is skipped.
 TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
-  Build(kSource, Path("mail.nsf"));
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
   QString error;
   ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
   CMemoryFolderTree tree;
@@ -177,14 +175,14 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   for (TreeItem c = tree.GetChild(tree.GetRoot()); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
     for (TreeItem f = tree.GetChild(c); f != TREEITEM_NULL; f = tree.GetNextSibling(f)) tree.SetCheck(f, true);
   }
-  dialog_.m_job.folderTree = &tree;
+  Access::Job(dialog_).folderTree = &tree;
   options_.sizeLimit = 1;  // every document opens a part
   frontEnd_.onFolder = [&](const QString& folder) {
-    if (folder == QStringLiteral("Folders\\B")) QFile::remove(dialog_.m_strSamplePath);
+    if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(dialog_));
   };
 
-  dialog_.RunSplit();
-  dialog_.FinishCurrentRow();  // as at the end of the run
+  Access::RunSplit(dialog_);
+  Access::FinishCurrentRow(dialog_);  // as at the end of the run
 
   ASSERT_EQ(frontEnd_.messages.size(), 1) << "no second attempt";
   EXPECT_EQ(frontEnd_.messages[0], NotesErrorText(LNERR_FILE_NOT_FOUND)) << "the sample is gone";
@@ -207,7 +205,8 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
     EXPECT_EQ(Counts(rows[i]), expected[i].counts);
     EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), QStringLiteral("Completed"));
   }
-  EXPECT_EQ(dialog_.m_strTargetPath, Path("out/mail3.nsf")) << "names the file that could not be made";
+  EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail3.nsf"))
+      << "names the file that could not be made";
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
   EXPECT_EQ(frontEnd_.positions, (std::vector<int>{33, 66})) << "C sends no progress step";
 

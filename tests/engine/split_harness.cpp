@@ -1,11 +1,11 @@
 #include "tests/engine/split_harness.h"
 
-#include "manager/engine/split_thread.h"
+#include "manager/engine/split_start.h"
+#include "tests/support/split_dialog_access.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -157,45 +157,43 @@ std::int32_t SplitHarness::State() const { return state_ ? state_->load() : -1; 
 
 bool SplitHarness::Run() {
   QEventLoop loop;
-  // As the status page does: create suspended, make the dialog, fill the job, resume.
-  QPointer<CThreadSplitPST> thread = new CThreadSplitPST;
+  CThreadSplitPST* thread = nullptr;
   Notifier notifier(loop, [&] {
     if (++notifications > 1) return;
     // The split thread let go of the dialog before its destructor posted this.
     dialogGoneAtNotify = thread != nullptr && thread->GetSplitDialog() == nullptr;
     logAtNotify = log.Entries();
   });
-  thread->CreateSplitDialog();
-  CDlgSplitThread* dialog = thread->GetSplitDialog();
-  dialog->m_strSamplePath = samplePath;
-  ST_SPLIT_JOB& job = dialog->m_job;
+  ST_SPLIT_JOB job;
   job.source = &source_;
   job.options = &options_;
   job.folderTree = &tree_;
-  job.targetFolder = options_.targetFolder;
   job.progress = &frontEnd;
   job.statusText = &frontEnd;
   job.statusGrid = &grid;
   job.messages = &frontEnd;
   job.notifyWindow = &notifier;
-  state_ = dialog->m_nState;
 
   std::unique_ptr<FinishProbe> probe;
-  if (whileFinishing) {
-    probe = std::make_unique<FinishProbe>(whileFinishing);
-    probe->moveToThread(thread);
-    dialog->installEventFilter(probe.get());
-  }
+  std::unique_ptr<CThreadSplitPST> owner = StartSplit(job, [&](CDlgSplitThread& dialog) {
+    CDlgSplitThreadTestAccess::SamplePath(dialog) = samplePath;
+    state_ = dialog.SharedStopState();
+    if (whileFinishing) {
+      probe = std::make_unique<FinishProbe>(whileFinishing);
+      probe->moveToThread(dialog.thread());
+      dialog.installEventFilter(probe.get());
+    }
+  });
+  thread = owner.get();
 
   bool timedOut = false;
   QTimer::singleShot(kRunTimeoutMs, &loop, [&] {
     timedOut = true;
-    state_->store(SPLIT_STOP);  // releases a pause, so that the thread can be waited for
+    state_->store(RUN_STATE_STOP);  // releases a pause, so that the thread can be waited for
     loop.quit();
   });
-  thread->ResumeThread();
   loop.exec();
-  delete thread.data();  // waits for the split thread's end
+  owner.reset();  // waits for the split thread's end
   // A second end event would be waiting now.
   QCoreApplication::sendPostedEvents(&notifier);
   return !timedOut;

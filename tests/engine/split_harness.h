@@ -1,6 +1,6 @@
-// A split run in-process, started the way quendra-split and the status page
-// start one: CThreadSplitPST, CreateSplitDialog, the job, ResumeThread, then
-// an event loop until the notify object hears kSplitFinishedEvent.
+// A split run in-process, started by StartSplit as quendra-split and the
+// status page start one, then an event loop until the notify object hears
+// kSplitFinishedEvent.
 //
 // The front ends record what the engine shows into one event log (status
 // texts, progress positions, messages, status cell writes) and call hooks on

@@ -6,9 +6,8 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
 #include "tests/notes/notes_fixture.h"
+#include "tests/support/build_database.h"
 #include "tools/nsfinspect.h"
-#include "tools/nsfspec.h"
-#include "tools/nsfwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,10 +59,8 @@ class SplitRunTest : public NotesTest {
  protected:
   void SetUp() override {
     NotesTest::SetUp();
-    NsfSpec spec;
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kMail, Path("mail.nsf")));
     QString error;
-    ASSERT_TRUE(ParseNsfSpec(kMail, &spec, &error)) << error.toStdString();
-    ASSERT_TRUE(BuildNsfDatabase(Session(), spec, Path("mail.nsf"), &error)) << error.toStdString();
     ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
     root_ = tree_.InsertItem("Mail", 0, TREEITEM_NULL, TreeInsert::Last);
     tree_.SetItemData(root_, ITEMDATA_ROOT);
@@ -141,7 +138,7 @@ struct StopCase {
   std::int32_t operation;
   int atDocumentOfF2;        // asked when F2's n-th document is counted; 0: after F1's progress step
   bool question;             // false: stop at once, as Ctrl+C does
-  std::int32_t answer;       // SPLIT_STOP (Yes) or SPLIT_RUNNING (No)
+  std::int32_t answer;       // RUN_STATE_STOP (Yes) or RUN_STATE_RUNNING (No)
   std::vector<std::pair<const char*, int>> processed;  // rows: folder, processed count
   QList<int> positions;
   QStringList contents;      // of the target (of each target for multiple files)
@@ -150,14 +147,45 @@ struct StopCase {
 TEST_F(SplitRunTest, StopQuestion) {
   const QStringList f1 = {"a1@F1", "a2@F1", "a3@F1"};
   const StopCase cases[] = {
-      {"Yes during a folder", SPLIT_FOLDERS_SINGLE, 2, true, SPLIT_STOP, {{"F1", 3}, {"F2", 2}}, {33, 66, 100},
+      {"Yes during a folder",
+       SPLIT_FOLDERS_SINGLE,
+       2,
+       true,
+       RUN_STATE_STOP,
+       {{"F1", 3}, {"F2", 2}},
+       {33, 66, 100},
        f1 + QStringList{"b1@F2", "b2@F2"}},
-      {"stop without question during a folder", SPLIT_FOLDERS_SINGLE, 2, false, SPLIT_STOP,
-       {{"F1", 3}, {"F2", 2}}, {33, 66, 100}, f1 + QStringList{"b1@F2", "b2@F2"}},
-      {"Yes between folders", SPLIT_FOLDERS_SINGLE, 0, true, SPLIT_STOP, {{"F1", 3}}, {33, 100}, f1},
-      {"Yes between folders, one file per folder", SPLIT_FOLDERS_MULTIPLE, 0, true, SPLIT_STOP, {{"F1", 3}},
-       {33, 100}, f1},
-      {"No", SPLIT_FOLDERS_SINGLE, 2, true, SPLIT_RUNNING, {{"F1", 3}, {"F2", 4}, {"F3", 2}}, {33, 66, 100, 100},
+      {"stop without question during a folder",
+       SPLIT_FOLDERS_SINGLE,
+       2,
+       false,
+       RUN_STATE_STOP,
+       {{"F1", 3}, {"F2", 2}},
+       {33, 66, 100},
+       f1 + QStringList{"b1@F2", "b2@F2"}},
+      {"Yes between folders",
+       SPLIT_FOLDERS_SINGLE,
+       0,
+       true,
+       RUN_STATE_STOP,
+       {{"F1", 3}},
+       {33, 100},
+       f1},
+      {"Yes between folders, one file per folder",
+       SPLIT_FOLDERS_MULTIPLE,
+       0,
+       true,
+       RUN_STATE_STOP,
+       {{"F1", 3}},
+       {33, 100},
+       f1},
+      {"No",
+       SPLIT_FOLDERS_SINGLE,
+       2,
+       true,
+       RUN_STATE_RUNNING,
+       {{"F1", 3}, {"F2", 4}, {"F3", 2}},
+       {33, 66, 100, 100},
        f1 + QStringList{"b1@F2", "b2@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
   };
   Add("F1", true);
@@ -176,10 +204,10 @@ TEST_F(SplitRunTest, StopQuestion) {
       if (asked) return;
       asked = true;
       if (!c.question) {
-        run.SetState(SPLIT_STOP);
+        run.SetState(RUN_STATE_STOP);
         return;
       }
-      run.SetState(SPLIT_PAUSED);
+      run.SetState(RUN_STATE_PAUSED);
       run.AnswerLater(c.answer, [&] { rowsAtAnswer = run.grid.Rows(); });
     };
     if (c.atDocumentOfF2 > 0) {
@@ -200,7 +228,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     for (std::size_t i = 0; i < c.processed.size(); ++i) {
       const QString folder = QString::fromLatin1(c.processed[i].first);
       const bool last = i + 1 == c.processed.size();
-      const QString status = last && c.answer == SPLIT_STOP ? kStopped : kCompleted;
+      const QString status = last && c.answer == RUN_STATE_STOP ? kStopped : kCompleted;
       expected.push_back(Row(multiple ? folder + "_mail.nsf" : "mail.nsf", folder, counts.at(folder),
                              c.processed[i].second, status));
     }
@@ -230,14 +258,14 @@ TEST_F(SplitRunTest, RunEndingWhileTheQuestionIsOpenWaitsForTheAnswer) {
   run_.grid.onSet = [&](StatusRow row, int cell, const QVariant& value) {
     if (cell == STATUS_COL_PROCESSED && value.toInt() == 2 &&
         run_.grid.GetCellValue(row, STATUS_COL_FOLDER_NAME).toString() == "F3")
-      run_.SetState(SPLIT_PAUSED);
+      run_.SetState(RUN_STATE_PAUSED);
   };
   QString lastStatusAtAnswer;
   QList<int> positionsAtAnswer;
   run_.whileFinishing = [&] {
     lastStatusAtAnswer = run_.grid.Rows().back().status;
     positionsAtAnswer = run_.frontEnd.Positions();
-    run_.SetState(SPLIT_STOP);  // Yes
+    run_.SetState(RUN_STATE_STOP);  // Yes
   };
   RunSplit();
 

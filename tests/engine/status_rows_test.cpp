@@ -40,9 +40,9 @@ TEST_F(StatusRows, FinishByRunState) {
     CellColors colors;
   };
   const Case cases[] = {
-      {SPLIT_RUNNING, "Completed", CStatusRowStyler::kCompleted},
-      {SPLIT_PAUSED, "Completed", CStatusRowStyler::kCompleted},
-      {SPLIT_STOP, "Process stoped by user.", CStatusRowStyler::kStopped},
+      {RUN_STATE_RUNNING, "Completed", CStatusRowStyler::kCompleted},
+      {RUN_STATE_PAUSED, "Completed", CStatusRowStyler::kCompleted},
+      {RUN_STATE_STOP, "Process stoped by user.", CStatusRowStyler::kStopped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -59,21 +59,21 @@ TEST_F(StatusRows, FinishByRunState) {
 TEST_F(StatusRows, OnlyARunningRowIsFinished) {
   StatusRow current = NewRow();
   grid_.SetCellValue(current, STATUS_COL_STATUS, QString("  rUnNiNg\t"));
-  FinishCurrentRow(grid_, current, SPLIT_RUNNING, styler_);
+  FinishCurrentRow(grid_, current, RUN_STATE_RUNNING, styler_);
   EXPECT_EQ(current, STATUSROW_NULL);
 
   for (const char* other : {"Completed", "Process stoped by user.", "Runnin"}) {
     current = NewRow();
     grid_.SetCellValue(current, STATUS_COL_STATUS, QString(other));
     const StatusRow row = current;
-    FinishCurrentRow(grid_, current, SPLIT_STOP, styler_);
+    FinishCurrentRow(grid_, current, RUN_STATE_STOP, styler_);
     EXPECT_EQ(current, row) << other;
     EXPECT_EQ(Status(row), other);
     EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), CStatusRowStyler::kRunning) << other;
   }
 
   StatusRow none = STATUSROW_NULL;
-  FinishCurrentRow(grid_, none, SPLIT_STOP, styler_);
+  FinishCurrentRow(grid_, none, RUN_STATE_STOP, styler_);
   EXPECT_EQ(none, STATUSROW_NULL);
 }
 
@@ -101,7 +101,7 @@ TEST_F(StatusRows, RowWithFewerCellsThanColumns) {
   EXPECT_EQ(grid_.GetCellColors(row, 2), CStatusRowStyler::kRunning);
   EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), kDefault);
   StatusRow current = row;
-  FinishCurrentRow(grid_, current, SPLIT_RUNNING, styler_);  // no status: not running
+  FinishCurrentRow(grid_, current, RUN_STATE_RUNNING, styler_);  // no status: not running
   EXPECT_EQ(current, row);
 }
 

@@ -58,6 +58,12 @@ TEST(NotesGuard, CapturesStatusCodesAndTextsAndTheLastOneWins) {
   EXPECT_FALSE(NotesGuard(errorText, [] { throw static_cast<const char*>(nullptr); }));
   EXPECT_TRUE(errorText.isEmpty());
 
+  // A returned status counts as well: the switch may be off.
+  EXPECT_TRUE(NotesGuard(errorText, [] { return LNNOERROR; }));
+  EXPECT_TRUE(errorText.isEmpty());
+  EXPECT_FALSE(NotesGuard(errorText, [] { return LNSTATUS{LNERR_NOT_A_DATABASE}; }));
+  EXPECT_EQ(errorText, NotesErrorText(LNERR_NOT_A_DATABASE));
+
   errorText = "kept";
   EXPECT_THROW(NotesGuard(errorText, [] { throw std::runtime_error("not a Notes failure"); }), std::runtime_error);
   EXPECT_EQ(errorText, "kept");

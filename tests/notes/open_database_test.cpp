@@ -1,8 +1,11 @@
+#include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "notes_fixture.h"
 #include "test_databases.h"
 
 #include <QFile>
+
+#include <thread>
 
 namespace {
 
@@ -38,13 +41,23 @@ TEST_F(OpenDatabase, RejectsUnusableFiles) {
       {"untitled.nsf", FormatMessage(Path("untitled.nsf"))},
       {"blank.nsf", FormatMessage(Path("blank.nsf"))},
   };
-  for (const auto& c : cases) {
-    CVelmoraNSFFileManager manager(&Session());
-    QString errorText;
-    EXPECT_FALSE(manager.OpenDatabase(Path(c.file), errorText)) << c.file;
-    EXPECT_EQ(errorText, c.expected) << c.file;
-    EXPECT_FALSE(errorText.isEmpty()) << c.file;
-    EXPECT_FALSE(manager.m_database.IsOpen()) << c.file;
+  // Once as the session starts, once after a worker has attached and
+  // detached: its end switches throwing off for the whole process, and the
+  // layer's own message must still reach the text.
+  for (const bool afterWorker : {false, true}) {
+    if (afterWorker) {
+      std::thread worker([] { CNotesThreadAttach attach; });
+      worker.join();
+      ASSERT_FALSE(LNGetThrowAllErrorsGlobal());
+    }
+    for (const auto& c : cases) {
+      CVelmoraNSFFileManager manager(&Session());
+      QString errorText;
+      EXPECT_FALSE(manager.OpenDatabase(Path(c.file), errorText)) << c.file << " " << afterWorker;
+      EXPECT_EQ(errorText, c.expected) << c.file << " " << afterWorker;
+      EXPECT_FALSE(errorText.isEmpty()) << c.file;
+      EXPECT_FALSE(manager.m_database.IsOpen()) << c.file;
+    }
   }
   // Opening never writes: the foreign file is as it was.
   ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));

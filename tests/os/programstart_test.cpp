@@ -1,7 +1,7 @@
 #include "platform/os/programstart.h"
 
 #include "tests/launcher/standinrecord.h"
-#include "tests/os/scopedenv.h"
+#include "tests/support/scoped_env.h"
 
 #include <QDir>
 #include <QTemporaryDir>

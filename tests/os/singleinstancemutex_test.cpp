@@ -1,6 +1,6 @@
 #include "platform/os/singleinstancemutex.h"
 
-#include "tests/os/scopedenv.h"
+#include "tests/support/scoped_env.h"
 
 #include <QFile>
 #include <QFileInfo>

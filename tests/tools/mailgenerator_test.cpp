@@ -28,7 +28,7 @@ TEST(MailGeneratorTest, SpreadsMailOverYearsZonesFoldersAndSizes) {
   int inUserFolders = 0, withAttachments = 0, mailBodies = 0, mailBodiesInRange = 0, large = 0, dst = 0;
   const std::set<std::string> user(generator.UserFolders().begin(), generator.UserFolders().end());
   for (int i = 0; i < 3000; ++i) {
-    const NsfDocumentSpec doc = generator.NextDocument();
+    const NsfDocumentDescription doc = generator.NextDocument();
     ASSERT_TRUE(doc.created.has_value());
     LNINT year = 0, month = 0, day = 0, hour = 0;
     doc.created->GetDate(&month, &day, &year);

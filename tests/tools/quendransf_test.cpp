@@ -66,8 +66,9 @@ class QuendraNsfTest : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return dir_.filePath(name); }
   QString BuildFixture() {
-    Write(Path(QStringLiteral("spec.json")), kFixture);
-    const Result built = Nsf({QStringLiteral("build"), Path(QStringLiteral("spec.json")), Path(QStringLiteral("a.nsf"))});
+    Write(Path(QStringLiteral("description.json")), kFixture);
+    const Result built = Nsf({QStringLiteral("build"), Path(QStringLiteral("description.json")),
+                              Path(QStringLiteral("a.nsf"))});
     EXPECT_EQ(built.exitCode, 0) << built.err.toStdString();
     return Path(QStringLiteral("a.nsf"));
   }
@@ -219,7 +220,7 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
   Write(Path(QStringLiteral("strayfolder.json")), R"({"title": "x", "documents": [{"folders": ["Nowhere"]}]})");
   const QByteArray nsfBytes = ReadAll(nsf);
   const QString fresh = Path(QStringLiteral("fresh.nsf"));
-  const QString spec = Path(QStringLiteral("spec.json"));
+  const QString description = Path(QStringLiteral("description.json"));
 
   const struct {
     QStringList arguments;
@@ -230,12 +231,15 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
       {{QStringLiteral("frobnicate")}, 2, "unknown command"},
       {{QStringLiteral("info")}, 2, "missing FILE"},
       {{QStringLiteral("info"), nsf, QStringLiteral("--colour")}, 2, "colour"},
-      {{QStringLiteral("build"), spec}, 2, "missing OUT.nsf"},
+      {{QStringLiteral("build"), description}, 2, "missing OUT.nsf"},
       {{QStringLiteral("generate"), fresh}, 2, "--docs"},
-      {{QStringLiteral("generate"), fresh, QStringLiteral("--docs"), QStringLiteral("many")}, 2, "--docs"},
-      {{QStringLiteral("generate"), fresh, QStringLiteral("--docs"), QStringLiteral("1"), QStringLiteral("--years"),
-        QStringLiteral("2024-2015")},
-       2, "--years"},
+      {{QStringLiteral("generate"), fresh, QStringLiteral("--docs"), QStringLiteral("many")},
+       2,
+       "--docs"},
+      {{QStringLiteral("generate"), fresh, QStringLiteral("--docs"), QStringLiteral("1"),
+        QStringLiteral("--years"), QStringLiteral("2024-2015")},
+       2,
+       "--years"},
       {{QStringLiteral("build"), Path(QStringLiteral("bad.json")), fresh}, 1, "bad JSON"},
       {{QStringLiteral("build"), Path(QStringLiteral("strayfolder.json")), fresh}, 1, "Nowhere"},
       {{QStringLiteral("build"), Path(QStringLiteral("missing.json")), fresh}, 1, "missing.json"},
@@ -243,9 +247,11 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
       {{QStringLiteral("info"), foreign}, 1, "notes.txt"},
       {{QStringLiteral("docs"), foreign, QStringLiteral("--json")}, 1, "notes.txt"},
       {{QStringLiteral("docs"), nsf, QStringLiteral("--view"), QStringLiteral("Nope")}, 1, "Nope"},
-      {{QStringLiteral("build"), spec, nsf}, 1, "a.nsf"},
-      {{QStringLiteral("build"), spec, foreign}, 1, "notes.txt"},
-      {{QStringLiteral("generate"), foreign, QStringLiteral("--docs"), QStringLiteral("5")}, 1, "notes.txt"},
+      {{QStringLiteral("build"), description, nsf}, 1, "a.nsf"},
+      {{QStringLiteral("build"), description, foreign}, 1, "notes.txt"},
+      {{QStringLiteral("generate"), foreign, QStringLiteral("--docs"), QStringLiteral("5")},
+       1,
+       "notes.txt"},
   };
   for (const auto& c : cases) {
     const std::string call = c.arguments.join(QLatin1Char(' ')).toStdString();

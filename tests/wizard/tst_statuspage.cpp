@@ -3,7 +3,7 @@
 // close rule, a second run, and the report export.
 #include "manager/engine/ole_date_time.h"
 #include "manager/engine/split_options.h"
-#include "manager/wizard/html_report_export.h"
+#include "manager/notes/messages.h"
 #include "tests/wizard/window_split_support.h"
 
 #include <QFileInfo>
@@ -198,7 +198,7 @@ void TestStatusPage::stopQuestion() {
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
            QStringList{"Are you sure you want to stop the process?"});
-  QCOMPARE(page.GetStopState(), yes ? SPLIT_STOP : SPLIT_RUNNING);
+  QCOMPARE(page.GetStopState(), yes ? RUN_STATE_STOP : RUN_STATE_RUNNING);
   // Yes: the third button stays disabled until the end; No: the run goes on.
   QCOMPARE(sheet.StopButton()->isEnabled(), !yes);
   QVERIFY(sheet.IsSplitRunning());
@@ -206,7 +206,7 @@ void TestStatusPage::stopQuestion() {
   QVERIFY(WaitForSplitEnd(shell));
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).last(),
            yes ? kStoppedMessage : kCompletedMessage);
-  QCOMPARE(page.GetStopState(), SPLIT_RUNNING);
+  QCOMPARE(page.GetStopState(), RUN_STATE_RUNNING);
   QVERIFY(sheet.StopButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
   const SplitRows rows = GridRowsOf(page.GridRows());
@@ -266,7 +266,7 @@ void TestStatusPage::exportNamesAndAnswers() {
   QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
   QVERIFY(!QFileInfo::exists(folder.filePath(typed)) || typed == written);
   QCOMPARE(requests.at(1).kind, DialogRequest::Question);
-  QCOMPARE(requests.at(1).text, kReportSavedQuestion);
+  QCOMPARE(requests.at(1).text, QString(kMsgReportSavedOpen));
   QCOMPARE(requests.at(1).caption, QString("Confirmation"));
   QCOMPARE(requests.size(), open ? 3 : 2);
   if (open) {

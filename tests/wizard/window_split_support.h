@@ -14,6 +14,7 @@
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/statuspage.h"
@@ -30,8 +31,8 @@
 
 using SplitRows = QList<QStringList>;
 
-inline const QString kCompletedMessage = QStringLiteral("Process completed successfully.");
-inline const QString kStoppedMessage = QStringLiteral("Process stoped by user.");
+inline const QString kCompletedMessage = kMsgCompleted;
+inline const QString kStoppedMessage = kMsgStopped;
 
 // A generated mail file of `docs` documents at `path`.
 inline bool GenerateMailFile(const QString& path, int docs) {
@@ -94,7 +95,7 @@ class RunEndGuard {
   explicit RunEndGuard(ShellFixture& shell) : shell_(shell) {}
   ~RunEndGuard() {
     if (!shell_.Sheet().IsSplitRunning()) return;
-    shell_.Sheet().StatusPage()->SetStopState(SPLIT_STOP);
+    shell_.Sheet().StatusPage()->SetStopState(RUN_STATE_STOP);
     WaitForSplitEnd(shell_);
   }
   RunEndGuard(const RunEndGuard&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/os/timezone.h"
 
-#include "tests/engine/tz_guard.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ SystemTime At(int year, int month, int day, int hour, int minute = 0, int second
 }
 
 TEST(SystemTimeToTzSpecificLocalTime, ConvertsWithTheZoneOfTz) {
-  const TzGuard tz("<-0530>5:30");  // five and a half hours west
+  const ScopedEnv tz("TZ", "<-0530>5:30");  // five and a half hours west
   SystemTime local;
   ASSERT_TRUE(vq::os::SystemTimeToTzSpecificLocalTime(At(2020, 3, 1, 2, 15, 9), local));
   SystemTime expected = At(2020, 2, 29, 20, 45, 9);
@@ -29,7 +29,7 @@ TEST(SystemTimeToTzSpecificLocalTime, ConvertsWithTheZoneOfTz) {
 }
 
 TEST(SystemTimeToTzSpecificLocalTime, RefusesPartsOutOfRange) {
-  const TzGuard tz("UTC0");
+  const ScopedEnv tz("TZ", "UTC0");
   const SystemTime bad[] = {
       At(2019, 2, 29, 0), At(2020, 13, 1, 0), At(2020, 1, 0, 0),     At(2020, 1, 1, 24),
       At(2020, 1, 1, 0, 60), At(2020, 1, 1, 0, 0, 60), At(1600, 12, 31, 0), At(65535, 1, 1, 0),

@@ -1,9 +1,12 @@
 // Sets (or unsets) one environment variable for a scope and puts the old state back after.
+// The tests' one environment guard; TZ takes effect at once (tzset) both ways.
 #pragma once
 
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstring>
+#include <ctime>
 #include <optional>
 
 class ScopedEnv {
@@ -15,6 +18,7 @@ class ScopedEnv {
     } else {
       qunsetenv(name);
     }
+    Apply();
   }
   ~ScopedEnv() {
     if (old_) {
@@ -22,11 +26,16 @@ class ScopedEnv {
     } else {
       qunsetenv(name_);
     }
+    Apply();
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 
  private:
+  void Apply() const {
+    if (std::strcmp(name_, "TZ") == 0) tzset();
+  }
+
   const char* name_;
   std::optional<QByteArray> old_;
 };

@@ -1,10 +1,10 @@
-#include "tools/nsfspec.h"
+#include "tools/nsfdescription.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(NsfSpecTest, ReadsEveryFieldAndAppliesDefaults) {
+TEST(NsfDescriptionTest, ReadsEveryFieldAndAppliesDefaults) {
   const QByteArray json = R"json({
     "title": "Mail of A. User",
     "acl": [ {"name": "-Default-", "level": 2} ],
@@ -20,30 +20,30 @@ TEST(NsfSpecTest, ReadsEveryFieldAndAppliesDefaults) {
                      "folders": ["Projects\\2020"] },
                    { "created": {"year": 1949, "month": 13, "hour": 24, "kind": 2} },
                    { "created": {"hour": 10, "minute": 5} } ] })json";
-  NsfSpec spec;
+  NsfDescription description;
   QString error;
-  ASSERT_TRUE(ParseNsfSpec(json, &spec, &error)) << error.toStdString();
-  EXPECT_EQ(spec.title, "Mail of A. User");
-  ASSERT_EQ(spec.acl.size(), 1u);
-  EXPECT_EQ(spec.acl[0].name, "-Default-");
-  EXPECT_EQ(spec.acl[0].level, 2);
+  ASSERT_TRUE(ParseNsfDescription(json, &description, &error)) << error.toStdString();
+  EXPECT_EQ(description.title, "Mail of A. User");
+  ASSERT_EQ(description.acl.size(), 1u);
+  EXPECT_EQ(description.acl[0].name, "-Default-");
+  EXPECT_EQ(description.acl[0].level, 2);
 
-  ASSERT_EQ(spec.views.size(), 3u);
-  EXPECT_TRUE(spec.views[0].folder);
-  EXPECT_EQ(spec.views[0].name, "Projects\\2020");
-  EXPECT_TRUE(spec.views[1].calendar);
-  EXPECT_EQ(spec.views[1].style, 1);
-  EXPECT_TRUE(spec.views[1].designRefresh);
-  EXPECT_EQ(spec.views[1].columns, 0);
-  EXPECT_EQ(spec.views[1].forms, std::vector<std::string>{"Appointment"});
-  const LNViewDesign& plain = spec.views[2];
+  ASSERT_EQ(description.views.size(), 3u);
+  EXPECT_TRUE(description.views[0].folder);
+  EXPECT_EQ(description.views[0].name, "Projects\\2020");
+  EXPECT_TRUE(description.views[1].calendar);
+  EXPECT_EQ(description.views[1].style, 1);
+  EXPECT_TRUE(description.views[1].designRefresh);
+  EXPECT_EQ(description.views[1].columns, 0);
+  EXPECT_EQ(description.views[1].forms, std::vector<std::string>{"Appointment"});
+  const LNViewDesign& plain = description.views[2];
   EXPECT_FALSE(plain.folder || plain.calendar || plain.designRefresh);
   EXPECT_EQ(plain.style, 0);
   EXPECT_EQ(plain.columns, 1);
   EXPECT_TRUE(plain.forms.empty());
 
-  ASSERT_EQ(spec.documents.size(), 3u);
-  const NsfDocumentSpec& d1 = spec.documents[0];
+  ASSERT_EQ(description.documents.size(), 3u);
+  const NsfDocumentDescription& d1 = description.documents[0];
   EXPECT_EQ(d1.fixtureId, "d1");
   EXPECT_EQ(d1.form, "Reply");
   EXPECT_EQ(d1.subject, "Hello");
@@ -66,11 +66,12 @@ TEST(NsfSpecTest, ReadsEveryFieldAndAppliesDefaults) {
       EXPECT_EQ(std::get<double>(item.value), 3.0);
     } else {
       EXPECT_EQ(item.name, "SendTo");
-      EXPECT_EQ(std::get<std::vector<std::string>>(item.value), (std::vector<std::string>{"a", "b"}));
+      EXPECT_EQ(std::get<std::vector<std::string>>(item.value),
+                (std::vector<std::string>{"a", "b"}));
     }
   }
 
-  const NsfDocumentSpec& d2 = spec.documents[1];
+  const NsfDocumentDescription& d2 = description.documents[1];
   EXPECT_EQ(d2.form, "Memo");
   EXPECT_EQ(d2.zone, 0);
   EXPECT_FALSE(d2.subject.has_value());
@@ -83,12 +84,12 @@ TEST(NsfSpecTest, ReadsEveryFieldAndAppliesDefaults) {
   EXPECT_EQ(hour, 24);
   EXPECT_EQ(d2.created->GetKind(), LNDATETIME_KIND_TIMEONLY);
 
-  const LNDatetime& timeOnly = *spec.documents[2].created;
+  const LNDatetime& timeOnly = *description.documents[2].created;
   EXPECT_FALSE(timeOnly.HasDate());
   EXPECT_TRUE(timeOnly.HasTime());
 }
 
-TEST(NsfSpecTest, RefusesBadDescriptionsWithThePlace) {
+TEST(NsfDescriptionTest, RefusesBadDescriptionsWithThePlace) {
   const struct {
     const char* json;
     const char* message;
@@ -98,23 +99,32 @@ TEST(NsfSpecTest, RefusesBadDescriptionsWithThePlace) {
       {R"({"acl": []})", "title: missing"},
       {R"({"title": "x", "colour": 1})", "colour: unknown field"},
       {R"({"title": 5})", "title: expected a text"},
-      {R"({"title": "x", "views": [{"name": "A"}, {"name": "A", "folder": true}]})", "views[1].name: \"A\" is named twice"},
-      {R"({"title": "x", "views": [{"name": "F", "forms": "Memo"}]})", "views[0].forms: expected a list of texts"},
+      {R"({"title": "x", "views": [{"name": "A"}, {"name": "A", "folder": true}]})",
+       "views[1].name: \"A\" is named twice"},
+      {R"({"title": "x", "views": [{"name": "F", "forms": "Memo"}]})",
+       "views[0].forms: expected a list of texts"},
       {R"({"title": "x", "views": [{"name": "V", "columns": -1}]})", "views[0].columns"},
-      {R"({"title": "x", "documents": [{"folders": ["Nowhere"]}]})", "\"Nowhere\" is not a folder of this spec"},
-      {R"({"title": "x", "views": [{"name": "V"}], "documents": [{"folders": ["V"]}]})", "\"V\" is not a folder"},
+      {R"({"title": "x", "documents": [{"folders": ["Nowhere"]}]})",
+       "\"Nowhere\" is not a folder of this description"},
+      {R"({"title": "x", "views": [{"name": "V"}], "documents": [{"folders": ["V"]}]})",
+       "\"V\" is not a folder"},
       {R"({"title": "x", "documents": [{"created": "31.12.2019"}]})", "documents[0].created"},
-      {R"({"title": "x", "documents": [{"created": {"hour": 1.5}}]})", "documents[0].created.hour: expected an integer"},
-      {R"({"title": "x", "documents": [{}, {"items": {"Flag": true}}]})", "documents[1].items.Flag"},
-      {R"({"title": "x", "documents": [{"items": {"Subject": "y"}}]})", "documents[0].items.Subject"},
+      {R"({"title": "x", "documents": [{"created": {"hour": 1.5}}]})",
+       "documents[0].created.hour: expected an integer"},
+      {R"({"title": "x", "documents": [{}, {"items": {"Flag": true}}]})",
+       "documents[1].items.Flag"},
+      {R"({"title": "x", "documents": [{"items": {"Subject": "y"}}]})",
+       "documents[0].items.Subject"},
       {R"({"title": "x", "documents": [{"bodyBytes": -1}]})", "documents[0].bodyBytes"},
-      {R"({"title": "x", "documents": [{"attachments": [{"bytes": 5}]}]})", "documents[0].attachments[0].name"},
+      {R"({"title": "x", "documents": [{"attachments": [{"bytes": 5}]}]})",
+       "documents[0].attachments[0].name"},
   };
   for (const auto& c : cases) {
-    NsfSpec spec;
+    NsfDescription description;
     QString error;
-    EXPECT_FALSE(ParseNsfSpec(c.json, &spec, &error)) << c.json;
-    EXPECT_TRUE(error.contains(QLatin1String(c.message))) << c.json << " gave: " << error.toStdString();
+    EXPECT_FALSE(ParseNsfDescription(c.json, &description, &error)) << c.json;
+    EXPECT_TRUE(error.contains(QLatin1String(c.message)))
+        << c.json << " gave: " << error.toStdString();
   }
 }
 

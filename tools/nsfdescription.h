@@ -1,8 +1,8 @@
-// NsfSpec: the description of a database that `quendra-nsf build` makes: title,
-// ACL, views and folders, documents. ParseNsfSpec reads it from JSON and
+// NsfDescription: the description of a database that `quendra-nsf build` makes: title,
+// ACL, views and folders, documents. ParseNsfDescription reads it from JSON and
 // checks it completely before anything is written, so that a bad description
 // never leaves a half-made file behind. Every folder a document names is a
-// folder of the same spec.
+// folder of the same description.
 #pragma once
 
 #include "platform/lcppn/lcppn.h"
@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-struct NsfAttachmentSpec {
+struct NsfAttachmentDescription {
   std::string name;
   std::int64_t bytes = 0;  // of deterministic filler
 };
 
-struct NsfDocumentSpec {
-  std::string fixtureId;            // stored as item FixtureId when not empty
+struct NsfDocumentDescription {
+  std::string fixtureId;  // stored as item FixtureId when not empty
   std::string form = "Memo";
   std::optional<std::string> subject;
   // Parts as given; zone and dst below are applied to it. Without it the
@@ -29,19 +29,19 @@ struct NsfDocumentSpec {
   std::optional<LNDatetime> created;
   LNINT zone = 0;
   bool dst = false;
-  std::int64_t bodyBytes = -1;      // < 0: no Body item
-  std::vector<NsfAttachmentSpec> attachments;
-  std::vector<LNItem> items;        // further items, never Form/Subject/FixtureId/Body
+  std::int64_t bodyBytes = -1;  // < 0: no Body item
+  std::vector<NsfAttachmentDescription> attachments;
+  std::vector<LNItem> items;  // further items, never Form/Subject/FixtureId/Body
   std::vector<std::string> folders;
   std::string unid;                 // empty: the layer picks one
   std::uint64_t fillerVariant = 0;  // picks where the filler text starts
 };
 
-struct NsfSpec {
+struct NsfDescription {
   std::string title;
   std::vector<LNAclEntry> acl;
   std::vector<LNViewDesign> views;
-  std::vector<NsfDocumentSpec> documents;
+  std::vector<NsfDocumentDescription> documents;
 };
 
 // Largest body or attachment the tools make (keeps a typo from eating memory).
@@ -49,4 +49,4 @@ constexpr std::int64_t kNsfMaxFillerBytes = std::int64_t{1} << 30;
 
 // Parses `json`; on failure returns false with one line in `error` naming the
 // place (e.g. "documents[2].created.hour: expected an integer").
-bool ParseNsfSpec(const QByteArray& json, NsfSpec* spec, QString* error);
+bool ParseNsfDescription(const QByteArray& json, NsfDescription* description, QString* error);
