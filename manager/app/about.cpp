@@ -42,12 +42,15 @@ CDlgAbout::CDlgAbout(vq::kit::IDialogs& dialogs, const CProductInfo& info, QWidg
   m_pHome = new vq::kit::CLinkButton(dialogs, this);
   m_pHome->SetUrl(info.homePage);
   m_pHome->setGeometry(Du(123, 106, 150, 14));
+  m_pHome->resize(m_pHome->sizeHint().width(), m_pHome->height());
   m_pSupport = new vq::kit::CLinkButton(dialogs, this);
   m_pSupport->SetUrl(info.supportAddress, QStringLiteral("mailto:"));
   m_pSupport->setGeometry(Du(123, 124, 150, 14));
+  m_pSupport->resize(m_pSupport->sizeHint().width(), m_pSupport->height());
   m_pSales = new vq::kit::CLinkButton(dialogs, this);
   m_pSales->SetUrl(info.salesAddress, QStringLiteral("mailto:"));
   m_pSales->setGeometry(Du(123, 142, 150, 14));
+  m_pSales->resize(m_pSales->sizeHint().width(), m_pSales->height());
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("ok"));

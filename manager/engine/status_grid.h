@@ -1,42 +1,22 @@
-// IStatusGrid: the status grid as the engine writes it, and the colour and
-// row-handle types it uses.
+// IStatusGrid: the status grid as the engine writes it, and the row-handle
+// type it uses (cell colours are the kit grid's GridColor and CellColors).
 //
 // A row is an opaque handle (0 = none) to a row object the grid owns; a new
 // row takes values before it is appended. The GUI's grid implements this by
 // handing each call to the user-interface thread and waiting;
-// CStatusGridModel keeps the grid in memory for the command line and tests.
+// CStatusGridModel serves it from a kit grid model, the window's or its own.
 // A row or cell index that does not exist is ignored by setters and reads as
 // an empty value or the default colours.
 #pragma once
+
+#include "platform/kit/grid_color.h"
 
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
-#include <cstdint>
-
 using StatusRow = quintptr;
 constexpr StatusRow STATUSROW_NULL = 0;
-
-// A colour as red, green and blue, or -1 for the grid's own colour.
-struct GridColor {
-  std::int32_t value = -1;  // 0xRRGGBB, or -1
-
-  static constexpr GridColor FromRgb(int red, int green, int blue) {
-    return GridColor{(red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF)};
-  }
-  constexpr bool IsDefault() const { return value < 0; }
-  constexpr int Red() const { return IsDefault() ? -1 : value >> 16 & 0xFF; }
-  constexpr int Green() const { return IsDefault() ? -1 : value >> 8 & 0xFF; }
-  constexpr int Blue() const { return IsDefault() ? -1 : value & 0xFF; }
-  friend constexpr bool operator==(GridColor, GridColor) = default;
-};
-
-struct CellColors {
-  GridColor background;
-  GridColor text;
-  friend constexpr bool operator==(const CellColors&, const CellColors&) = default;
-};
 
 class IStatusGrid {
  public:

@@ -1,147 +1,98 @@
 #include "manager/engine/status_grid_model.h"
 
-#include <QHash>
+CStatusGridModel::CStatusGridModel()
+    : owned_(std::make_unique<CReportGridModel>()), model_(*owned_) {}
 
-#include <algorithm>
-
-CStatusGridModel::CStatusGridModel(const QStringList& columnTitles) : columns_(columnTitles) {}
-
-const CStatusGridModel::Row* CStatusGridModel::Find(StatusRow row) const {
-  const auto it = rows_.find(row);
-  return it == rows_.end() ? nullptr : &it->second;
+CStatusGridModel::CStatusGridModel(const QStringList& columnTitles) : CStatusGridModel() {
+  for (const QString& title : columnTitles) model_.InsertColumn(title);
 }
 
-CStatusGridModel::Row* CStatusGridModel::Find(StatusRow row) {
-  const auto it = rows_.find(row);
-  return it == rows_.end() ? nullptr : &it->second;
-}
+CStatusGridModel::CStatusGridModel(CReportGridModel& model) : model_(model) {}
 
 int CStatusGridModel::GetColumnCount() const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(columns_.size());
+  return model_.GetColumnCount();
 }
 
 StatusRow CStatusGridModel::CreateRow(int cellCount) {
   std::lock_guard lock(mutex_);
-  const auto count = static_cast<std::size_t>(std::max(cellCount, 0));
-  const StatusRow handle = nextRow_++;
-  Row& row = rows_[handle];
-  row.values.resize(count);
-  row.colors.resize(count);
-  return handle;
+  return model_.CreateRow(cellCount);
 }
 
 void CStatusGridModel::SetCellValue(StatusRow row, int cell, const QVariant& value) {
   std::lock_guard lock(mutex_);
-  Row* r = Find(row);
-  if (r != nullptr && cell >= 0 && static_cast<std::size_t>(cell) < r->values.size())
-    r->values[static_cast<std::size_t>(cell)] = value;
+  model_.SetCellValue(row, cell, value);
 }
 
 QVariant CStatusGridModel::GetCellValue(StatusRow row, int cell) const {
   std::lock_guard lock(mutex_);
-  const Row* r = Find(row);
-  if (r == nullptr || cell < 0 || static_cast<std::size_t>(cell) >= r->values.size()) return {};
-  return r->values[static_cast<std::size_t>(cell)];
+  return model_.GetCellValue(row, cell);
 }
 
 void CStatusGridModel::AppendRow(StatusRow row) {
   std::lock_guard lock(mutex_);
-  Row* r = Find(row);
-  if (r == nullptr || r->appended) return;
-  r->appended = true;
-  order_.push_back(row);
+  model_.AppendRow(row);
+}
+
+void CStatusGridModel::AdjustLayout() {
+  std::lock_guard lock(mutex_);
+  model_.AdjustLayout();
 }
 
 void CStatusGridModel::EnsureRowVisible(StatusRow row) {
   std::lock_guard lock(mutex_);
-  const Row* r = Find(row);
-  if (r != nullptr && r->appended) visibleRow_ = row;
+  model_.EnsureRowVisible(row);
 }
 
 void CStatusGridModel::SetCellColors(StatusRow row, int cell, CellColors colors) {
   std::lock_guard lock(mutex_);
-  Row* r = Find(row);
-  if (r != nullptr && cell >= 0 && static_cast<std::size_t>(cell) < r->colors.size())
-    r->colors[static_cast<std::size_t>(cell)] = colors;
+  model_.SetCellColors(row, cell, colors);
 }
 
 CellColors CStatusGridModel::GetCellColors(StatusRow row, int cell) const {
   std::lock_guard lock(mutex_);
-  const Row* r = Find(row);
-  if (r == nullptr || cell < 0 || static_cast<std::size_t>(cell) >= r->colors.size()) return {};
-  return r->colors[static_cast<std::size_t>(cell)];
+  return model_.GetCellColors(row, cell);
 }
 
 QString CStatusGridModel::GetColumnTitle(int column) const {
   std::lock_guard lock(mutex_);
-  return column >= 0 && column < columns_.size() ? columns_.at(column) : QString();
+  return model_.GetColumnTitle(column);
 }
 
 QList<ReportRow> CStatusGridModel::GetDisplayRows() const {
   std::lock_guard lock(mutex_);
-  const auto cellsOf = [this](StatusRow handle) {
-    const Row& row = rows_.at(handle);
-    return QList<QVariant>(row.values.begin(), row.values.end());
-  };
-
   QList<ReportRow> out;
-  if (groupColumn_ < 0 || groupColumn_ >= columns_.size()) {
-    for (const StatusRow handle : order_) out.append(ReportRow{false, cellsOf(handle)});
-    return out;
-  }
-
-  const auto keyOf = [this](StatusRow handle) {
-    const Row& row = rows_.at(handle);
-    const auto column = static_cast<std::size_t>(groupColumn_);
-    return column < row.values.size() ? row.values[column].toString() : QString();
-  };
-  QHash<QString, std::size_t> groupOf;
-  std::vector<std::vector<StatusRow>> groups;
-  for (const StatusRow handle : order_) {
-    const QString key = keyOf(handle);
-    auto it = groupOf.constFind(key);
-    if (it == groupOf.constEnd()) {
-      it = groupOf.insert(key, groups.size());
-      groups.emplace_back();
-    }
-    groups[it.value()].push_back(handle);
-  }
-  for (const auto& group : groups) {
-    out.append(ReportRow{true, {}});
-    for (const StatusRow handle : group) out.append(ReportRow{false, cellsOf(handle)});
-  }
+  for (const GridDisplayRow& row : model_.GetDisplayRows()) out.append(ReportRow{row.groupHeading, row.cells});
   return out;
 }
 
 void CStatusGridModel::InsertColumn(const QString& title) {
   std::lock_guard lock(mutex_);
-  columns_.append(title);
+  model_.InsertColumn(title);
 }
 
 void CStatusGridModel::SetGroupColumn(int column) {
   std::lock_guard lock(mutex_);
-  groupColumn_ = column;
+  model_.SetGroupColumn(column);
 }
 
 int CStatusGridModel::GetGroupColumn() const {
   std::lock_guard lock(mutex_);
-  return groupColumn_;
+  return model_.GetGroupColumn();
 }
 
 void CStatusGridModel::RemoveAllRows() {
   std::lock_guard lock(mutex_);
-  rows_.clear();
-  order_.clear();
-  visibleRow_ = STATUSROW_NULL;
+  model_.RemoveAllRows();
 }
 
 std::vector<StatusRow> CStatusGridModel::GetRows() const {
   std::lock_guard lock(mutex_);
-  return order_;
+  const QList<GridRowId> rows = model_.GetRows();
+  return {rows.begin(), rows.end()};
 }
 
 StatusRow CStatusGridModel::GetVisibleRow() const {
   std::lock_guard lock(mutex_);
-  return visibleRow_;
+  return model_.GetVisibleRow();
 }

@@ -1,25 +1,32 @@
-// CStatusGridModel: a status grid held in memory, for the command line and
-// the tests, and readable as a report source.
+// CStatusGridModel: the status grid served from a kit grid model, so the
+// command line, the tests and the window group and sort rows the same way;
+// also readable as a report source.
 //
-// Handles are never reused, so a handle from before RemoveAllRows reads as
-// no row. Grouping by a column shows the groups in the order their first
-// row was appended, each under a heading, rows of a group in append order.
-// A mutex serialises the calls: one thread may write while another reads.
+// It owns a model for the command line and the tests, or serves the model of
+// a window's grid; then every call must come on that model's thread (the
+// window hands the worker's calls over and waits). Handles are never reused,
+// so a handle from before RemoveAllRows reads as no row. A mutex serialises
+// the calls: one thread may write while another reads an owned model.
 #pragma once
 
 #include "manager/engine/report_source.h"
 #include "manager/engine/status_grid.h"
+#include "platform/kit/report_grid_model.h"
 
 #include <QStringList>
 
-#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 class CStatusGridModel : public IStatusGrid, public IReportSource {
  public:
-  CStatusGridModel() = default;
+  CStatusGridModel();
   explicit CStatusGridModel(const QStringList& columnTitles);
+  // Serves `model`, which must outlive this object.
+  explicit CStatusGridModel(CReportGridModel& model);
+  CStatusGridModel(const CStatusGridModel&) = delete;
+  CStatusGridModel& operator=(const CStatusGridModel&) = delete;
 
   // IStatusGrid
   int GetColumnCount() const override;
@@ -27,7 +34,7 @@ class CStatusGridModel : public IStatusGrid, public IReportSource {
   void SetCellValue(StatusRow row, int cell, const QVariant& value) override;
   QVariant GetCellValue(StatusRow row, int cell) const override;
   void AppendRow(StatusRow row) override;
-  void AdjustLayout() override {}
+  void AdjustLayout() override;
   void EnsureRowVisible(StatusRow row) override;
   void SetCellColors(StatusRow row, int cell, CellColors colors) override;
   CellColors GetCellColors(StatusRow row, int cell) const override;
@@ -46,20 +53,7 @@ class CStatusGridModel : public IStatusGrid, public IReportSource {
   StatusRow GetVisibleRow() const;  // the row last scrolled into view
 
  private:
-  struct Row {
-    std::vector<QVariant> values;
-    std::vector<CellColors> colors;
-    bool appended = false;
-  };
-
-  const Row* Find(StatusRow row) const;
-  Row* Find(StatusRow row);
-
+  std::unique_ptr<CReportGridModel> owned_;
+  CReportGridModel& model_;
   mutable std::mutex mutex_;
-  QStringList columns_;
-  int groupColumn_ = -1;
-  std::map<StatusRow, Row> rows_;
-  std::vector<StatusRow> order_;
-  StatusRow nextRow_ = 1;
-  StatusRow visibleRow_ = STATUSROW_NULL;
 };

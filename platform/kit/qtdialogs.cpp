@@ -30,10 +30,15 @@ void CQtDialogs::Message(QWidget* parent, const QString& text, const QString& ca
                          parent);
 }
 
+std::unique_ptr<QMessageBox> CQtDialogs::MakeQuestionBox(QWidget* parent, const QString& text,
+                                                         const QString& caption) {
+  return std::make_unique<QMessageBox>(QMessageBox::NoIcon,
+                                       caption.isEmpty() ? kConfirmationCaption : caption, text,
+                                       QMessageBox::Yes | QMessageBox::No, parent);
+}
+
 bool CQtDialogs::Question(QWidget* parent, const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? kConfirmationCaption : caption, text,
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  return box.exec() == QMessageBox::Yes;
+  return MakeQuestionBox(parent, text, caption)->exec() == QMessageBox::Yes;
 }
 
 int CQtDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }

@@ -4,6 +4,10 @@
 
 #include "platform/kit/dialogs.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace vq::kit {
 
 class CQtDialogs : public IDialogs {
@@ -17,6 +21,10 @@ class CQtDialogs : public IDialogs {
   bool Question(QWidget* parent, const QString& text, const QString& caption = {}) override;
   int RunModal(QDialog& dialog) override;
   bool OpenWithDesktop(const QString& target) override;
+
+  // The box Question shows (also used to picture it).
+  static std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& text,
+                                                      const QString& caption = {});
 };
 
 }  // namespace vq::kit

@@ -40,7 +40,8 @@ struct LNViewFolderBody {
   std::shared_ptr<LNDatabaseBody> db;
   LNDesignRecord record;
   bool open = false;
-  std::vector<NOTEID> entries;  // snapshot taken by Open
+  bool loaded = false;          // entries read (on first use after Open)
+  std::vector<NOTEID> entries;
   std::size_t next = 0;         // index that NEXT moves to
 };
 

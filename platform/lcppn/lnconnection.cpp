@@ -16,7 +16,14 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
-constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
+constexpr int kCommonFlags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
+constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | kCommonFlags;
+constexpr int kReadFlags = SQLITE_OPEN_READONLY | kCommonFlags;
+
+constexpr const char* kControlSql[] = {
+    "BEGIN", "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK", "SAVEPOINT lnwrite", "RELEASE lnwrite", "ROLLBACK TO lnwrite",
+    "PRAGMA page_count", "PRAGMA page_size", "PRAGMA data_version",
+};
 
 // Connection settings only: none of them writes to the file. TRUNCATE keeps
 // the journal in the file's directory (never WAL: its pages would sit in a
@@ -44,9 +51,15 @@ sqlite3_file* MainFile(sqlite3* db) {
   return (file != nullptr && file->pMethods != nullptr) ? file : nullptr;
 }
 
-bool HasHotJournal(const std::string& path) {
-  struct stat st {};
-  return ::stat((path + "-journal").c_str(), &st) == 0 && st.st_size > 0;
+// A journal SQLite would roll back, or one a writer is filling: present,
+// not empty, its header not zeroed.
+bool HasPendingJournal(const std::string& path) {
+  const int fd = ::open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char first = 0;
+  const bool pending = ::read(fd, &first, 1) == 1 && first != 0;
+  ::close(fd);
+  return pending;
 }
 
 // Reads and checks the header through SQLite's own file handle (a second
@@ -71,7 +84,10 @@ LNSTATUS CheckHeader(sqlite3* db, const std::string& path) {
   }
   file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
   if (rc != SQLITE_OK) return LNERR_IO;
-  return lnfileheader::Check(header, size, HasHotJournal(path));
+  const bool journal = HasPendingJournal(path);
+  const LNSTATUS status = lnfileheader::Check(header, size, journal);
+  // A header torn by a writer that stopped mid-write: the journal is the cause.
+  return status != LNNOERROR && journal ? LNERR_JOURNAL_PENDING : status;
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -82,15 +98,28 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
-LNConnection::LNConnection(sqlite3* db, LNFileIdentity identity, std::string path)
-    : db_(db), identity_(identity), path_(std::move(path)) {}
+LNConnection::LNConnection(sqlite3* db, LNFileIdentity identity, std::string path, bool readOnly)
+    : db_(db), identity_(identity), path_(std::move(path)), readOnly_(readOnly) {}
 
 LNConnection::~LNConnection() {
-  for (sqlite3_stmt* stmt : statements_) sqlite3_finalize(stmt);
+  FinalizeAll();
   sqlite3_close(db_);
 }
 
+void LNConnection::FinalizeAll() {
+  for (sqlite3_stmt*& stmt : statements_) {
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+  }
+  for (sqlite3_stmt*& stmt : controls_) {
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+  }
+}
+
 LNSTATUS LNConnection::MapError(int sqliteCode) {
+  // A read-only connection meeting a journal to roll back: never replayed.
+  if (sqliteCode == SQLITE_READONLY_ROLLBACK) return LNERR_JOURNAL_PENDING;
   switch (sqliteCode & 0xFF) {
     case SQLITE_OK: return LNNOERROR;
     case SQLITE_CORRUPT:
@@ -106,17 +135,19 @@ LNSTATUS LNConnection::MapError(int sqliteCode) {
   }
 }
 
-LNSTATUS LNConnection::OpenExisting(const std::string& path, std::unique_ptr<LNConnection>* out) {
+LNSTATUS LNConnection::OpenExisting(const std::string& path, bool recover, std::unique_ptr<LNConnection>* out) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return LNERR_NOT_A_DATABASE;
   if (::access(path.c_str(), R_OK) != 0) return StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
 
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr);
-  std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path));
+  const int rc = sqlite3_open_v2(path.c_str(), &db, recover ? kWriteFlags : kReadFlags, nullptr);
+  std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path, !recover));
   if (rc != SQLITE_OK) return MapError(rc);
-  if (LNSTATUS status = CheckHeader(db, path)) return status;
+  if (!recover) {
+    if (LNSTATUS status = CheckHeader(db, path)) return status;
+  }
   if (LNSTATUS status = connection->Configure()) return status;
   *out = std::move(connection);
   return LNNOERROR;
@@ -134,8 +165,8 @@ LNSTATUS LNConnection::CreateNew(const std::string& path, const char* schemaSql,
   ::close(fd);
 
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr);
-  std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path));
+  const int rc = sqlite3_open_v2(path.c_str(), &db, kWriteFlags, nullptr);
+  std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path, false));
   LNSTATUS status = statOk ? MapError(rc) : LNERR_IO;
   if (status == LNNOERROR) status = connection->Configure();
   if (status == LNNOERROR) status = connection->Exec("BEGIN IMMEDIATE");
@@ -162,7 +193,47 @@ LNSTATUS LNConnection::Configure() {
   return Exec(kSettings);
 }
 
+// The file was opened read-only; writing needs a connection that may write.
+// Nothing is held at this point: statements are reset, no transaction is open.
+LNSTATUS LNConnection::MakeWritable() {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
+  if (LNFileIdentity{st.st_dev, st.st_ino} != identity_) return LNERR_IO;  // replaced meanwhile
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path_.c_str(), &db, kWriteFlags, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db);
+    return MapError(rc);
+  }
+  FinalizeAll();
+  sqlite3_close(db_);
+  db_ = db;
+  readOnly_ = false;
+  return Configure();
+}
+
 LNSTATUS LNConnection::Exec(const char* sql) { return MapError(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+
+LNSTATUS LNConnection::PrepareControl(Control control, sqlite3_stmt** out) {
+  sqlite3_stmt*& stmt = controls_[control];
+  if (stmt == nullptr) {
+    const int rc = sqlite3_prepare_v3(db_, kControlSql[control], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      stmt = nullptr;
+      return MapError(rc);
+    }
+  }
+  *out = stmt;
+  return LNNOERROR;
+}
+
+LNSTATUS LNConnection::Run(Control control) {
+  sqlite3_stmt* stmt = nullptr;
+  if (LNSTATUS status = PrepareControl(control, &stmt)) return status;
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE ? LNNOERROR : MapError(rc);
+}
 
 LNSTATUS LNConnection::Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
   const auto index = static_cast<std::size_t>(slot);
@@ -179,55 +250,180 @@ LNSTATUS LNConnection::Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
   return LNNOERROR;
 }
 
+bool LNConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 LNSTATUS LNConnection::BeginRead(bool* began) {
   *began = false;
-  if (sqlite3_get_autocommit(db_) == 0) return LNNOERROR;
-  if (LNSTATUS status = Exec("BEGIN")) return status;
+  if (InTransaction()) {
+    if (!heldRead_) return LNNOERROR;
+    const bool due = ++readsInSnapshot_ >= readLimits_.notes ||
+                     std::chrono::steady_clock::now() - heldSince_ >= readLimits_.interval;
+    if (!due) return LNNOERROR;
+    // Renewed: writers of the file get their turn between two snapshots.
+    if (LNSTATUS status = EndHeldRead()) return status;
+  }
+  if (LNSTATUS status = Run(kBegin)) return status;
+  if (bulkRead_) {
+    heldRead_ = true;
+    readsInSnapshot_ = 0;
+    heldSince_ = std::chrono::steady_clock::now();
+    return LNNOERROR;
+  }
   *began = true;
   return LNNOERROR;
 }
 
 void LNConnection::EndRead(bool began) {
-  if (began) Exec("COMMIT");
+  if (began) Run(kCommit);
+}
+
+LNSTATUS LNConnection::EndHeldRead() {
+  heldRead_ = false;
+  return InTransaction() ? Run(kCommit) : LNNOERROR;
+}
+
+LNSTATUS LNConnection::PrepareToWrite() {
+  if (heldRead_) {
+    if (LNSTATUS status = EndHeldRead()) return status;
+  }
+  if (readOnly_) {
+    if (InTransaction()) return LNERR_BUSY;
+    if (LNSTATUS status = MakeWritable()) return status;
+  }
+  written_ = true;
+  return LNNOERROR;
 }
 
 LNSTATUS LNConnection::BeginWrite() {
-  written_ = true;
-  if (batchDepth_ > 0) return LNNOERROR;
-  return Exec("BEGIN IMMEDIATE");
+  if (LNSTATUS status = PrepareToWrite()) return status;
+  if (!HoldsWrites()) return Run(kBeginImmediate);
+  if (!InTransaction()) {
+    if (LNSTATUS status = Run(kBeginImmediate)) return status;
+    pendingNotes_ = 0;
+    heldSince_ = std::chrono::steady_clock::now();
+  }
+  return Run(kSavepoint);
 }
 
 LNSTATUS LNConnection::EndWrite(bool commit) {
-  if (batchDepth_ > 0) return LNNOERROR;
-  if (commit) {
-    if (LNSTATUS status = Exec("COMMIT")) {
-      Exec("ROLLBACK");
+  if (!HoldsWrites()) {
+    if (!commit) return Run(kRollback);
+    if (LNSTATUS status = Run(kCommit)) {
+      Run(kRollback);
       return status;
     }
     return LNNOERROR;
   }
-  Exec("ROLLBACK");
-  return LNNOERROR;
+  if (!InTransaction()) {
+    // SQLite gave the whole transaction up (an I/O error, a full disk).
+    ++generation_;
+    return commit ? LNERR_IO : LNNOERROR;
+  }
+  LNSTATUS status = commit ? Run(kRelease) : LNNOERROR;
+  if (!commit || status != LNNOERROR) {
+    Run(kRollbackTo);
+    Run(kRelease);
+  }
+  return status;
 }
 
 LNSTATUS LNConnection::BeginBatch() {
-  if (batchDepth_ == 0) {
-    if (LNSTATUS status = Exec("BEGIN IMMEDIATE")) return status;
+  if (LNSTATUS status = PrepareToWrite()) return status;
+  if (!InTransaction()) {
+    if (LNSTATUS status = Run(kBeginImmediate)) return status;
+    pendingNotes_ = 0;
+    heldSince_ = std::chrono::steady_clock::now();
   }
   ++batchDepth_;
-  written_ = true;
   return LNNOERROR;
 }
 
 LNSTATUS LNConnection::CommitBatch() {
   if (batchDepth_ == 0) return LNERR_BAD_ARGUMENT;
   if (--batchDepth_ > 0) return LNNOERROR;
-  if (LNSTATUS status = Exec("COMMIT")) {
-    Exec("ROLLBACK");
+  return CommitHeld();
+}
+
+LNSTATUS LNConnection::RollbackBatch() {
+  if (batchDepth_ == 0) return LNERR_BAD_ARGUMENT;
+  batchDepth_ = 0;
+  ++generation_;
+  return InTransaction() ? Run(kRollback) : LNNOERROR;
+}
+
+LNSTATUS LNConnection::CommitHeld() {
+  pendingNotes_ = 0;
+  if (!InTransaction()) return LNNOERROR;
+  if (LNSTATUS status = Run(kCommit)) {
+    Run(kRollback);
+    ++generation_;
     return status;
   }
   return LNNOERROR;
 }
+
+LNSTATUS LNConnection::SetBulkRead(bool on, const LNBulkLimits& limits) {
+  readLimits_ = limits;
+  bulkRead_ = on;
+  return !on && heldRead_ ? EndHeldRead() : LNNOERROR;
+}
+
+LNSTATUS LNConnection::SetBulkWrite(bool on, const LNBulkLimits& limits) {
+  if (on == bulkWrite_) {
+    writeLimits_ = limits;
+    return LNNOERROR;
+  }
+  if (on) {
+    if (LNSTATUS status = PrepareToWrite()) return status;
+    if (InTransaction()) return LNERR_BUSY;
+    // Held from the first write to Close: no lock cycle and no journal check per transaction.
+    if (LNSTATUS status = Exec("PRAGMA locking_mode=EXCLUSIVE")) return status;
+    writeLimits_ = limits;
+    bulkWrite_ = true;
+    return LNNOERROR;
+  }
+  const LNSTATUS status = batchDepth_ == 0 ? CommitHeld() : LNNOERROR;
+  bulkWrite_ = false;
+  Exec("PRAGMA locking_mode=NORMAL");
+  return status;
+}
+
+LNSTATUS LNConnection::BeforeNewNote() {
+  if (!bulkWrite_ || batchDepth_ > 0 || !InTransaction()) return LNNOERROR;
+  const bool due = pendingNotes_ >= writeLimits_.notes ||
+                   std::chrono::steady_clock::now() - heldSince_ >= writeLimits_.interval;
+  return due ? CommitHeld() : LNNOERROR;
+}
+
+LNSTATUS LNConnection::CommitPoint() {
+  if (heldRead_) {
+    if (LNSTATUS status = EndHeldRead()) return status;
+  }
+  return bulkWrite_ && batchDepth_ == 0 ? CommitHeld() : LNNOERROR;
+}
+
+LNSTATUS LNConnection::RunValue(Control control, std::int64_t* value) {
+  sqlite3_stmt* stmt = nullptr;
+  if (LNSTATUS status = PrepareControl(control, &stmt)) return status;
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) *value = sqlite3_column_int64(stmt, 0);
+  sqlite3_reset(stmt);
+  return rc == SQLITE_ROW ? LNNOERROR : MapError(rc == SQLITE_DONE ? SQLITE_ERROR : rc);
+}
+
+LNSTATUS LNConnection::FileBytes(std::int64_t* bytes) {
+  // Inside a write transaction the page count includes the pages not yet
+  // committed; once committed the file has exactly that many pages.
+  std::int64_t pages = 0;
+  if (pageSize_ == 0) {
+    if (LNSTATUS status = RunValue(kPageSize, &pageSize_)) return status;
+  }
+  if (LNSTATUS status = RunValue(kPageCount, &pages)) return status;
+  *bytes = pages * pageSize_;
+  return LNNOERROR;
+}
+
+LNSTATUS LNConnection::DataVersion(std::int64_t* version) { return RunValue(kDataVersion, version); }
 
 LNSTATUS LNConnection::SyncToDisk() {
   sqlite3_file* file = MainFile(db_);
@@ -243,24 +439,23 @@ LNSTATUS LNConnection::SyncToDisk() {
 }
 
 LNSTATUS LNConnection::Close() {
-  LNSTATUS status = LNNOERROR;
-  if (batchDepth_ > 0) {
-    batchDepth_ = 1;
-    status = CommitBatch();
+  LNSTATUS status = heldRead_ ? EndHeldRead() : LNNOERROR;
+  if (HoldsWrites()) {
+    batchDepth_ = 0;
+    const LNSTATUS committed = CommitHeld();
+    status = status ? status : committed;
   }
   if (written_) {
     // Leaving TRUNCATE mode makes SQLite delete the journal under a write
     // lock, so no empty journal stays beside the file. Another handle busy
     // writing keeps it; closing never waits for that.
     sqlite3_busy_timeout(db_, 0);
+    if (bulkWrite_) Exec("PRAGMA locking_mode=NORMAL");
     Exec("PRAGMA journal_mode=DELETE");
     const LNSTATUS synced = SyncToDisk();
     status = status ? status : synced;
   }
-  for (sqlite3_stmt*& stmt : statements_) {
-    sqlite3_finalize(stmt);
-    stmt = nullptr;
-  }
+  FinalizeAll();
   sqlite3_close(db_);
   db_ = nullptr;
   return status;

@@ -1,17 +1,27 @@
 // LNConnection: one SQLite connection on one database file of ours, with its
-// cache of prepared statements and its write transactions.
+// cache of prepared statements and its transactions.
 //
 // Opening checks the file header itself (under a shared lock, through
 // SQLite's own file handle) before SQLite parses anything, and writes
-// nothing. Writes use a rollback journal with synchronous=OFF: a commit puts
-// the pages into the database file (visible to stat) without an fsync; Close
-// syncs what this connection wrote. Creation never replaces a file.
+// nothing: an existing file is opened read-only, and a rollback journal left
+// beside it is refused rather than replayed. The first write reopens the file
+// for writing. Writes use a rollback journal with synchronous=OFF: a commit
+// puts the pages into the database file (visible to stat) without an fsync;
+// Close syncs what this connection wrote. Creation never replaces a file.
+//
+// Bulk modes serve a long copy. Bulk write locks the file for this
+// connection alone and groups writes into transactions of many notes; each
+// write is a savepoint inside, so a failed one rolls back alone. Bulk read
+// keeps one read snapshot across calls and renews it now and then.
 #pragma once
 
 #include "platform/lcppn/lnglobal.h"
 
 #include <sys/types.h>
 
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +36,21 @@ struct LNFileIdentity {
   friend bool operator==(const LNFileIdentity&, const LNFileIdentity&) = default;
 };
 
+// When a bulk transaction or snapshot ends on its own.
+struct LNBulkLimits {
+  int notes = 1000;                              // new notes written, or reads made
+  std::chrono::milliseconds interval{1000};
+};
+
 class LNConnection {
  public:
   ~LNConnection();
   LNConnection(const LNConnection&) = delete;
   LNConnection& operator=(const LNConnection&) = delete;
 
-  static LNSTATUS OpenExisting(const std::string& path, std::unique_ptr<LNConnection>* out);
+  // `recover`: open for writing at once, so that SQLite rolls back a journal
+  // a writer left behind (the file is written).
+  static LNSTATUS OpenExisting(const std::string& path, bool recover, std::unique_ptr<LNConnection>* out);
   // Creates the file exclusively and runs `schemaSql` in one transaction; on
   // failure the new file is removed again.
   static LNSTATUS CreateNew(const std::string& path, const char* schemaSql, std::unique_ptr<LNConnection>* out);
@@ -46,28 +64,70 @@ class LNConnection {
   // already open nothing is begun (`began` false) and EndRead does nothing.
   LNSTATUS BeginRead(bool* began);
   void EndRead(bool began);
-  // A write transaction of its own, or a part of the open batch.
+  // A write transaction of its own, or a savepoint inside the open batch.
   LNSTATUS BeginWrite();
   LNSTATUS EndWrite(bool commit);
   LNSTATUS BeginBatch();
   LNSTATUS CommitBatch();
+  LNSTATUS RollbackBatch();
 
-  // Commits an open batch, makes this connection's writes durable, closes.
+  LNSTATUS SetBulkRead(bool on, const LNBulkLimits& limits);
+  LNSTATUS SetBulkWrite(bool on, const LNBulkLimits& limits);
+  // Called before a new note is written: commits the bulk transaction when
+  // it has reached its limits, so a note and what follows it until the next
+  // note (its filings) share one transaction.
+  LNSTATUS BeforeNewNote();
+  void NoteWritten() { ++pendingNotes_; }
+  // Commits a bulk transaction and lets a held snapshot go.
+  LNSTATUS CommitPoint();
+  // Bytes the file holds once what is pending is written.
+  LNSTATUS FileBytes(std::int64_t* bytes);
+  // Changes whenever writes of this connection were rolled back wholesale.
+  std::uint64_t generation() const { return generation_; }
+  // Changes when another connection has committed (meaningful inside a read).
+  LNSTATUS DataVersion(std::int64_t* version);
+
+  // Commits what is pending, makes this connection's writes durable, closes.
   LNSTATUS Close();
 
   const LNFileIdentity& identity() const { return identity_; }
 
  private:
-  LNConnection(sqlite3* db, LNFileIdentity identity, std::string path);
+  enum Control : int { kBegin, kBeginImmediate, kCommit, kRollback, kSavepoint, kRelease, kRollbackTo,
+                       kPageCount, kPageSize, kDataVersion, kControls };
+
+  LNConnection(sqlite3* db, LNFileIdentity identity, std::string path, bool readOnly);
   LNSTATUS Exec(const char* sql);
+  LNSTATUS PrepareControl(Control control, sqlite3_stmt** stmt);
+  LNSTATUS Run(Control control);
+  LNSTATUS RunValue(Control control, std::int64_t* value);
   LNSTATUS Configure();
+  LNSTATUS MakeWritable();
+  LNSTATUS PrepareToWrite();
+  LNSTATUS CommitHeld();
+  LNSTATUS EndHeldRead();
+  void FinalizeAll();
+  bool InTransaction() const;
+  bool HoldsWrites() const { return batchDepth_ > 0 || bulkWrite_; }
   LNSTATUS SyncToDisk();
 
   sqlite3* db_;
   LNFileIdentity identity_;
   std::string path_;
+  bool readOnly_;
   std::vector<sqlite3_stmt*> statements_;
+  std::array<sqlite3_stmt*, kControls> controls_{};
   int batchDepth_ = 0;
+  bool bulkWrite_ = false;
+  bool bulkRead_ = false;
+  bool heldRead_ = false;
+  LNBulkLimits writeLimits_;
+  LNBulkLimits readLimits_;
+  std::int64_t pageSize_ = 0;
+  int pendingNotes_ = 0;
+  int readsInSnapshot_ = 0;
+  std::chrono::steady_clock::time_point heldSince_;
+  std::uint64_t generation_ = 0;
   bool written_ = false;
   bool created_ = false;
 };

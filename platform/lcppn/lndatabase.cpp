@@ -1,7 +1,6 @@
 #include "platform/lcppn/lndatabase.h"
 
 #include "platform/lcppn/lnbody.h"
-#include "platform/lcppn/lndesignlookup.h"
 #include "platform/lcppn/lnnotesource.h"
 #include "platform/lcppn/lnresult.h"
 
@@ -10,11 +9,11 @@
 
 namespace {
 
-LNSTATUS OpenBody(LNDatabaseBody& body) {
+LNSTATUS OpenBody(LNDatabaseBody& body, bool recover) {
   std::lock_guard lock(body.mutex);
   if (body.storage) return LNNOERROR;
   std::unique_ptr<LNStorage> storage;
-  if (LNSTATUS status = LNStorage::Open(body.path, &storage)) return status;
+  if (LNSTATUS status = LNStorage::Open(body.path, recover, &storage)) return status;
   std::string title;
   if (LNSTATUS status = storage->ReadTitle(&title)) return status;
   body.title = std::move(title);
@@ -71,9 +70,9 @@ bool LNDatabase::IsOpen() const {
   return body_->storage != nullptr;
 }
 
-LNSTATUS LNDatabase::Open(LNINT /*flags*/) {
+LNSTATUS LNDatabase::Open(LNINT flags) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
-  return LNResult(OpenBody(*body_));
+  return LNResult(OpenBody(*body_, (flags & LNDBOPEN_RECOVER) != 0));
 }
 
 LNSTATUS LNDatabase::Close() {
@@ -132,7 +131,7 @@ LNSTATUS LNDatabase::GetViewFolder(const LNString& name, LNViewFolder* viewFolde
   LNOpenDatabase db(body_);
   if (db.status()) return LNResult(db.status());
   LNDesignRecord record;
-  if (LNSTATUS status = LNFindDesign(db.storage(), name.str(), &record)) return LNResult(status);
+  if (LNSTATUS status = db.storage().FindDesign(name.str(), &record)) return LNResult(status);
   *viewFolder = LNViewFolder(MakeViewFolderBody(body_, std::move(record)));
   return LNNOERROR;
 }
@@ -257,7 +256,7 @@ LNSTATUS LNDatabase::FolderAddDocument(const LNString& folderName, NOTEID id) {
   LNOpenDatabase db(body_);
   if (db.status()) return LNResult(db.status());
   LNDesignRecord record;
-  if (LNSTATUS status = LNFindDesign(db.storage(), folderName.str(), &record)) return LNResult(status);
+  if (LNSTATUS status = db.storage().FindDesign(folderName.str(), &record)) return LNResult(status);
   if (!record.design.folder) return LNResult(LNERR_NOT_A_FOLDER);
   return LNResult(db.storage().AddFiling(record.id, id));
 }
@@ -269,9 +268,38 @@ LNSTATUS LNDatabase::BeginBatch() {
   return LNResult(db.storage().BeginBatch());
 }
 
-LNSTATUS LNDatabase::CommitBatch() {
+LNSTATUS LNDatabase::CommitBatch() { return CommitBatchOrRollback(true); }
+
+LNSTATUS LNDatabase::RollbackBatch() { return CommitBatchOrRollback(false); }
+
+LNSTATUS LNDatabase::CommitBatchOrRollback(bool commit) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   LNOpenDatabase db(body_);
   if (db.status()) return LNResult(db.status());
-  return LNResult(db.storage().CommitBatch());
+  return LNResult(commit ? db.storage().CommitBatch() : db.storage().RollbackBatch());
+}
+
+LNSTATUS LNDatabase::SetBulkMode(LNBulkMode mode, const LNBulkLimits& limits) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  LNStorage& storage = db.storage();
+  LNSTATUS status = storage.SetBulkRead(mode == LNBulkMode::Read, limits);
+  const LNSTATUS written = storage.SetBulkWrite(mode == LNBulkMode::Write, limits);
+  return LNResult(status ? status : written);
+}
+
+LNSTATUS LNDatabase::CommitPending() {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().CommitPoint());
+}
+
+LNSTATUS LNDatabase::GetFileSize(LNINT64* bytes) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (bytes == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().FileBytes(bytes));
 }

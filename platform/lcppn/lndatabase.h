@@ -5,11 +5,22 @@
 #pragma once
 
 #include "lnviewfolder.h"
+#include "platform/lcppn/lnconnection.h"
 
 #include <memory>
 #include <vector>
 
 struct LNDatabaseBody;
+
+enum : LNINT {
+  // Open for writing at once and roll back what a writer left mid-write (a
+  // journal beside the file). Without it a database with such a journal
+  // fails to open (LNERR_JOURNAL_PENDING) and is left as it is.
+  LNDBOPEN_RECOVER = 0x0001,
+};
+
+// How a long copy uses a database (see SetBulkMode).
+enum class LNBulkMode { Off, Read, Write };
 
 struct LNAclEntry {
   std::string name;
@@ -58,14 +69,33 @@ class LNDatabase {
   LNSTATUS GetFoldersOfDocument(NOTEID id, std::vector<LNString>* names) const;
   // Files a saved document into a folder by name.
   LNSTATUS FolderAddDocument(const LNString& folderName, NOTEID id);
-  // Groups many writes into one transaction (fast bulk loads).
+  // Groups many writes into one transaction (fast bulk loads); each write
+  // inside stays whole on its own: a failed one rolls back alone.
   LNSTATUS BeginBatch();
   LNSTATUS CommitBatch();
+  // Drops everything written since BeginBatch.
+  LNSTATUS RollbackBatch();
+
+  // --- For a long copy such as a split.
+  // Write: the file is locked for this handle alone until Close, and writes
+  // are grouped into transactions of up to `limits.notes` new notes or
+  // `limits.interval`; a transaction ends only before a new note is saved,
+  // so a note's save and its filings until then are committed together, and
+  // a failed save or filing rolls back alone. Read: the reads share one
+  // snapshot, renewed after `limits.notes` reads or `limits.interval`.
+  // Off commits what is pending and lets the snapshot go.
+  LNSTATUS SetBulkMode(LNBulkMode mode, const LNBulkLimits& limits = {});
+  // A commit point: pending writes are committed, a held snapshot let go.
+  LNSTATUS CommitPending();
+  // Bytes the file holds once what is pending is written (page count × page
+  // size of the open file); equals the size on disk when nothing is pending.
+  LNSTATUS GetFileSize(LNINT64* bytes) const;
 
  private:
   friend class LNNotesSession;
   friend class LNNote;
   friend class LNViewFolder;
   explicit LNDatabase(std::shared_ptr<LNDatabaseBody> body);
+  LNSTATUS CommitBatchOrRollback(bool commit);
   std::shared_ptr<LNDatabaseBody> body_;
 };

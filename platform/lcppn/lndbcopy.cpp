@@ -53,6 +53,9 @@ LNSTATUS CopyContent(LNStorage& source, LNStorage& target, const LNCreateDatabas
 LNSTATUS LNCopyDatabase(LNStorage& source, LNStorage& target, const LNCreateDatabaseOptions& options) {
   if (LNSTATUS status = target.BeginBatch()) return status;
   const LNSTATUS status = CopyContent(source, target, options);
-  const LNSTATUS committed = target.CommitBatch();
-  return status ? status : committed;
+  if (status != LNNOERROR) {
+    target.RollbackBatch();
+    return status;
+  }
+  return target.CommitBatch();
 }

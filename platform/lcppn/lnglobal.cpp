@@ -27,6 +27,9 @@ const char* KnownText(LNSTATUS code) {
     case LNERR_IO: return "Error reading or writing the database file";
     case LNERR_ACCESS_DENIED: return "Access to the file is denied";
     case LNERR_BUSY: return "The database is in use by another handle";
+    case LNERR_JOURNAL_PENDING:
+      return "The database's rollback journal (its file name followed by -journal) is present: the database is "
+             "being written or was left mid-write by another program";
     case LNERR_VIEW_NOT_FOUND: return "View or folder not found";
     case LNERR_NOT_A_FOLDER: return "The view is not a folder";
     case LNERR_NAME_EXISTS: return "A view or folder of that name already exists";

@@ -31,6 +31,7 @@ enum : LNSTATUS {
   LNERR_IO = 0x0207,                // read/write failure of the storage
   LNERR_ACCESS_DENIED = 0x0208,
   LNERR_BUSY = 0x0209,              // another handle holds the file's write lock
+  LNERR_JOURNAL_PENDING = 0x020A,   // a rollback journal lies beside the file: left as it is
   LNERR_VIEW_NOT_FOUND = 0x0301,
   LNERR_NOT_A_FOLDER = 0x0302,
   LNERR_NAME_EXISTS = 0x0303,

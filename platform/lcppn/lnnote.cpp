@@ -140,6 +140,7 @@ LNSTATUS LNNote::GetItem(const LNString& name, LNItemValue* value) const {
 LNSTATUS LNNote::SetItem(const LNString& name, LNItemValue value) {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (name.IsEmpty()) return LNResult(LNERR_BAD_ARGUMENT);
+  body_->content.storedItems.reset();
   for (auto& item : body_->content.items) {
     if (SameItemName(item.name, name.str())) {
       item.value = std::move(value);
@@ -184,7 +185,8 @@ LNINT64 LNNote::GetSize() const {
     LNResult(status);
     return 0;
   }
-  auto size = static_cast<LNINT64>(lncodec::EncodeItems(body_->content.items).size());
+  const auto& stored = body_->content.storedItems;
+  auto size = static_cast<LNINT64>(stored ? stored->size() : lncodec::EncodeItems(body_->content.items).size());
   for (const auto& attachment : body_->content.attachments) {
     size += static_cast<LNINT64>(attachment.name.size() + attachment.data.size());
   }

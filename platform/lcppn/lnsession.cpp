@@ -98,7 +98,7 @@ LNSTATUS LNNotesSession::CreateDatabaseCopyOrReplica(const LNDatabase& source, c
   std::unique_ptr<LNStorage> ownSource;
   LNStorage* sourceStorage = source.body_->storage.get();
   if (sourceStorage == nullptr) {
-    if (LNSTATUS status = LNStorage::Open(source.body_->path, &ownSource)) return LNResult(status);
+    if (LNSTATUS status = LNStorage::Open(source.body_->path, false, &ownSource)) return LNResult(status);
     sourceStorage = ownSource.get();
   }
 

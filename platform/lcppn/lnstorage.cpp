@@ -62,6 +62,22 @@ enum Slot : int {
 
 LNSTATUS Decoded(bool ok) { return ok ? LNNOERROR : LNERR_DATABASE_DAMAGED; }
 
+// The reads of one call share a transaction: one lock cycle, or none inside
+// a transaction or snapshot already open.
+class ReadScope {
+ public:
+  explicit ReadScope(LNConnection& connection) : connection_(connection) { status_ = connection_.BeginRead(&began_); }
+  ~ReadScope() { connection_.EndRead(began_); }
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+  LNSTATUS status() const { return status_; }
+
+ private:
+  LNConnection& connection_;
+  bool began_ = false;
+  LNSTATUS status_ = LNNOERROR;
+};
+
 std::string AsciiLower(std::string text) {
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -83,9 +99,9 @@ std::string LNFormOf(const std::vector<LNItem>& items) {
   return {};
 }
 
-LNSTATUS LNStorage::Open(const std::string& path, std::unique_ptr<LNStorage>* out) {
+LNSTATUS LNStorage::Open(const std::string& path, bool recover, std::unique_ptr<LNStorage>* out) {
   std::unique_ptr<LNConnection> connection;
-  if (LNSTATUS status = LNConnection::OpenExisting(path, &connection)) return status;
+  if (LNSTATUS status = LNConnection::OpenExisting(path, recover, &connection)) return status;
   std::unique_ptr<LNStorage> storage(new LNStorage(std::move(connection)));
   if (LNSTATUS status = storage->VerifySchema()) return status;
   *out = std::move(storage);
@@ -100,6 +116,8 @@ LNSTATUS LNStorage::Create(const std::string& path, std::unique_ptr<LNStorage>* 
 }
 
 LNSTATUS LNStorage::VerifySchema() {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kVerifySchema,
                  "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN"
                  " ('meta','acl','design','note','attachment','filing')");
@@ -110,6 +128,8 @@ LNSTATUS LNStorage::VerifySchema() {
 }
 
 LNSTATUS LNStorage::ReadTitle(std::string* title) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kReadTitle, "SELECT value FROM meta WHERE key='title'");
   if (st.status()) return st.status();
   bool row = false;
@@ -134,6 +154,8 @@ LNSTATUS LNStorage::WriteTitle(const std::string& title) {
 }
 
 LNSTATUS LNStorage::ReadAcl(std::vector<LNAclEntry>* acl) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kReadAcl, "SELECT name, level FROM acl ORDER BY id");
   if (st.status()) return st.status();
   acl->clear();
@@ -180,7 +202,7 @@ LNSTATUS LNStorage::WriteAclEntry(const LNAclEntry& entry) {
   return status ? status : ended;
 }
 
-LNSTATUS LNStorage::ReadDesigns(std::vector<LNDesignRecord>* designs) {
+LNSTATUS LNStorage::LoadDesigns(std::vector<LNDesignRecord>* designs) {
   LNStatement st(*connection_, kReadDesigns,
                  "SELECT id, name, folder, calendar, style, refresh, columns, forms FROM design ORDER BY id");
   if (st.status()) return st.status();
@@ -201,6 +223,51 @@ LNSTATUS LNStorage::ReadDesigns(std::vector<LNDesignRecord>* designs) {
     }
     designs->push_back(std::move(record));
   }
+}
+
+void LNStorage::CacheDesign(const LNDesignRecord& record) {
+  if (!designs_.valid) return;
+  const std::size_t index = designs_.records.size();
+  designs_.records.push_back(record);
+  designs_.byName.try_emplace(record.design.name, index);
+  designs_.byFolded.try_emplace(lnutf::FoldCase(record.design.name), index);
+}
+
+// Valid for the snapshot it was read in as long as no other connection has
+// committed and none of our own writes was rolled back wholesale.
+LNSTATUS LNStorage::FreshDesignCache() {
+  std::int64_t version = 0;
+  if (LNSTATUS status = connection_->DataVersion(&version)) return status;
+  if (designs_.valid && designs_.dataVersion == version && designs_.generation == connection_->generation()) {
+    return LNNOERROR;
+  }
+  designs_ = DesignCache{};
+  std::vector<LNDesignRecord> records;
+  if (LNSTATUS status = LoadDesigns(&records)) return status;
+  designs_.valid = true;
+  designs_.dataVersion = version;
+  designs_.generation = connection_->generation();
+  for (const auto& record : records) CacheDesign(record);
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::ReadDesigns(std::vector<LNDesignRecord>* designs) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
+  if (LNSTATUS status = FreshDesignCache()) return status;
+  *designs = designs_.records;
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::FindDesign(const std::string& name, LNDesignRecord* found) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
+  if (LNSTATUS status = FreshDesignCache()) return status;
+  auto it = designs_.byName.find(name);
+  if (it == designs_.byName.end()) it = designs_.byFolded.find(lnutf::FoldCase(name));
+  if (it == designs_.byFolded.end()) return LNERR_VIEW_NOT_FOUND;
+  *found = designs_.records[it->second];
+  return LNNOERROR;
 }
 
 namespace {
@@ -235,7 +302,9 @@ LNSTATUS LNStorage::InsertDesign(const LNViewDesign& design, std::int64_t* id) {
     }
   }
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
-  return status ? status : ended;
+  status = status ? status : ended;
+  if (status == LNNOERROR) CacheDesign({*id, design});
+  return status;
 }
 
 LNSTATUS LNStorage::UpdateDesign(std::int64_t id, const LNViewDesign& design) {
@@ -254,10 +323,26 @@ LNSTATUS LNStorage::UpdateDesign(std::int64_t id, const LNViewDesign& design) {
     }
   }
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
-  return status ? status : ended;
+  status = status ? status : ended;
+  if (status == LNNOERROR && designs_.valid) {
+    // Ids grow in creation order: the cached record is found by bisection.
+    auto& records = designs_.records;
+    const auto it = std::lower_bound(records.begin(), records.end(), id,
+                                     [](const LNDesignRecord& r, std::int64_t value) { return r.id < value; });
+    if (it == records.end() || it->id != id) {
+      designs_.valid = false;
+    } else if (it->design.name != design.name) {
+      designs_.valid = false;  // renamed: the name maps are rebuilt on the next lookup
+    } else {
+      it->design = design;
+    }
+  }
+  return status;
 }
 
 LNSTATUS LNStorage::CountNotes(std::int64_t* count) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kCountNotes, "SELECT count(*) FROM note");
   if (st.status()) return st.status();
   bool row = false;
@@ -279,6 +364,8 @@ LNSTATUS CollectIds(LNStatement& st, std::vector<NOTEID>* ids) {
 }  // namespace
 
 LNSTATUS LNStorage::ReadNoteIds(std::vector<NOTEID>* ids) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kReadNoteIds, "SELECT id FROM note ORDER BY id");
   if (st.status()) return st.status();
   ids->clear();
@@ -286,6 +373,8 @@ LNSTATUS LNStorage::ReadNoteIds(std::vector<NOTEID>* ids) {
 }
 
 LNSTATUS LNStorage::ReadNoteIdsByForms(const std::vector<std::string>& forms, std::vector<NOTEID>* ids) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   ids->clear();
   for (const auto& form : forms) {
     LNStatement st(*connection_, kReadNoteIdsByForm, "SELECT id FROM note WHERE form=?1 ORDER BY id");
@@ -299,6 +388,8 @@ LNSTATUS LNStorage::ReadNoteIdsByForms(const std::vector<std::string>& forms, st
 }
 
 LNSTATUS LNStorage::ReadNote(NOTEID id, LNNoteRecord* record) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kReadNote, "SELECT unid, created FROM note WHERE id=?1");
   if (st.status()) return st.status();
   st.BindInt64(1, id);
@@ -313,12 +404,9 @@ LNSTATUS LNStorage::ReadNote(NOTEID id, LNNoteRecord* record) {
 }
 
 LNSTATUS LNStorage::ReadNoteContent(NOTEID id, LNNoteContent* content) {
-  // One read transaction for both tables: one lock cycle instead of two.
-  bool began = false;
-  if (LNSTATUS status = connection_->BeginRead(&began)) return status;
-  const LNSTATUS status = ReadNoteContentRows(id, content);
-  connection_->EndRead(began);
-  return status;
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
+  return ReadNoteContentRows(id, content);
 }
 
 LNSTATUS LNStorage::ReadNoteContentRows(NOTEID id, LNNoteContent* content) {
@@ -329,7 +417,9 @@ LNSTATUS LNStorage::ReadNoteContentRows(NOTEID id, LNNoteContent* content) {
     bool row = false;
     if (LNSTATUS status = st.Step(&row)) return status;
     if (!row) return LNERR_NOTE_NOT_FOUND;
-    if (LNSTATUS status = Decoded(lncodec::DecodeItems(st.ColumnBytes(0), &content->items))) return status;
+    const std::string_view stored = st.ColumnBytes(0);
+    if (LNSTATUS status = Decoded(lncodec::DecodeItems(stored, &content->items))) return status;
+    content->storedItems.emplace(stored);
   }
   LNStatement st(*connection_, kReadAttachments, "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
   if (st.status()) return st.status();
@@ -343,14 +433,26 @@ LNSTATUS LNStorage::ReadNoteContentRows(NOTEID id, LNNoteContent* content) {
 }
 
 LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content, bool update) {
+  if (!update) {
+    if (LNSTATUS status = connection_->BeforeNewNote()) return status;
+  }
   if (LNSTATUS status = connection_->BeginWrite()) return status;
-  const LNSTATUS status = WriteNoteRows(record, content, update);
+  const NOTEID given = record->id;
+  LNSTATUS status = WriteNoteRows(record, content, update);
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
-  return status ? status : ended;
+  status = status ? status : ended;
+  if (status != LNNOERROR) {
+    record->id = given;  // rolled back: no id was taken
+    return status;
+  }
+  if (!update) connection_->NoteWritten();
+  return LNNOERROR;
 }
 
 LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update) {
-  const std::string items = lncodec::EncodeItems(content.items);
+  std::string encoded;
+  if (!content.storedItems) encoded = lncodec::EncodeItems(content.items);
+  const std::string_view items = content.storedItems ? std::string_view(*content.storedItems) : encoded;
   const std::string created = lncodec::EncodeDatetime(record->created);
   const std::string form = LNFormOf(content.items);
   const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()), record->unid.size());
@@ -421,6 +523,8 @@ LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
 }
 
 LNSTATUS LNStorage::ReadFolderEntries(std::int64_t folderId, std::vector<NOTEID>* ids) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   LNStatement st(*connection_, kReadFolderEntries, "SELECT note FROM filing WHERE folder=?1 ORDER BY seq");
   if (st.status()) return st.status();
   st.BindInt64(1, folderId);
@@ -429,6 +533,8 @@ LNSTATUS LNStorage::ReadFolderEntries(std::int64_t folderId, std::vector<NOTEID>
 }
 
 LNSTATUS LNStorage::ReadFolderNamesOfNote(NOTEID noteId, std::vector<std::string>* names) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
   bool exists = false;
   if (LNSTATUS status = NoteExists(noteId, &exists)) return status;
   if (!exists) return LNERR_NOTE_NOT_FOUND;

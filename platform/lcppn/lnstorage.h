@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -32,17 +34,26 @@ struct LNNoteRecord {
 struct LNNoteContent {
   std::vector<LNItem> items;
   std::vector<LNAttachment> attachments;
+  // The items' encoding as read, while `items` is unchanged: a copy writes
+  // it as stored instead of encoding the items again.
+  std::optional<std::string> storedItems;
 };
 
 class LNStorage {
  public:
-  static LNSTATUS Open(const std::string& path, std::unique_ptr<LNStorage>* out);
+  // `recover`: see LNConnection::OpenExisting.
+  static LNSTATUS Open(const std::string& path, bool recover, std::unique_ptr<LNStorage>* out);
   static LNSTATUS Create(const std::string& path, std::unique_ptr<LNStorage>* out);
 
   LNSTATUS Close() { return connection_->Close(); }
   const LNFileIdentity& identity() const { return connection_->identity(); }
   LNSTATUS BeginBatch() { return connection_->BeginBatch(); }
   LNSTATUS CommitBatch() { return connection_->CommitBatch(); }
+  LNSTATUS RollbackBatch() { return connection_->RollbackBatch(); }
+  LNSTATUS SetBulkRead(bool on, const LNBulkLimits& limits) { return connection_->SetBulkRead(on, limits); }
+  LNSTATUS SetBulkWrite(bool on, const LNBulkLimits& limits) { return connection_->SetBulkWrite(on, limits); }
+  LNSTATUS CommitPoint() { return connection_->CommitPoint(); }
+  LNSTATUS FileBytes(std::int64_t* bytes) { return connection_->FileBytes(bytes); }
 
   LNSTATUS ReadTitle(std::string* title);
   LNSTATUS WriteTitle(const std::string& title);
@@ -51,6 +62,10 @@ class LNStorage {
   LNSTATUS WriteAclEntry(const LNAclEntry& entry);
 
   LNSTATUS ReadDesigns(std::vector<LNDesignRecord>* designs);
+  // By exact name first, else by name without regard to case (the first in
+  // creation order). Served from a cache kept in step with this storage's
+  // own changes and reloaded when another connection has committed.
+  LNSTATUS FindDesign(const std::string& name, LNDesignRecord* found);
   LNSTATUS InsertDesign(const LNViewDesign& design, std::int64_t* id);
   LNSTATUS UpdateDesign(std::int64_t id, const LNViewDesign& design);
 
@@ -72,11 +87,24 @@ class LNStorage {
  private:
   explicit LNStorage(std::unique_ptr<LNConnection> connection) : connection_(std::move(connection)) {}
   LNSTATUS VerifySchema();
+  LNSTATUS LoadDesigns(std::vector<LNDesignRecord>* designs);
+  LNSTATUS FreshDesignCache();
+  void CacheDesign(const LNDesignRecord& record);
   LNSTATUS NoteExists(NOTEID id, bool* exists);
   LNSTATUS ReadNoteContentRows(NOTEID id, LNNoteContent* content);
   LNSTATUS WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update);
 
   std::unique_ptr<LNConnection> connection_;
+
+  struct DesignCache {
+    bool valid = false;
+    std::int64_t dataVersion = 0;
+    std::uint64_t generation = 0;
+    std::vector<LNDesignRecord> records;             // creation order
+    std::unordered_map<std::string, std::size_t> byName;    // first of each exact name
+    std::unordered_map<std::string, std::size_t> byFolded;  // first of each folded name
+  };
+  DesignCache designs_;
 };
 
 // The value of the Form item that views select by: text, or the first entry

@@ -44,26 +44,44 @@ LNSTATUS LNViewFolder::Open(LNINT /*flags*/) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   LNOpenDatabase db(body_->db);
   if (db.status()) return LNResult(db.status());
-  const LNViewDesign& design = body_->record.design;
+  body_->open = true;
+  body_->loaded = false;
+  body_->entries = {};
+  body_->next = 0;
+  return LNNOERROR;
+}
+
+namespace {
+
+// The entry list, read on first use after Open: listing views and folders
+// by opening each one costs nothing then.
+LNSTATUS LoadEntries(LNViewFolderBody& body) {
+  if (!body.open) return LNERR_NOT_OPEN;
+  if (body.loaded) return LNNOERROR;
+  LNOpenDatabase db(body.db);
+  if (db.status()) return db.status();
+  const LNViewDesign& design = body.record.design;
   std::vector<NOTEID> entries;
   LNSTATUS status = LNNOERROR;
   if (design.folder) {
-    status = db.storage().ReadFolderEntries(body_->record.id, &entries);
+    status = db.storage().ReadFolderEntries(body.record.id, &entries);
   } else if (design.forms.empty()) {
     status = db.storage().ReadNoteIds(&entries);
   } else {
     status = db.storage().ReadNoteIdsByForms(design.forms, &entries);
   }
-  if (status) return LNResult(status);
-  body_->entries = std::move(entries);
-  body_->next = 0;
-  body_->open = true;
+  if (status) return status;
+  body.entries = std::move(entries);
+  body.loaded = true;
   return LNNOERROR;
 }
+
+}  // namespace
 
 LNSTATUS LNViewFolder::Close() {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   body_->open = false;
+  body_->loaded = false;
   body_->entries = {};
   body_->next = 0;
   return LNNOERROR;
@@ -122,7 +140,7 @@ LNViewDesign LNViewFolder::GetDesign() const {
 
 LNINT LNViewFolder::GetEntryCount() const {
   LNSTATUS status = LNCheckHandle(body_.get());
-  if (status == LNNOERROR && !body_->open) status = LNERR_NOT_OPEN;
+  if (status == LNNOERROR) status = LoadEntries(*body_);
   if (status) {
     LNResult(status);
     return 0;
@@ -135,7 +153,7 @@ LNSTATUS LNViewFolder::Goto(LNINT navigation, LNVFEntry* entry) {
   if (entry == nullptr || (navigation != LNVFNAVIGATE_FIRST && navigation != LNVFNAVIGATE_NEXT)) {
     return LNResult(LNERR_BAD_ARGUMENT);
   }
-  if (!body_->open) return LNResult(LNERR_NOT_OPEN);
+  if (LNSTATUS status = LoadEntries(*body_)) return LNResult(status);
   const std::size_t index = navigation == LNVFNAVIGATE_FIRST ? 0 : body_->next;
   if (index >= body_->entries.size()) {
     body_->next = body_->entries.size();

@@ -56,7 +56,7 @@ class LNViewFolder {
 
   bool IsNull() const;
   bool IsOpen() const;
-  // Reads the entry list (once per Open).
+  // The entry list is read once per Open, when first needed.
   LNSTATUS Open(LNINT flags = 0);
   LNSTATUS Close();
   // Writes the design note (a new folder exists in the file after Save).

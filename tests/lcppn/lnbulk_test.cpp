@@ -1,0 +1,268 @@
+// A long copy: many notes per transaction with every note whole on its own,
+// the size a file will have once pending writes are in, a kill at any moment
+// leaving whole notes only, one read snapshot, stored items copied as
+// stored, and name lookups in step with creations.
+#include "lntestsupport.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+using LcppnBulkTest = LcppnTest;
+
+// Runs SQL on the file through a connection of SQLite's own.
+void RawExec(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+std::int64_t RawCount(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    value = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return value;
+}
+
+// Saves a copy-like note with an attachment and files it, as a split does.
+bool SaveAndFile(LNDatabase& db, LNViewFolder& folder, int i, const std::string& attachment = "a.bin") {
+  LNDocument doc;
+  if (db.CreateDocument(&doc) != LNNOERROR) return false;
+  doc.SetItem("Subject", "doc " + std::to_string(i));
+  doc.AddAttachment(attachment, std::string(1500, static_cast<char>(i)));
+  const bool saved = doc.Save() == LNNOERROR;
+  const bool filed = folder.FolderAddDocument(doc) == LNNOERROR;
+  return saved && filed;
+}
+
+TEST_F(LcppnBulkTest, AFailedNoteRollsBackAloneAndTheRestIsCommitted) {
+  LNDatabase db = CreateDb("bulk.nsf");
+  LNViewFolder folder;
+  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  // Refuses one attachment name after the note's own row is written.
+  RawExec(Path("bulk.nsf"),
+          "CREATE TRIGGER poison BEFORE INSERT ON attachment WHEN NEW.name='poison'"
+          " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+  db = OpenDb("bulk.nsf");
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {4, std::chrono::hours(1)}), LNNOERROR);
+  ASSERT_EQ(db.GetViewFolder("Inbox", &folder), LNNOERROR);
+  int saved = 0;
+  for (int i = 0; i < 10; ++i) {
+    const bool poisoned = i == 3 || i == 8;
+    EXPECT_EQ(SaveAndFile(db, folder, i, poisoned ? "poison" : "a.bin"), !poisoned) << i;
+    saved += poisoned ? 0 : 1;
+  }
+  LNDocument unsaved;
+  ASSERT_EQ(db.CreateDocument(&unsaved), LNNOERROR);
+  EXPECT_EQ(folder.FolderAddDocument(unsaved), LNERR_NOTE_NOT_FOUND);
+  ASSERT_EQ(db.Close(), LNNOERROR);
+
+  const std::string path = Path("bulk.nsf");
+  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM note"), saved);
+  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM attachment"), saved);
+  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM filing"), saved);
+  EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+}
+
+TEST_F(LcppnBulkTest, FileSizeCountsPendingWritesAndEqualsTheFileOnceCommitted) {
+  LNDatabase db = CreateDb("size.nsf");
+  LNViewFolder folder;
+  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
+  const auto onDisk = [&] { return static_cast<LNINT64>(std::filesystem::file_size(Path("size.nsf"))); };
+  LNINT64 size = 0;
+  ASSERT_EQ(db.GetFileSize(&size), LNNOERROR);
+  EXPECT_EQ(size, onDisk());
+
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {100000, std::chrono::hours(1)}), LNNOERROR);
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(SaveAndFile(db, folder, i));
+  ASSERT_EQ(db.GetFileSize(&size), LNNOERROR);
+  EXPECT_GT(size, onDisk() + 50 * 1500 / 2) << "pending pages count";
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+  EXPECT_EQ(onDisk(), size);
+  LNINT64 after = 0;
+  ASSERT_EQ(db.GetFileSize(&after), LNNOERROR);
+  EXPECT_EQ(after, size);
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  EXPECT_EQ(onDisk(), size);
+}
+
+// Writes notes with their filings in bulk and dies at a chosen moment.
+void WriteUntilKilled(const std::string& path, int killAfter) {
+  LNDatabase db;
+  LNNotesSession session;
+  session.GetDatabase(path, &db);
+  db.Open();
+  db.SetBulkMode(LNBulkMode::Write, {7, std::chrono::hours(1)});
+  LNViewFolder inbox, other;
+  db.GetViewFolder("Inbox", &inbox);
+  db.GetViewFolder("Other", &other);
+  for (int i = 0;; ++i) {
+    if (i == killAfter) ::raise(SIGKILL);
+    LNDocument doc;
+    db.CreateDocument(&doc);
+    doc.SetItem("Subject", std::to_string(i));
+    doc.AddAttachment("a.bin", std::string(3000, 'x'));
+    doc.Save();
+    inbox.FolderAddDocument(doc);
+    if (i == killAfter - 1 && killAfter % 2 == 0) ::raise(SIGKILL);  // between save and filing
+    other.FolderAddDocument(doc);
+  }
+}
+
+TEST_F(LcppnBulkTest, AKillAtAnyMomentLeavesWholeNotesOnly) {
+  for (const int killAfter : {0, 1, 6, 7, 8, 20, 33}) {
+    SCOPED_TRACE(killAfter);
+    const std::string name = "kill" + std::to_string(killAfter) + ".nsf";
+    const std::string path = Path(name);
+    {
+      LNDatabase db = CreateDb(name);
+      LNViewFolder folder;
+      ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
+      ASSERT_EQ(db.CreateFolder("Other", &folder), LNNOERROR);
+      ASSERT_EQ(db.Close(), LNNOERROR);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WriteUntilKilled(path, killAfter);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LNDatabase db;
+    ASSERT_EQ(session_.GetDatabase(path, &db), LNNOERROR);
+    const LNSTATUS opened = db.Open();
+    if (opened == LNERR_JOURNAL_PENDING) {
+      ASSERT_EQ(db.Open(LNDBOPEN_RECOVER), LNNOERROR);
+    } else {
+      ASSERT_EQ(opened, LNNOERROR);
+    }
+    ASSERT_EQ(db.Close(), LNNOERROR);
+    const std::int64_t notes = RawCount(path, "SELECT count(*) FROM note");
+    EXPECT_EQ(notes % 7, 0) << "whole batches";
+    EXPECT_LE(notes, killAfter);
+    EXPECT_EQ(RawCount(path, "SELECT count(*) FROM attachment WHERE length(data)=3000"), notes);
+    EXPECT_EQ(RawCount(path, "SELECT count(*) FROM filing"), 2 * notes);
+    EXPECT_EQ(RawCount(path, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check='ok'"), 1);
+  }
+}
+
+TEST_F(LcppnBulkTest, CommitPendingLetsOtherWritersIntoAReadSnapshot) {
+  LNDatabase setup = CreateDb("shared.nsf");
+  AddDoc(setup, "Memo", "first");
+  ASSERT_EQ(setup.Close(), LNNOERROR);
+
+  LNDatabase reader = OpenDb("shared.nsf");
+  ASSERT_EQ(reader.SetBulkMode(LNBulkMode::Read, {1000000, std::chrono::hours(1)}), LNNOERROR);
+  LNINT64 count = 0;
+  ASSERT_EQ(reader.GetDocumentCount(&count), LNNOERROR);
+  EXPECT_EQ(count, 1);
+  ASSERT_EQ(reader.CommitPending(), LNNOERROR);
+
+  LNDatabase writer = OpenDb("shared.nsf");
+  AddDoc(writer, "Memo", "second");
+  ASSERT_EQ(reader.GetDocumentCount(&count), LNNOERROR);
+  EXPECT_EQ(count, 2);
+  // The snapshot taken by that read stays until the next commit point.
+  ASSERT_EQ(reader.SetBulkMode(LNBulkMode::Off), LNNOERROR);
+  AddDoc(writer, "Memo", "third");
+  ASSERT_EQ(reader.GetDocumentCount(&count), LNNOERROR);
+  EXPECT_EQ(count, 3);
+}
+
+TEST_F(LcppnBulkTest, CopiesKeepTheStoredItemsUnlessChanged) {
+  LNDatabase source = CreateDb("source.nsf");
+  LNDocument original = AddDoc(source, "Memo", "stored as it was");
+  ASSERT_EQ(original.SetItem("Numbers", std::vector<std::string>{"1", "2"}), LNNOERROR);
+  ASSERT_EQ(original.Save(), LNNOERROR);
+  LNDatabase target = CreateDb("target.nsf");
+  ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write), LNNOERROR);
+
+  LNDocument read;
+  ASSERT_EQ(source.GetDocument(original.GetNoteID(), &read), LNNOERROR);
+  ASSERT_EQ(read.Open(), LNNOERROR);
+  LNDocument same, changed;
+  ASSERT_EQ(target.CreateDocument(read, &same), LNNOERROR);
+  ASSERT_EQ(same.Save(), LNNOERROR);
+  ASSERT_EQ(target.CreateDocument(read, &changed), LNNOERROR);
+  ASSERT_EQ(changed.SetItem("Subject", "changed"), LNNOERROR);
+  ASSERT_EQ(changed.Save(), LNNOERROR);
+  ASSERT_EQ(target.Close(), LNNOERROR);
+  ASSERT_EQ(source.Close(), LNNOERROR);
+
+  const std::string attach = "ATTACH '" + Path("source.nsf") + "' AS s; ";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path("target.nsf").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db,
+                               "SELECT t.items = o.items, t.form FROM note t, s.note o ORDER BY t.id", -1, &st,
+                               nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "Memo");
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+
+  LNDatabase check = OpenDb("target.nsf");
+  LNDocument second;
+  ASSERT_EQ(check.GetDocument(2, &second), LNNOERROR);
+  ASSERT_EQ(second.Open(), LNNOERROR);
+  EXPECT_EQ(second.GetItemText("Subject"), LNString("changed"));
+  EXPECT_EQ(second.GetItemText("Numbers"), LNString("1, 2"));
+}
+
+TEST_F(LcppnBulkTest, NameLookupsFollowCreationsRenamesAndOtherWriters) {
+  LNDatabase db = CreateDb("names.nsf");
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write), LNNOERROR);
+  LNViewFolder found, made;
+  EXPECT_EQ(db.GetViewFolder("Projects", &found), LNERR_VIEW_NOT_FOUND);
+  ASSERT_EQ(db.CreateFolder("Projects", &made), LNNOERROR);
+  ASSERT_EQ(db.GetViewFolder("projects", &found), LNNOERROR);
+  EXPECT_EQ(found.GetName(), LNString("Projects"));
+  ASSERT_EQ(db.CreateFolder("projects", &made), LNNOERROR);
+  ASSERT_EQ(db.GetViewFolder("projects", &found), LNNOERROR);
+  EXPECT_EQ(found.GetName(), LNString("projects"));
+  ASSERT_EQ(db.GetViewFolder("PROJECTS", &found), LNNOERROR);
+  EXPECT_EQ(found.GetName(), LNString("Projects"));
+  ASSERT_EQ(made.Save(), LNNOERROR);
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(db.CreateFolder("F\\" + std::to_string(i), &made), LNNOERROR);
+    ASSERT_EQ(made.Save(), LNNOERROR);
+    ASSERT_EQ(db.GetViewFolder("f\\" + std::to_string(i), &found), LNNOERROR);
+    ASSERT_TRUE(found.IsFolder());
+  }
+  ASSERT_EQ(db.Close(), LNNOERROR);
+
+  // Another writer's creation is seen by a handle that looked up before.
+  LNDatabase first = OpenDb("names.nsf");
+  EXPECT_EQ(first.GetViewFolder("Later", &found), LNERR_VIEW_NOT_FOUND);
+  LNDatabase second = OpenDb("names.nsf");
+  ASSERT_EQ(second.CreateFolder("Later", &made), LNNOERROR);
+  ASSERT_EQ(first.GetViewFolder("Later", &found), LNNOERROR);
+  LNViewFolderArray all;
+  ASSERT_EQ(first.GetViews(&all), LNNOERROR);
+  EXPECT_EQ(all.GetCount(), 203);
+}
+
+}  // namespace

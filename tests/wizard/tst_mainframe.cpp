@@ -1,0 +1,318 @@
+// The main window: its commands and their enable rules, close rules, looks, help, About,
+// Customize, and the panes.
+#include "manager/app/about.h"
+#include "manager/app/panes.h"
+#include "manager/app/toolbarcustomize.h"
+#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/sourcepage.h"
+#include "manager/wizard/statuspage.h"
+#include "platform/kit/linkbutton.h"
+#include "platform/kit/looks.h"
+#include "tests/wizard/shell_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using vq::kit::DialogRequest;
+
+namespace {
+
+// "text=number" per item, "-" for a separator.
+QStringList Items(const QList<QAction*>& actions) {
+  QStringList items;
+  for (QAction* action : actions) {
+    items << (action->isSeparator() ? QStringLiteral("-")
+                                    : action->text() + u'=' + QString::number(action->data().toInt()));
+  }
+  return items;
+}
+
+}  // namespace
+
+class TestMainFrame : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menusToolBarAndStatusBarAsDesigned();
+  void windowIsFixedAndEveryControlIsNamed();
+  void commandsFollowThePageAndTheSplit_data();
+  void commandsFollowThePageAndTheSplit();
+  void addNewNsfReturnsToTheSourcePageAsking();
+  void closeRules();
+  void looksMarkStoreAndApply();
+  void storedLookIsAppliedAtStart();
+  void helpOpensTheManualOrSaysItIsMissing();
+  void aboutShowsTheProductAndItsLinks();
+  void customizeHidesAndResetsButtons();
+  void panesFollowTheStatusBarAndDoNotMove();
+};
+
+void TestMainFrame::menusToolBarAndStatusBarAsDesigned() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  const QList<QAction*> menus = frame.menuBar()->actions();
+  QCOMPARE(menus.size(), 3);
+  QCOMPARE(Items(menus[0]->menu()->actions()),
+           (QStringList{"Add New NSF=32850", "-", "Back=32857", "Next=32858", "Stop=32853", "-",
+                        "Exit=57665"}));
+  QCOMPARE(Items(menus[1]->menu()->actions()), QStringList{"Status Bar=59393"});
+  QCOMPARE(Items(menus[2]->menu()->actions()),
+           (QStringList{"Help=32855", "About Quendra...=57664", "Home Page=32854"}));
+  QCOMPARE(Items(frame.ToolBar()->actions()),
+           (QStringList{"Add New NSF=32850", "Back=32857", "Next=32858", "Stop=32853", "-",
+                        "Help=32855", "About Quendra...=57664", "Home Page=32854", "-", "Exit=57665"}));
+  QCOMPARE(frame.ToolBar()->iconSize(), QSize(32, 32));
+  QCOMPARE(frame.ToolBar()->windowTitle(), QString("Standard"));
+
+  // Prompt strings: status text on the first line, tool tip on the second.
+  QAction* stop = frame.Action(CMainFrame::ID_STOP_SPLIT);
+  QCOMPARE(stop->statusTip(), QString("Stop Split Process"));
+  QCOMPARE(stop->toolTip(), QString("Stop"));
+  QCOMPARE(frame.MessagePane()->text(), QString("Ready"));
+  QTest::mouseMove(frame.ToolBar()->widgetForAction(frame.Action(CMainFrame::ID_APP_ABOUT)));
+  QCOMPARE(frame.statusBar()->currentMessage(), QString("Display information about software"));
+  QStringList panes;
+  for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) panes << label->text();
+  }
+  QCOMPARE(panes, (QStringList{"Ready", "CAP", "NUM", "SCRL"}));
+}
+
+void TestMainFrame::windowIsFixedAndEveryControlIsNamed() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  QCOMPARE(frame.size(), QSize(800, 560));
+  QCOMPARE(frame.minimumSize(), frame.maximumSize());
+  QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(frame.windowTitle(), QString("Velmora Quendra Full Version"));
+  QStringList unnamed;
+  for (QWidget* widget : frame.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr && widget->isVisibleTo(&frame);
+    if (control && widget->accessibleName().isEmpty() &&
+        !(qobject_cast<QToolButton*>(widget) && qobject_cast<QToolButton*>(widget)->defaultAction())) {
+      unnamed << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+    }
+  }
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+void TestMainFrame::commandsFollowThePageAndTheSplit_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<bool>("running");
+  // Add New NSF, Back, Next, Stop, Exit.
+  QTest::addColumn<QList<bool>>("enabled");
+  QTest::newRow("source") << 0 << false << QList<bool>{false, false, true, false, true};
+  QTest::newRow("operation") << 1 << false << QList<bool>{true, true, true, false, true};
+  QTest::newRow("status, idle") << 2 << false << QList<bool>{true, true, false, false, true};
+  QTest::newRow("status, running") << 2 << true << QList<bool>{false, false, false, true, true};
+}
+
+void TestMainFrame::commandsFollowThePageAndTheSplit() {
+  QFETCH(int, page);
+  QFETCH(bool, running);
+  QFETCH(QList<bool>, enabled);
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  shell.GoToPage(page);
+  FakeSplitRun split;
+  if (running) shell.Sheet().StatusPage()->SetRunningSplit(&split);
+  const int commands[] = {CMainFrame::ID_ADD_NEW_NSF, CMainFrame::ID_WIZARD_BACK,
+                          CMainFrame::ID_WIZARD_NEXT, CMainFrame::ID_STOP_SPLIT, CMainFrame::ID_APP_EXIT};
+  QList<bool> actual;
+  for (const int command : commands) actual << frame.Action(command)->isEnabled();
+  QCOMPARE(actual, enabled);  // no idle pass needed: the change itself updates them
+  if (running) {
+    shell.Sheet().StatusPage()->SetRunningSplit(nullptr);
+    QVERIFY(frame.Action(CMainFrame::ID_ADD_NEW_NSF)->isEnabled());
+    QVERIFY(!frame.Action(CMainFrame::ID_STOP_SPLIT)->isEnabled());
+  }
+}
+
+void TestMainFrame::addNewNsfReturnsToTheSourcePageAsking() {
+  ShellFixture shell;
+  shell.GoToPage(1);
+  PageMessageSpy source(shell.Sheet().SourcePage());
+  shell.Frame().Action(CMainFrame::ID_ADD_NEW_NSF)->trigger();
+  QVERIFY(shell.WaitForPage(0));
+  QCOMPARE(source.messages, (QList<QPair<int, long long>>{{wizard::kPageEnteredMessage, 1}}));
+  QVERIFY(!shell.Frame().Action(CMainFrame::ID_ADD_NEW_NSF)->isEnabled());
+}
+
+void TestMainFrame::closeRules() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  shell.GoToPage(2);
+  FakeSplitRun split;
+  shell.Sheet().StatusPage()->SetRunningSplit(&split);
+  frame.Action(CMainFrame::ID_APP_EXIT)->trigger();
+  QVERIFY(frame.isVisible());
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+           QStringList{"Splitter process is running. Please stop current process and then close the application."});
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::Question).isEmpty());
+
+  shell.Sheet().StatusPage()->SetRunningSplit(nullptr);
+  shell.Dialogs().ClearRequests();
+  shell.Dialogs().QueueQuestion(false);
+  frame.close();
+  QVERIFY(frame.isVisible());
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
+           QStringList{"Are you sure you want to close the application?"});
+  QVERIFY(shell.Sheet().StatusPage() != nullptr && shell.Sheet().Options() != nullptr);
+  QCOMPARE(shell.Sheet().ShownPage(), 2);
+
+  shell.Dialogs().QueueQuestion(true);
+  frame.close();
+  QVERIFY(!frame.isVisible());
+  QVERIFY(shell.Sheet().StatusPage() == nullptr && shell.Sheet().Options() == nullptr);
+}
+
+void TestMainFrame::looksMarkStoreAndApply() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  QCOMPARE(frame.LookNumber(), 32831);
+  QVERIFY(frame.Action(32831)->isChecked());
+  QCOMPARE(vq::kit::AppliedLook(), 32831);
+  QCOMPARE(frame.Action(32831)->text(), QString("&Blue Style"));
+
+  frame.Action(32832)->trigger();
+  QCOMPARE(frame.LookNumber(), 32832);
+  QVERIFY(frame.Action(32832)->isChecked());
+  QVERIFY(!frame.Action(32831)->isChecked());
+  QCOMPARE(shell.Settings().GetInt("ApplicationLook", 0), 32832);
+  QCOMPARE(vq::kit::AppliedLook(), 32832);
+  QCOMPARE(QApplication::palette().color(QPalette::Window), vq::kit::FindLook(32832)->window);
+  // The Office 2007 looks tell themselves apart.
+  QSet<QRgb> colours;
+  for (int look = 32831; look <= 32834; ++look) colours.insert(vq::kit::FindLook(look)->window.rgb());
+  QCOMPARE(colours.size(), 4);
+  // They are reachable from the tool bar's context menu, which also holds Customize.
+  QStringList reachable;
+  const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+      if (action->menu() != nullptr) walk(action->menu());
+      else if (!action->isSeparator()) reachable << QString::number(action->data().toInt());
+    }
+  };
+  walk(frame.LookMenu());
+  QCOMPARE(reachable.size(), 11);
+  QVERIFY(reachable.contains("32770"));
+}
+
+void TestMainFrame::storedLookIsAppliedAtStart() {
+  ShellFixture shell(ShellFixture::kSettingsSection + "ApplicationLook=32834\n");
+  QCOMPARE(shell.Frame().LookNumber(), 32834);
+  QVERIFY(shell.Frame().Action(32834)->isChecked());
+  QCOMPARE(vq::kit::AppliedLook(), 32834);
+  QCOMPARE(QApplication::palette().color(QPalette::Window), vq::kit::FindLook(32834)->window);
+}
+
+void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.SetAppDirectory(shell.Folder());
+  frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+           QStringList{"Help file not found please reinstall the software."});
+  QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Velmora Quendra Full Version"));
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop).isEmpty());
+
+  QFile manual(shell.Folder() + "/VelmoraQuendra.html");
+  QVERIFY(manual.open(QIODevice::WriteOnly));
+  manual.close();
+  frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  frame.Action(CMainFrame::ID_HOME_PAGE)->trigger();
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
+           (QStringList{shell.Folder() + "/VelmoraQuendra.html", frame.ProductInfo().homePage}));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).size(), 1);
+}
+
+void TestMainFrame::aboutShowsTheProductAndItsLinks() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.Action(32832)->trigger();  // whatever the look
+  QStringList seen;
+  shell.Dialogs().QueueModal([&seen](QDialog& dialog) {
+    auto& about = static_cast<CDlgAbout&>(dialog);
+    seen << about.windowTitle() << about.ProductText()->text() << about.VersionText()->text()
+         << about.NoticeText()->text();
+    for (QLabel* text : {about.ProductText(), about.VersionText(), about.NoticeText()}) {
+      if (!text->font().bold()) seen << "not bold: " + text->text();
+    }
+    QTest::mouseClick(about.HomePageLink(), Qt::LeftButton);
+    QTest::mouseClick(about.SupportLink(), Qt::LeftButton);
+    QTest::mouseClick(about.SalesLink(), Qt::LeftButton);
+    return int(QDialog::Accepted);
+  });
+  frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  const CProductInfo& info = frame.ProductInfo();
+  QCOMPARE(seen, (QStringList{"About Velmora Quendra Full Version", "Velmora Quendra Full Version",
+                              "Version: 20.1", info.makerNotice}));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
+           (QStringList{info.homePage, "mailto:" + info.supportAddress, "mailto:" + info.salesAddress}));
+}
+
+void TestMainFrame::customizeHidesAndResetsButtons() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    auto& customize = static_cast<CDlgToolbarCustomize&>(dialog);
+    customize.Box(CMainFrame::ID_HOME_PAGE)->setChecked(false);
+    customize.Box(CMainFrame::ID_APP_EXIT)->setChecked(false);
+    return int(QDialog::Rejected);
+  });
+  frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  QCOMPARE(Items(frame.ToolBar()->actions()),
+           (QStringList{"Add New NSF=32850", "Back=32857", "Next=32858", "Stop=32853", "-",
+                        "Help=32855", "About Quendra...=57664"}));
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    auto& customize = static_cast<CDlgToolbarCustomize&>(dialog);
+    QTest::mouseClick(customize.findChild<QPushButton*>("reset"), Qt::LeftButton);
+    return int(QDialog::Rejected);
+  });
+  frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  QCOMPARE(frame.ToolBar()->actions().size(), 10);
+}
+
+void TestMainFrame::panesFollowTheStatusBarAndDoNotMove() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  CVSLeftView* left = frame.LeftView();
+  const int bannerHeight = left->Banner()->height();
+  const int wizardHeight = shell.Sheet().height();
+  QCOMPARE(bannerHeight, wizardHeight);
+  QCOMPARE(left->Banner()->size(), left->size());
+  QCOMPARE(shell.Sheet().size(), frame.MainView()->size());
+
+  frame.Action(CMainFrame::ID_VIEW_STATUS_BAR)->trigger();
+  ShellFixture::Settle();
+  QVERIFY(frame.statusBar()->isHidden());
+  QVERIFY(!frame.Action(CMainFrame::ID_VIEW_STATUS_BAR)->isChecked());
+  QVERIFY(left->Banner()->height() > bannerHeight);
+  QCOMPARE(shell.Sheet().height(), left->Banner()->height());
+  frame.Action(CMainFrame::ID_VIEW_STATUS_BAR)->trigger();
+  ShellFixture::Settle();
+  QCOMPARE(shell.Sheet().height(), wizardHeight);
+
+  // The bar between the panes ignores a drag.
+  const QList<int> sizes = frame.Splitter()->sizes();
+  QSplitterHandle* handle = frame.Splitter()->handle(1);
+  QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 100));
+  QTest::mouseMove(handle, QPoint(120, 100));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(120, 100));
+  QCOMPARE(frame.Splitter()->sizes(), sizes);
+  QCOMPARE(handle->cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
