@@ -9,8 +9,8 @@
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/window_front_end.h"
 #include "platform/kit/dialogs.h"
+#include "platform/kit/report_grid.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,7 +52,7 @@ void CDlgStatusPage::CSplitThreadRun::SetStopState(std::int32_t state) {
 }
 
 CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
-    : CDlgCustum(sheet), m_gridRows(StatusColumnTitles()) {
+    : CDlgCustum(sheet) {
   setObjectName(QStringLiteral("statusPage"));
   setAccessibleName(QStringLiteral("Select Operations"));
 
@@ -66,12 +66,15 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   MakeLabel(operationLabel, Du(7, 31, 60, 8), this);
   m_pOperationText = MakeValue(operationLabel, "operationText", Du(70, 31, 270, 8), this);
 
-  m_pGridFrame = new QFrame(this);
-  m_pGridFrame->setObjectName(QStringLiteral("statusGrid"));
-  m_pGridFrame->setAccessibleName(QStringLiteral("Status"));
-  m_pGridFrame->setFrameShape(QFrame::Box);
-  m_pGridFrame->setGeometry(Du(7, 45, 333, 118));
-  m_gridRows.SetGroupColumn(STATUS_COL_NSF_NAME);
+  m_pGrid = new CReportGrid(QStringLiteral("Status"), this);
+  m_pGrid->setObjectName(QStringLiteral("statusGrid"));
+  m_pGrid->setGeometry(Du(7, 45, 333, 118));
+  const QStringList titles = StatusColumnTitles();
+  for (int column = 0; column < STATUS_COLUMN_COUNT; ++column)
+    m_pGrid->InsertColumn(titles.at(column), kColumnWidths.at(static_cast<std::size_t>(column)));
+  m_pGrid->EnableHeader(true, true);
+  m_pGrid->SetGroupColumn(STATUS_COL_NSF_NAME);
+  m_pGridRows = std::make_unique<CStatusGridModel>(m_pGrid->Model());
 
   m_pStatusText = new QLabel(this);
   m_pStatusText->setObjectName(QStringLiteral("statusText"));
@@ -94,7 +97,7 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   m_pProgress->setTextVisible(false);
   m_pProgress->setGeometry(Du(7, 185, 333, 10));
 
-  m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, m_gridRows,
+  m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, *m_pGridRows,
                                                   sheet->Dialogs(), *this);
   m_bInitialized = true;
 }
@@ -125,7 +128,7 @@ void CDlgStatusPage::OnPageEntered(long long) {
   if (options == nullptr || Sheet()->Source() == nullptr || m_pFolderTree == nullptr) return;
   m_pExport->setEnabled(false);
 
-  m_gridRows.RemoveAllRows();
+  m_pGridRows->RemoveAllRows();
   m_pProgress->setValue(0);
   m_pStatusText->clear();
   m_nStopState = RUN_STATE_RUNNING;
@@ -178,7 +181,7 @@ void CDlgStatusPage::AbandonSplit() {
 }
 
 void CDlgStatusPage::OnExportReport() {
-  ExportHtmlReport(Sheet()->Dialogs(), this, m_gridRows,
+  ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows,
                    {m_pSourceText->text(), m_pTargetText->text(), m_pOperationText->text()});
 }
 
@@ -190,9 +193,9 @@ void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
     const QRect r = value->geometry();
     value->setGeometry(r.left(), r.top(), width - kValueRightGap - r.left(), r.height());
   }
-  const QRect grid = m_pGridFrame->geometry();
+  const QRect grid = m_pGrid->geometry();
   const int margin = grid.left();
-  m_pGridFrame->setGeometry(margin, grid.top(), width - 2 * margin, grid.height());
+  m_pGrid->setGeometry(margin, grid.top(), width - 2 * margin, grid.height());
   const QRect button = m_pExport->geometry();
   m_pExport->move(width - margin - button.width(), button.top());
   const QRect status = m_pStatusText->geometry();

@@ -19,13 +19,13 @@
 #include <cstdint>
 #include <memory>
 
+class CReportGrid;
 class CThreadSplitPST;
 class CWindowFrontEnd;
 class IFolderTree;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QFrame;
 
 class CDlgStatusPage : public CDlgCustum {
   Q_OBJECT
@@ -53,7 +53,8 @@ class CDlgStatusPage : public CDlgCustum {
   void OnExportReport();
 
   // The rows of the last run, as the engine wrote them and the grid shows them.
-  const CStatusGridModel& GridRows() const { return m_gridRows; }
+  const CStatusGridModel& GridRows() const { return *m_pGridRows; }
+  CReportGrid* Grid() const { return m_pGrid; }
   QLabel* SourceText() const { return m_pSourceText; }
   QLabel* TargetText() const { return m_pTargetText; }
   QLabel* OperationText() const { return m_pOperationText; }
@@ -86,11 +87,11 @@ class CDlgStatusPage : public CDlgCustum {
   QLabel* m_pSourceText = nullptr;     // 1069
   QLabel* m_pTargetText = nullptr;     // 1070
   QLabel* m_pOperationText = nullptr;  // 1071
-  QFrame* m_pGridFrame = nullptr;      // 1107: where the grid stands
+  CReportGrid* m_pGrid = nullptr;      // stands where the template's frame 1107 was
   QLabel* m_pStatusText = nullptr;     // 1073
   QProgressBar* m_pProgress = nullptr; // 1072
   QPushButton* m_pExport = nullptr;    // 1108
-  CStatusGridModel m_gridRows;
+  std::unique_ptr<CStatusGridModel> m_pGridRows;  // serves the grid's model
   std::unique_ptr<CWindowFrontEnd> m_pFrontEnd;
   CSplitThreadRun m_run;
   ISplitRun* m_pSplit = nullptr;

@@ -4,6 +4,7 @@
 #include "manager/engine/ole_date_time.h"
 #include "manager/engine/split_options.h"
 #include "manager/notes/messages.h"
+#include "platform/kit/report_grid.h"
 #include "tests/wizard/window_split_support.h"
 
 #include <QFileInfo>
@@ -123,6 +124,23 @@ void TestStatusPage::runMatchesQuendraSplit() {
   const SplitRows rows = GridRowsOf(page.GridRows());
   QVERIFY(!rows.isEmpty());
   for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  // The grid the user sees: seven columns, "NSF Name" hidden and heading one group per file.
+  const CReportGrid& grid = *page.Grid();
+  const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
+  for (int column = 0; column < widths.size(); ++column) {
+    QCOMPARE(grid.GetColumnWidth(column), widths[column]);
+    QCOMPARE(grid.model()->headerData(column, Qt::Horizontal).toString(),
+             StatusColumnTitles().at(column));
+  }
+  QStringList headings;
+  QStringList files;
+  for (const GridDisplayRow& shown : grid.Model().GetDisplayRows()) {
+    if (shown.groupHeading) headings << shown.groupValue.toString();
+  }
+  for (const QStringList& row : rows) {
+    if (!files.contains(row.first())) files << row.first();
+  }
+  QCOMPARE(headings, files);
 
   // The report as the user exports it.
   const QString windowReport = dir_.filePath(QStringLiteral("window-%1.html").arg(operation));
