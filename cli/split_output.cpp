@@ -2,7 +2,6 @@
 
 #include "manager/engine/output_file.h"
 #include "manager/engine/report_export.h"
-#include "manager/engine/report_writer.h"
 #include "manager/engine/status_rows.h"
 
 #include <QFile>
@@ -74,14 +73,6 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
 
 bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
                       QString& errorText) {
-  CReportWriter writer;
-  writer.SetFilePath(path);
-  writer.SetTitle(MakeReportTitle());
-  for (const QString& line : MakeReportHeaderLines(summary.source, summary.targetFolder, summary.operationText)) {
-    writer.AddHeaderLine(line);
-  }
-  for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column) writer.AddColumn(column);
-  writer.SetGrid(&grid);
-  writer.SetGroupHeadingColumn(STATUS_COL_NSF_NAME);
-  return writer.WriteReportFile(errorText);
+  return WriteStatusReport(path, grid, summary.source, summary.targetFolder, summary.operationText,
+                           &errorText);
 }

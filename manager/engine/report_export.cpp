@@ -1,5 +1,8 @@
 #include "manager/engine/report_export.h"
 
+#include "manager/engine/report_writer.h"
+#include "manager/engine/status_rows.h"
+
 #include <locale.h>
 
 #include <array>
@@ -35,7 +38,25 @@ QStringList MakeReportHeaderLines(const QString& sourcePath, const QString& targ
 }
 
 QString AddHtmlExtension(const QString& name) {
+  // The extension belongs to the file's name, not to a folder of its path.
+  const qsizetype nameStart = name.lastIndexOf(u'/') + 1;
   const qsizetype dot = name.lastIndexOf(u'.');
-  const QString extension = dot > 0 ? name.mid(dot + 1).toLower() : QString();
+  const QString extension = dot > nameStart ? name.mid(dot + 1).toLower() : QString();
   return extension == QLatin1String("html") ? name : name + QLatin1String(".html");
+}
+
+bool WriteStatusReport(const QString& path, const IReportSource& grid, const QString& sourcePath,
+                       const QString& targetFolder, const QString& operationText,
+                       QString* errorText) {
+  CReportWriter writer;
+  writer.SetFilePath(path);
+  writer.SetTitle(MakeReportTitle());
+  for (const QString& line : MakeReportHeaderLines(sourcePath, targetFolder, operationText))
+    writer.AddHeaderLine(line);
+  for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column)
+    writer.AddColumn(column);
+  writer.SetGrid(&grid);
+  writer.SetGroupHeadingColumn(STATUS_COL_NSF_NAME);
+  QString dropped;
+  return writer.WriteReportFile(errorText != nullptr ? *errorText : dropped);
 }

@@ -2,6 +2,8 @@
 // title, the header lines, and the file name with its ".html" extension.
 #pragma once
 
+#include "manager/engine/report_source.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,13 @@ QString MakeReportTitle();  // at the local time now
 QStringList MakeReportHeaderLines(const QString& sourcePath, const QString& targetFolder,
                                   const QString& operationText);
 
-// `name` with ".html" appended unless its extension is "html" in any case;
-// a name that starts with its only dot has no extension.
+// `name` (a path) with ".html" appended unless its file name's extension is
+// "html" in any case; a file name that starts with its only dot has none.
 QString AddHtmlExtension(const QString& name);
+
+// Writes the status grid's report as every front end does: the title at the local time now,
+// the header lines, the columns "Folder Name" to "Status", a table per target file under its
+// "NSF Name". False (and no file) when the file cannot be created or written.
+bool WriteStatusReport(const QString& path, const IReportSource& grid, const QString& sourcePath,
+                       const QString& targetFolder, const QString& operationText,
+                       QString* errorText = nullptr);

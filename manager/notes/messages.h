@@ -86,3 +86,7 @@ inline constexpr QLatin1String kMsgCannotWriteFile{"Cannot write \"%1\": %2"};
 // The target folder's name had to be changed: %1 as asked, %2 as used.
 inline constexpr QLatin1String kMsgTargetFolderRenamed{
     "Target folder \"%1\" cannot be used as named: the files were written to \"%2\"."};
+
+// After the status page's report export; the two lines of one question.
+inline constexpr QLatin1String kMsgReportSavedOpen{
+    "Report saved successfully in HTML format.\nDo you want to open report?"};

@@ -1,29 +1,101 @@
 // CDlgStatusPage: page 2 of the wizard, where the split runs and its rows are shown.
 //
-// While a split runs the page holds it as an ISplitRun (borrowed; the page's owner of the
-// split keeps it alive until the split has ended). SetRunningSplit(split) when it starts and
-// SetRunningSplit(nullptr) when it has ended: the page then disables or enables Back and
-// Next, and the sheet relabels its third button and tells the frame to update its commands.
+// Arriving on the page starts a split of the sheet's options over the folder tree's ticked
+// items: the grid is emptied, Back and Next are disabled and the third button reads "Stop".
+// The split writes into the page through a CWindowFrontEnd; when it has ended (1319) the
+// page shows the last of it, gives the buttons back, says how the run ended and enables
+// "Export Report", which writes the grid as it stands until the next run starts.
+//
+// The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
+// ISplitRun: its own (the split thread), or a stand-in a test hands to SetRunningSplit.
+// The split's inputs (options, source, tree) stay alive until the page has heard 1319.
 #pragma once
 
+#include "manager/engine/status_grid_model.h"
 #include "manager/wizard/dlgcustum.h"
+#include "manager/wizard/splitrun.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
-class ISplitRun;
+class CReportGrid;
+class CThreadSplitPST;
+class CWindowFrontEnd;
+class IFolderTree;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 
 class CDlgStatusPage : public CDlgCustum {
   Q_OBJECT
 
  public:
+  static constexpr std::array<int, 7> kColumnWidths = {0, 120, 70, 100, 80, 80, 70};
+  static inline const QString kExportText = QStringLiteral("Export Report");
+
   explicit CDlgStatusPage(CVSMainSheet* sheet);
+  ~CDlgStatusPage() override;
 
   // True while the page holds a split that reports itself started.
   bool IsSplitRunning() const;
-  // Passes the state to the running split; nothing without one.
+  // The stop state (0 none, 2 question open, 1 stop confirmed), passed on to the running
+  // split; 1 also disables the wizard's third button until the split has ended.
   void SetStopState(std::int32_t state);
+  std::int32_t GetStopState() const { return m_nStopState; }
+  // Holds `split` as the running split (null: none) and sets the wizard's buttons to match.
   void SetRunningSplit(ISplitRun* split);
 
+  // The tree whose ticked items the next run splits (the operation page's); not owned.
+  void SetFolderTree(IFolderTree* tree) { m_pFolderTree = tree; }
+
+  // Runs the report export for the grid as it stands.
+  void OnExportReport();
+
+  // The rows of the last run, as the engine wrote them and the grid shows them.
+  const CStatusGridModel& GridRows() const { return *m_pGridRows; }
+  CReportGrid* Grid() const { return m_pGrid; }
+  QLabel* SourceText() const { return m_pSourceText; }
+  QLabel* TargetText() const { return m_pTargetText; }
+  QLabel* OperationText() const { return m_pOperationText; }
+  QLabel* StatusText() const { return m_pStatusText; }
+  QProgressBar* Progress() const { return m_pProgress; }
+  QPushButton* ExportButton() const { return m_pExport; }
+
+ protected:
+  void OnPageEntered(long long wParam) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The page's own running split: the split thread, held from the start until 1319.
+  class CSplitThreadRun : public ISplitRun {
+   public:
+    CSplitThreadRun();
+    ~CSplitThreadRun() override;
+    bool IsStarted() const override { return thread != nullptr; }
+    void SetStopState(std::int32_t state) override;
+
+    std::unique_ptr<CThreadSplitPST> thread;
+  };
+
+  void StartSplit();
+  void OnSplitFinished();
+  // Stops the running split and waits for its end, showing nothing more.
+  void AbandonSplit();
+
+  QLabel* m_pSourceText = nullptr;     // 1069
+  QLabel* m_pTargetText = nullptr;     // 1070
+  QLabel* m_pOperationText = nullptr;  // 1071
+  CReportGrid* m_pGrid = nullptr;      // stands where the template's frame 1107 was
+  QLabel* m_pStatusText = nullptr;     // 1073
+  QProgressBar* m_pProgress = nullptr; // 1072
+  QPushButton* m_pExport = nullptr;    // 1108
+  std::unique_ptr<CStatusGridModel> m_pGridRows;  // serves the grid's model
+  std::unique_ptr<CWindowFrontEnd> m_pFrontEnd;
+  CSplitThreadRun m_run;
   ISplitRun* m_pSplit = nullptr;
+  IFolderTree* m_pFolderTree = nullptr;
+  std::int32_t m_nStopState = 0;
+  bool m_bInitialized = false;
 };

@@ -147,6 +147,7 @@ TEST(ReportExport, HtmlExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"report", "report.html"},      {"report.htm", "report.htm.html"}, {"report.HTML", "report.HTML"},
       {"report.html", "report.html"}, {".html", ".html.html"},           {"/d.x/report", "/d.x/report.html"},
+      {"/d/.html", "/d/.html.html"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(AddHtmlExtension(in), out) << in;
 }

@@ -1,0 +1,29 @@
+// The "Export Report" of the status page: the save dialog, the ".html" rule, the file, and
+// the offer to open it.
+#pragma once
+
+#include "manager/engine/report_source.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace vq::kit {
+class IDialogs;
+}
+
+inline const QString kReportFileFilter = QStringLiteral("HTML File(*.html)");
+
+// The texts the report puts under its title; an empty one leaves its line out.
+struct ReportHeader {
+  QString sourcePath;
+  QString targetFolder;
+  QString operationText;
+};
+
+// Asks for a file name (the dialog asks before overwriting), adds ".html" unless the name
+// ends in it, writes `grid` and offers to open the file; Yes hands it to the desktop.
+// Nothing is written when the dialog is cancelled; nothing is asked when the file cannot
+// be created. True when a file was written.
+bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportSource& grid,
+                      const ReportHeader& header);

@@ -1,0 +1,297 @@
+// The status page in the real window: a split of a generated mail file started by arriving
+// on the page, its running state, its end, the rows against quendra-split's, Stop, the
+// close rule, a second run, and the report export.
+#include "manager/engine/ole_date_time.h"
+#include "manager/engine/split_options.h"
+#include "manager/notes/messages.h"
+#include "platform/kit/report_grid.h"
+#include "tests/wizard/window_split_support.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using vq::kit::DialogRequest;
+
+namespace {
+
+// The report without its title line, which carries the time of writing.
+QByteArray WithoutTitle(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing " + path.toUtf8() + ")";
+  QByteArray bytes = file.readAll();
+  const qsizetype start = bytes.indexOf("<h2 ");
+  const qsizetype end = bytes.indexOf("</h2>");
+  if (start >= 0 && end > start) bytes.remove(start, end - start);
+  return bytes;
+}
+
+void MoveFilesAway(const QString& folder, const QString& to) {
+  QDir().mkpath(to);
+  for (const QString& name : NsfFilesIn(folder)) QFile::rename(folder + u'/' + name, to + u'/' + name);
+}
+
+}  // namespace
+
+class TestStatusPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void runMatchesQuendraSplit_data();
+  void runMatchesQuendraSplit();
+  void backAndNextRunsAgainWithAnEmptiedGrid();
+  void stopQuestion_data();
+  void stopQuestion();
+  void exportNamesAndAnswers_data();
+  void exportNamesAndAnswers();
+
+ private:
+  QTemporaryDir dir_;
+  QString mail_;       // 300 documents
+  QString bigMail_;    // 3000 documents: long enough to be stopped on the way
+};
+
+void TestStatusPage::initTestCase() {
+  QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/VelmoraSample.nsf"));
+  mail_ = dir_.filePath("mail.nsf");
+  bigMail_ = dir_.filePath("big.nsf");
+  QVERIFY(GenerateMailFile(mail_, 300));
+  QVERIFY(GenerateMailFile(bigMail_, 3000));
+}
+
+void TestStatusPage::runMatchesQuendraSplit_data() {
+  QTest::addColumn<int>("operation");
+  QTest::addColumn<QStringList>("choice");
+  const qint64 limit = QFileInfo(dir_.filePath("mail.nsf")).size() / 3;
+  QTest::newRow("size") << 0 << QStringList{"--by", "size", "--limit", QString::number(limit)};
+  QTest::newRow("date") << 1 << QStringList{"--by", "date", "--range", "2017-03-01:2019-06-30"};
+  QTest::newRow("year") << 2 << QStringList{"--by", "year", "--range", "2020:2021"};
+  QTest::newRow("single") << 3 << QStringList{"--by", "single"};
+  QTest::newRow("multiple") << 4 << QStringList{"--by", "multiple"};
+}
+
+void TestStatusPage::runMatchesQuendraSplit() {
+  QFETCH(int, operation);
+  QFETCH(QStringList, choice);
+  const QString target = dir_.filePath(QStringLiteral("out-%1").arg(operation));
+  QVERIFY(QDir().mkpath(target));
+  ST_SPLIT_DATE_RANGE dates{COleDateTime(2017, 3, 1, 0, 0, 0), COleDateTime(2019, 6, 30, 0, 0, 0)};
+  const SplitDateRangeList dateRanges{&dates};
+  ST_SPLIT_YEAR_RANGE years{2020, 2021};
+  const SplitYearRangeList yearRanges{&years};
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  CDlgStatusPage& page = *sheet.StatusPage();
+  QVERIFY(OpenSourceInSheet(sheet, mail_, tree));
+  ST_SPLIT_OPTIONS& options = *sheet.Options();
+  options.targetFolder = target;
+  options.operation = operation;
+  options.sizeLimit = operation == SPLIT_BY_SIZE ? choice.last().toLongLong() : 0;
+  options.dateRanges = operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
+  options.yearRanges = operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
+  shell.GoToPage(1);
+
+  EnterStatusPage(shell);
+  // Running: the wizard and the frame see the split.
+  QVERIFY(sheet.IsSplitRunning());
+  QVERIFY(!page.ExportButton()->isEnabled());
+  QVERIFY(!sheet.BackButton()->isEnabled());
+  QVERIFY(!sheet.NextButton()->isEnabled());
+  QCOMPARE(sheet.StopButton()->text(), QString("Stop"));
+  QVERIFY(sheet.StopButton()->isEnabled());
+  QVERIFY(shell.Frame().Action(CMainFrame::ID_STOP_SPLIT)->isEnabled());
+  QVERIFY(!shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled());
+  QVERIFY(!shell.Frame().Action(CMainFrame::ID_WIZARD_BACK)->isEnabled());
+  QVERIFY(!shell.Frame().close());
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{CMainFrame::kSplitRunningOnClose});
+  QCOMPARE(page.SourceText()->text(), mail_);
+  QCOMPARE(page.TargetText()->text(), target);
+  QCOMPARE(page.OperationText()->text(), OperationText(operation));
+
+  QVERIFY(WaitForSplitEnd(shell));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).last(), kCompletedMessage);
+  QVERIFY(page.ExportButton()->isEnabled());
+  QVERIFY(sheet.BackButton()->isEnabled());
+  QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
+  QVERIFY(!shell.Frame().Action(CMainFrame::ID_STOP_SPLIT)->isEnabled());
+  QCOMPARE(page.Progress()->value(), 100);
+  const SplitRows rows = GridRowsOf(page.GridRows());
+  QVERIFY(!rows.isEmpty());
+  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  // The grid the user sees: seven columns, "NSF Name" hidden and heading one group per file.
+  const CReportGrid& grid = *page.Grid();
+  const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
+  for (int column = 0; column < widths.size(); ++column) {
+    QCOMPARE(grid.GetColumnWidth(column), widths[column]);
+    QCOMPARE(grid.model()->headerData(column, Qt::Horizontal).toString(),
+             StatusColumnTitles().at(column));
+  }
+  QStringList headings;
+  QStringList files;
+  for (const GridDisplayRow& shown : grid.Model().GetDisplayRows()) {
+    if (shown.groupHeading) headings << shown.groupValue.toString();
+  }
+  for (const QStringList& row : rows) {
+    if (!files.contains(row.first())) files << row.first();
+  }
+  QCOMPARE(headings, files);
+
+  // The report as the user exports it.
+  const QString windowReport = dir_.filePath(QStringLiteral("window-%1.html").arg(operation));
+  shell.Dialogs().QueuePath(windowReport);
+  QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+
+  // quendra-split on the same source, choices and (emptied) target folder.
+  MoveFilesAway(target, target + "-window");
+  const QString json = dir_.filePath(QStringLiteral("cli-%1.json").arg(operation));
+  const QString cliReport = dir_.filePath(QStringLiteral("cli-%1.html").arg(operation));
+  const ProgramRun cli = RunQuendraSplit(mail_, target, choice, json, cliReport);
+  QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
+  QCOMPARE(rows, JsonRowsOf(json));
+  QCOMPARE(WithoutTitle(windowReport), WithoutTitle(cliReport));
+}
+
+void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
+  const QString target = dir_.filePath("again");
+  QVERIFY(QDir().mkpath(target));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  QVERIFY(OpenSourceInSheet(sheet, mail_, tree));
+  sheet.Options()->targetFolder = target;
+  sheet.Options()->operation = SPLIT_FOLDERS_SINGLE;
+  shell.GoToPage(1);
+  EnterStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+  const SplitRows first = GridRowsOf(sheet.StatusPage()->GridRows());
+  QCOMPARE(NsfFilesIn(target).size(), 1);
+
+  QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+  EnterStatusPage(shell);
+  QVERIFY(sheet.IsSplitRunning());
+  QVERIFY(WaitForSplitEnd(shell));
+  const SplitRows second = GridRowsOf(sheet.StatusPage()->GridRows());
+  // A new file beside the first (never overwritten), and the grid holds the new run only.
+  QCOMPARE(NsfFilesIn(target).size(), 2);
+  QCOMPARE(second.size(), first.size());
+  QVERIFY(second.first().first() != first.first().first());
+  for (qsizetype i = 0; i < first.size(); ++i) {
+    QCOMPARE(second[i].mid(1), first[i].mid(1));
+    QCOMPARE(second[i].first(), second.first().first());
+  }
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+           (QStringList{kCompletedMessage, kCompletedMessage}));
+}
+
+void TestStatusPage::stopQuestion_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("no goes on") << false;
+  QTest::newRow("yes stops") << true;
+}
+
+void TestStatusPage::stopQuestion() {
+  QFETCH(bool, yes);
+  const QString target = dir_.filePath(yes ? "stop-yes" : "stop-no");
+  QVERIFY(QDir().mkpath(target));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  CDlgStatusPage& page = *sheet.StatusPage();
+  QVERIFY(OpenSourceInSheet(sheet, bigMail_, tree));
+  sheet.Options()->targetFolder = target;
+  sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
+  shell.GoToPage(1);
+  EnterStatusPage(shell);
+
+  shell.Dialogs().QueueQuestion(yes);
+  QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
+           QStringList{"Are you sure you want to stop the process?"});
+  QCOMPARE(page.GetStopState(), yes ? RUN_STATE_STOP : RUN_STATE_RUNNING);
+  // Yes: the third button stays disabled until the end; No: the run goes on.
+  QCOMPARE(sheet.StopButton()->isEnabled(), !yes);
+  QVERIFY(sheet.IsSplitRunning());
+
+  QVERIFY(WaitForSplitEnd(shell));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).last(),
+           yes ? kStoppedMessage : kCompletedMessage);
+  QCOMPARE(page.GetStopState(), RUN_STATE_RUNNING);
+  QVERIFY(sheet.StopButton()->isEnabled());
+  QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
+  const SplitRows rows = GridRowsOf(page.GridRows());
+  const qsizetype folders = NsfFilesIn(target).size();
+  QCOMPARE(rows.size(), folders);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const bool last = i + 1 == rows.size();
+    const QString expected = yes && last ? kStoppedMessage : QStringLiteral("Completed");
+    QCOMPARE(rows[i].last(), expected);
+  }
+  if (!yes) {
+    // Every ticked folder but ($All) and the unnamed ones made its file.
+    QVERIFY(folders > 10);
+  } else {
+    QVERIFY(folders < 5);
+  }
+}
+
+void TestStatusPage::exportNamesAndAnswers_data() {
+  QTest::addColumn<QString>("typed");    // relative to the test folder; empty: cancelled
+  QTest::addColumn<QString>("written");  // empty: nothing written, nothing asked
+  QTest::addColumn<bool>("open");
+  QTest::newRow("no extension") << "report" << "report.html" << true;
+  QTest::newRow("htm gets html") << "report.htm" << "report.htm.html" << false;
+  QTest::newRow("upper case kept") << "report.HTML" << "report.HTML" << true;
+  QTest::newRow("dot html alone") << "sub/.html" << "sub/.html.html" << false;
+  QTest::newRow("cancelled") << "" << "" << false;
+  QTest::newRow("folder missing") << "missing/report" << "" << false;
+}
+
+void TestStatusPage::exportNamesAndAnswers() {
+  QFETCH(QString, typed);
+  QFETCH(QString, written);
+  QFETCH(bool, open);
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkpath("sub"));
+  ShellFixture shell;
+  shell.GoToPage(2);  // no source: nothing runs, the (empty) grid can be exported
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  QVERIFY(page.ExportButton()->isEnabled());
+  shell.Dialogs().QueuePath(typed.isEmpty() ? QString() : folder.filePath(typed));
+  shell.Dialogs().QueueQuestion(open);
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+
+  const QList<DialogRequest>& requests = shell.Dialogs().Requests();
+  QVERIFY(!requests.isEmpty());
+  QCOMPARE(requests.first().kind, DialogRequest::SaveFile);
+  QCOMPARE(requests.first().filter, QString("HTML File(*.html)"));
+  if (written.isEmpty()) {
+    QCOMPARE(requests.size(), 1);  // nothing asked
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+    return;
+  }
+  const QString path = folder.filePath(written);
+  QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+  QVERIFY(!QFileInfo::exists(folder.filePath(typed)) || typed == written);
+  QCOMPARE(requests.at(1).kind, DialogRequest::Question);
+  QCOMPARE(requests.at(1).text, QString(kMsgReportSavedOpen));
+  QCOMPARE(requests.at(1).caption, QString("Confirmation"));
+  QCOMPARE(requests.size(), open ? 3 : 2);
+  if (open) {
+    QCOMPARE(requests.at(2).kind, DialogRequest::OpenWithDesktop);
+    QCOMPARE(requests.at(2).text, path);
+  }
+}
+
+QTEST_MAIN(TestStatusPage)
+#include "tst_statuspage.moc"

@@ -1,0 +1,152 @@
+// Splits through the real window, side by side with quendra-split on the same source.
+//
+//   CMemoryFolderTree tree;           // outlives the window
+//   ShellFixture shell;
+//   RunEndGuard guard(shell);         // a failed check never leaves a split running
+//   QVERIFY(OpenSourceInSheet(shell.Sheet(), mailFile, tree));
+//   ... set Sheet().Options(), go to page 1, EnterStatusPage(shell), check the running state,
+//   QVERIFY(WaitForSplitEnd(shell));
+//
+// Rows are compared as seven texts each: the grid's cells and quendra-split's JSON fields.
+#pragma once
+
+#include "manager/engine/status_grid_model.h"
+#include "manager/engine/status_rows.h"
+#include "manager/notes/folder_tree_checks.h"
+#include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/messages.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/statuspage.h"
+#include "tests/support/program_run.h"
+#include "tests/wizard/shell_fixture.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using SplitRows = QList<QStringList>;
+
+inline const QString kCompletedMessage = kMsgCompleted;
+inline const QString kStoppedMessage = kMsgStopped;
+
+// A generated mail file of `docs` documents at `path`.
+inline bool GenerateMailFile(const QString& path, int docs) {
+  const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                    {QStringLiteral("generate"), path, QStringLiteral("--docs"),
+                                     QString::number(docs), QStringLiteral("--folders"),
+                                     QStringLiteral("3")});
+  return run.exitCode == 0;
+}
+
+// What the source page's Next does, and the operation page's tree with every item ticked.
+inline bool OpenSourceInSheet(CVSMainSheet& sheet, const QString& path, CMemoryFolderTree& tree) {
+  QString error;
+  if (!InitNotesSession(sheet.SessionContext(), error)) return false;
+  auto source = std::make_unique<CVelmoraNSFFileManager>(&sheet.SessionContext().m_session);
+  if (!source->OpenDatabase(path, error)) return false;
+  source->FillFolderTree(error, tree);
+  tree.SetCheck(tree.GetRoot(), true);
+  SetCheckBelow(tree, tree.GetRoot(), true);
+  sheet.SetSource(std::move(source));
+  sheet.StatusPage()->SetFolderTree(&tree);
+  sheet.Options()->sourcePath = path;
+  sheet.Options()->sourceFileName = QFileInfo(path).fileName();
+  return true;
+}
+
+// From page 1: Next, and the status page's entry handled, nothing else: the split has
+// started and its end has not been seen yet.
+inline void EnterStatusPage(ShellFixture& shell) {
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
+}
+
+inline int EndMessages(const ShellFixture& shell) {
+  int count = 0;
+  for (const vq::kit::DialogRequest& request :
+       const_cast<ShellFixture&>(shell).Dialogs().Requests()) {
+    if (request.kind == vq::kit::DialogRequest::Message &&
+        (request.text == kCompletedMessage || request.text == kStoppedMessage))
+      ++count;
+  }
+  return count;
+}
+
+// Waits until the status page has said how the run ended; false when it has not in time.
+inline bool WaitForSplitEnd(ShellFixture& shell, int timeoutMs = 120000) {
+  const int before = EndMessages(shell);
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    if (EndMessages(shell) > before && !shell.Sheet().IsSplitRunning()) return true;
+    QTest::qWait(5);
+  }
+  return false;
+}
+
+// Stops a split that a failed check left running, so the window goes away cleanly.
+class RunEndGuard {
+ public:
+  explicit RunEndGuard(ShellFixture& shell) : shell_(shell) {}
+  ~RunEndGuard() {
+    if (!shell_.Sheet().IsSplitRunning()) return;
+    shell_.Sheet().StatusPage()->SetStopState(RUN_STATE_STOP);
+    WaitForSplitEnd(shell_);
+  }
+  RunEndGuard(const RunEndGuard&) = delete;
+  RunEndGuard& operator=(const RunEndGuard&) = delete;
+
+ private:
+  ShellFixture& shell_;
+};
+
+inline SplitRows GridRowsOf(const CStatusGridModel& grid) {
+  SplitRows rows;
+  for (const StatusRow row : grid.GetRows()) {
+    QStringList cells;
+    for (int cell = 0; cell < STATUS_COLUMN_COUNT; ++cell)
+      cells << grid.GetCellValue(row, cell).toString();
+    rows << cells;
+  }
+  return rows;
+}
+
+inline SplitRows JsonRowsOf(const QString& jsonPath) {
+  QFile file(jsonPath);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  SplitRows rows;
+  const QJsonArray array =
+      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("rows")).toArray();
+  for (const QJsonValue& value : array) {
+    const QJsonObject o = value.toObject();
+    QStringList cells;
+    cells << o.value(QStringLiteral("nsfName")).toString()
+          << o.value(QStringLiteral("folderName")).toString();
+    for (const char* count : {"itemCount", "processed", "filtered", "failed"})
+      cells << QString::number(o.value(QLatin1String(count)).toInt());
+    cells << o.value(QStringLiteral("status")).toString();
+    rows << cells;
+  }
+  return rows;
+}
+
+// quendra-split on `source` into `targetFolder` with `choice` (--by ...), writing its JSON
+// rows and its report.
+inline ProgramRun RunQuendraSplit(const QString& source, const QString& targetFolder,
+                                  const QStringList& choice, const QString& jsonPath,
+                                  const QString& reportPath) {
+  QStringList args{source, targetFolder};
+  args << choice << QStringLiteral("--json") << jsonPath << QStringLiteral("--report")
+       << reportPath << QStringLiteral("--quiet");
+  return RunProgram(QStringLiteral(QUENDRA_SPLIT), args);
+}
+
+// The files a split made, by name.
+inline QStringList NsfFilesIn(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("*.nsf")}, QDir::Files, QDir::Name);
+}
