@@ -125,7 +125,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QVERIFY(!rows.isEmpty());
   for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
   // The grid the user sees: seven columns, "NSF Name" hidden and heading one group per file.
-  const CReportGrid& grid = *page.Grid();
+  CReportGrid& grid = *page.Grid();
   const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
   for (int column = 0; column < widths.size(); ++column) {
     QCOMPARE(grid.GetColumnWidth(column), widths[column]);
