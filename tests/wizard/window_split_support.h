@@ -61,8 +61,10 @@ inline bool OpenSourceInSheet(CVSMainSheet& sheet, const QString& path, CMemoryF
 
 // From page 1: Next, and the status page's entry handled, nothing else: the split has
 // started and its end has not been seen yet.
+// The operation page is passed over: the test has set the options itself.
 inline void EnterStatusPage(ShellFixture& shell) {
-  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  shell.Sheet().SetCurPage(2);
+  shell.Sheet().ShowCurrentPage(false);
   QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
 }
 
