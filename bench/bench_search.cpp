@@ -5,6 +5,7 @@
 // search in the real dialog, offscreen, and prints the wall time from the Search press to
 // the end of the walk, the rows listed and how often the dialog painted meanwhile.
 #include "manager/wizard/nsf_file_search.h"
+#include "platform/kit/report_grid.h"
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -78,6 +78,6 @@ int main(int argc, char* argv[]) {
   const double seconds = timer.nsecsElapsed() / 1e9;
   std::printf("folders=%d nsf=%d others=%d wall_seconds=%.3f rows=%d paints=%d\n",
               kOuter * kInner + kOuter, kOuter * kInner, kOuter * kInner * kOthersPerFolder,
-              seconds, dialog.Grid()->topLevelItemCount(), counter.paints);
-  return dialog.Grid()->topLevelItemCount() == kOuter * kInner ? 0 : 1;
+              seconds, dialog.Grid()->Model().GetRowCount(), counter.paints);
+  return dialog.Grid()->Model().GetRowCount() == kOuter * kInner ? 0 : 1;
 }

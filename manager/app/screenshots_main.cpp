@@ -7,6 +7,9 @@
 #include "manager/app/mainframe.h"
 #include "manager/app/tollickapp.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/sourcepage.h"
+#include "platform/kit/report_grid.h"
 #include "platform/kit/qtdialogs.h"
 #include "platform/kit/scripteddialogs.h"
 
@@ -14,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -64,6 +68,26 @@ int main(int argc, char* argv[]) {
   QCoreApplication::postEvent(&frame, new QEvent(CMainFrame::kStartupMessage));
   Settle(frame, 0);
 
+  // A few files to choose and to find: the first page shows one chosen with its size.
+  QTemporaryDir files;
+  const QStringList names{"Mail/mail.nsf", "Mail/Archive/Archive 2019.NSF",
+                          "Mail/Archive/Archive 2020.nsf"};
+  for (int i = 0; i < names.size(); ++i) {
+    const QString path = files.filePath(names[i]);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1536 * (i + 1) * 1024, '\0'));
+  }
+  CDlgSourcePage* source = frame.Wizard()->SourcePage();
+  dialogs.QueuePath(files.filePath(names[0]));
+  source->OnBrowse();
+  const QDeadlineTimer sizeShown(5000);
+  while (!sizeShown.hasExpired() && !(source->IsSizeShown() && frame.isEnabled() &&
+                                      frame.Wizard()->isEnabled())) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+
   bool ok = true;
   const char* pages[] = {"main-source.png", "main-operation.png", "main-status.png"};
   for (int page = 0; page < CVSMainSheet::kPageCount; ++page) {
@@ -83,6 +107,20 @@ int main(int argc, char* argv[]) {
       return int(QDialog::Rejected);
     };
   };
+  dialogs.QueueModal([&](QDialog& dialog) {
+    auto& search = static_cast<CDlgNSFFileSearch&>(dialog);
+    dialogs.QueuePath(files.filePath(QStringLiteral("Mail")));
+    search.OnSearch();
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && search.IsSearching()) QCoreApplication::processEvents();
+    search.Grid()->selectionModel()->select(
+        search.Grid()->model()->index(0, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCoreApplication::processEvents();
+    ok = Save(search, QStringLiteral("search.png")) && ok;
+    return int(QDialog::Rejected);
+  });
+  source->OnSearch();
   dialogs.QueueModal(shoot("about.png"));
   frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
   dialogs.QueueModal(shoot("customize.png"));

@@ -5,14 +5,13 @@
 #include "manager/wizard/nsf_search_walk.h"
 #include "manager/wizard/search_animation.h"
 #include "platform/kit/dialogs.h"
+#include "platform/kit/report_grid.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
-#include <QTreeWidget>
 
 #include <mutex>
 #include <utility>
@@ -27,7 +26,6 @@ constexpr QRect kGridFrame(11, 68, 611, 258);
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kSizeColumnWidth = 120;
-constexpr int kAppendIndexRole = Qt::UserRole + 1;
 constexpr int kFlushIntervalMs = 50;
 
 }  // namespace
@@ -86,23 +84,11 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
   m_pCancel = makeButton(QStringLiteral("Cancel"), kWidth - kButtonWidth - 11, kHeight - 34);
   m_pOk->setDefault(true);
 
-  m_pGrid = new QTreeWidget(this);
-  m_pGrid->setAccessibleName(QStringLiteral("NSF Files"));
+  m_pGrid = new CReportGrid(QStringLiteral("NSF Files"), this);
   m_pGrid->setGeometry(kGridFrame);
-  m_pGrid->setRootIsDecorated(false);
-  m_pGrid->setUniformRowHeights(true);
-  m_pGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_pGrid->setHeaderLabels({kFileNameColumn, kFileSizeColumn});
-  m_pGrid->setColumnWidth(0, kGridFrame.width() - 200);
-  m_pGrid->setColumnWidth(1, kSizeColumnWidth);
-  // Sorted on a heading's click only: rows arrive in the order found.
-  QHeaderView* header = m_pGrid->header();
-  header->setSectionsMovable(true);
-  header->setSectionsClickable(true);
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(header, &QHeaderView::sortIndicatorChanged, m_pGrid, &QTreeWidget::sortItems);
+  m_pGrid->InsertColumn(kFileNameColumn, kGridFrame.width() - 200);
+  m_pGrid->InsertColumn(kFileSizeColumn, kSizeColumnWidth);
+  m_pGrid->EnableHeader(true, true);
 
   connect(m_pSearch, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnSearch);
   connect(m_pStop, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnStop);
@@ -162,15 +148,15 @@ void CDlgNSFFileSearch::TakeReports() {
   std::vector<std::pair<QString, std::int64_t>> rows;
   const QString folder = m_pSink->Take(rows);
   if (!folder.isEmpty()) m_pStatus->setText(folder);
-  QList<QTreeWidgetItem*> items;
+  CReportGridModel& model = m_pGrid->Model();
+  bool added = false;
   for (const auto& [path, size] : rows) {
     if (m_listed.contains(path)) continue;
     m_listed.insert(path);
-    auto* item = new QTreeWidgetItem({path, FormatThousands(size)});
-    item->setData(0, kAppendIndexRole, static_cast<int>(m_listed.size()));
-    items << item;
+    model.AddRow({path, FormatThousands(size)});
+    added = true;
   }
-  if (!items.isEmpty()) m_pGrid->addTopLevelItems(items);
+  if (added) model.AdjustLayout();
 }
 
 void CDlgNSFFileSearch::customEvent(QEvent* event) {
@@ -196,18 +182,14 @@ void CDlgNSFFileSearch::WaitForWorker() {
 }
 
 void CDlgNSFFileSearch::OnOK() {
-  // The selected row that came last into the list.
-  const QTreeWidgetItem* chosen = nullptr;
-  for (const QTreeWidgetItem* item : m_pGrid->selectedItems()) {
-    if (chosen == nullptr ||
-        item->data(0, kAppendIndexRole).toInt() > chosen->data(0, kAppendIndexRole).toInt()) {
-      chosen = item;
+  // Of the selected rows, the one that came last into the list.
+  const QList<GridRowId> selected = m_pGrid->GetSelectedRows();
+  if (!selected.isEmpty()) {
+    m_strResult = m_pGrid->Model().GetCellValue(selected.last(), 0).toString();
+    if (!m_strResult.isEmpty()) {
+      QDialog::accept();
+      return;
     }
-  }
-  if (chosen != nullptr && !chosen->text(0).isEmpty()) {
-    m_strResult = chosen->text(0);
-    QDialog::accept();
-    return;
   }
   m_dialogs.Message(this, kMsgNoSearchFileChosen);
 }

@@ -19,11 +19,11 @@
 #include <cstdint>
 #include <memory>
 
+class CReportGrid;
 class CSearchAnimation;
 class QLabel;
 class QPushButton;
 class QThread;
-class QTreeWidget;
 
 namespace vq::kit {
 class IDialogs;
@@ -58,7 +58,7 @@ class CDlgNSFFileSearch : public QDialog {
   QPushButton* StopButton() const { return m_pStop; }
   QPushButton* OkButton() const { return m_pOk; }
   QPushButton* CancelButton() const { return m_pCancel; }
-  QTreeWidget* Grid() const { return m_pGrid; }
+  CReportGrid* Grid() const { return m_pGrid; }
 
  public slots:
   void accept() override;  // the OK rule
@@ -87,7 +87,7 @@ class CDlgNSFFileSearch : public QDialog {
   CSearchAnimation* m_pAnimation = nullptr;
   QPushButton* m_pSearch = nullptr;
   QPushButton* m_pStop = nullptr;
-  QTreeWidget* m_pGrid = nullptr;
+  CReportGrid* m_pGrid = nullptr;
   QPushButton* m_pOk = nullptr;
   QPushButton* m_pCancel = nullptr;
   std::unique_ptr<ReportCollector> m_pSink;  // the running search's reports

@@ -6,6 +6,7 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/wizard/operationpage.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/staticheader.h"
 #include "platform/kit/dialogs.h"
@@ -175,7 +176,7 @@ long long CDlgSourcePage::OnCommitPage() {
     return -1;
   }
   Sheet()->SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
-  emit SourceReplaced();
+  if (CDlgOperationPage* operation = Sheet()->OperationPage()) operation->SetFilled(false);
   return 0;
 }
 

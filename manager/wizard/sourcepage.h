@@ -5,7 +5,8 @@
 // menu bar, tool bar and both panes stay disabled from then until the worker's end event
 // (1319) has been handled, so Next can never see a half-shown size. On Next the page puts
 // the path into the options record, releases the sheet's source object and session, starts
-// a new session and puts a new source object (not yet opened) into the sheet.
+// a new session and puts a new source object (not yet opened) into the sheet; the operation
+// page then fills its folder tree again on its next arrival.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"
@@ -49,11 +50,6 @@ class CDlgSourcePage : public CDlgCustum {
   QLabel* SizeText() const { return m_pSizeText; }
   QPushButton* BrowseButton() const { return m_pBrowse; }
   QPushButton* SearchButton() const { return m_pSearch; }
-
- signals:
-  // A new source object is in the sheet: whatever was read from the previous one is stale
-  // (the operation page fills its folder tree again).
-  void SourceReplaced();
 
  protected:
   void OnPageEntered(long long wParam) override;

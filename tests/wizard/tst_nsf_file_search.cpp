@@ -4,6 +4,7 @@
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/nsf_search_walk.h"
 #include "manager/wizard/search_animation.h"
+#include "platform/kit/report_grid.h"
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <unistd.h>
 
@@ -57,12 +57,21 @@ QStringList Walk(const QString& folder) {
   return sink.files;
 }
 
+// The list's paths in the order they were found.
 QStringList GridPaths(const CDlgNSFFileSearch& dialog) {
   QStringList paths;
-  for (int i = 0; i < dialog.Grid()->topLevelItemCount(); ++i) {
-    paths << dialog.Grid()->topLevelItem(i)->text(0);
-  }
+  const CReportGridModel& model = dialog.Grid()->Model();
+  for (const GridRowId row : model.GetRows()) paths << model.GetCellValue(row, 0).toString();
   return paths;
+}
+
+// The size text of the row of `path`; empty when it is not listed.
+QString SizeOf(const CDlgNSFFileSearch& dialog, const QString& path) {
+  const CReportGridModel& model = dialog.Grid()->Model();
+  for (const GridRowId row : model.GetRows()) {
+    if (model.GetCellValue(row, 0).toString() == path) return model.GetCellValue(row, 1).toString();
+  }
+  return {};
 }
 
 bool WaitForSearchEnd(const CDlgNSFFileSearch& dialog) {
@@ -182,8 +191,8 @@ void TestNsfFileSearch::dialogListsEachFileOnceAcrossSearches() {
   CDlgNSFFileSearch dialog(dialogs);
   dialog.show();
   QCOMPARE(dialog.windowTitle(), QString("NSF File Search"));
-  QCOMPARE(dialog.Grid()->headerItem()->text(0), QString("File Name"));
-  QCOMPARE(dialog.Grid()->headerItem()->text(1), QString("File Size (Bytes)"));
+  QCOMPARE(dialog.Grid()->Model().GetColumnTitle(0), QString("File Name"));
+  QCOMPARE(dialog.Grid()->Model().GetColumnTitle(1), QString("File Size (Bytes)"));
   QVERIFY(!dialog.StopButton()->isEnabled());
 
   dialogs.QueuePath(dir.path());
@@ -194,11 +203,8 @@ void TestNsfFileSearch::dialogListsEachFileOnceAcrossSearches() {
   QStringList paths = GridPaths(dialog);
   paths.sort();
   QCOMPARE(paths, (QStringList{dir.path() + "/one.nsf", dir.path() + "/sub/two.NSF"}));
-  const auto sizeOf = [&](const QString& name) {
-    return dialog.Grid()->findItems(dir.path() + name, Qt::MatchExactly).value(0)->text(1);
-  };
-  QCOMPARE(sizeOf("/one.nsf"), QString("1,000"));
-  QCOMPARE(sizeOf("/sub/two.NSF"), QString("999"));
+  QCOMPARE(SizeOf(dialog, dir.path() + "/one.nsf"), QString("1,000"));
+  QCOMPARE(SizeOf(dialog, dir.path() + "/sub/two.NSF"), QString("999"));
 
   // A cancelled folder choice searches the same folder again; a new file is added, none twice.
   WriteFile(dir.path() + "/sub/One.nsf");
@@ -215,7 +221,7 @@ void TestNsfFileSearch::dialogListsEachFileOnceAcrossSearches() {
   CDlgNSFFileSearch fresh(dialogs);
   fresh.OnSearch();
   QVERIFY(!fresh.IsSearching());
-  QCOMPARE(fresh.Grid()->topLevelItemCount(), 0);
+  QCOMPARE(fresh.Grid()->Model().GetRowCount(), 0);
 }
 
 void TestNsfFileSearch::stopAndKeysDuringASearch() {
@@ -279,20 +285,21 @@ void TestNsfFileSearch::okTakesTheLowerSelectedRowOrRefuses() {
   dialogs.QueuePath(dir.path());
   dialog.OnSearch();
   QVERIFY(WaitForSearchEnd(dialog));
-  QCOMPARE(dialog.Grid()->topLevelItemCount(), 3);
+  QCOMPARE(dialog.Grid()->Model().GetRowCount(), 3);
 
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{"Please select a NSF File"});
   QVERIFY(dialog.isVisible());
 
-  QTreeWidgetItem* upper = dialog.Grid()->topLevelItem(0);
-  QTreeWidgetItem* lower = dialog.Grid()->topLevelItem(2);
-  upper->setSelected(true);
-  lower->setSelected(true);
+  CReportGrid& grid = *dialog.Grid();
+  for (const int row : {2, 0}) {
+    grid.selectionModel()->select(grid.model()->index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
-  QCOMPARE(dialog.Result(), lower->text(0));
+  QCOMPARE(dialog.Result(), grid.model()->index(2, 0).data().toString());
 }
 
 QTEST_MAIN(TestNsfFileSearch)

@@ -3,7 +3,9 @@
 // the commit's refusals, and the new session and source object on every Next.
 #include "manager/app/panes.h"
 #include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcepage.h"
+#include "platform/kit/report_grid.h"
 #include "tests/wizard/shell_fixture.h"
 
 #include <QFile>
@@ -11,10 +13,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
 
 using vq::kit::DialogRequest;
 
@@ -181,7 +181,6 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   ShellFixture shell;
   CVSMainSheet& sheet = shell.Sheet();
   CDlgSourcePage* page = sheet.SourcePage();
-  QSignalSpy replaced(page, &CDlgSourcePage::SourceReplaced);
   const QString file = WriteFile(shell.Folder() + "/mail.nsf", 10);
   shell.Dialogs().QueuePath(file);
   page->OnBrowse();
@@ -193,19 +192,20 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QVERIFY(sheet.SessionContext().m_bInitialized);
   QVERIFY(sheet.Source() != nullptr);
   QCOMPARE(sheet.Source()->m_pSession, &sheet.SessionContext().m_session);
-  QCOMPARE(replaced.count(), 1);
   sheet.Source()->m_listAdded << QStringLiteral("from the first source");
 
-  QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
-  QVERIFY(shell.WaitForPage(0));
+  // Back on the source page as Finish brings it there: the operation page still holds its
+  // tree, which a new source object makes stale.
+  sheet.OperationPage()->SetFilled(true);
+  shell.GoToPage(0);
   QCOMPARE(page->PathEdit()->text(), file);
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(1));
   QVERIFY(sheet.Source() != nullptr);
   QVERIFY(sheet.Source()->m_listAdded.isEmpty());  // a new object, not the first one
   QVERIFY(sheet.SessionContext().m_bInitialized);
-  QCOMPARE(replaced.count(), 2);
-  QVERIFY(shell.Dialogs().Texts(DialogRequest::Message).isEmpty());
+  QVERIFY(!sheet.OperationPage()->IsFilled());
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 2);
 }
 
 void TestSourcePage::searchHandsItsFileToThePage() {
@@ -217,9 +217,11 @@ void TestSourcePage::searchHandsItsFileToThePage() {
     shell.Dialogs().QueuePath(shell.Folder());
     search.OnSearch();
     if (!QTest::qWaitFor([&] { return !search.IsSearching(); })) return int(QDialog::Rejected);
-    const QList<QTreeWidgetItem*> rows = search.Grid()->findItems(file, Qt::MatchExactly);
+    const QModelIndexList rows = search.Grid()->model()->match(
+        search.Grid()->model()->index(0, 0), Qt::DisplayRole, file, -1, Qt::MatchExactly);
     if (rows.size() != 1) return int(QDialog::Rejected);
-    rows.first()->setSelected(true);
+    search.Grid()->selectionModel()->select(rows.first(), QItemSelectionModel::Select |
+                                                              QItemSelectionModel::Rows);
     search.OnOK();
     return search.result();
   });
