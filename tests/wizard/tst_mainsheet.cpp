@@ -129,6 +129,8 @@ void TestMainSheet::walksForwardAndBackWithRefusals() {
   QCOMPARE(status.messages, (QList<QPair<int, long long>>{{kEntered, 0}}));
   QCOMPARE(sheet.NextButton()->text(), QString("Finish"));
   QCOMPARE(VisibleStrips(sheet), (QList<bool>{false, false, true}));
+  // The status page's arrival runs a split; Back waits for its end.
+  QVERIFY(QTest::qWaitFor([&] { return !sheet.IsSplitRunning(); }, 60000));
   QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(1));
   QCOMPARE(status.messages.last(), (QPair<int, long long>{kLeave, 0}));
