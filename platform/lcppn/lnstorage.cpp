@@ -263,10 +263,14 @@ LNSTATUS LNStorage::FindDesign(const std::string& name, LNDesignRecord* found) {
   ReadScope read(*connection_);
   if (read.status()) return read.status();
   if (LNSTATUS status = FreshDesignCache()) return status;
-  auto it = designs_.byName.find(name);
-  if (it == designs_.byName.end()) it = designs_.byFolded.find(lnutf::FoldCase(name));
-  if (it == designs_.byFolded.end()) return LNERR_VIEW_NOT_FOUND;
-  *found = designs_.records[it->second];
+  // The exact name first, then the name ignoring case.
+  if (auto exact = designs_.byName.find(name); exact != designs_.byName.end()) {
+    *found = designs_.records[exact->second];
+    return LNNOERROR;
+  }
+  auto folded = designs_.byFolded.find(lnutf::FoldCase(name));
+  if (folded == designs_.byFolded.end()) return LNERR_VIEW_NOT_FOUND;
+  *found = designs_.records[folded->second];
   return LNNOERROR;
 }
 
