@@ -7,6 +7,8 @@
 #include "manager/notes/run_state.h"
 #include "manager/wizard/html_report_export.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/window_front_end.h"
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
@@ -124,8 +126,11 @@ void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
 void CDlgStatusPage::OnPageEntered(long long) {
   if (m_pSplit != nullptr) return;  // the wizard offers no way here while a split runs
   const ST_SPLIT_OPTIONS* options = Sheet()->Options();
-  // Without an open source or a tree there is nothing to split: the page stays as it was.
-  if (options == nullptr || Sheet()->Source() == nullptr || m_pFolderTree == nullptr) return;
+  // Without an open source, a tree or a target folder (the operation page has not committed)
+  // there is nothing to split: the page stays as it was.
+  if (options == nullptr || options->targetFolder.isEmpty() || Sheet()->Source() == nullptr ||
+      FolderTree() == nullptr)
+    return;
   m_pExport->setEnabled(false);
 
   m_pGridRows->RemoveAllRows();
@@ -141,7 +146,7 @@ void CDlgStatusPage::OnPageEntered(long long) {
 
 void CDlgStatusPage::StartSplit() {
   ST_SPLIT_JOB job;
-  job.folderTree = m_pFolderTree;
+  job.folderTree = FolderTree();
   job.source = Sheet()->Source();
   job.options = Sheet()->Options();
   job.progress = m_pFrontEnd.get();
@@ -151,6 +156,12 @@ void CDlgStatusPage::StartSplit() {
   job.notifyWindow = this;
   m_pFrontEnd->Begin();
   m_run.thread = ::StartSplit(job);
+}
+
+IFolderTree* CDlgStatusPage::FolderTree() const {
+  if (m_pFolderTree != nullptr) return m_pFolderTree;
+  const CDlgOperationPage* page = Sheet()->OperationPage();
+  return page != nullptr ? page->FolderTree() : nullptr;
 }
 
 bool CDlgStatusPage::event(QEvent* event) {

@@ -46,7 +46,8 @@ class CDlgStatusPage : public CDlgCustum {
   // Holds `split` as the running split (null: none) and sets the wizard's buttons to match.
   void SetRunningSplit(ISplitRun* split);
 
-  // The tree whose ticked items the next run splits (the operation page's); not owned.
+  // A tree for the next runs to split in place of the operation page's (a tool or a test
+  // that ticks folders without the page); null returns to the page's. Not owned.
   void SetFolderTree(IFolderTree* tree) { m_pFolderTree = tree; }
 
   // Runs the report export for the grid as it stands.
@@ -80,6 +81,7 @@ class CDlgStatusPage : public CDlgCustum {
   };
 
   void StartSplit();
+  IFolderTree* FolderTree() const;
   void OnSplitFinished();
   // Stops the running split and waits for its end, showing nothing more.
   void AbandonSplit();

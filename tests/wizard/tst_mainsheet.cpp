@@ -4,13 +4,16 @@
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
+#include "manager/engine/status_grid_model.h"
 #include "manager/wizard/dlgimage.h"
-#include "manager/wizard/seammessageboxes.h"
 #include "manager/wizard/staticheader.h"
+#include "manager/wizard/window_front_end.h"
 #include "platform/kit/looks.h"
 #include "tests/wizard/shell_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include <QFile>
 #include <QPushButton>
@@ -260,7 +263,10 @@ void TestMainSheet::pageFieldsStayWhiteAndHeadersBoldInEveryLook() {
 // The split's worker waits on its message until the window has shown it.
 void TestMainSheet::workerMessagesWaitForTheUser() {
   ShellFixture shell;
-  CSeamMessageBoxes boxes(shell.Dialogs(), &shell.Sheet());
+  QLabel text;
+  QProgressBar progress;
+  CStatusGridModel grid;
+  CWindowFrontEnd boxes(text, progress, grid, shell.Dialogs(), shell.Sheet());
   std::atomic<bool> returned{false};
   std::thread worker([&] {
     boxes.ShowMessage(QStringLiteral("Sample database not found."));
