@@ -126,11 +126,11 @@ void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
 void CDlgStatusPage::OnPageEntered(long long) {
   if (m_pSplit != nullptr) return;  // the wizard offers no way here while a split runs
   const ST_SPLIT_OPTIONS* options = Sheet()->Options();
-  // Without an open source database or a tree there is nothing to split: the page stays as it was.
-  if (options == nullptr || Sheet()->Source() == nullptr || Sheet()->Source()->m_database.IsNull() ||
-      FolderTree() == nullptr) {
+  // Without an open source, a tree or a target folder (the operation page has not committed)
+  // there is nothing to split: the page stays as it was.
+  if (options == nullptr || options->targetFolder.isEmpty() || Sheet()->Source() == nullptr ||
+      Sheet()->Source()->m_database.IsNull() || FolderTree() == nullptr)
     return;
-  }
   m_pExport->setEnabled(false);
 
   m_pGridRows->RemoveAllRows();

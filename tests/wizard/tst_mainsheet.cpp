@@ -4,10 +4,10 @@
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
-#include "manager/wizard/dlgimage.h"
 #include "manager/engine/status_grid_model.h"
-#include "manager/wizard/window_front_end.h"
+#include "manager/wizard/dlgimage.h"
 #include "manager/wizard/staticheader.h"
+#include "manager/wizard/window_front_end.h"
 #include "platform/kit/looks.h"
 #include "tests/wizard/shell_fixture.h"
 

@@ -4,13 +4,20 @@
 #include "manager/engine/ole_date_time.h"
 #include "manager/engine/split_options.h"
 #include "manager/notes/messages.h"
+#include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcepage.h"
+#include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
 #include "tests/wizard/window_split_support.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +41,47 @@ void MoveFilesAway(const QString& folder, const QString& to) {
   for (const QString& name : NsfFilesIn(folder)) QFile::rename(folder + u'/' + name, to + u'/' + name);
 }
 
+// The whole road through the pages: Browse, Next, the target folder, the operation (with
+// its ranges), Next; the status page's entry handled and nothing else.
+void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString& target,
+                       int operation) {
+  CVSMainSheet& sheet = shell.Sheet();
+  vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
+  shell.Dialogs().QueuePath(source);
+  QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] {
+    return sheet.SourcePage()->IsSizeShown() &&
+           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
+  }));
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QVERIFY(shell.WaitForPage(1));
+  CDlgOperationPage& operationPage = *sheet.OperationPage();
+  dialogs.QueuePath(target);
+  QTest::mouseClick(operationPage.BrowseButton(), Qt::LeftButton);
+  if (operation == SPLIT_BY_DATE) {
+    dialogs.QueueModal([](QDialog& dialog) {
+      auto& dates = static_cast<CDlgDateRange&>(dialog);
+      dates.FromPicker()->setDate(QDate(2016, 5, 1));
+      dates.ToPicker()->setDate(QDate(2018, 2, 28));
+      dates.OnAdd();
+      dates.accept();
+      return dates.result();
+    });
+  } else if (operation == SPLIT_BY_YEAR) {
+    dialogs.QueueModal([](QDialog& dialog) {
+      auto& years = static_cast<CDlgYearRange&>(dialog);
+      years.FromList()->setCurrentText("2019");
+      years.ToList()->setCurrentText("2022");
+      years.OnAdd();
+      years.accept();
+      return years.result();
+    });
+  }
+  QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+  dialogs.ClearRequests();
+  NextToStatusPage(shell);
+}
+
 }  // namespace
 
 class TestStatusPage : public QObject {
@@ -46,6 +94,8 @@ class TestStatusPage : public QObject {
   void backAndNextRunsAgainWithAnEmptiedGrid();
   void stopQuestion_data();
   void stopQuestion();
+  void wholeRoadThroughThePages_data();
+  void wholeRoadThroughThePages();
   void exportNamesAndAnswers_data();
   void exportNamesAndAnswers();
 
@@ -95,8 +145,6 @@ void TestStatusPage::runMatchesQuendraSplit() {
   options.sizeLimit = operation == SPLIT_BY_SIZE ? choice.last().toLongLong() : 0;
   options.dateRanges = operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
   options.yearRanges = operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
-  shell.GoToPage(1);
-
   EnterStatusPage(shell);
   // Running: the wizard and the frame see the split.
   QVERIFY(sheet.IsSplitRunning());
@@ -160,23 +208,20 @@ void TestStatusPage::runMatchesQuendraSplit() {
 void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
   const QString target = dir_.filePath("again");
   QVERIFY(QDir().mkpath(target));
-  CMemoryFolderTree tree;
   ShellFixture shell;
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
-  QVERIFY(OpenSourceInSheet(sheet, mail_, tree));
-  sheet.Options()->targetFolder = target;
-  sheet.Options()->operation = SPLIT_FOLDERS_SINGLE;
-  shell.GoToPage(1);
-  EnterStatusPage(shell);
+  DriveToStatusPage(shell, mail_, target, SPLIT_FOLDERS_SINGLE);
+  QVERIFY(!QTest::currentTestFailed());
   QVERIFY(WaitForSplitEnd(shell));
   const SplitRows first = GridRowsOf(sheet.StatusPage()->GridRows());
   QCOMPARE(NsfFilesIn(target).size(), 1);
 
   QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(1));
-  EnterStatusPage(shell);
+  NextToStatusPage(shell);
   QVERIFY(sheet.IsSplitRunning());
+  QCOMPARE(sheet.StatusPage()->GridRows().GetRows().size(), 0);
   QVERIFY(WaitForSplitEnd(shell));
   const SplitRows second = GridRowsOf(sheet.StatusPage()->GridRows());
   // A new file beside the first (never overwritten), and the grid holds the new run only.
@@ -209,7 +254,6 @@ void TestStatusPage::stopQuestion() {
   QVERIFY(OpenSourceInSheet(sheet, bigMail_, tree));
   sheet.Options()->targetFolder = target;
   sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
-  shell.GoToPage(1);
   EnterStatusPage(shell);
 
   shell.Dialogs().QueueQuestion(yes);
@@ -241,6 +285,44 @@ void TestStatusPage::stopQuestion() {
   } else {
     QVERIFY(folders < 5);
   }
+}
+
+void TestStatusPage::wholeRoadThroughThePages_data() {
+  QTest::addColumn<int>("operation");
+  QTest::addColumn<QStringList>("choice");
+  // A size split needs a source of 100 MB at least on the page: quendra-split and the status
+  // page's own test cover it.
+  QTest::newRow("date") << 1 << QStringList{"--by", "date", "--range", "2016-05-01:2018-02-28"};
+  QTest::newRow("year") << 2 << QStringList{"--by", "year", "--range", "2019:2022"};
+  QTest::newRow("single") << 3 << QStringList{"--by", "single"};
+  QTest::newRow("multiple") << 4 << QStringList{"--by", "multiple"};
+}
+
+void TestStatusPage::wholeRoadThroughThePages() {
+  QFETCH(int, operation);
+  QFETCH(QStringList, choice);
+  const QString target = dir_.filePath(QStringLiteral("road-%1").arg(operation));
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
+
+  DriveToStatusPage(shell, mail_, target, operation);
+  QVERIFY(!QTest::currentTestFailed());
+  QVERIFY2(sheet.IsSplitRunning(), qPrintable(dialogs.Texts(DialogRequest::Message).join('|')));
+  QVERIFY(WaitForSplitEnd(shell));
+  QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{kCompletedMessage});
+  const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
+  QVERIFY(!rows.isEmpty());
+  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+
+  MoveFilesAway(target, target + "-window");
+  const QString json = dir_.filePath(QStringLiteral("road-%1.json").arg(operation));
+  const ProgramRun cli =
+      RunQuendraSplit(mail_, target, choice, json, dir_.filePath(QStringLiteral("road-%1.html").arg(operation)));
+  QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
+  QCOMPARE(rows, JsonRowsOf(json));
 }
 
 void TestStatusPage::exportNamesAndAnswers_data() {

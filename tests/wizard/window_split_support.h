@@ -4,7 +4,7 @@
 //   ShellFixture shell;
 //   RunEndGuard guard(shell);         // a failed check never leaves a split running
 //   QVERIFY(OpenSourceInSheet(shell.Sheet(), mailFile, tree));
-//   ... set Sheet().Options(), go to page 1, EnterStatusPage(shell), check the running state,
+//   ... set Sheet().Options(), EnterStatusPage(shell), check the running state,
 //   QVERIFY(WaitForSplitEnd(shell));
 //
 // Rows are compared as seven texts each: the grid's cells and quendra-split's JSON fields.
@@ -59,12 +59,17 @@ inline bool OpenSourceInSheet(CVSMainSheet& sheet, const QString& path, CMemoryF
   return true;
 }
 
-// From page 1: Next, and the status page's entry handled, nothing else: the split has
-// started and its end has not been seen yet.
-// The operation page is passed over: the test has set the options itself.
+// Straight to the status page (the options set by the test), its entry handled and nothing
+// else: the split has started and its end has not been seen yet.
 inline void EnterStatusPage(ShellFixture& shell) {
   shell.Sheet().SetCurPage(2);
   shell.Sheet().ShowCurrentPage(false);
+  QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
+}
+
+// Next on the operation page, as the user presses it, and the status page's entry handled.
+inline void NextToStatusPage(ShellFixture& shell) {
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
   QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
 }
 
