@@ -7,6 +7,7 @@
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/report_grid.h"
 #include "tests/notes/tree_dump.h"
 #include "tests/wizard/shell_fixture.h"
 #include "tests/wizard/wizard_databases.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 
 using vq::kit::DialogRequest;
@@ -373,7 +373,7 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
   // Back to By Date: its dialog opens again with the list; OK with it unchanged keeps it.
   int rowsShown = -1;
   page.Dialogs().QueueModal([&](QDialog& dialog) {
-    rowsShown = static_cast<CDlgDateRange&>(dialog).Grid()->rowCount();
+    rowsShown = static_cast<CDlgDateRange&>(dialog).Grid()->Model().GetRowCount();
     dialog.accept();
     return dialog.result();
   });
