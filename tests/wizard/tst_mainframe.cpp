@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+
 using vq::kit::DialogRequest;
 
 namespace {
@@ -258,6 +260,29 @@ void TestMainFrame::looksMarkStoreAndApply() {
   QSet<QRgb> colours;
   for (int look = 32831; look <= 32834; ++look) colours.insert(vq::kit::FindLook(look)->window.rgb());
   QCOMPARE(colours.size(), 4);
+  // In every look text stays readable: plain, and on a selected row (contrast 4.5:1 at least).
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  for (const vq::kit::LookInfo& look : vq::kit::Looks()) {
+    QVERIFY(vq::kit::ApplyLook(look.number));
+    const QPalette palette = QApplication::palette();
+    for (const auto& [text, back] : {std::pair{QPalette::Text, QPalette::Base},
+                                     std::pair{QPalette::WindowText, QPalette::Window},
+                                     std::pair{QPalette::HighlightedText, QPalette::Highlight}}) {
+      const double ratio = contrast(palette.color(text), palette.color(back));
+      QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                            .arg(look.menuText, palette.color(text).name(),
+                                                 palette.color(back).name())
+                                            .arg(ratio, 0, 'f', 1)));
+    }
+  }
+  QVERIFY(vq::kit::ApplyLook(32832));
   // They are reachable from the tool bar's context menu, which also holds Customize.
   QStringList reachable;
   const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
