@@ -62,11 +62,11 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   const QString sourceLabel = QStringLiteral("NSF File Name:");
   const QString targetLabel = QStringLiteral("Target Folder:");
   const QString operationLabel = QStringLiteral("Operation Type:");
-  MakeLabel(sourceLabel, Du(7, 7, 60, 8), this);
+  MakeLabel(sourceLabel, Du(7, 7, 64, 8), this);
   m_pSourceText = MakeValue(sourceLabel, "sourceText", Du(70, 7, 270, 8), this);
-  MakeLabel(targetLabel, Du(7, 19, 60, 8), this);
+  MakeLabel(targetLabel, Du(7, 19, 64, 8), this);
   m_pTargetText = MakeValue(targetLabel, "targetText", Du(70, 19, 270, 8), this);
-  MakeLabel(operationLabel, Du(7, 31, 60, 8), this);
+  MakeLabel(operationLabel, Du(7, 31, 64, 8), this);
   m_pOperationText = MakeValue(operationLabel, "operationText", Du(70, 31, 270, 8), this);
 
   m_pGrid = new CReportGrid(QStringLiteral("Status"), this);
