@@ -12,8 +12,6 @@
 
 namespace {
 
-using LcppnBulkTest = LcppnTest;
-
 // Runs SQL on the file through a connection of SQLite's own.
 void RawExec(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -48,19 +46,29 @@ bool SaveAndFile(LNDatabase& db, LNViewFolder& folder, int i, const std::string&
   return saved && filed;
 }
 
-TEST_F(LcppnBulkTest, AFailedNoteRollsBackAloneAndTheRestIsCommitted) {
-  LNDatabase db = CreateDb("bulk.nsf");
-  LNViewFolder folder;
-  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
-  ASSERT_EQ(db.Close(), LNNOERROR);
-  // Refuses one attachment name after the note's own row is written.
-  RawExec(Path("bulk.nsf"),
-          "CREATE TRIGGER poison BEFORE INSERT ON attachment WHEN NEW.name='poison'"
-          " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+class LcppnBulkTest : public LcppnTest {
+ protected:
+  // `name` with the folder "Inbox" and SQL `triggers` added behind the
+  // layer's back, open again in bulk write mode.
+  LNDatabase BulkDbWithTriggers(const std::string& name, const std::string& triggers, LNViewFolder* inbox) {
+    LNDatabase db = CreateDb(name);
+    EXPECT_EQ(db.CreateFolder("Inbox", inbox), LNNOERROR);
+    EXPECT_EQ(db.Close(), LNNOERROR);
+    RawExec(Path(name), triggers);
+    db = OpenDb(name);
+    EXPECT_EQ(db.SetBulkMode(LNBulkMode::Write, {4, std::chrono::hours(1)}), LNNOERROR);
+    EXPECT_EQ(db.GetViewFolder("Inbox", inbox), LNNOERROR);
+    return db;
+  }
+};
 
-  db = OpenDb("bulk.nsf");
-  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {4, std::chrono::hours(1)}), LNNOERROR);
-  ASSERT_EQ(db.GetViewFolder("Inbox", &folder), LNNOERROR);
+TEST_F(LcppnBulkTest, AFailedNoteRollsBackAloneAndTheRestIsCommitted) {
+  LNViewFolder folder;
+  // Refuses one attachment name after the note's own row is written.
+  LNDatabase db = BulkDbWithTriggers("bulk.nsf",
+                                     "CREATE TRIGGER poison BEFORE INSERT ON attachment WHEN NEW.name='poison'"
+                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                                     &folder);
   int saved = 0;
   for (int i = 0; i < 10; ++i) {
     const bool poisoned = i == 3 || i == 8;
@@ -105,19 +113,13 @@ TEST_F(LcppnBulkTest, FileSizeCountsPendingWritesAndEqualsTheFileOnceCommitted) 
 // disk would) changes the rollback count; a note that fails alone, or a
 // commit, does not.
 TEST_F(LcppnBulkTest, RollbackCountTellsWhenPendingNotesWereLost) {
-  LNDatabase db = CreateDb("lost.nsf");
   LNViewFolder folder;
-  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
-  ASSERT_EQ(db.Close(), LNNOERROR);
-  RawExec(Path("lost.nsf"),
-          "CREATE TRIGGER refuse BEFORE INSERT ON attachment WHEN NEW.name='refuse'"
-          " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-          "CREATE TRIGGER wipe BEFORE INSERT ON attachment WHEN NEW.name='wipe'"
-          " BEGIN SELECT RAISE(ROLLBACK, 'gone'); END;");
-
-  db = OpenDb("lost.nsf");
-  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
-  ASSERT_EQ(db.GetViewFolder("Inbox", &folder), LNNOERROR);
+  LNDatabase db = BulkDbWithTriggers("lost.nsf",
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON attachment WHEN NEW.name='refuse'"
+                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                                     "CREATE TRIGGER wipe BEFORE INSERT ON attachment WHEN NEW.name='wipe'"
+                                     " BEGIN SELECT RAISE(ROLLBACK, 'gone'); END;",
+                                     &folder);
   LNINT64 start = -1;
   ASSERT_EQ(db.GetRollbackCount(&start), LNNOERROR);
   const auto count = [&] {

@@ -2,6 +2,7 @@
 // every open that only reads, and nothing beside it is written or created;
 // only an open that asks to recover rolls the journal back.
 #include "lntestsupport.h"
+#include "tests/support/killed_writer.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -38,26 +39,6 @@ void MakeDatabase(LNNotesSession& session, const std::string& path) {
   ASSERT_EQ(db.Close(), LNNOERROR);
 }
 
-// A writer that dies in the middle of a transaction whose pages already
-// reached the file: the journal it leaves must be rolled back to read.
-void KillWriterMidTransaction(const std::string& path) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=TRUNCATE; PRAGMA cache_size=2; BEGIN IMMEDIATE;"
-                 " UPDATE note SET items=zeroblob(9000); DELETE FROM filing;",
-                 nullptr, nullptr, nullptr);
-    ::raise(SIGKILL);
-    ::_exit(1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_GT(std::filesystem::file_size(path + "-journal"), 0u);
-}
 
 TEST_F(LcppnJournalTest, ReadingRefusesAJournalAndWritesNothing) {
   const std::string path = Path("mid.nsf");

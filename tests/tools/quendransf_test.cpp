@@ -1,4 +1,5 @@
 // quendra-nsf end to end: the built program on real files.
+#include "tests/support/killed_writer.h"
 #include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 namespace {
 
@@ -273,26 +268,6 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
   EXPECT_FALSE(QFile::exists(fresh)) << "a failed build leaves no file";
 }
 
-// A writer killed mid-transaction, after some of its pages reached the file.
-void KillWriterMidTransaction(const QString& path) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=TRUNCATE; PRAGMA cache_size=2; BEGIN IMMEDIATE;"
-                 " UPDATE note SET items=zeroblob(200000); DELETE FROM filing;",
-                 nullptr, nullptr, nullptr);
-    ::raise(SIGKILL);
-    ::_exit(1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0);
-}
-
 // A database left mid-write is refused by the commands that read; recover
 // rolls the writer's journal back to what was last committed.
 TEST_F(QuendraNsfTest, RecoverRollsBackWhatAKilledWriterLeft) {
@@ -302,7 +277,7 @@ TEST_F(QuendraNsfTest, RecoverRollsBackWhatAKilledWriterLeft) {
   EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
   EXPECT_EQ(clean.out, QStringLiteral("Nothing to recover in %1: 3 documents\n").arg(nsf));
 
-  ASSERT_NO_FATAL_FAILURE(KillWriterMidTransaction(nsf));
+  ASSERT_NO_FATAL_FAILURE(KillWriterMidTransaction(nsf.toStdString()));
   const QByteArray left = ReadAll(nsf);
   const Result refused = Nsf({QStringLiteral("info"), nsf});
   EXPECT_EQ(refused.exitCode, 1);
