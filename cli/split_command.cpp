@@ -28,9 +28,17 @@
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+// The running split's stop state: Ctrl+C reaches it at once, so the run
+// stops before its next document.
+std::atomic<std::atomic<std::int32_t>*> g_runState{nullptr};
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<std::atomic<std::int32_t>*>::is_always_lock_free);
+static_assert(std::atomic<std::int32_t>::is_always_lock_free);
 
-extern "C" void OnInterrupt(int) { g_interrupted.store(true); }
+extern "C" void OnInterrupt(int) {
+  g_interrupted.store(true);
+  if (std::atomic<std::int32_t>* state = g_runState.load()) state->store(RUN_STATE_STOP);
+}
 
 void CatchInterrupt(struct sigaction* previous) {
   struct sigaction action {};
@@ -208,6 +216,8 @@ void Run(SplitCommand& command, std::FILE* err) {
   job.notifyWindow = &notifier;
   job.targetFolderUsed = &command.summary.targetFolderUsed;
   std::unique_ptr<CThreadSplitPST> thread = StartSplit(job);
+  const std::shared_ptr<std::atomic<std::int32_t>> runState = thread->SharedStopState();
+  g_runState.store(runState.get());
 
   QTimer interruptPoll;
   QObject::connect(&interruptPoll, &QTimer::timeout, [&] {
@@ -216,6 +226,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   interruptPoll.start(50);
   loop.exec();
   interruptPoll.stop();
+  g_runState.store(nullptr);
   command.summary.stopped = thread->GetStopState() == RUN_STATE_STOP;
   command.outcome = thread->GetRunOutcome();
   command.summary.notInAnyTarget = command.outcome.notInAnyTarget;

@@ -32,6 +32,8 @@ class CThreadSplitPST : public QThread {
   // of this object, also after the dialog has gone.
   void SetStopState(std::int32_t state);
   std::int32_t GetStopState() const;
+  // The state itself, for a front end that sets it from a signal handler.
+  std::shared_ptr<std::atomic<std::int32_t>> SharedStopState() const { return m_runState; }
   // What the run's end reported besides its rows; read it after
   // kSplitFinishedEvent.
   SplitRunOutcome GetRunOutcome() const;
