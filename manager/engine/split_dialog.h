@@ -101,6 +101,8 @@ class CDlgSplitThread : public QObject {
   // Copies `document` into the target's current folder (with one copy per
   // target, files the copy made earlier): true when it stands.
   bool CopyDocument(const LNDocument& document);
+  bool HasCopyInTarget(const LNDocument& document) const;
+  // Copies an opened (or, when it is read here, unopened) source document.
   bool CopyNewDocument(const LNDocument& document, PendingCopy& pending);
   void NoteCopied(const PendingCopy& copy);
   // A commit point of the current target.

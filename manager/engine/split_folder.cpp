@@ -75,7 +75,9 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
     LNDocument document;
     if (!entry.IsNull()) {
       NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
-      if (!document.IsNull() && !NotesGuard(dropped, [&] { return document.Open(0); }))
+      // A document whose copy the target holds already is not read again.
+      if (!document.IsNull() && !HasCopyInTarget(document) &&
+          !NotesGuard(dropped, [&] { return document.Open(0); }))
         document = LNDocument();
     }
     // A document the source cannot give is a failure; "filtered" is only
@@ -118,6 +120,10 @@ bool CDlgSplitThread::CopyDocument(const LNDocument& document) {
   if (!ok) return false;
   NoteCopied(pending);
   return true;
+}
+
+bool CDlgSplitThread::HasCopyInTarget(const LNDocument& document) const {
+  return m_job.options->oneCopy && copiesInTarget_.count(document.GetNoteID()) > 0;
 }
 
 bool CDlgSplitThread::CopyNewDocument(const LNDocument& document, PendingCopy& pending) {
