@@ -2,6 +2,7 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "notes_fixture.h"
 #include "test_databases.h"
+#include "tools/mailgenerator.h"
 #include "tree_dump.h"
 
 #include <QFile>
@@ -40,6 +41,7 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                    UserFolder("Shared"),
                    UserFolder("Shared\\Old"),
                    UserFolder("Odd\\Style", 2),  // skipped by the folder list, shown by the view list
+                   UserFolder("Plans\\Q1", 1),   // style 1 is a folder of the list too
                    SystemView("($All)"),
                    SystemView("($Alarms)"),
                    UserView("Reports\\Monthly"),  // a view name with levels stays one item
@@ -51,6 +53,8 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                                                   "1|($Calendar)|1|0",      //
                                                   "1|($Inbox)|3|0",         //
                                                   "1|Folders|13|12",        //
+                                                  "2|Plans|13|12",          //
+                                                  "3|Q1|13|0",              //
                                                   "2|Projects|13|12",       //
                                                   "3|2020|13|0",            //
                                                   "2|Projects|13|0",        //
@@ -60,13 +64,32 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                                                   "1|Reports\\Monthly|13|0"));
   EXPECT_THAT(manager_.m_listAdded,
               ElementsAre("($Inbox)", "($Calendar)", "($Hidden)", "Projects\\2020", "Projects", "Shared",
-                          "Shared\\Old", "Odd\\Style", "($All)", "($Alarms)", "Reports\\Monthly"));
+                          "Shared\\Old", "Plans\\Q1", "Odd\\Style", "($All)", "($Alarms)", "Reports\\Monthly"));
   const TreeItem root = tree.GetRoot();
   const TreeItem folders = FindChildItem(tree, root, "Folders");
   EXPECT_TRUE(tree.IsExpanded(root));
   EXPECT_TRUE(tree.IsExpanded(folders));
   EXPECT_TRUE(tree.IsExpanded(FindChildItem(tree, folders, "Projects")));
   EXPECT_TRUE(manager_.m_database.IsOpen());  // stays open after the fill
+}
+
+// A generated mail file: each of its system folders shows the picture the
+// system-name table gives it.
+TEST_F(FillFolderTree, SystemFoldersOfAMailFile) {
+  MailGeneratorOptions options;
+  options.documents = 20;
+  options.attachmentBytes = 0;
+  QString error;
+  ASSERT_TRUE(GenerateMailDatabase(Session(), options, Path("mail.nsf"), &error)) << error.toStdString();
+  CMemoryFolderTree tree;
+  Fill("mail.nsf", tree);
+  const std::pair<const char*, int> pictures[] = {{"($Inbox)", 3}, {"($Drafts)", 2}, {"($Sent)", 7},
+                                                  {"($Trash)", 50}, {"($ToDo)", 8}, {"($JunkMail)", 16}};
+  for (const auto& [name, image] : pictures) {
+    const TreeItem item = FindChildItem(tree, tree.GetRoot(), name);
+    ASSERT_NE(item, TREEITEM_NULL) << name;
+    EXPECT_EQ(tree.GetImage(item), image) << name;
+  }
 }
 
 // Views that the view list does not offer are made while the view list is
