@@ -164,39 +164,39 @@ TEST_F(LcppnFileTest, OpeningAndReadingNeverWrite) {
   ASSERT_EQ(ReadFileBytes(Path("large-pages.nsf")).substr(16, 2), std::string("\x00\x01", 2));
 
   for (const char* name : {"sample.nsf", "large-pages.nsf"}) {
-  SCOPED_TRACE(name);
-  const std::string path = Path(name);
-  const std::string before = ReadFileBytes(path);
-  const std::int64_t mtime = ModifiedNs(path);
+    SCOPED_TRACE(name);
+    const std::string path = Path(name);
+    const std::string before = ReadFileBytes(path);
+    const std::int64_t mtime = ModifiedNs(path);
 
-  LNDatabase db = OpenDb(name);
-  LNDatabase second = OpenDb(name);
-  EXPECT_EQ(db.GetTitle(), LNString("Sample"));
-  std::vector<LNAclEntry> acl;
-  EXPECT_EQ(db.GetAcl(&acl), LNNOERROR);
-  LNViewFolderArray views;
-  ASSERT_EQ(db.GetViews(&views), LNNOERROR);
-  LNViewFolder inbox = views[0];
-  ASSERT_EQ(inbox.Open(), LNNOERROR);
-  LNVFEntry entry;
-  int seen = 0;
-  for (LNSTATUS s = inbox.Goto(LNVFNAVIGATE_FIRST, &entry); s == LNNOERROR; s = inbox.Goto(LNVFNAVIGATE_NEXT, &entry)) {
-    LNDocument doc;
-    ASSERT_EQ(entry.GetDocument(&doc), LNNOERROR);
-    ASSERT_EQ(doc.Open(), LNNOERROR);
-    std::vector<LNString> folders;
-    EXPECT_EQ(second.GetFoldersOfDocument(doc.GetNoteID(), &folders), LNNOERROR);
-    ASSERT_EQ(doc.Close(), LNNOERROR);
-    ++seen;
-  }
-  EXPECT_EQ(seen, 40);
-  ASSERT_EQ(inbox.Close(), LNNOERROR);
-  ASSERT_EQ(db.Close(), LNNOERROR);
-  ASSERT_EQ(second.Close(), LNNOERROR);
+    LNDatabase db = OpenDb(name);
+    LNDatabase second = OpenDb(name);
+    EXPECT_EQ(db.GetTitle(), LNString("Sample"));
+    std::vector<LNAclEntry> acl;
+    EXPECT_EQ(db.GetAcl(&acl), LNNOERROR);
+    LNViewFolderArray views;
+    ASSERT_EQ(db.GetViews(&views), LNNOERROR);
+    LNViewFolder inbox = views[0];
+    ASSERT_EQ(inbox.Open(), LNNOERROR);
+    LNVFEntry entry;
+    int seen = 0;
+    for (LNSTATUS s = inbox.Goto(LNVFNAVIGATE_FIRST, &entry); s == LNNOERROR; s = inbox.Goto(LNVFNAVIGATE_NEXT, &entry)) {
+      LNDocument doc;
+      ASSERT_EQ(entry.GetDocument(&doc), LNNOERROR);
+      ASSERT_EQ(doc.Open(), LNNOERROR);
+      std::vector<LNString> folders;
+      EXPECT_EQ(second.GetFoldersOfDocument(doc.GetNoteID(), &folders), LNNOERROR);
+      ASSERT_EQ(doc.Close(), LNNOERROR);
+      ++seen;
+    }
+    EXPECT_EQ(seen, 40);
+    ASSERT_EQ(inbox.Close(), LNNOERROR);
+    ASSERT_EQ(db.Close(), LNNOERROR);
+    ASSERT_EQ(second.Close(), LNNOERROR);
 
-  EXPECT_TRUE(ReadFileBytes(path) == before) << "file changed";
-  EXPECT_EQ(ModifiedNs(path), mtime);
-  EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    EXPECT_TRUE(ReadFileBytes(path) == before) << "file changed";
+    EXPECT_EQ(ModifiedNs(path), mtime);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
   }
 }
 
