@@ -42,6 +42,8 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                    UserFolder("Shared\\Old"),
                    UserFolder("Odd\\Style", 2),  // skipped by the folder list, shown by the view list
                    UserFolder("Plans\\Q1", 1),   // style 1 is a folder of the list too
+                   UserFolder("Twice\xFE"),      // two names the layer reads as one text:
+                   UserFolder("Twice\xFF"),      // the second one meets it taken
                    SystemView("($All)"),
                    SystemView("($Alarms)"),
                    UserView("Reports\\Monthly"),  // a view name with levels stays one item
@@ -60,11 +62,13 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                                                   "2|Projects|13|0",        //
                                                   "2|Shared|13|0",          //
                                                   "3|Old|13|0",             //
+                                                  "2|Twice\xEF\xBF\xBD|13|0", //
                                                   "1|Odd\\Style|13|0",      //
                                                   "1|Reports\\Monthly|13|0"));
   EXPECT_THAT(manager_.m_listAdded,
               ElementsAre("($Inbox)", "($Calendar)", "($Hidden)", "Projects\\2020", "Projects", "Shared",
-                          "Shared\\Old", "Plans\\Q1", "Odd\\Style", "($All)", "($Alarms)", "Reports\\Monthly"));
+                          "Shared\\Old", "Plans\\Q1", u"Twice\uFFFD", "Odd\\Style", "($All)", "($Alarms)",
+                          "Reports\\Monthly"));
   const TreeItem root = tree.GetRoot();
   const TreeItem folders = FindChildItem(tree, root, "Folders");
   EXPECT_TRUE(tree.IsExpanded(root));
