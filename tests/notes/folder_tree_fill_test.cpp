@@ -84,11 +84,13 @@ TEST_F(FillFolderTree, SystemFoldersOfAMailFile) {
   options.documents = 20;
   options.attachmentBytes = 0;
   QString error;
-  ASSERT_TRUE(GenerateMailDatabase(Session(), options, Path("mail.nsf"), &error)) << error.toStdString();
+  ASSERT_TRUE(GenerateMailDatabase(Session(), options, Path("mail.nsf"), &error))
+      << error.toStdString();
   CMemoryFolderTree tree;
   Fill("mail.nsf", tree);
-  const std::pair<const char*, int> pictures[] = {{"($Inbox)", 3}, {"($Drafts)", 2}, {"($Sent)", 7},
-                                                  {"($Trash)", 50}, {"($ToDo)", 8}, {"($JunkMail)", 16}};
+  const std::pair<const char*, int> pictures[] = {{"($Inbox)", 3}, {"($Drafts)", 2},
+                                                  {"($Sent)", 7},   {"($Trash)", 50},
+                                                  {"($ToDo)", 8},   {"($JunkMail)", 16}};
   for (const auto& [name, image] : pictures) {
     const TreeItem item = FindChildItem(tree, tree.GetRoot(), name);
     ASSERT_NE(item, TREEITEM_NULL) << name;
