@@ -163,6 +163,7 @@ bool SplitHarness::Run() {
     // The split thread let go of the dialog before its destructor posted this.
     dialogGoneAtNotify = thread != nullptr && thread->GetSplitDialog() == nullptr;
     logAtNotify = log.Entries();
+    if (thread != nullptr) outcome = thread->GetRunOutcome();
   });
   ST_SPLIT_JOB job;
   job.source = &source_;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "manager/engine/split_job.h"
+#include "manager/engine/split_outcome.h"
 #include "manager/engine/status_grid_model.h"
 #include "manager/engine/status_rows.h"
 
@@ -115,6 +116,7 @@ class SplitHarness {
   int notifications = 0;              // end events at the notify object
   bool dialogGoneAtNotify = false;    // the split thread no longer held its dialog at the first
   QStringList logAtNotify;            // what had happened by then
+  SplitRunOutcome outcome;            // as the engine reported it with its end
 
  private:
   CVelmoraNSFFileManager& source_;

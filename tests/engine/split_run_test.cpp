@@ -5,14 +5,17 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
+#include "tests/engine/write_failure.h"
 #include "tests/notes/notes_fixture.h"
 #include "tests/support/build_database.h"
 #include "tools/nsfinspect.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -346,6 +349,76 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
   EXPECT_EQ(Contents(Target("mail.nsf")), (QStringList{"c1@F3", "c2@F3"}));
   const QStringList folders = Folders(Target("mail.nsf"));
   EXPECT_TRUE(folders.contains("Ghost") && folders.contains("Bare")) << folders.join(", ").toStdString();
+}
+
+// A document the source cannot give, or the target cannot take, is failed:
+// never filtered, never copied. The source is damaged, or the target's disk
+// refuses one write, while F2 is copied.
+TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
+  WriteFailure writes;
+  const QString source = Path("mail.nsf");
+  const auto overwrite = [&] {
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // in place, as another program writes it
+    file.write(QByteArray(static_cast<int>(file.size()), '\x5A'));
+  };
+  const auto truncate = [&] { ASSERT_TRUE(QFile::resize(source, 0)); };
+  const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(Target("mail.nsf"))); };
+  const struct {
+    const char* name;
+    int column;  // the cell of F2 whose write brings the damage
+    int value;   // ... and its value
+    std::function<void()> damage;
+    RowSeen f2;
+    RowSeen f3;
+    QStringList contents;
+  } cases[] = {
+      {"source overwritten",
+       STATUS_COL_ITEM_COUNT,
+       4,
+       overwrite,
+       {Target("mail.nsf"), "F2", 4, 0, 0, 4, kCompleted},
+       {Target("mail.nsf"), "F3", 0, 0, 0, 0, kCompleted},
+       {"a1@F1", "a2@F1", "a3@F1"}},
+      {"source truncated",
+       STATUS_COL_ITEM_COUNT,
+       4,
+       truncate,
+       {Target("mail.nsf"), "F2", 4, 0, 0, 4, kCompleted},
+       {Target("mail.nsf"), "F3", 0, 0, 0, 0, kCompleted},
+       {"a1@F1", "a2@F1", "a3@F1"}},
+      {"second copy of F2 not written",
+       STATUS_COL_PROCESSED,
+       1,
+       refuseAWrite,
+       {Target("mail.nsf"), "F2", 4, 3, 0, 1, kCompleted},
+       Row("mail.nsf", "F3", 2, 2, kCompleted),
+       {"a1@F1", "a2@F1", "a3@F1", "b1@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
+  };
+  Add("F1", true);
+  Add("F2", true);
+  Add("F3", true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    source_.CloseDatabase();
+    QFile::remove(source);
+    QDir(Path("out")).removeRecursively();
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kMail, source));
+    QString error;
+    ASSERT_TRUE(source_.OpenDatabase(source, error)) << error.toStdString();
+
+    SplitHarness run(source_, tree_, options_);
+    run.grid.onSet = [&](StatusRow row, int cell, const QVariant& value) {
+      if (cell == c.column && value.toInt() == c.value &&
+          run.grid.GetCellValue(row, STATUS_COL_FOLDER_NAME).toString() == "F2")
+        c.damage();
+    };
+    RunSplit(run);
+
+    EXPECT_THAT(run.grid.Rows(), ElementsAre(Row("mail.nsf", "F1", 3, 3, kCompleted), c.f2, c.f3));
+    EXPECT_EQ(run.outcome.failedItems, c.f2.failed);
+    EXPECT_EQ(Contents(Target("mail.nsf")), c.contents);
+  }
 }
 
 TEST_F(SplitRunTest, MissingSampleIsShownAndNothingIsCreated) {
