@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using ::testing::ElementsAreArray;
 
@@ -433,6 +435,47 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
   EXPECT_LT(rows.back().processed, rows.back().itemCount);
   EXPECT_EQ(DocumentCount(target), processed);
   EXPECT_TRUE(ReadAll(big) == bigBytes);
+}
+
+// Ctrl+C in the first moments, before the run: while the source is still
+// being opened (another program's lock on it keeps the open waiting), the
+// program ends as stopped and makes nothing.
+TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
+  const QString source = QFileInfo(Path("mail.nsf")).canonicalFilePath();
+  const int lockFd = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(lockFd, 0);
+  struct flock pending {};  // a writer's lock on the byte a reader must lock first
+  pending.l_type = F_WRLCK;
+  pending.l_whence = SEEK_SET;
+  pending.l_start = 0x40000000;
+  pending.l_len = 1;
+  ASSERT_EQ(::fcntl(lockFd, F_SETLK, &pending), 0);
+
+  QProcess process;
+  process.start(QStringLiteral(QUENDRA_SPLIT),
+                {source, Path("out"), "--by", "single", "--json", Path("run.json")});
+  ASSERT_TRUE(process.waitForStarted());
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(process.processId()));
+  const auto opened = [&] {
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+      if (QFile::symLinkTarget(fds.filePath(fd)) == source) return true;
+    return false;
+  };
+  // The open waits for the lock up to ten seconds.
+  const QDeadlineTimer deadline(8000);
+  while (!opened() && !deadline.hasExpired()) {
+    if (process.waitForFinished(1)) break;
+  }
+  ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+  ASSERT_FALSE(deadline.hasExpired()) << "the source was not opened in time";
+  ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+  ::close(lockFd);
+
+  ASSERT_TRUE(process.waitForFinished(120000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("out")));
+  EXPECT_FALSE(QFileInfo::exists(Path("run.json")));
 }
 
 }  // namespace

@@ -363,7 +363,12 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
     file.write(QByteArray(static_cast<int>(file.size()), '\x5A'));
   };
   const auto truncate = [&] { ASSERT_TRUE(QFile::resize(source, 0)); };
-  const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(Target("mail.nsf"))); };
+  const QString target = Target("mail.nsf");
+  const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(target)); };
+  // Once the source is damaged, F2's documents fail and F3 cannot be found.
+  const RowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
+  const RowSeen f3Unread{target, "F3", 0, 0, 0, 0, kCompleted};
+  const QStringList onlyF1{"a1@F1", "a2@F1", "a3@F1"};
   const struct {
     const char* name;
     int column;  // the cell of F2 whose write brings the damage
@@ -373,27 +378,15 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
     RowSeen f3;
     QStringList contents;
   } cases[] = {
-      {"source overwritten",
-       STATUS_COL_ITEM_COUNT,
-       4,
-       overwrite,
-       {Target("mail.nsf"), "F2", 4, 0, 0, 4, kCompleted},
-       {Target("mail.nsf"), "F3", 0, 0, 0, 0, kCompleted},
-       {"a1@F1", "a2@F1", "a3@F1"}},
-      {"source truncated",
-       STATUS_COL_ITEM_COUNT,
-       4,
-       truncate,
-       {Target("mail.nsf"), "F2", 4, 0, 0, 4, kCompleted},
-       {Target("mail.nsf"), "F3", 0, 0, 0, 0, kCompleted},
-       {"a1@F1", "a2@F1", "a3@F1"}},
+      {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Unread, onlyF1},
+      {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Unread, f3Unread, onlyF1},
       {"second copy of F2 not written",
        STATUS_COL_PROCESSED,
        1,
        refuseAWrite,
-       {Target("mail.nsf"), "F2", 4, 3, 0, 1, kCompleted},
+       {target, "F2", 4, 3, 0, 1, kCompleted},
        Row("mail.nsf", "F3", 2, 2, kCompleted),
-       {"a1@F1", "a2@F1", "a3@F1", "b1@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
+       onlyF1 + QStringList{"b1@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
   };
   Add("F1", true);
   Add("F2", true);
