@@ -10,6 +10,7 @@
 #include "manager/engine/split_options.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
@@ -125,7 +126,7 @@ int main(int argc, char* argv[]) {
   frame.Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
   Settle(frame, 1);
   CDlgOperationPage& operation = *sheet.OperationPage();
-  WaitFor([&] { return operation.IsFilled() && sheet.isEnabled(); });
+  WaitFor([&] { return operation.FolderTree()->topLevelItemCount() > 0 && sheet.isEnabled(); });
   dialogs.QueuePath(target);
   operation.BrowseButton()->click();
   dialogs.QueueModal([](QDialog& dialog) {
