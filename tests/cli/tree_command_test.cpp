@@ -1,6 +1,6 @@
 // quendra-split --tree run as a process on databases made by the test.
 #include "manager/notes/notes_session.h"
-#include "tests/notes/notes_fixture.h"
+#include "tests/support/notes_fixture.h"
 #include "tests/notes/test_databases.h"
 #include "tests/support/program_run.h"
 

@@ -5,7 +5,7 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
-#include "tests/notes/notes_fixture.h"
+#include "tests/support/notes_fixture.h"
 #include "tests/support/build_database.h"
 #include "tools/nsfinspect.h"
 
@@ -121,7 +121,7 @@ class SplitRunTest : public NotesTest {
     for (const NsfViewInfo& view : info.views) names.append(QString::fromStdString(view.design.name));
     return names;
   }
-  RowSeen Row(const QString& target, const QString& folder, int count, int processed, const QString& status) const {
+  StatusRowSeen Row(const QString& target, const QString& folder, int count, int processed, const QString& status) const {
     return {Target(target), folder, count, processed, 0, 0, status};
   }
 
@@ -199,7 +199,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     options_.operation = c.operation;
     SplitHarness run(source_, tree_, options_);
     bool asked = false;
-    std::vector<RowSeen> rowsAtAnswer;
+    QList<StatusRowSeen> rowsAtAnswer;
     auto ask = [&] {
       if (asked) return;
       asked = true;
@@ -224,7 +224,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     RunSplit(run);
 
     const bool multiple = c.operation == SPLIT_FOLDERS_MULTIPLE;
-    std::vector<RowSeen> expected;
+    QList<StatusRowSeen> expected;
     for (std::size_t i = 0; i < c.processed.size(); ++i) {
       const QString folder = QString::fromLatin1(c.processed[i].first);
       const bool last = i + 1 == c.processed.size();

@@ -1,6 +1,6 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "notes_fixture.h"
+#include "tests/support/notes_fixture.h"
 #include "test_databases.h"
 #include "tree_dump.h"
 

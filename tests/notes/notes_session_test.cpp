@@ -3,7 +3,7 @@
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "notes_fixture.h"
+#include "tests/support/notes_fixture.h"
 #include "test_databases.h"
 #include "tree_dump.h"
 
