@@ -7,8 +7,11 @@
 #include "manager/app/mainframe.h"
 #include "manager/app/tollickapp.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/engine/split_options.h"
 #include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcepage.h"
+#include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
 #include "platform/kit/qtdialogs.h"
 #include "platform/kit/scripteddialogs.h"
@@ -16,9 +19,13 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -45,6 +52,30 @@ void Settle(CMainFrame& frame, int page) {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+template <typename Condition>
+void WaitFor(Condition done, int timeoutMs = 10000) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired() && !done()) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  QCoreApplication::processEvents();
+}
+
+// A mail file made by quendra-nsf, which is built beside this program.
+bool GenerateMailFile(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QProcess generate;
+  generate.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quendra-nsf"),
+                 {QStringLiteral("generate"), path, QStringLiteral("--docs"), QStringLiteral("1200"),
+                  QStringLiteral("--folders"), QStringLiteral("4"), QStringLiteral("--seed"),
+                  QStringLiteral("7")});
+  const bool made = generate.waitForFinished(60000) && generate.exitStatus() == QProcess::NormalExit &&
+                    generate.exitCode() == 0;
+  if (!made) std::fprintf(stderr, "cannot generate %s\n", qPrintable(path));
+  return made;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,36 +99,58 @@ int main(int argc, char* argv[]) {
   QCoreApplication::postEvent(&frame, new QEvent(CMainFrame::kStartupMessage));
   Settle(frame, 0);
 
-  // A few files to choose and to find: the first page shows one chosen with its size.
+  // A generated mail file to split and two more for the search to find.
   QTemporaryDir files;
-  const QStringList names{"Mail/mail.nsf", "Mail/Archive/Archive 2019.NSF",
-                          "Mail/Archive/Archive 2020.nsf"};
-  for (int i = 0; i < names.size(); ++i) {
-    const QString path = files.filePath(names[i]);
+  const QString mail = files.filePath(QStringLiteral("Mail/mail.nsf"));
+  const QStringList others{"Mail/Archive/Archive 2019.NSF", "Mail/Archive/Archive 2020.nsf"};
+  for (int i = 0; i < others.size(); ++i) {
+    const QString path = files.filePath(others[i]);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1536 * (i + 1) * 1024, '\0'));
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1536 * (i + 2) * 1024, '\0'));
   }
-  CDlgSourcePage* source = frame.Wizard()->SourcePage();
-  dialogs.QueuePath(files.filePath(names[0]));
-  source->OnBrowse();
-  const QDeadlineTimer sizeShown(5000);
-  while (!sizeShown.hasExpired() && !(source->IsSizeShown() && frame.isEnabled() &&
-                                      frame.Wizard()->isEnabled())) {
-    QCoreApplication::processEvents();
-    QThread::msleep(10);
-  }
+  if (!GenerateMailFile(mail)) return 1;
 
   bool ok = true;
-  const char* pages[] = {"main-source.png", "main-operation.png", "main-status.png"};
-  for (int page = 0; page < CVSMainSheet::kPageCount; ++page) {
-    frame.Wizard()->SetCurPage(page);
-    frame.Wizard()->ShowCurrentPage(false);
-    Settle(frame, page);
-    ok = Save(frame, QString::fromLatin1(pages[page])) && ok;
-  }
-  frame.Wizard()->SetCurPage(0);
-  frame.Wizard()->ShowCurrentPage(false);
+  CVSMainSheet& sheet = *frame.Wizard();
+  CDlgSourcePage* source = sheet.SourcePage();
+  dialogs.QueuePath(mail);
+  source->OnBrowse();
+  WaitFor([&] { return source->IsSizeShown() && frame.isEnabled() && sheet.isEnabled(); });
+  ok = Save(frame, QStringLiteral("main-source.png")) && ok;
+
+  // The operation page with its filled tree, a target folder and a year range.
+  const QString target = files.filePath(QStringLiteral("Split"));
+  QDir().mkpath(target);
+  frame.Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  Settle(frame, 1);
+  CDlgOperationPage& operation = *sheet.OperationPage();
+  WaitFor([&] { return operation.IsFilled() && sheet.isEnabled(); });
+  dialogs.QueuePath(target);
+  operation.BrowseButton()->click();
+  dialogs.QueueModal([](QDialog& dialog) {
+    auto& years = static_cast<CDlgYearRange&>(dialog);
+    years.FromList()->setCurrentText(QStringLiteral("2019"));
+    years.ToList()->setCurrentText(QStringLiteral("2020"));
+    years.OnAdd();
+    years.FromList()->setCurrentText(QStringLiteral("2021"));
+    years.ToList()->setCurrentText(QStringLiteral("2024"));
+    years.OnAdd();
+    years.accept();
+    return years.result();
+  });
+  operation.ModeButton(SPLIT_BY_YEAR)->click();
+  Settle(frame, 1);
+  ok = Save(frame, QStringLiteral("main-operation.png")) && ok;
+
+  // The status page at the end of that run.
+  frame.Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  Settle(frame, 2);
+  WaitFor([&] { return !sheet.IsSplitRunning(); }, 60000);
+  Settle(frame, 2);
+  ok = Save(frame, QStringLiteral("main-status.png")) && ok;
+  sheet.SetCurPage(0);
+  sheet.ShowCurrentPage(false);
   Settle(frame, 0);
 
   const auto shoot = [&ok](const char* name) {

@@ -1,5 +1,6 @@
 #include "manager/wizard/html_report_export.h"
 
+#include "manager/engine/output_path_check.h"
 #include "manager/engine/report_export.h"
 #include "manager/notes/messages.h"
 #include "platform/kit/dialogs.h"
@@ -9,6 +10,11 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
   const QString chosen = dialogs.SaveFile(owner, QString(), QString(), kReportFileFilter);
   if (chosen.isEmpty()) return false;
   const QString path = AddHtmlExtension(chosen);
+  QString refused;
+  if (!CheckReportOutputPath(path, header.sourcePath, header.targetFolder, refused)) {
+    dialogs.Message(owner, refused);
+    return false;
+  }
   if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder,
                          header.operationText)) {
     return false;

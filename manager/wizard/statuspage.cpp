@@ -1,6 +1,7 @@
 #include "manager/wizard/statuspage.h"
 
 #include "manager/engine/split_options.h"
+#include "manager/engine/split_outcome.h"
 #include "manager/engine/split_start.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/messages.h"
@@ -61,11 +62,11 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   const QString sourceLabel = QStringLiteral("NSF File Name:");
   const QString targetLabel = QStringLiteral("Target Folder:");
   const QString operationLabel = QStringLiteral("Operation Type:");
-  MakeLabel(sourceLabel, Du(7, 7, 60, 8), this);
+  MakeLabel(sourceLabel, Du(7, 7, 64, 8), this);
   m_pSourceText = MakeValue(sourceLabel, "sourceText", Du(70, 7, 270, 8), this);
-  MakeLabel(targetLabel, Du(7, 19, 60, 8), this);
+  MakeLabel(targetLabel, Du(7, 19, 64, 8), this);
   m_pTargetText = MakeValue(targetLabel, "targetText", Du(70, 19, 270, 8), this);
-  MakeLabel(operationLabel, Du(7, 31, 60, 8), this);
+  MakeLabel(operationLabel, Du(7, 31, 64, 8), this);
   m_pOperationText = MakeValue(operationLabel, "operationText", Du(70, 31, 270, 8), this);
 
   m_pGrid = new CReportGrid(QStringLiteral("Status"), this);
@@ -154,6 +155,8 @@ void CDlgStatusPage::StartSplit() {
   job.statusGrid = m_pFrontEnd.get();
   job.messages = m_pFrontEnd.get();
   job.notifyWindow = this;
+  m_strTargetFolderUsed.clear();
+  job.targetFolderUsed = &m_strTargetFolderUsed;
   m_pFrontEnd->Begin();
   m_run.thread = ::StartSplit(job);
 }
@@ -176,10 +179,21 @@ void CDlgStatusPage::OnSplitFinished() {
   if (m_run.thread == nullptr) return;
   m_pFrontEnd->End();
   m_pExport->setEnabled(true);
+  const SplitRunOutcome outcome = m_run.thread->GetRunOutcome();
   m_run.thread.reset();  // its loop has ended: this only waits for the last moment
   if (m_pSplit == &m_run) SetRunningSplit(nullptr);
-  Sheet()->Dialogs().Message(this, m_nStopState == RUN_STATE_STOP ? QString(kMsgStopped)
-                                                                  : QString(kMsgCompleted));
+  if (!m_strTargetFolderUsed.isEmpty()) {
+    m_pStatusText->setText(
+        QString(kMsgTargetFolderRenamed).arg(Sheet()->Options()->targetFolder, m_strTargetFolderUsed));
+  }
+  // A run that could not make its first target has said so already and copied nothing.
+  if (!outcome.firstTargetFailed) {
+    const bool stopped = m_nStopState == RUN_STATE_STOP;
+    QString message = SplitEndMessage(stopped, outcome);
+    // A stopped run leaves documents behind by choice: its message stays as it was.
+    if (!stopped && outcome.notInAnyTarget > 0) message += u'\n' + NotInAnyTargetText(outcome);
+    Sheet()->Dialogs().Message(this, message);
+  }
   m_nStopState = RUN_STATE_RUNNING;
 }
 

@@ -98,6 +98,7 @@ class CDlgStatusPage : public CDlgCustum {
   CSplitThreadRun m_run;
   ISplitRun* m_pSplit = nullptr;
   IFolderTree* m_pFolderTree = nullptr;
+  QString m_strTargetFolderUsed;  // set by the run when the target folder had to be renamed
   std::int32_t m_nStopState = 0;
   bool m_bInitialized = false;
 };

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,7 +59,11 @@ void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString
   CDlgOperationPage& operationPage = *sheet.OperationPage();
   dialogs.QueuePath(target);
   QTest::mouseClick(operationPage.BrowseButton(), Qt::LeftButton);
-  if (operation == SPLIT_BY_DATE) {
+  if (operation == SPLIT_BY_SIZE) {
+    QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+    operationPage.SizeEdit()->setText(QStringLiteral("100"));
+    operationPage.UnitList()->setCurrentText(QStringLiteral("MB"));
+  } else if (operation == SPLIT_BY_DATE) {
     dialogs.QueueModal([](QDialog& dialog) {
       auto& dates = static_cast<CDlgDateRange&>(dialog);
       dates.FromPicker()->setDate(QDate(2016, 5, 1));
@@ -77,7 +82,8 @@ void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString
       return years.result();
     });
   }
-  QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+  if (operation != SPLIT_BY_SIZE)
+    QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
   dialogs.ClearRequests();
   NextToStatusPage(shell);
 }
@@ -98,11 +104,16 @@ class TestStatusPage : public QObject {
   void wholeRoadThroughThePages();
   void exportNamesAndAnswers_data();
   void exportNamesAndAnswers();
+  void endSaysWhatTheRunLeftUndone_data();
+  void endSaysWhatTheRunLeftUndone();
+  void exportNeverWritesOverADatabase_data();
+  void exportNeverWritesOverADatabase();
 
  private:
   QTemporaryDir dir_;
   QString mail_;       // 300 documents
   QString bigMail_;    // 3000 documents: long enough to be stopped on the way
+  QString sizedMail_;  // over 100 MB, the smallest source a size split accepts
 };
 
 void TestStatusPage::initTestCase() {
@@ -111,6 +122,8 @@ void TestStatusPage::initTestCase() {
   bigMail_ = dir_.filePath("big.nsf");
   QVERIFY(GenerateMailFile(mail_, 300));
   QVERIFY(GenerateMailFile(bigMail_, 3000));
+  sizedMail_ = dir_.filePath("sized.nsf");
+  QVERIFY(GenerateMailFile(sizedMail_, 800, 500000));
 }
 
 void TestStatusPage::runMatchesQuendraSplit_data() {
@@ -163,7 +176,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(page.OperationText()->text(), OperationText(operation));
 
   QVERIFY(WaitForSplitEnd(shell));
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).last(), kCompletedMessage);
+  const QString endMessage = shell.Dialogs().Texts(DialogRequest::Message).last();
   QVERIFY(page.ExportButton()->isEnabled());
   QVERIFY(sheet.BackButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
@@ -202,6 +215,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   const ProgramRun cli = RunQuendraSplit(mail_, target, choice, json, cliReport);
   QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
   QCOMPARE(rows, JsonRowsOf(json));
+  QCOMPARE(endMessage, CompletedMessageFor(json));
   QCOMPARE(WithoutTitle(windowReport), WithoutTitle(cliReport));
 }
 
@@ -290,8 +304,7 @@ void TestStatusPage::stopQuestion() {
 void TestStatusPage::wholeRoadThroughThePages_data() {
   QTest::addColumn<int>("operation");
   QTest::addColumn<QStringList>("choice");
-  // A size split needs a source of 100 MB at least on the page: quendra-split and the status
-  // page's own test cover it.
+  QTest::newRow("size") << 0 << QStringList{"--by", "size", "--limit", "100MB"};
   QTest::newRow("date") << 1 << QStringList{"--by", "date", "--range", "2016-05-01:2018-02-28"};
   QTest::newRow("year") << 2 << QStringList{"--by", "year", "--range", "2019:2022"};
   QTest::newRow("single") << 3 << QStringList{"--by", "single"};
@@ -308,11 +321,12 @@ void TestStatusPage::wholeRoadThroughThePages() {
   CVSMainSheet& sheet = shell.Sheet();
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
 
-  DriveToStatusPage(shell, mail_, target, operation);
+  const QString& source = operation == SPLIT_BY_SIZE ? sizedMail_ : mail_;
+  DriveToStatusPage(shell, source, target, operation);
   QVERIFY(!QTest::currentTestFailed());
   QVERIFY2(sheet.IsSplitRunning(), qPrintable(dialogs.Texts(DialogRequest::Message).join('|')));
   QVERIFY(WaitForSplitEnd(shell));
-  QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{kCompletedMessage});
+  const QStringList messages = dialogs.Texts(DialogRequest::Message);
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
   for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
@@ -320,9 +334,10 @@ void TestStatusPage::wholeRoadThroughThePages() {
   MoveFilesAway(target, target + "-window");
   const QString json = dir_.filePath(QStringLiteral("road-%1.json").arg(operation));
   const ProgramRun cli =
-      RunQuendraSplit(mail_, target, choice, json, dir_.filePath(QStringLiteral("road-%1.html").arg(operation)));
+      RunQuendraSplit(source, target, choice, json, dir_.filePath(QStringLiteral("road-%1.html").arg(operation)));
   QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
   QCOMPARE(rows, JsonRowsOf(json));
+  QCOMPARE(messages, QStringList{CompletedMessageFor(json)});
 }
 
 void TestStatusPage::exportNamesAndAnswers_data() {
@@ -372,6 +387,109 @@ void TestStatusPage::exportNamesAndAnswers() {
   if (open) {
     QCOMPARE(requests.at(2).kind, DialogRequest::OpenWithDesktop);
     QCOMPARE(requests.at(2).text, path);
+  }
+}
+
+void TestStatusPage::endSaysWhatTheRunLeftUndone_data() {
+  QTest::addColumn<QString>("targetName");  // in the test folder
+  QTest::addColumn<bool>("targetIsFile");
+  QTest::addColumn<QString>("usedName");    // empty: the target folder kept its name
+  QTest::newRow("target folder renamed") << "t:1" << false << "t1";
+  QTest::newRow("no target file can be made") << "plain-file" << true << "";
+}
+
+// A run that could not do all it was asked says so: never "Process completed successfully."
+// when target files were not made, and the target folder actually used is named.
+void TestStatusPage::endSaysWhatTheRunLeftUndone() {
+  QFETCH(QString, targetName);
+  QFETCH(bool, targetIsFile);
+  QFETCH(QString, usedName);
+  const QString target = dir_.filePath(targetName);
+  if (targetIsFile) {
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  CDlgStatusPage& page = *sheet.StatusPage();
+  QVERIFY(OpenSourceInSheet(sheet, mail_, tree));
+  sheet.Options()->targetFolder = target;
+  sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
+  EnterStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+
+  const SplitRows rows = GridRowsOf(page.GridRows());
+  QVERIFY(!rows.isEmpty());
+  const QString end = shell.Dialogs().Texts(DialogRequest::Message).last();
+  if (targetIsFile) {
+    // Every folder's documents are counted failed, and none reached a target file.
+    qint64 failed = 0;
+    for (const QStringList& row : rows) {
+      QVERIFY2(row.last().startsWith("Target not created"), qPrintable(row.last()));
+      failed += row.at(STATUS_COL_FAILED).toLongLong();
+    }
+    QVERIFY(failed > 0);
+    QCOMPARE(end, QStringLiteral("Process completed with %1 failed items: see the \"Failed Items\" "
+                                 "column.\nSource documents in no target file: 300")
+                      .arg(failed));
+  } else {
+    QCOMPARE(end, kCompletedMessage);
+    QCOMPARE(page.StatusText()->text(),
+             QStringLiteral("Target folder \"%1\" cannot be used as named: the files were written to \"%2\".")
+                 .arg(target, dir_.filePath(usedName)));
+    QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size());
+  }
+}
+
+void TestStatusPage::exportNeverWritesOverADatabase_data() {
+  QTest::addColumn<QString>("typed");  // a link made in the test folder, named so
+  QTest::addColumn<bool>("toSource");  // the link leads to the run's source, else to another database
+  QTest::addColumn<QString>("refusal");
+  QTest::newRow("link to the source")
+      << "source-link.html" << true << "\"%1\" leads to the source database: choose another file.";
+  QTest::newRow("link to another database")
+      << "other-link.html" << false << "\"%1\" is an NSF database: choose another file.";
+}
+
+// After a run the report may be saved anywhere but over the source or another database.
+void TestStatusPage::exportNeverWritesOverADatabase() {
+  QFETCH(QString, typed);
+  QFETCH(bool, toSource);
+  QFETCH(QString, refusal);
+  QTemporaryDir folder;
+  const QString source = folder.filePath("source.nsf");
+  const QString other = folder.filePath("other.nsf");
+  QVERIFY(QFile::copy(mail_, source));
+  QVERIFY(QFile::copy(mail_, other));
+  const QString link = folder.filePath(typed);
+  QVERIFY(QFile::link(toSource ? source : other, link));
+  QFile original(mail_);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  const QByteArray bytes = original.readAll();
+
+  const QString target = folder.filePath("target");
+  QVERIFY(QDir().mkpath(target));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  QVERIFY(OpenSourceInSheet(shell.Sheet(), source, tree));
+  shell.Sheet().Options()->targetFolder = target;
+  shell.Sheet().Options()->operation = SPLIT_FOLDERS_SINGLE;
+  EnterStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+
+  shell.Dialogs().ClearRequests();
+  shell.Dialogs().QueuePath(link);
+  QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{refusal.arg(link)});
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::Question).isEmpty());
+  for (const QString& path : {source, other}) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll() == bytes, qPrintable(path));
   }
 }
 

@@ -33,11 +33,12 @@ inline const QString kCompletedMessage = kMsgCompleted;
 inline const QString kStoppedMessage = kMsgStopped;
 
 // A generated mail file of `docs` documents at `path`.
-inline bool GenerateMailFile(const QString& path, int docs) {
-  const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                    {QStringLiteral("generate"), path, QStringLiteral("--docs"),
-                                     QString::number(docs), QStringLiteral("--folders"),
-                                     QStringLiteral("3")});
+inline bool GenerateMailFile(const QString& path, int docs, int attachmentBytes = 0) {
+  QStringList args{QStringLiteral("generate"), path, QStringLiteral("--docs"),
+                   QString::number(docs), QStringLiteral("--folders"), QStringLiteral("3")};
+  if (attachmentBytes > 0)
+    args << QStringLiteral("--attachment-bytes") << QString::number(attachmentBytes);
+  const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF), args);
   return run.exitCode == 0;
 }
 
@@ -75,8 +76,8 @@ inline int EndMessages(const ShellFixture& shell) {
   int count = 0;
   for (const vq::kit::DialogRequest& request :
        const_cast<ShellFixture&>(shell).Dialogs().Requests()) {
-    if (request.kind == vq::kit::DialogRequest::Message &&
-        (request.text == kCompletedMessage || request.text == kStoppedMessage))
+    // Every end message starts so: stopped, completed, completed with failures.
+    if (request.kind == vq::kit::DialogRequest::Message && request.text.startsWith(u"Process "))
       ++count;
   }
   return count;
@@ -134,6 +135,16 @@ inline SplitRows JsonRowsOf(const QString& jsonPath) {
 
 // quendra-split on `source` into `targetFolder` with `choice` (--by ...), writing its JSON
 // rows and its report.
+// The window's end message of a completed run whose JSON quendra-split wrote: the count of
+// source documents in no target file follows on a second line when there are any.
+inline QString CompletedMessageFor(const QString& jsonPath) {
+  QFile file(jsonPath);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("(missing %1)").arg(jsonPath);
+  const qint64 left = QJsonDocument::fromJson(file.readAll()).object().value("notInAnyTarget").toInteger();
+  if (left <= 0) return kCompletedMessage;
+  return kCompletedMessage + QStringLiteral("\nSource documents in no target file: %1").arg(left);
+}
+
 inline ProgramRun RunQuendraSplit(const QString& source, const QString& targetFolder,
                                   const QStringList& choice, const QString& jsonPath,
                                   const QString& reportPath) {
