@@ -25,6 +25,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using SplitRows = QList<QStringList>;
@@ -133,8 +135,6 @@ inline SplitRows JsonRowsOf(const QString& jsonPath) {
   return TextsOf(ReadJsonStatusRows(jsonPath));
 }
 
-// quendra-split on `source` into `targetFolder` with `choice` (--by ...), writing its JSON
-// rows and its report.
 // The window's end message of a completed run whose JSON quendra-split wrote: the count of
 // source documents in no target file follows on a second line when there are any.
 inline QString CompletedMessageFor(const QString& jsonPath) {
@@ -142,9 +142,12 @@ inline QString CompletedMessageFor(const QString& jsonPath) {
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("(missing %1)").arg(jsonPath);
   const qint64 left = QJsonDocument::fromJson(file.readAll()).object().value("notInAnyTarget").toInteger();
   if (left <= 0) return kCompletedMessage;
-  return kCompletedMessage + QStringLiteral("\nSource documents in no target file: %1").arg(left);
+  return kCompletedMessage + u'\n' +
+         QString(kMsgNotInAnyTarget).replace(kMsgCountPlaceholder, QString::number(left));
 }
 
+// quendra-split on `source` into `targetFolder` with `choice` (--by ...), writing its JSON
+// rows and its report.
 inline ProgramRun RunQuendraSplit(const QString& source, const QString& targetFolder,
                                   const QStringList& choice, const QString& jsonPath,
                                   const QString& reportPath) {
