@@ -78,6 +78,8 @@ inline constexpr QLatin1String kMsgOutputIsDatabase{
 // level count shown, %2 the start of the name.
 inline constexpr QLatin1String kMsgFolderLevelsCut{
     "Folder \"%2\" has more than %1 levels: the levels from level %1 on are shown as one item."};
+// The last line of the window's message of fill notes when it lists only some: %1 the rest.
+inline constexpr QLatin1String kMsgMoreFillNotes{"... and %1 more."};
 // A folder list that could not be read: %1 the source path, %2 the reason.
 inline constexpr QLatin1String kMsgFolderFillFailed{"Cannot read the folders of \"%1\": %2"};
 // A target database that could not be made: %1 its path, %2 the reason.

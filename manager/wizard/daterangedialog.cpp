@@ -3,17 +3,15 @@
 #include "manager/notes/messages.h"
 
 #include <QDateEdit>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QTableWidget>
 
 namespace {
 
 constexpr int kFromValueColumn = 2;
 constexpr int kToValueColumn = 3;
-constexpr int kValueRole = Qt::UserRole;
-constexpr int kStatusRole = Qt::UserRole + 1;
 
 QDate DayOf(const COleDateTime& value) {
   return QDate(value.GetYear(), value.GetMonth(), value.GetDay());
@@ -25,25 +23,29 @@ COleDateTime WithDay(const COleDateTime& clock, QDate day) {
                       clock.GetSecond());
 }
 
-QTableWidgetItem* ValueCell(const COleDateTime& value) {
-  auto* cell = new QTableWidgetItem;
-  cell->setData(kValueRole, value.GetDate());
-  cell->setData(kStatusRole, static_cast<int>(value.GetStatus()));
-  return cell;
+// A date value cell: the day and the time of day, kept in UTC so that no clock change moves it.
+QVariant ValueCell(const COleDateTime& value) {
+  if (value.GetStatus() != COleDateTime::valid) return QDateTime();
+  return QDateTime(DayOf(value), QTime(value.GetHour(), value.GetMinute(), value.GetSecond()),
+                   Qt::UTC);
 }
 
 // A cell's date value; a cell that holds none gives an invalid date.
-COleDateTime CellValue(const QTableWidgetItem* cell) {
-  COleDateTime value;
-  bool ok = false;
-  const double raw = cell != nullptr ? cell->data(kValueRole).toDouble(&ok) : 0.0;
-  if (!ok) {
-    value.SetStatus(COleDateTime::invalid);
-    return value;
+COleDateTime CellValue(const QVariant& cell) {
+  QDateTime stamp;
+  if (cell.typeId() == QMetaType::QDateTime)
+    stamp = cell.toDateTime();
+  else if (cell.typeId() == QMetaType::QDate)
+    stamp = QDateTime(cell.toDate(), QTime(0, 0), Qt::UTC);
+  if (!stamp.isValid()) {
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    return invalid;
   }
-  value = COleDateTime(raw);
-  value.SetStatus(static_cast<COleDateTime::DateTimeStatus>(cell->data(kStatusRole).toInt()));
-  return value;
+  const QDate day = stamp.date();
+  const QTime time = stamp.time();
+  return COleDateTime(day.year(), day.month(), day.day(), time.hour(), time.minute(),
+                      time.second());
 }
 
 }  // namespace
@@ -96,10 +98,8 @@ bool CDlgDateRange::CheckVisibleRange(QString& refusal) {
   }
   const QString from = FormatDay(m_from);
   const QString to = FormatDay(m_to);
-  for (int row = 0; row < Grid()->rowCount(); ++row) {
-    const QTableWidgetItem* fromCell = Grid()->item(row, 0);
-    const QTableWidgetItem* toCell = Grid()->item(row, 1);
-    if (fromCell != nullptr && toCell != nullptr && fromCell->text() == from && toCell->text() == to) {
+  for (const GridRowId row : RowsShown()) {
+    if (Cell(row, 0).toString() == from && Cell(row, 1).toString() == to) {
       refusal = kMsgDateRangeDuplicate;
       return false;
     }
@@ -110,17 +110,16 @@ bool CDlgDateRange::CheckVisibleRange(QString& refusal) {
 void CDlgDateRange::AddVisibleRange() { AddDateRow(m_from, m_to); }
 
 void CDlgDateRange::AddDateRow(const COleDateTime& from, const COleDateTime& to) {
-  AppendRow({new QTableWidgetItem(FormatDay(from)), new QTableWidgetItem(FormatDay(to)),
-             ValueCell(from), ValueCell(to)});
+  AppendRow({FormatDay(from), FormatDay(to), ValueCell(from), ValueCell(to)});
 }
 
 void CDlgDateRange::BuildResult() {
   qDeleteAll(m_result);
   m_result.clear();
-  for (int row = 0; row < Grid()->rowCount(); ++row) {
+  for (const GridRowId row : RowsShown()) {
     auto* range = new ST_SPLIT_DATE_RANGE;
-    range->from = CellValue(Grid()->item(row, kFromValueColumn));
-    range->to = CellValue(Grid()->item(row, kToValueColumn));
+    range->from = CellValue(Cell(row, kFromValueColumn));
+    range->to = CellValue(Cell(row, kToValueColumn));
     m_result.append(range);
   }
 }

@@ -59,8 +59,9 @@ void CDlgFolderFill::OnInitDialog() {
   CVelmoraNSFFileManager* manager = m_pManager;
   IFolderTree* tree = m_pTree;
   const QString path = m_strPath;
+  m_strFillError.clear();
   m_pWorker.reset(QThread::create([manager, tree, path, this] {
-    FolderFillWork(*manager, path, *tree);  // has left Notes when it returns
+    FolderFillWork(*manager, path, *tree, m_strFillError);  // has left Notes when it returns
     QCoreApplication::postEvent(this, new QEvent(kFillDoneMessage));
   }));
   m_pWorker->start(QThread::NormalPriority);

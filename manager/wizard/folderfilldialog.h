@@ -44,6 +44,8 @@ class CDlgFolderFill : public QDialog {
 
   // True once the worker has ended and its end message has been handled.
   bool IsFillDone() const { return m_bFillDone; }
+  // Once the fill is done: why the tree stayed empty (empty when it did not).
+  const QString& FillError() const { return m_strFillError; }
   // Processes events until the fill has ended; nothing when it never started.
   void WaitForFill();
 
@@ -70,4 +72,5 @@ class CDlgFolderFill : public QDialog {
   bool m_bFillDone = false;
   bool m_bAsking = false;
   bool m_bCloseWhenAnswered = false;
+  QString m_strFillError;  // written by the worker, read once it has ended
 };

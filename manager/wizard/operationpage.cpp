@@ -8,6 +8,7 @@
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/sourcefoldertree.h"
+#include "manager/wizard/sourcepage.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/dialogs.h"
 
@@ -29,6 +30,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// A message lists at most this many fill notes, so that its OK button stays on the screen.
+constexpr qsizetype kMaxFillNotesShown = 10;
 
 QString RangeLine(const QString& from, const QString& to) {
   return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
@@ -285,12 +288,24 @@ void CDlgOperationPage::OnPageEntered(long long) {
     Sheet()->Dialogs().RunModal(fill);
     fill.WaitForFill();
     m_pTree->EndFill();
+    m_strFillError = fill.FillError();
   }
   const TreeItem root = m_pTree->GetRoot();
   if (root != TREEITEM_NULL) {
     m_pTree->SetCheck(root, true);
     m_pTree->SetCheckBelow(root, true);
   }
+  ShowFillNotes();
+}
+
+void CDlgOperationPage::ShowFillNotes() {
+  const CVelmoraNSFFileManager* source = Sheet()->Source();
+  if (source == nullptr || source->FillNotes().isEmpty()) return;
+  const QStringList& notes = source->FillNotes();
+  QStringList lines = notes.mid(0, kMaxFillNotesShown);
+  if (notes.size() > lines.size())
+    lines << QString(kMsgMoreFillNotes).arg(notes.size() - lines.size());
+  Sheet()->Dialogs().Message(this, lines.join(u'\n'));
 }
 
 long long CDlgOperationPage::OnLeavePage() {
@@ -304,7 +319,8 @@ long long CDlgOperationPage::OnCommitPage() {
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
   ST_SPLIT_OPTIONS* options = Sheet()->Options();
-  m_nSourceSize = options != nullptr ? GetFileSize64(options->sourcePath) : -1;
+  // The size the source page read when the file was chosen (its path cannot change since).
+  m_nSourceSize = Sheet()->SourcePage() != nullptr ? Sheet()->SourcePage()->Size() : -1;
   // The checks and their order are the command line's as well.
   SplitInput input;
   input.targetFolder = m_strTargetFolder;
@@ -315,6 +331,7 @@ long long CDlgOperationPage::OnCommitPage() {
   input.sizeLimit = bySize ? SizeLimitOf(m_nSizeValue, input.sizeUnit) : m_nSizeLimit;
   input.sourceSize = m_nSourceSize;
   input.samplePath = m_strSamplePath;
+  input.fillError = m_strFillError;
   QString error;
   const int result = CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
   // Once the size check has run, the member holds its limit (0 when out of range).

@@ -4,6 +4,8 @@
 // On arrival it fills the folder tree from the source database behind the wait dialog and
 // ticks everything, unless it has already committed for the tree it holds (coming back from
 // the status page keeps the tree and its marks); going back to the source page clears that.
+// What the fill has to say besides the tree (names shown cut) comes in one message after it;
+// why a fill left the tree empty is kept and shown on Next.
 // On Next it checks its input in a fixed order, test-opens the sample database and fills the
 // sheet's split options. It owns the tree and both range lists, which the options record
 // and a running split borrow.
@@ -82,6 +84,7 @@ class CDlgOperationPage : public CDlgCustum {
   void RunYearRangeDialog();
   void UpdateData();
   void Refuse(const QString& text);
+  void ShowFillNotes();
   void ClearDateRanges();
   void ClearYearRanges();
 
@@ -96,6 +99,7 @@ class CDlgOperationPage : public CDlgCustum {
   std::int32_t m_nSizeValue = 0;
   std::int32_t m_nOperation = SPLIT_BY_SIZE;
   QString m_strSamplePath;
+  QString m_strFillError;  // of the last fill; empty when it filled the tree
 
   QLabel* m_pSourcePath = nullptr;
   QCheckBox* m_pSubFolders = nullptr;

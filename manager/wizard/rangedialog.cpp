@@ -2,16 +2,20 @@
 
 #include "manager/notes/messages.h"
 #include "platform/kit/dialogs.h"
+#include "platform/kit/report_grid.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
+namespace {
+
+constexpr int kDialogWidth = 420;
+constexpr int kDialogHeight = 300;
+
+}  // namespace
 
 CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
                            const QStringList& columns, int hiddenFrom, QWidget* parent)
@@ -34,25 +38,8 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   connect(m_pRemove, &QPushButton::clicked, this, &CRangeDialog::OnRemove);
   connect(m_pOk, &QPushButton::clicked, this, &CRangeDialog::accept);
 
-  m_pGrid = new QTableWidget(0, static_cast<int>(columns.size()), this);
+  m_pGrid = new CReportGrid(caption, this);
   m_pGrid->setObjectName(QStringLiteral("rangeGrid"));
-  m_pGrid->setAccessibleName(caption);
-  m_pGrid->setHorizontalHeaderLabels(columns);
-  m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_pGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  m_pGrid->verticalHeader()->hide();
-  m_pGrid->horizontalHeader()->setSectionsMovable(true);
-  m_pGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  // Sorted only when the user clicks a heading; rows otherwise keep their order.
-  QHeaderView* header = m_pGrid->horizontalHeader();
-  header->setSectionsClickable(true);
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
-    m_pGrid->sortItems(column, m_pGrid->horizontalHeader()->sortIndicatorOrder());
-  });
-  for (int column = hiddenFrom; column < columns.size(); ++column) m_pGrid->setColumnHidden(column, true);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(m_pAdd);
@@ -63,13 +50,27 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   layout->addLayout(m_pControls);
   layout->addLayout(buttons);
   layout->addWidget(m_pGrid, 1);
-  resize(420, 300);
+  resize(kDialogWidth, kDialogHeight);
+
+  const QMargins margins = layout->contentsMargins();
+  const int gridWidth = kDialogWidth - margins.left() - margins.right();
+  for (int column = 0; column < columns.size(); ++column)
+    m_pGrid->InsertColumn(columns[column], column < hiddenFrom ? gridWidth / 2 - 10 : 0);
+  m_pGrid->EnableHeader(true, true);
 }
 
-void CRangeDialog::AppendRow(const QList<QTableWidgetItem*>& cells) {
-  const int row = m_pGrid->rowCount();
-  m_pGrid->insertRow(row);
-  for (int column = 0; column < cells.size(); ++column) m_pGrid->setItem(row, column, cells[column]);
+void CRangeDialog::AppendRow(const QList<QVariant>& cells) { m_pGrid->Model().AddRow(cells); }
+
+QList<GridRowId> CRangeDialog::RowsShown() const {
+  QList<GridRowId> rows;
+  for (const GridDisplayRow& shown : m_pGrid->Model().GetDisplayRows()) {
+    if (!shown.groupHeading) rows.append(shown.row);
+  }
+  return rows;
+}
+
+QVariant CRangeDialog::Cell(GridRowId row, int column) const {
+  return m_pGrid->Model().GetCellValue(row, column);
 }
 
 void CRangeDialog::OnAdd() {
@@ -82,18 +83,16 @@ void CRangeDialog::OnAdd() {
 }
 
 void CRangeDialog::OnRemove() {
-  QList<int> rows;
-  for (const QModelIndex& index : m_pGrid->selectionModel()->selectedRows()) rows << index.row();
-  if (m_pGrid->rowCount() == 0 || rows.isEmpty()) {
+  const QList<GridRowId> selected = m_pGrid->GetSelectedRows();
+  if (m_pGrid->Model().GetRowCount() == 0 || selected.isEmpty()) {
     m_dialogs.Message(this, kMsgSelectRow);
     return;
   }
-  std::sort(rows.begin(), rows.end(), std::greater<>());
-  for (int row : rows) m_pGrid->removeRow(row);
+  m_pGrid->Model().RemoveRows(selected);
 }
 
 void CRangeDialog::accept() {
-  if (m_pGrid->rowCount() == 0) {
+  if (m_pGrid->Model().GetRowCount() == 0) {
     // OK on an empty grid takes the range the controls show.
     QString refusal;
     if (!CheckVisibleRange(refusal)) {

@@ -1,15 +1,21 @@
-// CRangeDialog: what the date-range and year-range dialogs share: the grid of ranges over a
-// hidden frame, Add, Remove and OK, and no way out but OK (Cancel, Esc and the close box do
-// nothing). A subclass supplies the controls of one range, its checks and its rows.
+// CRangeDialog: what the date-range and year-range dialogs share: the report grid of ranges,
+// Add, Remove and OK, and no way out but OK (Cancel, Esc and the close box do nothing). A
+// subclass supplies the controls of one range, its checks and its rows.
+//
+// The grid keeps its rows in the order they were added until the user sorts by a heading;
+// the result follows the order shown.
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "platform/kit/report_grid_model.h"
 
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class CReportGrid;
 class QGridLayout;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
 
 namespace vq::kit {
 class IDialogs;
@@ -19,7 +25,7 @@ class CRangeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  QTableWidget* Grid() const { return m_pGrid; }
+  CReportGrid* Grid() const { return m_pGrid; }
   QPushButton* AddButton() const { return m_pAdd; }
   QPushButton* RemoveButton() const { return m_pRemove; }
   QPushButton* OkButton() const { return m_pOk; }
@@ -32,7 +38,8 @@ class CRangeDialog : public QDialog {
   void reject() override;  // nothing: the dialog ends only with OK
 
  protected:
-  // `columns`: the grid's headings; the columns from `hiddenFrom` on are not shown.
+  // `columns`: the grid's headings; the columns from `hiddenFrom` on have width 0 (not shown,
+  // their cells keep values), the others half the grid's width minus 10 pixels.
   CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption, const QStringList& columns,
                int hiddenFrom, QWidget* parent);
 
@@ -44,15 +51,17 @@ class CRangeDialog : public QDialog {
 
   // Where a subclass puts its From and To controls (row 0: labels, row 1: controls).
   QGridLayout* ControlsLayout() const { return m_pControls; }
-  // Appends one row with these cells (the grid takes them).
-  void AppendRow(const QList<QTableWidgetItem*>& cells);
+  void AppendRow(const QList<QVariant>& cells);
+  // The rows in the order the grid shows them.
+  QList<GridRowId> RowsShown() const;
+  QVariant Cell(GridRowId row, int column) const;
   vq::kit::IDialogs& Dialogs() const { return m_dialogs; }
 
   void closeEvent(QCloseEvent* event) override;
 
  private:
   vq::kit::IDialogs& m_dialogs;
-  QTableWidget* m_pGrid = nullptr;
+  CReportGrid* m_pGrid = nullptr;
   QGridLayout* m_pControls = nullptr;
   QPushButton* m_pAdd = nullptr;
   QPushButton* m_pRemove = nullptr;

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTableWidget>
 
 namespace {
 
@@ -18,12 +17,6 @@ std::int32_t LeadingNumber(const QString& text) {
     value = value * 10 + c.digitValue();
   }
   return static_cast<std::int32_t>(value);
-}
-
-QTableWidgetItem* YearCell(std::int32_t year) {
-  auto* cell = new QTableWidgetItem;
-  cell->setData(Qt::DisplayRole, year);
-  return cell;
 }
 
 }  // namespace
@@ -67,11 +60,8 @@ bool CDlgYearRange::CheckVisibleRange(QString& refusal) {
     refusal = kMsgYearRangeOrder;
     return false;
   }
-  for (int row = 0; row < Grid()->rowCount(); ++row) {
-    const QTableWidgetItem* fromCell = Grid()->item(row, 0);
-    const QTableWidgetItem* toCell = Grid()->item(row, 1);
-    if (fromCell != nullptr && toCell != nullptr && fromCell->data(Qt::DisplayRole).toInt() == m_from &&
-        toCell->data(Qt::DisplayRole).toInt() == m_to) {
+  for (const GridRowId row : RowsShown()) {
+    if (Cell(row, 0).toInt() == m_from && Cell(row, 1).toInt() == m_to) {
       refusal = kMsgYearRangeDuplicate;
       return false;
     }
@@ -81,17 +71,15 @@ bool CDlgYearRange::CheckVisibleRange(QString& refusal) {
 
 void CDlgYearRange::AddVisibleRange() { AddYearRow(m_from, m_to); }
 
-void CDlgYearRange::AddYearRow(std::int32_t from, std::int32_t to) {
-  AppendRow({YearCell(from), YearCell(to)});
-}
+void CDlgYearRange::AddYearRow(std::int32_t from, std::int32_t to) { AppendRow({from, to}); }
 
 void CDlgYearRange::BuildResult() {
   qDeleteAll(m_result);
   m_result.clear();
-  for (int row = 0; row < Grid()->rowCount(); ++row) {
+  for (const GridRowId row : RowsShown()) {
     auto* range = new ST_SPLIT_YEAR_RANGE;
-    range->from = Grid()->item(row, 0)->data(Qt::DisplayRole).toInt();
-    range->to = Grid()->item(row, 1)->data(Qt::DisplayRole).toInt();
+    range->from = Cell(row, 0).toInt();
+    range->to = Cell(row, 1).toInt();
     m_result.append(range);
   }
 }

@@ -5,10 +5,23 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cmath>
+
 namespace vq::kit {
 namespace {
 
 constexpr char kLookProperty[] = "vqApplicationLook";
+
+// Black or white, whichever reads better on `background` (by relative luminance).
+QColor ReadableOn(const QColor& background) {
+  const auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * channel(background.redF()) +
+                           0.7152 * channel(background.greenF()) + 0.0722 * channel(background.blueF());
+  // Equal contrast against black and white lies at this luminance.
+  return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 QPalette MakePalette(const LookInfo& look) {
   QPalette palette(look.window);
@@ -20,7 +33,7 @@ QPalette MakePalette(const LookInfo& look) {
   palette.setColor(QPalette::AlternateBase, look.window.lighter(110));
   palette.setColor(QPalette::Text, look.base.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
   palette.setColor(QPalette::Highlight, look.highlight);
-  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::HighlightedText, ReadableOn(look.highlight));
   palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
   palette.setColor(QPalette::ToolTipText, Qt::black);
   return palette;

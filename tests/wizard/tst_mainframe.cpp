@@ -4,6 +4,10 @@
 #include "manager/app/panes.h"
 #include "manager/app/smalldialogs.h"
 #include "manager/app/toolbarcustomize.h"
+#include "manager/engine/split_options.h"
+#include "manager/wizard/folderfilldialog.h"
+#include "manager/wizard/mainsheet.h"
+#include "manager/wizard/operationpage.h"
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
@@ -14,7 +18,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +36,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
 
 using vq::kit::DialogRequest;
 
@@ -37,6 +51,30 @@ QStringList Items(const QList<QAction*>& actions) {
                                     : action->text() + u'=' + QString::number(action->data().toInt()));
   }
   return items;
+}
+
+// The visible controls under `root` a screen reader cannot name; tool bar buttons are named by
+// their actions.
+QStringList UnnamedControls(QWidget& root, const QString& where) {
+  QStringList unnamed;
+  for (QWidget* widget : root.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                         qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                         qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QProgressBar*>(widget) ||
+                         qobject_cast<QAbstractItemView*>(widget);
+    const auto* tool = qobject_cast<QToolButton*>(widget);
+    // Parts Qt builds inside a control (a combo box's list, a date edit's line, a list's
+    // header) are named by it.
+    const QWidget* parent = widget->parentWidget();
+    const bool inner = parent != nullptr && (qobject_cast<const QComboBox*>(parent) ||
+                                             qobject_cast<const QAbstractSpinBox*>(parent) ||
+                                             qobject_cast<const QAbstractItemView*>(parent));
+    if (control && !inner && widget->isVisibleTo(&root) && widget->accessibleName().isEmpty() &&
+        !(tool != nullptr && tool->defaultAction() != nullptr)) {
+      unnamed << where + u' ' + widget->metaObject()->className() + u' ' + widget->objectName();
+    }
+  }
+  return unnamed;
 }
 
 }  // namespace
@@ -98,14 +136,38 @@ void TestMainFrame::windowIsFixedAndEveryControlIsNamed() {
   QCOMPARE(frame.minimumSize(), frame.maximumSize());
   QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
   QCOMPARE(frame.windowTitle(), QString("Velmora Quendra Full Version"));
+  // Every page, and the dialogs the pages and the menus open.
+  QStringList inspected;
   QStringList unnamed;
-  for (QWidget* widget : frame.findChildren<QWidget*>()) {
-    const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr && widget->isVisibleTo(&frame);
-    if (control && widget->accessibleName().isEmpty() &&
-        !(qobject_cast<QToolButton*>(widget) && qobject_cast<QToolButton*>(widget)->defaultAction())) {
-      unnamed << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
-    }
+  const auto inspect = [&](QDialog& dialog) {
+    dialog.show();
+    inspected << dialog.objectName();
+    unnamed << UnnamedControls(dialog, dialog.objectName());
+    return int(QDialog::Rejected);
+  };
+  for (int page = 0; page < CVSMainSheet::kPageCount; ++page) {
+    shell.GoToPage(page);
+    unnamed << UnnamedControls(frame, QStringLiteral("page %1").arg(page));
   }
+  shell.GoToPage(1);
+  CDlgOperationPage& operation = *shell.Sheet().OperationPage();
+  for (int mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
+    shell.Dialogs().QueueModal(inspect);
+    operation.ModeButton(mode)->click();
+  }
+  shell.GoToPage(0);
+  shell.Dialogs().QueueModal(inspect);
+  shell.Sheet().SourcePage()->OnSearch();
+  for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
+    shell.Dialogs().QueueModal(inspect);
+    frame.Action(command)->trigger();
+  }
+  // The fill's wait dialog closes itself too soon on a tree this small: made here.
+  CDlgFolderFill fill(shell.Dialogs(), &frame);
+  inspect(fill);
+  QCOMPARE(inspected, (QStringList{"dateRangeDialog", "yearRangeDialog",
+                                   "nsfFileSearch", "CDlgAbout", "CDlgToolbarCustomize",
+                                   "folderFillDialog"}));
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
@@ -198,6 +260,29 @@ void TestMainFrame::looksMarkStoreAndApply() {
   QSet<QRgb> colours;
   for (int look = 32831; look <= 32834; ++look) colours.insert(vq::kit::FindLook(look)->window.rgb());
   QCOMPARE(colours.size(), 4);
+  // In every look text stays readable: plain, and on a selected row (contrast 4.5:1 at least).
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  for (const vq::kit::LookInfo& look : vq::kit::Looks()) {
+    QVERIFY(vq::kit::ApplyLook(look.number));
+    const QPalette palette = QApplication::palette();
+    for (const auto& [text, back] : {std::pair{QPalette::Text, QPalette::Base},
+                                     std::pair{QPalette::WindowText, QPalette::Window},
+                                     std::pair{QPalette::HighlightedText, QPalette::Highlight}}) {
+      const double ratio = contrast(palette.color(text), palette.color(back));
+      QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                            .arg(look.menuText, palette.color(text).name(),
+                                                 palette.color(back).name())
+                                            .arg(ratio, 0, 'f', 1)));
+    }
+  }
+  QVERIFY(vq::kit::ApplyLook(32832));
   // They are reachable from the tool bar's context menu, which also holds Customize.
   QStringList reachable;
   const std::function<void(QMenu*)> walk = [&](QMenu* menu) {

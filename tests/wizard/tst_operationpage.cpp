@@ -6,7 +6,9 @@
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcefoldertree.h"
+#include "manager/wizard/sourcepage.h"
 #include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/report_grid.h"
 #include "tests/notes/tree_dump.h"
 #include "tests/wizard/shell_fixture.h"
 #include "tests/wizard/wizard_databases.h"
@@ -21,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 
 using vq::kit::DialogRequest;
@@ -35,11 +36,11 @@ const QString kSample = QStringLiteral(VQ_BIN_DIR "/VelmoraSample.nsf");
 // The wizard on the operation page over a small source database.
 class PageFixture {
  public:
-  PageFixture() {
+  explicit PageFixture(const std::vector<LNViewDesign>& designs = MailDesigns()) {
     QString error;
     if (!InitNotesSession(Sheet().SessionContext(), error)) qFatal("%s", qPrintable(error));
     source_ = shell_.Folder() + QStringLiteral("/mail.nsf");
-    MakeDatabase(Sheet().SessionContext().m_session, source_, QStringLiteral("Mail"), MailDesigns());
+    MakeDatabase(Sheet().SessionContext().m_session, source_, QStringLiteral("Mail"), designs);
     Sheet().SetSource(std::make_unique<CVelmoraNSFFileManager>(&Sheet().SessionContext().m_session));
     Sheet().Options()->sourcePath = source_;
     Page().SetSamplePath(kSample);
@@ -79,13 +80,18 @@ class PageFixture {
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 50, rect.center().y()));
     ShellFixture::Settle();
   }
-  // A file of `bytes` (sparse) to stand for the source when its size is read.
+  // A file of `bytes` (sparse) chosen on the source page, whose size the commit compares
+  // with; the split's source stays the small database.
   void SourceOfSize(std::int64_t bytes) {
     const QString path = shell_.Folder() + QStringLiteral("/sized.nsf");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(bytes));
-    Sheet().Options()->sourcePath = path;
+    file.close();
+    Dialogs().QueuePath(path);
+    Sheet().SourcePage()->OnBrowse();
+    QTRY_VERIFY(Sheet().SourcePage()->IsSizeShown());
+    ShellFixture::Settle();
   }
   // Next on the page: its answer and the messages it showed.
   long long Commit(QStringList* messages = nullptr) {
@@ -150,6 +156,9 @@ class TestOperationPage : public QObject {
   void commitRefusals_data();
   void commitRefusals();
   void sampleMissingOrNotOpening();
+  void aFailedFillSaysWhyOnNext();
+  void fillNotesComeInOneMessage_data();
+  void fillNotesComeInOneMessage();
   void commitFillsTheOptions();
   void summariesByteForByte();
   void switchingModesKeepsTheListsAndReopensTheDialog();
@@ -160,6 +169,7 @@ void TestOperationPage::arrivalFillsAndTicksEverything() {
   PageFixture page;
   QCOMPARE(page.Page().SourcePathLabel()->text(), page.Source());
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal), QStringList{"folderFillDialog"});
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Message), QStringList());  // no notes
   const TreeItem root = page.Tree().GetRoot();
   QCOMPARE(page.Tree().GetItemText(root), QString("Mail"));
   QVERIFY(page.Tree().GetCheck(root));
@@ -321,6 +331,58 @@ void TestOperationPage::sampleMissingOrNotOpening() {
   QCOMPARE(page.Sheet().Options()->targetFolder, QString());
 }
 
+void TestOperationPage::aFailedFillSaysWhyOnNext() {
+  PageFixture page;
+  const QString broken = page.Shell().Folder() + "/broken.nsf";
+  QFile file(broken);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("not a database");
+  file.close();
+  page.Sheet().Options()->sourcePath = broken;
+  page.Shell().GoToPage(0);
+  page.Shell().GoToPage(1);
+  QCOMPARE(page.Tree().GetRoot(), TREEITEM_NULL);
+  page.ChooseTarget(page.Shell().Folder());
+  QStringList messages;
+  QCOMPARE(page.Commit(&messages), -1);
+  const QString prefix = "Cannot read the folders of \"" + broken + "\": ";
+  QCOMPARE(messages.size(), 1);
+  QVERIFY2(messages.first().startsWith(prefix) && messages.first().size() > prefix.size(),
+           qPrintable(messages.first()));
+}
+
+// Folders whose names are cut at the tree's level limit: one message lists what was cut.
+void TestOperationPage::fillNotesComeInOneMessage_data() {
+  QTest::addColumn<int>("cutFolders");
+  QTest::addColumn<int>("linesListed");
+  QTest::addColumn<QString>("lastLine");
+  QTest::newRow("one") << 1 << 1 << "";
+  QTest::newRow("ten") << 10 << 10 << "";
+  QTest::newRow("twelve") << 12 << 10 << "... and 2 more.";
+}
+
+void TestOperationPage::fillNotesComeInOneMessage() {
+  QFETCH(int, cutFolders);
+  QFETCH(int, linesListed);
+  QFETCH(QString, lastLine);
+  std::vector<LNViewDesign> designs{UserFolder("Projects")};
+  for (int folder = 0; folder < cutFolders; ++folder) {
+    QStringList levels;
+    for (int level = 0; level < 130; ++level) levels << QString("f%1l%2").arg(folder).arg(level);
+    designs.push_back(UserFolder(levels.join('\\').toStdString()));
+  }
+  PageFixture page(designs);
+  const QStringList messages = page.Dialogs().Texts(DialogRequest::Message);
+  QCOMPARE(messages.size(), 1);
+  const QStringList lines = messages.first().split('\n');
+  QCOMPARE(lines.size(), linesListed + (lastLine.isEmpty() ? 0 : 1));
+  QVERIFY2(lines.first().startsWith("Folder \"f0l0\\f0l1\\"), qPrintable(lines.first()));
+  QVERIFY(lines.first().contains("has more than 128 levels"));
+  if (!lastLine.isEmpty()) QCOMPARE(lines.last(), lastLine);
+  // The message comes after the fill: the tree is there and ticked.
+  QVERIFY(page.Tree().GetCheck(page.Find("Projects")));
+}
+
 void TestOperationPage::commitFillsTheOptions() {
   PageFixture page;
   page.Dialogs().ClearRequests();
@@ -373,7 +435,7 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
   // Back to By Date: its dialog opens again with the list; OK with it unchanged keeps it.
   int rowsShown = -1;
   page.Dialogs().QueueModal([&](QDialog& dialog) {
-    rowsShown = static_cast<CDlgDateRange&>(dialog).Grid()->rowCount();
+    rowsShown = static_cast<CDlgDateRange&>(dialog).Grid()->Model().GetRowCount();
     dialog.accept();
     return dialog.result();
   });

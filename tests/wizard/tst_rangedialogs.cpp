@@ -2,27 +2,28 @@
 // columns, and a dialog that cannot be left but with OK.
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/report_grid.h"
 #include "platform/kit/scripteddialogs.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 using vq::kit::DialogRequest;
 
 namespace {
 
-QStringList Rows(const QTableWidget& grid) {
+// The visible cells of each row, in the order shown.
+QStringList Rows(CReportGrid& grid) {
   QStringList rows;
-  for (int row = 0; row < grid.rowCount(); ++row)
-    rows << grid.item(row, 0)->text() + " " + grid.item(row, 1)->text();
+  for (const GridDisplayRow& row : grid.Model().GetDisplayRows())
+    rows << row.cells.value(0).toString() + " " + row.cells.value(1).toString();
   return rows;
 }
 
-void SelectRows(QTableWidget& grid, const QList<int>& rows) {
+void SelectRows(CReportGrid& grid, const QList<int>& rows) {
   grid.clearSelection();
   for (int row : rows)
     grid.selectionModel()->select(grid.model()->index(row, 0),
@@ -76,15 +77,18 @@ void TestRangeDialogs::dateAdd() {
   dialog.ToPicker()->setDate(to);
   QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
   QCOMPARE(dialogs.Texts(DialogRequest::Message), message.isEmpty() ? QStringList() : QStringList{message});
-  QCOMPARE(dialog.Grid()->rowCount(), message.isEmpty() ? 2 : 1);
+  QCOMPARE(dialog.Grid()->Model().GetRowCount(), message.isEmpty() ? 2 : 1);
   if (message.isEmpty())
     QCOMPARE(Rows(*dialog.Grid()).last(), from.toString("MM/dd/yyyy") + " " + to.toString("MM/dd/yyyy"));
-  // Four columns, the two value columns hidden.
-  QCOMPARE(dialog.Grid()->columnCount(), 4);
-  QVERIFY(!dialog.Grid()->isColumnHidden(0) && !dialog.Grid()->isColumnHidden(1));
-  QVERIFY(dialog.Grid()->isColumnHidden(2) && dialog.Grid()->isColumnHidden(3));
-  QCOMPARE(dialog.Grid()->horizontalHeaderItem(0)->text(), QString("From"));
-  QCOMPARE(dialog.Grid()->horizontalHeaderItem(1)->text(), QString("To"));
+  // "From" and "To" shown, equally wide; the two value columns hidden with width 0.
+  const CReportGridModel& model = dialog.Grid()->Model();
+  QCOMPARE(model.GetColumnCount(), 4);
+  QCOMPARE(QStringList({model.GetColumnTitle(0), model.GetColumnTitle(1)}),
+           (QStringList{"From", "To"}));
+  QVERIFY(dialog.Grid()->GetColumnWidth(0) > 0);
+  QCOMPARE(dialog.Grid()->GetColumnWidth(1), dialog.Grid()->GetColumnWidth(0));
+  QCOMPARE(dialog.Grid()->GetColumnWidth(2), 0);
+  QCOMPARE(dialog.Grid()->GetColumnWidth(3), 0);
 }
 
 void TestRangeDialogs::yearAdd_data() {
@@ -184,7 +188,7 @@ void TestRangeDialogs::removeNeedsASelectionAndTakesEverySelectedRow() {
   CDlgYearRange dialog(dialogs, &input, nullptr, 2024);
   QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
   QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{"Please select atleast one row"});
-  QCOMPARE(dialog.Grid()->rowCount(), 3);
+  QCOMPARE(dialog.Grid()->Model().GetRowCount(), 3);
   SelectRows(*dialog.Grid(), {0, 2});
   QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
   QCOMPARE(Rows(*dialog.Grid()), QStringList{"2003 2004"});
@@ -211,8 +215,10 @@ void TestRangeDialogs::onlyOkEndsTheDialog() {
   dialog.FromList()->setCurrentText("1999");
   dialog.ToList()->setCurrentText("2000");
   dialog.OnAdd();
-  dialog.Grid()->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-  emit dialog.Grid()->horizontalHeader()->sectionClicked(0);
+  QHeaderView* header = dialog.Grid()->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+  QCOMPARE(Rows(*dialog.Grid()), (QStringList{"1999 2000", "2020 2020"}));
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.Result().first()->from, 1999);
