@@ -7,8 +7,8 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/notes_text.h"
-#include "tests/support/notes_fixture.h"
 #include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/split_dialog_access.h"
 

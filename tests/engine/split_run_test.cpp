@@ -5,8 +5,8 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
-#include "tests/support/notes_fixture.h"
 #include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
 #include "tools/nsfinspect.h"
 
 #include <QCoreApplication>
