@@ -6,8 +6,8 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
 #include "tests/engine/write_failure.h"
-#include "tests/notes/notes_fixture.h"
 #include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
 #include "tools/nsfinspect.h"
 
 #include <QCoreApplication>
@@ -124,7 +124,7 @@ class SplitRunTest : public NotesTest {
     for (const NsfViewInfo& view : info.views) names.append(QString::fromStdString(view.design.name));
     return names;
   }
-  RowSeen Row(const QString& target, const QString& folder, int count, int processed, const QString& status) const {
+  StatusRowSeen Row(const QString& target, const QString& folder, int count, int processed, const QString& status) const {
     return {Target(target), folder, count, processed, 0, 0, status};
   }
 
@@ -202,7 +202,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     options_.operation = c.operation;
     SplitHarness run(source_, tree_, options_);
     bool asked = false;
-    std::vector<RowSeen> rowsAtAnswer;
+    QList<StatusRowSeen> rowsAtAnswer;
     auto ask = [&] {
       if (asked) return;
       asked = true;
@@ -227,7 +227,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     RunSplit(run);
 
     const bool multiple = c.operation == SPLIT_FOLDERS_MULTIPLE;
-    std::vector<RowSeen> expected;
+    QList<StatusRowSeen> expected;
     for (std::size_t i = 0; i < c.processed.size(); ++i) {
       const QString folder = QString::fromLatin1(c.processed[i].first);
       const bool last = i + 1 == c.processed.size();
@@ -366,16 +366,16 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
   const QString target = Target("mail.nsf");
   const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(target)); };
   // Once the source is damaged, F2's documents fail and F3 cannot be found.
-  const RowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
-  const RowSeen f3Unread{target, "F3", 0, 0, 0, 0, kCompleted};
+  const StatusRowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
+  const StatusRowSeen f3Unread{target, "F3", 0, 0, 0, 0, kCompleted};
   const QStringList onlyF1{"a1@F1", "a2@F1", "a3@F1"};
   const struct {
     const char* name;
     int column;  // the cell of F2 whose write brings the damage
     int value;   // ... and its value
     std::function<void()> damage;
-    RowSeen f2;
-    RowSeen f3;
+    StatusRowSeen f2;
+    StatusRowSeen f3;
     QStringList contents;
   } cases[] = {
       {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Unread, onlyF1},

@@ -1,7 +1,7 @@
 // The database file: what opens, what is refused, and that refusing, opening
 // and reading never change a byte; creation never replaces a file; saved
 // notes are in the file before Close; identical calls make identical files.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "notes_fixture.h"
-#include "test_databases.h"
+#include "tests/notes/test_databases.h"
+#include "tests/notes/tree_dump.h"
+#include "tests/support/notes_fixture.h"
 #include "tools/mailgenerator.h"
-#include "tree_dump.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
