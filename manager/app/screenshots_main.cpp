@@ -8,8 +8,11 @@
 #include "manager/app/tollickapp.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/engine/split_options.h"
+#include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
@@ -20,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -125,10 +129,25 @@ int main(int argc, char* argv[]) {
   frame.Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
   Settle(frame, 1);
   CDlgOperationPage& operation = *sheet.OperationPage();
-  WaitFor([&] { return operation.IsFilled() && sheet.isEnabled(); });
+  WaitFor([&] { return operation.FolderTree()->topLevelItemCount() > 0 && sheet.isEnabled(); });
   dialogs.QueuePath(target);
   operation.BrowseButton()->click();
-  dialogs.QueueModal([](QDialog& dialog) {
+  // Both range dialogs with two ranges each; the year split is the one kept.
+  dialogs.QueueModal([&ok](QDialog& dialog) {
+    auto& dates = static_cast<CDlgDateRange&>(dialog);
+    dates.FromPicker()->setDate(QDate(2018, 1, 1));
+    dates.ToPicker()->setDate(QDate(2019, 6, 30));
+    dates.OnAdd();
+    dates.FromPicker()->setDate(QDate(2019, 7, 1));
+    dates.ToPicker()->setDate(QDate(2020, 12, 31));
+    dates.OnAdd();
+    QCoreApplication::processEvents();
+    ok = Save(dates, QStringLiteral("date-range.png")) && ok;
+    dates.accept();
+    return dates.result();
+  });
+  operation.ModeButton(SPLIT_BY_DATE)->click();
+  dialogs.QueueModal([&ok](QDialog& dialog) {
     auto& years = static_cast<CDlgYearRange&>(dialog);
     years.FromList()->setCurrentText(QStringLiteral("2019"));
     years.ToList()->setCurrentText(QStringLiteral("2020"));
@@ -136,6 +155,8 @@ int main(int argc, char* argv[]) {
     years.FromList()->setCurrentText(QStringLiteral("2021"));
     years.ToList()->setCurrentText(QStringLiteral("2024"));
     years.OnAdd();
+    QCoreApplication::processEvents();
+    ok = Save(years, QStringLiteral("year-range.png")) && ok;
     years.accept();
     return years.result();
   });
@@ -178,6 +199,13 @@ int main(int argc, char* argv[]) {
   frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
   dialogs.QueueModal(shoot("customize.png"));
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+
+  // The fill's wait dialog, as it stands while a large database is read.
+  CDlgFolderFill fill(dialogs, &frame);
+  fill.show();
+  QCoreApplication::processEvents();
+  ok = Save(fill, QStringLiteral("folder-fill.png")) && ok;
+  fill.hide();
 
   const auto question = vq::kit::CQtDialogs::MakeQuestionBox(&frame, CMainFrame::kCloseQuestion);
   question->show();
