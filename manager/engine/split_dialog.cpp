@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -129,9 +131,24 @@ std::int32_t CDlgSplitThread::CheckRunState() {
 void CDlgSplitThread::SetSourceBulkRead(bool on) {
   if (m_job.source == nullptr || m_job.source->m_database.IsNull()) return;
   QString dropped;
-  NotesGuard(dropped, [&] {
-    return m_job.source->m_database.SetBulkMode(on ? LNBulkMode::Read : LNBulkMode::Off);
-  });
+  LNDatabase& source = m_job.source->m_database;
+  NotesGuard(dropped, [&] { return source.SetBulkMode(on ? LNBulkMode::Read : LNBulkMode::Off); });
+  sourceFile_.clear();
+  NotesGuard(dropped, [&] { sourceFile_ = source.GetFilePath().str(); });
+  sourceStamp_ = {};
+  if (on) FollowSourceChanges();
+}
+
+void CDlgSplitThread::FollowSourceChanges() {
+  if (sourceFile_.empty()) return;
+  struct stat st {};
+  if (::stat(sourceFile_.c_str(), &st) != 0) st = {};
+  const std::array<std::int64_t, 4> stamp{static_cast<std::int64_t>(st.st_ino), st.st_size, st.st_ctim.tv_sec,
+                                          st.st_ctim.tv_nsec};
+  if (stamp == sourceStamp_) return;
+  sourceStamp_ = stamp;
+  QString dropped;
+  NotesGuard(dropped, [&] { return m_job.source->m_database.CommitPending(); });
 }
 
 std::int32_t CDlgSplitThread::WaitWhilePaused() {

@@ -19,9 +19,11 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -112,6 +114,9 @@ class CDlgSplitThread : public QObject {
   // current row instead of processed.
   void RecopyLostCopies(const std::vector<PendingCopy>& lost);
   void SetSourceBulkRead(bool on);
+  // A program writing the source behind its read lock: the held snapshot
+  // goes, so that the next read sees what the file now holds.
+  void FollowSourceChanges();
   void FinishCurrentRow();
   QString DisplayPath() const { return displayPath_; }
   void IncrementCount(int column);
@@ -150,6 +155,8 @@ class CDlgSplitThread : public QObject {
   CopyBatch batch_;                   // the current target's copies since its last commit
   // With one copy per target: source document -> its copy in the current target.
   std::unordered_map<NOTEID, NOTEID> copiesInTarget_;
+  std::string sourceFile_;                // the source's file, watched while it is read
+  std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
   std::shared_ptr<SplitRunOutcome> m_pOutcome = std::make_shared<SplitRunOutcome>();
   std::thread m_worker;
 };

@@ -72,6 +72,7 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
 
   for (LNINT j = 1; j <= count; ++j) {
     if (CheckRunState() != RUN_STATE_RUNNING) break;
+    FollowSourceChanges();
     LNDocument document;
     if (!entry.IsNull()) {
       NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
@@ -152,6 +153,9 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   if (lost.empty()) return;
   LNDatabase& target = m_pTarget->m_database;
   LNDatabase& source = m_job.source->m_database;
+  // The lost transaction may have held the folder's own creation.
+  QString dropped;
+  CreateTargetFolder(*m_pTarget, notesName_, dropped);
   std::int32_t failed = 0;
   for (const PendingCopy& copy : lost) {
     const auto counted = std::find(m_copiedNotes.rbegin(), m_copiedNotes.rend(), copy.source);
@@ -161,7 +165,6 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
     PendingCopy again{copy.source, copy.copy, copy.newCopy};
     bool ok = false;
     if (copy.newCopy) {
-      QString dropped;
       LNDocument document;
       if (NotesGuard(dropped, [&] {
             const LNSTATUS found = source.GetDocument(copy.source, &document);

@@ -396,8 +396,8 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
     const Result run = Split(QStringList{Path("mail.nsf"), out, "--json", Path("run.json")} + c.options);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString target = out + "/mail.nsf";
-    std::vector<RowSeen> expected;
-    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, "Completed"});
+    QList<StatusRowSeen> expected;
+    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, 0, 0, "Completed"});
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
     EXPECT_EQ(Contents(target), c.contents);
     EXPECT_EQ(Entries(target, "($Inbox)"), 2);
@@ -415,10 +415,10 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
 // not filed, and counted processed; with --one-copy the copy made for a
 // folder stands for it too.
 TEST_F(SplitCommandTest, CopiesForATargetViewAreSavedAndCounted) {
-  ASSERT_TRUE(Write(Path("cal.json"), R"json({"title": "Cal",
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), R"json({"title": "Cal",
     "views": [ {"name": "($Calendar)", "calendar": true}, {"name": "Inbox", "folder": true} ],
-    "documents": [ {"id": "c1", "folders": ["Inbox"]}, {"id": "c2", "folders": ["Inbox"]} ] })json"));
-  ASSERT_EQ(Nsf({"build", Path("cal.json"), Path("cal.nsf")}).exitCode, 0);
+    "documents": [ {"id": "c1", "folders": ["Inbox"]}, {"id": "c2", "folders": ["Inbox"]} ] })json",
+                                        Path("cal.nsf")));
   for (const bool oneCopy : {false, true}) {
     SCOPED_TRACE(oneCopy);
     const QString out = Path(oneCopy ? "once" : "twice");
@@ -428,7 +428,7 @@ TEST_F(SplitCommandTest, CopiesForATargetViewAreSavedAndCounted) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();
     std::vector<int> processed;
-    for (const RowSeen& row : Rows(ReadJson(Path("run.json")))) {
+    for (const StatusRowSeen& row : Rows(ReadJson(Path("run.json")))) {
       if (row.itemCount > 0) processed.push_back(row.processed);
     }
     EXPECT_EQ(processed, (std::vector<int>{2, 2})) << "($Calendar) and Inbox";

@@ -380,13 +380,16 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
   } cases[] = {
       {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Unread, onlyF1},
       {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Unread, f3Unread, onlyF1},
-      {"second copy of F2 not written",
+      // Copies are written in batches: the refused write takes F2's batch
+      // (its folder included) with it, and the batch is copied again copy by
+      // copy, so nothing is lost and nothing counts as failed.
+      {"a write of F2's batch refused once",
        STATUS_COL_PROCESSED,
        1,
        refuseAWrite,
-       {target, "F2", 4, 3, 0, 1, kCompleted},
+       {target, "F2", 4, 4, 0, 0, kCompleted},
        Row("mail.nsf", "F3", 2, 2, kCompleted),
-       onlyF1 + QStringList{"b1@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
+       onlyF1 + QStringList{"b1@F2", "b2@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
   };
   Add("F1", true);
   Add("F2", true);
@@ -412,6 +415,7 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
     EXPECT_EQ(run.outcome.failedItems, c.f2.failed);
     EXPECT_EQ(Contents(Target("mail.nsf")), c.contents);
   }
+  EXPECT_EQ(writes.Refused(), 1);
 }
 
 TEST_F(SplitRunTest, MissingSampleIsShownAndNothingIsCreated) {
