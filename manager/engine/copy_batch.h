@@ -44,7 +44,8 @@ class CopyBatch {
   // transaction still there), then it is pending. When the target rolled
   // its pending writes back meanwhile, `lost` receives the earlier copies.
   bool Written(LNDatabase& target, const PendingCopy& copy, bool written, std::vector<PendingCopy>* lost);
-  // After a loss: every further copy into this target commits on its own.
+  // After copies were lost for good: every further copy into this target
+  // commits on its own.
   void CommitEachCopy() { eachCopy_ = true; }
 
  private:

@@ -184,8 +184,9 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
       ++failed;
     }
   }
-  batch_.CommitEachCopy();
   if (failed == 0) return;
+  // The target keeps failing (a full disk): no copy may take others with it.
+  batch_.CommitEachCopy();
   m_pOutcome->failedItems += failed;
   if (IStatusGrid* grid = m_job.statusGrid; grid != nullptr && m_currentRow != STATUSROW_NULL) {
     const std::int32_t processed = ReadStatusCount(*grid, m_currentRow, STATUS_COL_PROCESSED);
