@@ -106,6 +106,8 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
       args.folders.append(text);
     } else if (word == QLatin1String("--no-subfolders")) {
       args.subFolders = false;
+    } else if (word == QLatin1String("--one-copy")) {
+      args.oneCopy = true;
     } else if (word == QLatin1String("--report")) {
       if (!value(args.reportPath)) return ParseResult::Usage;
     } else if (word == QLatin1String("--json")) {

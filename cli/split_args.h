@@ -19,6 +19,7 @@ struct SplitArgs {
   QList<ST_SPLIT_YEAR_RANGE> yearRanges;  // --range with --by year
   QStringList folders;                  // --folder, levels joined by "\"
   bool subFolders = true;               // false with --no-subfolders
+  bool oneCopy = false;                 // --one-copy
   QString reportPath;
   QString jsonPath;
   bool quiet = false;

@@ -189,6 +189,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   options.sourceFileName = QFileInfo(args.source).fileName();
   options.dateRanges = args.operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
   options.yearRanges = args.operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
+  options.oneCopy = args.oneCopy;
 
   const bool terminal = !args.quiet && isatty(fileno(err)) != 0;
   CConsoleFrontEnd console(terminal ? err : nullptr, err);

@@ -24,6 +24,8 @@ const char kUsage[] =
     "                                    make a realistic mail file\n"
     "  info FILE [--json]                title, views and folders, document count, ACL\n"
     "  docs FILE [--view NAME] [--json]  the documents (of one view or folder)\n"
+    "  recover FILE                      roll back what a writer left mid-write (a journal\n"
+    "                                    beside FILE, e.g. a killed split), so FILE opens\n"
     "OUT files are never overwritten.\n";
 
 // A failure that ends the command: the exit code and its one-line message.
@@ -222,9 +224,39 @@ int Docs(const LNNotesSession& session, const QStringList& arguments, QTextStrea
   return kNsfExitOk;
 }
 
+// Only a file that the layer refuses for a pending journal is written:
+// opened with recovery, SQLite rolls the journal back under its locks (a
+// journal another program is still writing is not touched).
+int Recover(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
+  Parsed parsed;
+  if (!Parse(QStringLiteral("recover"), arguments, {}, {QStringLiteral("FILE")}, &parsed, failure))
+    return failure->code;
+  const QString path = parsed.positional.at(0);
+  LNDatabase db;
+  LNSTATUS status = session.GetDatabase(LNString(path.toStdString()), &db);
+  bool recovered = false;
+  if (status == LNNOERROR) {
+    status = db.Open();
+    if (status == LNERR_JOURNAL_PENDING) {
+      recovered = true;
+      status = db.Open(LNDBOPEN_RECOVER);
+    }
+  }
+  LNINT64 documents = 0;
+  if (status == LNNOERROR) status = db.GetDocumentCount(&documents);
+  const LNSTATUS closed = db.IsOpen() ? db.Close() : LNNOERROR;
+  if (status == LNNOERROR) status = closed;
+  if (status != LNNOERROR) {
+    *failure = {kNsfExitFailure, path + QStringLiteral(": ") + NsfStatusText(status)};
+    return failure->code;
+  }
+  out << (recovered ? "Recovered " : "Nothing to recover in ") << path << ": " << documents << " documents\n";
+  return kNsfExitOk;
+}
+
 int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
   if (arguments.isEmpty()) {
-    *failure = Usage(QStringLiteral("missing command: build, generate, info or docs"));
+    *failure = Usage(QStringLiteral("missing command: build, generate, info, docs or recover"));
     return failure->code;
   }
   const QString command = arguments.first();
@@ -238,6 +270,7 @@ int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream
   if (command == QLatin1String("generate")) return Generate(session, rest, out, failure);
   if (command == QLatin1String("info")) return Info(session, rest, out, failure);
   if (command == QLatin1String("docs")) return Docs(session, rest, out, failure);
+  if (command == QLatin1String("recover")) return Recover(session, rest, out, failure);
   *failure = Usage(QStringLiteral("unknown command '%1'").arg(command));
   return failure->code;
 }

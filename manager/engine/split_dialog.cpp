@@ -74,6 +74,7 @@ void CDlgSplitThread::RunSplit() {
     if (m_job.messages != nullptr) m_job.messages->ShowMessage(errorText);
     return;
   }
+  SetSourceBulkRead(true);
   IFolderTree& tree = *m_job.folderTree;
   const TreeItem root = tree.GetRoot();
   itemNames_.clear();
@@ -86,10 +87,12 @@ void CDlgSplitThread::RunSplit() {
     m_nTotal += (tree.GetCheck(c) ? 1 : 0) + CountCheckedBelow(tree, c);
   }
   for (TreeItem c = tree.GetChild(root); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (WaitWhilePaused() != RUN_STATE_RUNNING) break;
+    if (CheckRunState() != RUN_STATE_RUNNING) break;
     ProcessTreeItem(c);
   }
+  CommitTarget();
   m_pTarget.reset();  // closes the last target
+  SetSourceBulkRead(false);
   FinishOutcome();
 }
 
@@ -102,11 +105,33 @@ void CDlgSplitThread::FinishOutcome() {
 
 void CDlgSplitThread::ProcessTreeItem(TreeItem item) {
   IFolderTree& tree = *m_job.folderTree;
-  if (tree.GetCheck(item)) ProcessFolder(item);
+  if (tree.GetCheck(item)) {
+    ProcessFolder(item);
+    CommitTarget();
+  }
   for (TreeItem c = tree.GetChild(item); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (WaitWhilePaused() != RUN_STATE_RUNNING) return;
+    if (CheckRunState() != RUN_STATE_RUNNING) return;
     ProcessTreeItem(c);
   }
+}
+
+std::int32_t CDlgSplitThread::CheckRunState() {
+  if (m_nState->load() != RUN_STATE_RUNNING) {
+    CommitTarget();
+    if (m_job.source != nullptr && !m_job.source->m_database.IsNull()) {
+      QString dropped;
+      NotesGuard(dropped, [&] { return m_job.source->m_database.CommitPending(); });
+    }
+  }
+  return WaitWhilePaused();
+}
+
+void CDlgSplitThread::SetSourceBulkRead(bool on) {
+  if (m_job.source == nullptr || m_job.source->m_database.IsNull()) return;
+  QString dropped;
+  NotesGuard(dropped, [&] {
+    return m_job.source->m_database.SetBulkMode(on ? LNBulkMode::Read : LNBulkMode::Off);
+  });
 }
 
 std::int32_t CDlgSplitThread::WaitWhilePaused() {

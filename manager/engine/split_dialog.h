@@ -8,6 +8,7 @@
 // targets) and split_folder.cpp (per folder and per document).
 #pragma once
 
+#include "manager/engine/copy_batch.h"
 #include "manager/engine/split_job.h"
 #include "manager/engine/split_outcome.h"
 #include "manager/engine/status_row_styler.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 class CDlgSplitThreadTestAccess;
@@ -72,6 +74,9 @@ class CDlgSplitThread : public QObject {
   // Waits while the run is paused (pumping this thread's events now and
   // then) and returns the run state.
   std::int32_t WaitWhilePaused();
+  // The worker's check point: a pause or stop commits what is pending (and
+  // lets the source's snapshot go) before it takes effect.
+  std::int32_t CheckRunState();
   // Targets.
   bool SetupFirstTarget(QString& errorText);
   void RecreateTargetManager();
@@ -91,6 +96,20 @@ class CDlgSplitThread : public QObject {
   // part (a new target, a new status row): the copy then goes there.
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
+  // Bytes of the current part, -1 when it cannot be read.
+  std::int64_t TargetSize() const;
+  // Copies `document` into the target's current folder (with one copy per
+  // target, files the copy made earlier): true when it stands.
+  bool CopyDocument(const LNDocument& document);
+  bool CopyNewDocument(const LNDocument& document, PendingCopy& pending);
+  void NoteCopied(const PendingCopy& copy);
+  // A commit point of the current target.
+  void CommitTarget();
+  // Copies a lost transaction (a full disk) took with it are made again,
+  // each committed on its own; those lost again are counted failed in the
+  // current row instead of processed.
+  void RecopyLostCopies(const std::vector<PendingCopy>& lost);
+  void SetSourceBulkRead(bool on);
   void FinishCurrentRow();
   QString DisplayPath() const { return displayPath_; }
   void IncrementCount(int column);
@@ -126,6 +145,9 @@ class CDlgSplitThread : public QObject {
   CStatusRowStyler m_styler;
   QString m_strTargetError;           // why the last target was not created
   std::vector<NOTEID> m_copiedNotes;  // source documents copied, repeats included
+  CopyBatch batch_;                   // the current target's copies since its last commit
+  // With one copy per target: source document -> its copy in the current target.
+  std::unordered_map<NOTEID, NOTEID> copiesInTarget_;
   std::shared_ptr<SplitRunOutcome> m_pOutcome = std::make_shared<SplitRunOutcome>();
   std::thread m_worker;
 };

@@ -7,6 +7,9 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/notes_guard.h"
 
+#include <algorithm>
+#include <iterator>
+
 void CDlgSplitThread::IncrementCount(int column) {
   if (m_job.statusGrid != nullptr) IncrementStatusCount(*m_job.statusGrid, m_currentRow, column);
 }
@@ -68,7 +71,7 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   }
 
   for (LNINT j = 1; j <= count; ++j) {
-    if (WaitWhilePaused() != RUN_STATE_RUNNING) break;
+    if (CheckRunState() != RUN_STATE_RUNNING) break;
     LNDocument document;
     if (!entry.IsNull()) {
       NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
@@ -82,20 +85,10 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
     } else if (!FilterDocument(document)) {
       IncrementCount(STATUS_COL_FILTERED);
     } else {
-      LNDocument copy;
       // The filter may have replaced the target (a new size part).
-      NotesGuard(dropped, [&] { return m_pTarget->m_database.CreateDocument(document, &copy); });
-      bool ok = false;
-      if (!copy.IsNull()) {
-        ok = SaveAndFileDocument(*m_pTarget, copy);
-        NotesGuard(dropped, [&] { return copy.Close(); });
-      }
+      const bool ok = CopyDocument(document);
       IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
-      if (ok) {
-        m_copiedNotes.push_back(document.GetNoteID());
-      } else {
-        ++m_pOutcome->failedItems;
-      }
+      if (!ok) ++m_pOutcome->failedItems;
     }
     if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
     document.DeleteBody();
@@ -105,6 +98,91 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
 
   ++m_nDone;
   if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
+}
+
+bool CDlgSplitThread::CopyDocument(const LNDocument& document) {
+  LNDatabase& target = m_pTarget->m_database;
+  RecopyLostCopies(batch_.CommitIfDue(target));
+  PendingCopy pending{document.GetNoteID(), 0, true};
+  bool ok = false;
+  if (m_job.options->oneCopy) {
+    if (const auto found = copiesInTarget_.find(pending.source); found != copiesInTarget_.end()) {
+      pending = PendingCopy{pending.source, found->second, false};
+      ok = FileSavedDocument(*m_pTarget, pending.copy);
+    }
+  }
+  if (pending.newCopy) ok = CopyNewDocument(document, pending);
+  std::vector<PendingCopy> lost;
+  ok = batch_.Written(target, pending, ok, &lost);
+  RecopyLostCopies(lost);
+  if (!ok) return false;
+  NoteCopied(pending);
+  return true;
+}
+
+bool CDlgSplitThread::CopyNewDocument(const LNDocument& document, PendingCopy& pending) {
+  QString dropped;
+  LNDocument copy;
+  NotesGuard(dropped, [&] { return m_pTarget->m_database.CreateDocument(document, &copy); });
+  if (copy.IsNull()) return false;
+  const bool ok = SaveAndFileDocument(*m_pTarget, copy);
+  pending.copy = copy.GetNoteID();
+  NotesGuard(dropped, [&] { return copy.Close(); });
+  return ok;
+}
+
+void CDlgSplitThread::NoteCopied(const PendingCopy& copy) {
+  m_copiedNotes.push_back(copy.source);
+  if (m_job.options->oneCopy && copy.newCopy && copy.copy != 0) copiesInTarget_.emplace(copy.source, copy.copy);
+}
+
+void CDlgSplitThread::CommitTarget() {
+  if (!m_pTarget || !m_pTarget->m_database.IsOpen()) return;
+  RecopyLostCopies(batch_.Commit(m_pTarget->m_database));
+}
+
+void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
+  if (lost.empty()) return;
+  LNDatabase& target = m_pTarget->m_database;
+  LNDatabase& source = m_job.source->m_database;
+  std::int32_t failed = 0;
+  for (const PendingCopy& copy : lost) {
+    const auto counted = std::find(m_copiedNotes.rbegin(), m_copiedNotes.rend(), copy.source);
+    if (counted != m_copiedNotes.rend()) m_copiedNotes.erase(std::next(counted).base());
+    if (copy.newCopy) copiesInTarget_.erase(copy.source);
+
+    PendingCopy again{copy.source, copy.copy, copy.newCopy};
+    bool ok = false;
+    if (copy.newCopy) {
+      QString dropped;
+      LNDocument document;
+      if (NotesGuard(dropped, [&] {
+            const LNSTATUS found = source.GetDocument(copy.source, &document);
+            return found != LNNOERROR ? found : document.Open(0);
+          }))
+        ok = CopyNewDocument(document, again);
+      if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
+    } else {
+      ok = FileSavedDocument(*m_pTarget, copy.copy);
+    }
+    // Each made again in a transaction of its own: one that fails takes no other with it.
+    std::vector<PendingCopy> lostAgain;
+    ok = batch_.Written(target, again, ok, &lostAgain) && batch_.Commit(target).empty();
+    if (ok) {
+      NoteCopied(again);
+    } else {
+      ++failed;
+    }
+  }
+  batch_.CommitEachCopy();
+  if (failed == 0) return;
+  m_pOutcome->failedItems += failed;
+  if (IStatusGrid* grid = m_job.statusGrid; grid != nullptr && m_currentRow != STATUSROW_NULL) {
+    const std::int32_t processed = ReadStatusCount(*grid, m_currentRow, STATUS_COL_PROCESSED);
+    const std::int32_t failedBefore = ReadStatusCount(*grid, m_currentRow, STATUS_COL_FAILED);
+    grid->SetCellValue(m_currentRow, STATUS_COL_PROCESSED, std::max(0, processed - failed));
+    grid->SetCellValue(m_currentRow, STATUS_COL_FAILED, failedBefore + failed);
+  }
 }
 
 void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere) {

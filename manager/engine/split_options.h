@@ -45,4 +45,7 @@ struct ST_SPLIT_OPTIONS {
   QString sourceFileName;  // source file name with extension, base of the target names
   const SplitDateRangeList* dateRanges = nullptr;  // SPLIT_BY_DATE; borrowed
   const SplitYearRangeList* yearRanges = nullptr;  // SPLIT_BY_YEAR; borrowed
+  // A document already copied into the current target file is not copied
+  // again: its copy is filed into the next folder too.
+  bool oneCopy = false;
 };

@@ -8,6 +8,7 @@
 #include "manager/engine/target_names.h"
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/notes_guard.h"
 
 #include <QFileInfo>
 
@@ -37,7 +38,13 @@ bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fi
 
 bool CDlgSplitThread::CreateTarget(QString& errorText) {
   QString reason;
-  if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, reason)) return true;
+  if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, reason)) {
+    // Only this run writes the new file: locked for it alone, written in batches.
+    LNDatabase& target = m_pTarget->m_database;
+    NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
+    batch_.Start(target);
+    return true;
+  }
   errorText = QString(kMsgCannotCreateTarget).arg(m_strTargetPath, reason);
   return false;
 }
@@ -49,6 +56,8 @@ void CDlgSplitThread::NoteTargetFolderUsed() {
 }
 
 void CDlgSplitThread::RecreateTargetManager() {
+  CommitTarget();
+  copiesInTarget_.clear();
   m_pTarget.reset();
   LNNotesSession* session = m_job.source != nullptr ? m_job.source->m_pSession : nullptr;
   m_pTarget = std::make_unique<CVelmoraNSFFileManager>(session);
@@ -65,10 +74,23 @@ void CDlgSplitThread::PrepareFolderTarget(TreeItem item) {
   CreateNamedTarget(options.targetFolder, name, m_strTargetError);
 }
 
+std::int64_t CDlgSplitThread::TargetSize() const {
+  // The open part: what its file holds once the pending copies are written.
+  if (m_pTarget && m_pTarget->m_database.IsOpen()) {
+    LNINT64 size = -1;
+    QString dropped;
+    const LNDatabase& target = m_pTarget->m_database;
+    if (NotesGuard(dropped, [&] { return target.GetFileSize(&size); }) &&
+        LNStringToText(target.GetFilePath()) == m_strTargetPath)
+      return size;
+  }
+  return GetFileSize64(m_strTargetPath);
+}
+
 bool CDlgSplitThread::CheckTargetSize() {
   const ST_SPLIT_OPTIONS& options = *m_job.options;
   if (options.operation != SPLIT_BY_SIZE) return true;
-  if (GetFileSize64(m_strTargetPath) < options.sizeLimit) return true;
+  if (TargetSize() < options.sizeLimit) return true;
 
   QString errorText;
   if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {

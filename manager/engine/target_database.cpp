@@ -80,7 +80,20 @@ bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy) {
   if (target.m_currentFolder.IsNull()) return false;
   QString dropped;
   bool ok = NotesGuard(dropped, [&] { return copy.Save(0); });
+  if (!target.m_currentFolder.IsFolder()) return ok;
   if (NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); }))
     ok = true;
   return ok;
+}
+
+bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id) {
+  LNViewFolder& folder = target.m_currentFolder;
+  if (folder.IsNull()) return false;
+  if (!folder.IsFolder()) return true;
+  QString dropped;
+  LNDocument saved;
+  return NotesGuard(dropped, [&] {
+    const LNSTATUS found = target.m_database.GetDocument(id, &saved);
+    return found != LNNOERROR ? found : folder.FolderAddDocument(saved);
+  });
 }

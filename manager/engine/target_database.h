@@ -21,8 +21,13 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName
 bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName, LNViewFolder& folder);
 
 // Saves a copied document and files it into the target's current folder:
-// true when either worked; false without a current folder.
+// true when either worked; false without a current folder. A view as the
+// current folder selects its documents itself: the copy is only saved.
 bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy);
+
+// Files the target's saved document `id` into the current folder; true
+// when it is there (a view selects its documents itself).
+bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id);
 
 // The Notes name a path node's display path stands for (a leading
 // "Folders\" dropped); an item made for a view or folder keeps its own.

@@ -303,3 +303,12 @@ LNSTATUS LNDatabase::GetFileSize(LNINT64* bytes) const {
   if (db.status()) return LNResult(db.status());
   return LNResult(db.storage().FileBytes(bytes));
 }
+
+LNSTATUS LNDatabase::GetRollbackCount(LNINT64* count) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (count == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  *count = static_cast<LNINT64>(db.storage().RollbackCount());
+  return LNNOERROR;
+}

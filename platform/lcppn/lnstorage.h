@@ -54,6 +54,7 @@ class LNStorage {
   LNSTATUS SetBulkWrite(bool on, const LNBulkLimits& limits) { return connection_->SetBulkWrite(on, limits); }
   LNSTATUS CommitPoint() { return connection_->CommitPoint(); }
   LNSTATUS FileBytes(std::int64_t* bytes) { return connection_->FileBytes(bytes); }
+  std::uint64_t RollbackCount() const { return connection_->generation(); }
 
   LNSTATUS ReadTitle(std::string* title);
   LNSTATUS WriteTitle(const std::string& title);

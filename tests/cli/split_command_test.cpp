@@ -389,6 +389,69 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
   EXPECT_TRUE(text.endsWith("</table>\r\n\r</body>"));
 }
 
+// --one-copy: within one target file a document of several ticked folders is
+// copied once and filed into each; the rows count as without it.
+TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
+  const QStringList once = {"d1@($Inbox),Projects\\2020", "d2@($Inbox)", "d3@A\\Sub", "d4@B\\Sub,Q1: <Plan>",
+                            "d5@In/Out?"};
+  const QStringList twice = {"d1@($Inbox)", "d1@Projects\\2020", "d2@($Inbox)", "d3@A\\Sub",
+                             "d4@B\\Sub", "d4@Q1: <Plan>", "d5@In/Out?"};
+  const struct {
+    QStringList options;
+    QStringList contents;
+  } cases[] = {
+      {{"--by", "single", "--one-copy"}, once},
+      {{"--by", "single"}, twice},
+      {{"--by", "year", "--range", "1900:2100", "--one-copy"}, once},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const QString out = Path(QStringLiteral("out%1").arg(++round));
+    const Result run = Split(QStringList{Path("mail.nsf"), out, "--json", Path("run.json")} + c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString target = out + "/mail.nsf";
+    std::vector<RowSeen> expected;
+    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, "Completed"});
+    EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
+    EXPECT_EQ(Contents(target), c.contents);
+    EXPECT_EQ(Entries(target, "($Inbox)"), 2);
+    EXPECT_EQ(Entries(target, "Q1: <Plan>"), 1);
+  }
+
+  // One file per folder: nothing to share, the same files as without it.
+  const Result multiple = Split({Path("mail.nsf"), Path("multi"), "--by", "multiple", "--one-copy"});
+  ASSERT_EQ(multiple.exitCode, 0) << multiple.err.toStdString();
+  EXPECT_EQ(Contents(Path("multi/2020_mail.nsf")), QStringList{"d1@Projects\\2020"});
+  EXPECT_EQ(Contents(Path("multi/($Inbox)_mail.nsf")), (QStringList{"d1@($Inbox)", "d2@($Inbox)"}));
+}
+
+// A view of the target selects its documents itself: a copy for it is saved,
+// not filed, and counted processed; with --one-copy the copy made for a
+// folder stands for it too.
+TEST_F(SplitCommandTest, CopiesForATargetViewAreSavedAndCounted) {
+  ASSERT_TRUE(Write(Path("cal.json"), R"json({"title": "Cal",
+    "views": [ {"name": "($Calendar)", "calendar": true}, {"name": "Inbox", "folder": true} ],
+    "documents": [ {"id": "c1", "folders": ["Inbox"]}, {"id": "c2", "folders": ["Inbox"]} ] })json"));
+  ASSERT_EQ(Nsf({"build", Path("cal.json"), Path("cal.nsf")}).exitCode, 0);
+  for (const bool oneCopy : {false, true}) {
+    SCOPED_TRACE(oneCopy);
+    const QString out = Path(oneCopy ? "once" : "twice");
+    QStringList arguments = {Path("cal.nsf"), out, "--by", "single", "--json", Path("run.json")};
+    if (oneCopy) arguments << "--one-copy";
+    const Result run = Split(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();
+    std::vector<int> processed;
+    for (const RowSeen& row : Rows(ReadJson(Path("run.json")))) {
+      if (row.itemCount > 0) processed.push_back(row.processed);
+    }
+    EXPECT_EQ(processed, (std::vector<int>{2, 2})) << "($Calendar) and Inbox";
+    EXPECT_EQ(DocumentCount(out + "/cal.nsf"), oneCopy ? 2 : 4);
+    EXPECT_EQ(Entries(out + "/cal.nsf", "Inbox"), 2);
+  }
+}
+
 // Ctrl+C: the current document completes, its row reads stopped, nothing later runs.
 TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
   const QString big = Path("big.nsf");

@@ -101,6 +101,45 @@ TEST_F(LcppnBulkTest, FileSizeCountsPendingWritesAndEqualsTheFileOnceCommitted) 
   EXPECT_EQ(onDisk(), size);
 }
 
+// A transaction lost as a whole (here a trigger rolls it back, as a full
+// disk would) changes the rollback count; a note that fails alone, or a
+// commit, does not.
+TEST_F(LcppnBulkTest, RollbackCountTellsWhenPendingNotesWereLost) {
+  LNDatabase db = CreateDb("lost.nsf");
+  LNViewFolder folder;
+  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  RawExec(Path("lost.nsf"),
+          "CREATE TRIGGER refuse BEFORE INSERT ON attachment WHEN NEW.name='refuse'"
+          " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+          "CREATE TRIGGER wipe BEFORE INSERT ON attachment WHEN NEW.name='wipe'"
+          " BEGIN SELECT RAISE(ROLLBACK, 'gone'); END;");
+
+  db = OpenDb("lost.nsf");
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
+  ASSERT_EQ(db.GetViewFolder("Inbox", &folder), LNNOERROR);
+  LNINT64 start = -1;
+  ASSERT_EQ(db.GetRollbackCount(&start), LNNOERROR);
+  const auto count = [&] {
+    LNINT64 value = -1;
+    EXPECT_EQ(db.GetRollbackCount(&value), LNNOERROR);
+    return value;
+  };
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAndFile(db, folder, i));
+  EXPECT_FALSE(SaveAndFile(db, folder, 3, "refuse"));
+  EXPECT_EQ(count(), start) << "one note failing alone loses nothing else";
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+  EXPECT_EQ(count(), start);
+
+  for (int i = 4; i < 6; ++i) ASSERT_TRUE(SaveAndFile(db, folder, i));
+  EXPECT_FALSE(SaveAndFile(db, folder, 6, "wipe"));
+  EXPECT_EQ(count(), start + 1) << "the pending notes went with it";
+  ASSERT_TRUE(SaveAndFile(db, folder, 7));
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  EXPECT_EQ(RawCount(Path("lost.nsf"), "SELECT count(*) FROM note"), 4);  // 0-2 and 7
+  EXPECT_EQ(RawCount(Path("lost.nsf"), "SELECT count(*) FROM filing"), 4);
+}
+
 // Writes notes with their filings in bulk and dies at a chosen moment.
 void WriteUntilKilled(const std::string& path, int killAfter) {
   LNDatabase db;

@@ -5,11 +5,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace {
 
@@ -264,6 +271,53 @@ TEST_F(QuendraNsfTest, BadInputGivesOneLineAndTouchesNoFile) {
   EXPECT_EQ(ReadAll(foreign), foreignBytes);
   EXPECT_EQ(ReadAll(nsf), nsfBytes);
   EXPECT_FALSE(QFile::exists(fresh)) << "a failed build leaves no file";
+}
+
+// A writer killed mid-transaction, after some of its pages reached the file.
+void KillWriterMidTransaction(const QString& path) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=TRUNCATE; PRAGMA cache_size=2; BEGIN IMMEDIATE;"
+                 " UPDATE note SET items=zeroblob(200000); DELETE FROM filing;",
+                 nullptr, nullptr, nullptr);
+    ::raise(SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0);
+}
+
+// A database left mid-write is refused by the commands that read; recover
+// rolls the writer's journal back to what was last committed.
+TEST_F(QuendraNsfTest, RecoverRollsBackWhatAKilledWriterLeft) {
+  const QString nsf = BuildFixture();
+  const QString before = Nsf({QStringLiteral("docs"), nsf, QStringLiteral("--json")}).out;
+  const Result clean = Nsf({QStringLiteral("recover"), nsf});
+  EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
+  EXPECT_EQ(clean.out, QStringLiteral("Nothing to recover in %1: 3 documents\n").arg(nsf));
+
+  ASSERT_NO_FATAL_FAILURE(KillWriterMidTransaction(nsf));
+  const QByteArray left = ReadAll(nsf);
+  const Result refused = Nsf({QStringLiteral("info"), nsf});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(ReadAll(nsf), left) << "reading leaves it as it is";
+
+  const Result recovered = Nsf({QStringLiteral("recover"), nsf});
+  EXPECT_EQ(recovered.exitCode, 0) << recovered.err.toStdString();
+  EXPECT_EQ(recovered.out, QStringLiteral("Recovered %1: 3 documents\n").arg(nsf));
+  EXPECT_EQ(Nsf({QStringLiteral("docs"), nsf, QStringLiteral("--json")}).out, before);
+  EXPECT_LE(QFileInfo(nsf + QStringLiteral("-journal")).size(), 0);
+
+  const Result missing = Nsf({QStringLiteral("recover"), Path(QStringLiteral("missing.nsf"))});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.err.contains(QStringLiteral("missing.nsf"))) << missing.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("missing.nsf"))));
 }
 
 TEST(SampleDatabaseTest, LiesBesideTheProgramsWithMailDesignAndNoDocuments) {
