@@ -32,11 +32,21 @@ constexpr const char* kUsage =
     "not written, 2 usage error, 3 stopped (Ctrl+C), 4 completed with failed items or\n"
     "target files not created.\n";
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// Runs before every library's initialisers, the loader's work being the
+// only moment left in which Ctrl+C ends the program by the signal's default.
+// The tree listing keeps that default.
+void CatchInterruptsAtLoad(int argc, char** argv, char** /*envp*/) {
   const bool treeMode = argc > 1 && std::strcmp(argv[1], "--tree") == 0;
   if (!treeMode) CatchEarlyInterrupts();
+}
+
+}  // namespace
+
+using LoadHook = void (*)(int, char**, char**);
+[[gnu::section(".preinit_array"), gnu::used]] static const LoadHook kCatchInterruptsAtLoad =
+    CatchInterruptsAtLoad;
+
+int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments().mid(1);
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();

@@ -15,8 +15,9 @@ enum : int {
   kSplitExitFailures = 4,  // completed, but documents failed or targets were not created
 };
 
-// Makes Ctrl+C a stop from the program's first moments on: called first
-// thing in main, so an early Ctrl+C also ends with kSplitExitStopped.
+// Makes Ctrl+C a stop from the program's first moments on: quendra-split
+// calls it before any library initialises, so an early Ctrl+C also ends
+// with kSplitExitStopped.
 void CatchEarlyInterrupts();
 
 // `words` are the arguments after the program name.

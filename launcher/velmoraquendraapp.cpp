@@ -1,6 +1,7 @@
 #include "launcher/velmoraquendraapp.h"
 
 #include "launcher/notesdirectory.h"
+#include "manager/notes/messages.h"
 #include "platform/os/executablepath.h"
 #include "platform/os/messagebox.h"
 #include "platform/os/programstart.h"
@@ -21,14 +22,13 @@ bool CVelmoraQuendraApp::InitInstance() {
 
   const QString managerPath = ManagerPath(launcherPath);
   if (!QFileInfo::exists(managerPath)) {
-    QString message = kMissingManagerMessage;
-    ShowMessage(message.replace(QStringLiteral("<<EXE_NAME>>"), kManagerFileName));
+    ShowMessage(QString(kMsgManagerMissing).replace(kMsgExeNamePlaceholder, kManagerFileName));
     return false;
   }
 
   const QString notesDirectory = LookUpNotesDirectory();
   if (notesDirectory.isEmpty()) {
-    ShowMessage(kNotesMissingMessage);
+    ShowMessage(kMsgNotesMissing);
     return false;
   }
 

@@ -8,12 +8,6 @@
 class CVelmoraQuendraApp {
  public:
   static inline const QString kManagerFileName = QStringLiteral("VelmoraQuendraManager");
-  static inline const QString kMissingManagerMessage =
-      QStringLiteral("Can not find \"<<EXE_NAME>>\". Please reinstall the software");
-  static inline const QString kNotesMissingMessage = QStringLiteral(
-      "Lotus Notes is not installed in your system or maybe not configured properly. "
-      "\n\r\n\rPlease Installed Lotus Note and configure it properly, and then install the "
-      "software");
 
   // Always false: the launcher runs no message loop.
   bool InitInstance();

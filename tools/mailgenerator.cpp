@@ -1,6 +1,6 @@
-#include "mailgenerator.h"
+#include "tools/mailgenerator.h"
 
-#include "nsfwriter.h"
+#include "tools/nsfwriter.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 // design and the same document sequence (UNIDs included) on every run.
 #pragma once
 
-#include "nsfdescription.h"
-#include "splitmix64.h"
+#include "tools/nsfdescription.h"
+#include "tools/splitmix64.h"
 
 #include <QString>
 

@@ -1,8 +1,7 @@
 // quendra-nsf: makes and inspects databases of our Notes layer.
-#include "nsfcommand.h"
-#include "nsfstatus.h"
-
 #include "platform/lcppn/lcppn.h"
+#include "tools/nsfcommand.h"
+#include "tools/nsfstatus.h"
 
 #include <QCoreApplication>
 

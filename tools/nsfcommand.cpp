@@ -1,10 +1,10 @@
-#include "nsfcommand.h"
+#include "tools/nsfcommand.h"
 
-#include "mailgenerator.h"
-#include "nsfinspect.h"
-#include "nsfreport.h"
-#include "nsfstatus.h"
-#include "nsfwriter.h"
+#include "tools/mailgenerator.h"
+#include "tools/nsfinspect.h"
+#include "tools/nsfreport.h"
+#include "tools/nsfstatus.h"
+#include "tools/nsfwriter.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "nsfdescription.h"
+#include "tools/nsfdescription.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "nsfinspect.h"
+#include "tools/nsfinspect.h"
 
-#include "nsfstatus.h"
+#include "tools/nsfstatus.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 // on open or read.
 #pragma once
 
-#include "nsfdescription.h"
+#include "tools/nsfdescription.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "nsfreport.h"
+#include "tools/nsfreport.h"
 
 #include <QJsonArray>
 

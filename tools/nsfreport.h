@@ -2,7 +2,7 @@
 // object per database or document, or a plain readable text layout.
 #pragma once
 
-#include "nsfinspect.h"
+#include "tools/nsfinspect.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "nsfstatus.h"
+#include "tools/nsfstatus.h"
 
 QString NsfStatusText(LNSTATUS status) {
   char buffer[512] = {};

@@ -1,6 +1,6 @@
-#include "nsfwriter.h"
+#include "tools/nsfwriter.h"
 
-#include "nsfstatus.h"
+#include "tools/nsfstatus.h"
 
 #include <QFile>
 

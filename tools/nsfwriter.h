@@ -4,7 +4,7 @@
 // the file it made, so a failed build leaves nothing behind.
 #pragma once
 
-#include "nsfdescription.h"
+#include "tools/nsfdescription.h"
 
 #include <QString>
 

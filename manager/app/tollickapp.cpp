@@ -1,5 +1,6 @@
 #include "manager/app/tollickapp.h"
 
+#include "manager/notes/messages.h"
 #include "platform/os/messagebox.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@ bool CTollickApp::InitInstance() {
   QCoreApplication::setApplicationName(kApplicationName);
 
   if (mutex_.alreadyExists()) {
-    vq::os::showMessageBox(kAnotherInstanceMessage, QCoreApplication::applicationName());
+    vq::os::showMessageBox(kMsgAnotherInstance, QCoreApplication::applicationName());
     return false;
   }
 

@@ -21,7 +21,6 @@ class CTollickApp {
   static inline const QString kSettingsBase = QStringLiteral("QuendraSettingsFull");
   static inline const QString kMutexName =
       QStringLiteral("VELMORA_QUENDRA-8AC5-4f89-9BD5-3C6FF4A4E302");
-  static inline const QString kAnotherInstanceMessage = QStringLiteral("Another instance running.");
 
   CTollickApp();
 

@@ -82,6 +82,7 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
     // what the operation did not select.
     if (document.IsNull()) {
       IncrementCount(STATUS_COL_FAILED);
+      ++m_pOutcome->failedItems;
     } else if (!FilterDocument(document)) {
       IncrementCount(STATUS_COL_FILTERED);
     } else {

@@ -1,6 +1,7 @@
 // The texts the system shows the user in message boxes, each written once.
-// The window, the command line and the engine all take them from here, so
-// that a refusal reads the same in every front end. They are the system's
+// The window, the command line, the engine and the launcher all take them
+// from here (header only: the vq_messages target), so that a refusal reads
+// the same in every front end. They are the system's
 // own texts, spelling included: change none without changing its tests.
 #pragma once
 
@@ -92,3 +93,16 @@ inline constexpr QLatin1String kMsgTargetFolderRenamed{
 // After the status page's report export; the two lines of one question.
 inline constexpr QLatin1String kMsgReportSavedOpen{
     "Report saved successfully in HTML format.\nDo you want to open report?"};
+
+// A second start of the manager while one runs.
+inline constexpr QLatin1String kMsgAnotherInstance{"Another instance running."};
+
+// The launcher's refusals: no manager beside it ("<<EXE_NAME>>" stands for the manager's
+// file name), and no Notes program directory registered.
+inline constexpr QLatin1String kMsgExeNamePlaceholder{"<<EXE_NAME>>"};
+inline constexpr QLatin1String kMsgManagerMissing{
+    "Can not find \"<<EXE_NAME>>\". Please reinstall the software"};
+inline constexpr QLatin1String kMsgNotesMissing{
+    "Lotus Notes is not installed in your system or maybe not configured properly. "
+    "\n\r\n\rPlease Installed Lotus Note and configure it properly, and then install the "
+    "software"};

@@ -3,6 +3,7 @@
 #include "manager/app/mainframe.h"
 #include "manager/app/tollickapp.h"
 #include "platform/os/singleinstancemutex.h"
+#include "tests/support/scoped_env.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 class TestTollickApp : public QObject {
   Q_OBJECT
@@ -26,14 +28,18 @@ class TestTollickApp : public QObject {
   void writeUserHive(const QByteArray& text);
 
   std::unique_ptr<QTemporaryDir> dir_;
+  std::optional<ScopedEnv> registryDir_;
+  std::optional<ScopedEnv> runtimeDir_;
 };
 
 void TestTollickApp::init() {
+  registryDir_.reset();
+  runtimeDir_.reset();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   // Private hives and mutex folder: a manager running on this machine is not disturbed.
-  qputenv("VQ_REGISTRY_DIR", dir_->path().toUtf8());
-  qputenv("XDG_RUNTIME_DIR", dir_->path().toUtf8());
+  registryDir_.emplace("VQ_REGISTRY_DIR", dir_->path().toUtf8());
+  runtimeDir_.emplace("XDG_RUNTIME_DIR", dir_->path().toUtf8());
 }
 
 void TestTollickApp::writeUserHive(const QByteArray& text) {

@@ -1,7 +1,11 @@
 // quendra-split runs splits end to end: the built program on databases made
 // by quendra-nsf, its outputs read back with quendra-nsf.
 #include "manager/notes/notes_text.h"
+#include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
 #include "tests/support/program_run.h"
+#include "tests/support/qstring_print.h"
+#include "tests/support/status_row_seen.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,11 +19,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using ::testing::ElementsAreArray;
-
-// Readable failure output for texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -75,28 +78,12 @@ int DocumentCount(const QString& nsf) { return NsfJson({"info", nsf, "--json"}).
 
 QJsonObject ReadJson(const QString& path) { return QJsonDocument::fromJson(ReadAll(path)).object(); }
 
-struct RowSeen {
-  QString nsfName;
-  QString folderName;
-  int itemCount = 0;
-  int processed = 0;
-  QString status;
-  friend bool operator==(const RowSeen&, const RowSeen&) = default;
-  friend void PrintTo(const RowSeen& row, std::ostream* os) {
-    *os << "{" << row.nsfName.toStdString() << " | " << row.folderName.toStdString() << " | " << row.itemCount
-        << " " << row.processed << " | " << row.status.toStdString() << "}";
-  }
-};
-
 // The rows of a --json file; filtered and failed counts must be 0 here.
-std::vector<RowSeen> Rows(const QJsonObject& json) {
-  std::vector<RowSeen> rows;
-  for (const QJsonValue& value : json["rows"].toArray()) {
-    const QJsonObject row = value.toObject();
-    EXPECT_EQ(row["filtered"].toInt(), 0);
-    EXPECT_EQ(row["failed"].toInt(), 0);
-    rows.push_back({row["nsfName"].toString(), row["folderName"].toString(), row["itemCount"].toInt(),
-                    row["processed"].toInt(), row["status"].toString()});
+QList<StatusRowSeen> Rows(const QJsonObject& json) {
+  const QList<StatusRowSeen> rows = ReadJsonStatusRows(json);
+  for (const StatusRowSeen& row : rows) {
+    EXPECT_EQ(row.filtered, 0);
+    EXPECT_EQ(row.failed, 0);
   }
   return rows;
 }
@@ -136,24 +123,23 @@ const std::vector<std::pair<QString, int>> kMailRows = {
     {"Folders\\Projects\\2020", 1}, {"Folders\\Q1: <Plan>", 1},
 };
 
-class SplitCommandTest : public ::testing::Test {
+class SplitCommandTest : public NotesTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_TRUE(Write(Path("mail.json"), kMail));
-    const Result built = Nsf({"build", Path("mail.json"), Path("mail.nsf")});
-    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    NotesTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kMail, Path("mail.nsf")));
     sourceBytes_ = ReadAll(Path("mail.nsf"));
     ASSERT_FALSE(sourceBytes_.isEmpty());
   }
-  void TearDown() override { EXPECT_TRUE(ReadAll(Path("mail.nsf")) == sourceBytes_) << "the source changed"; }
+  void TearDown() override {
+    EXPECT_TRUE(ReadAll(Path("mail.nsf")) == sourceBytes_) << "the source changed";
+    NotesTest::TearDown();
+  }
 
-  QString Path(const QString& name) const { return dir_.filePath(name); }
   QStringList NsfFiles(const QString& folder) const {
     return QDir(folder).entryList({"*.nsf"}, QDir::Files, QDir::Name);
   }
 
-  QTemporaryDir dir_;
   QByteArray sourceBytes_;
 };
 
@@ -164,8 +150,8 @@ TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
 
   // The source itself is mail.nsf, so the target is mail1.nsf.
   const QString target = Path("mail1.nsf");
-  std::vector<RowSeen> expected;
-  for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, "Completed"});
+  QList<StatusRowSeen> expected;
+  for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, 0, 0, "Completed"});
   const QJsonObject json = ReadJson(Path("run.json"));
   EXPECT_THAT(Rows(json), ElementsAreArray(expected));
   EXPECT_EQ(json["operation"].toString(), "Split NSF Seleted Folder in Single NSF");
@@ -189,10 +175,10 @@ TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
   const QStringList files = {"($Inbox)_mail.nsf", "Folders_mail.nsf", "A_mail.nsf",       "Sub_mail.nsf",
                              "B_mail.nsf",        "Sub_mail1.nsf",    "InOut_mail.nsf",   "Projects_mail.nsf",
                              "2020_mail.nsf",     "Q1 Plan_mail.nsf"};
-  std::vector<RowSeen> expected;
+  QList<StatusRowSeen> expected;
   for (std::size_t i = 0; i < kMailRows.size(); ++i) {
     const auto& [folder, count] = kMailRows[i];
-    expected.push_back({out + "/" + files[static_cast<qsizetype>(i)], folder, count, count, "Completed"});
+    expected.push_back({out + "/" + files[static_cast<qsizetype>(i)], folder, count, count, 0, 0, "Completed"});
   }
   EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
   QStringList sorted = files;
@@ -249,7 +235,7 @@ TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
                               Path("run.json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))),
-                ElementsAreArray({RowSeen{c.target, "($Inbox)", 2, 2, "Completed"}}));
+                ElementsAreArray({StatusRowSeen{c.target, "($Inbox)", 2, 2, 0, 0, "Completed"}}));
     EXPECT_EQ(Contents(c.target), (QStringList{"d1@($Inbox)", "d2@($Inbox)"}));
   }
   EXPECT_EQ(ReadAll(out + "/mail.nsf"), "first");
@@ -285,8 +271,7 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
 }
 
 TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
-  ASSERT_TRUE(Write(Path("empty.json"), R"({"title": "Empty"})"));
-  ASSERT_EQ(Nsf({"build", Path("empty.json"), Path("empty.nsf")}).exitCode, 0);
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), R"({"title": "Empty"})", Path("empty.nsf")));
   // Programs copied away from the sample: GetAppDirectory is where the program lies.
   for (const char* folder : {"nosample", "badsample"}) {
     ASSERT_TRUE(QDir().mkpath(Path(folder)));
@@ -481,12 +466,12 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
 
   const QJsonObject json = ReadJson(Path("run.json"));
   EXPECT_TRUE(json["stopped"].toBool());
-  const std::vector<RowSeen> rows = Rows(json);
+  const QList<StatusRowSeen> rows = Rows(json);
   ASSERT_FALSE(rows.empty());
-  ASSERT_LT(rows.size(), static_cast<std::size_t>(folders.size())) << "a later folder still ran";
+  ASSERT_LT(rows.size(), folders.size()) << "a later folder still ran";
   int processed = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].folderName, folders[static_cast<qsizetype>(i)]);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].folderName, folders[i]);
     EXPECT_EQ(rows[i].status, i + 1 == rows.size() ? "Process stoped by user." : "Completed");
     if (i + 1 < rows.size()) {
       EXPECT_EQ(rows[i].processed, rows[i].itemCount);
@@ -496,6 +481,47 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
   EXPECT_LT(rows.back().processed, rows.back().itemCount);
   EXPECT_EQ(DocumentCount(target), processed);
   EXPECT_TRUE(ReadAll(big) == bigBytes);
+}
+
+// Ctrl+C in the first moments, before the run: while the source is still
+// being opened (another program's lock on it keeps the open waiting), the
+// program ends as stopped and makes nothing.
+TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
+  const QString source = QFileInfo(Path("mail.nsf")).canonicalFilePath();
+  const int lockFd = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(lockFd, 0);
+  struct flock pending {};  // a writer's lock on the byte a reader must lock first
+  pending.l_type = F_WRLCK;
+  pending.l_whence = SEEK_SET;
+  pending.l_start = 0x40000000;
+  pending.l_len = 1;
+  ASSERT_EQ(::fcntl(lockFd, F_SETLK, &pending), 0);
+
+  QProcess process;
+  process.start(QStringLiteral(QUENDRA_SPLIT),
+                {source, Path("out"), "--by", "single", "--json", Path("run.json")});
+  ASSERT_TRUE(process.waitForStarted());
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(process.processId()));
+  const auto opened = [&] {
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+      if (QFile::symLinkTarget(fds.filePath(fd)) == source) return true;
+    return false;
+  };
+  // The open waits for the lock up to ten seconds.
+  const QDeadlineTimer deadline(8000);
+  while (!opened() && !deadline.hasExpired()) {
+    if (process.waitForFinished(1)) break;
+  }
+  ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+  ASSERT_FALSE(deadline.hasExpired()) << "the source was not opened in time";
+  ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+  ::close(lockFd);
+
+  ASSERT_TRUE(process.waitForFinished(120000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("out")));
+  EXPECT_FALSE(QFileInfo::exists(Path("run.json")));
 }
 
 }  // namespace

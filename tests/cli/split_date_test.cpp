@@ -82,7 +82,7 @@ TEST_F(SplitProgramTest, DateAndYearRangesSelectByLocalCreationDate) {
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
 
     EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), Sorted(run.copied));
-    const QList<SplitRow> rows = ReadSplitRows(target + QStringLiteral(".json"));
+    const QList<StatusRowSeen> rows = ReadSplitRows(target + QStringLiteral(".json"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].itemCount, kDocuments);
     EXPECT_EQ(rows[0].processed, run.copied.size());

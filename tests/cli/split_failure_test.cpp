@@ -38,9 +38,9 @@ QString FailuresLine(int failed) {
       .arg(failed);
 }
 
-int Sum(const QList<SplitRow>& rows, int SplitRow::*count) {
+int Sum(const QList<StatusRowSeen>& rows, int StatusRowSeen::*count) {
   int sum = 0;
-  for (const SplitRow& row : rows) sum += row.*count;
+  for (const StatusRowSeen& row : rows) sum += row.*count;
   return sum;
 }
 
@@ -158,7 +158,7 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
     const std::string call = c.target.toStdString();
     EXPECT_EQ(run.exitCode, 4) << call << run.err.toStdString();
     EXPECT_EQ(LastLine(run.out), FailuresLine(c.failedInbox + c.failedLong)) << call;
-    const QList<SplitRow> rows = ReadSplitRows(json);
+    const QList<StatusRowSeen> rows = ReadSplitRows(json);
     ASSERT_EQ(rows.size(), 3) << call;  // Folders, Folders\Inbox, the long one
     EXPECT_EQ(rows[1].folderName, QStringLiteral("Folders\\Inbox"));
     EXPECT_EQ(rows[1].failed, c.failedInbox) << call;
@@ -230,9 +230,9 @@ TEST_F(SplitProgramTest, FullDiskEndsWithFailuresAndAnOpenableTarget) {
       RunIsolated(script, {disk, QStringLiteral(QUENDRA_SPLIT), source, json, kept});
   ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
   EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
-  const QList<SplitRow> rows = ReadSplitRows(json);
+  const QList<StatusRowSeen> rows = ReadSplitRows(json);
   ASSERT_EQ(rows.size(), 2);  // Folders, Folders\Mail
-  const SplitRow& mail = rows[1];
+  const StatusRowSeen& mail = rows[1];
   EXPECT_GT(mail.failed, 0);
   EXPECT_GT(mail.processed, 0);
   EXPECT_EQ(mail.processed + mail.failed, 40);
@@ -293,15 +293,15 @@ TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {
   ASSERT_TRUE(process.waitForFinished(300000));
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
 
-  const QList<SplitRow> rows = ReadSplitRows(json);
+  const QList<StatusRowSeen> rows = ReadSplitRows(json);
   ASSERT_EQ(rows.size(), 2);
-  for (const SplitRow& row : rows) {
+  for (const StatusRowSeen& row : rows) {
     EXPECT_EQ(row.processed + row.filtered + row.failed, row.itemCount) << row.folderName.toStdString();
   }
-  const int failed = Sum(rows, &SplitRow::failed);
+  const int failed = Sum(rows, &StatusRowSeen::failed);
   EXPECT_EQ(process.exitCode(), failed > 0 ? 4 : 0);
   EXPECT_EQ(LastLine(out), failed > 0 ? FailuresLine(failed) : QStringLiteral("Process completed successfully."));
-  EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), Sum(rows, &SplitRow::processed));
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), Sum(rows, &StatusRowSeen::processed));
 }
 
 // Runs that write into one folder at once each claim their names: no file
@@ -332,7 +332,7 @@ TEST_F(SplitProgramTest, ConcurrentRunsIntoOneFolderKeepEveryFile) {
     for (int r = 0; r < kRuns; ++r) {
       ASSERT_TRUE(runs[static_cast<std::size_t>(r)]->waitForFinished(300000));
       EXPECT_EQ(runs[static_cast<std::size_t>(r)]->exitCode(), 0) << r;
-      for (const SplitRow& row : ReadSplitRows(Path(QStringLiteral("run%1-%2.json").arg(round).arg(r)))) {
+      for (const StatusRowSeen& row : ReadSplitRows(Path(QStringLiteral("run%1-%2.json").arg(round).arg(r)))) {
         ++rowCount;
         names.insert(row.nsfName);
         EXPECT_EQ(row.status, QStringLiteral("Completed")) << row.nsfName.toStdString();

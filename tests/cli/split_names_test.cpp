@@ -1,6 +1,7 @@
 // quendra-split copies every ticked view or folder from the one it names,
 // whatever the name holds, and reports every file it writes truthfully.
 #include "tests/cli/split_test_support.h"
+#include "tests/support/scoped_env.h"
 
 #include <QMap>
 #include <gmock/gmock.h>
@@ -52,10 +53,10 @@ TEST_F(SplitNamesTest, EveryRowCopiesTheViewOrFolderItNames) {
     const QString json = out + ".json";
     const ProgramRun run = RunSplitProgram({source, out, "--by", mode, "--json", json, "--quiet"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QList<SplitRow> rows = ReadSplitRows(json);
+    const QList<StatusRowSeen> rows = ReadSplitRows(json);
     QStringList seen;
     QStringList copied;
-    for (const SplitRow& row : rows) {
+    for (const StatusRowSeen& row : rows) {
       seen.append(row.folderName);
       ASSERT_TRUE(expected.contains(row.folderName)) << row.folderName.toStdString();
       const QStringList ids = expected.value(row.folderName);
@@ -89,11 +90,12 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (!c.path.startsWith("/dev/")) QFile::remove(c.path);
-    qputenv("VQ_TEST_OUTPUT_LIMIT", c.limit.toUtf8());
-    if (c.limit.isEmpty()) qunsetenv("VQ_TEST_OUTPUT_LIMIT");
-    const ProgramRun run =
-        RunSplitProgram(QStringList{source, Path("w"), "--by", "single", "--quiet"} + c.extra);
-    qunsetenv("VQ_TEST_OUTPUT_LIMIT");
+    const ProgramRun run = [&] {
+      const ScopedEnv limit("VQ_TEST_OUTPUT_LIMIT", c.limit.isEmpty()
+                                                        ? std::nullopt
+                                                        : std::optional<QByteArray>(c.limit.toUtf8()));
+      return RunSplitProgram(QStringList{source, Path("w"), "--by", "single", "--quiet"} + c.extra);
+    }();
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(("Cannot write \"" + c.path + "\"").toStdString()));
     if (!c.path.startsWith("/dev/")) {

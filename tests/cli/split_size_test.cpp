@@ -66,7 +66,7 @@ const QByteArray kFourAndTwo = R"json({
 class SplitBySize : public SplitProgramTest {
  protected:
   // Splits mail.nsf into `target` with `limit` bytes; the rows of the run.
-  QList<SplitRow> Split(const QString& target, qint64 limit, const QStringList& folders = {}) {
+  QList<StatusRowSeen> Split(const QString& target, qint64 limit, const QStringList& folders = {}) {
     QStringList args{Path(QStringLiteral("mail.nsf")), Path(target), QStringLiteral("--by"), QStringLiteral("size"),
                      QStringLiteral("--limit"), QString::number(limit) + u'B', QStringLiteral("--quiet"),
                      QStringLiteral("--json"), Path(target + QStringLiteral(".json"))};
@@ -81,9 +81,9 @@ class SplitBySize : public SplitProgramTest {
 
 // Per folder: the first row counts every entry, each later row what the
 // rows before it left, and the copies add up to the folder's documents.
-void ExpectRowsAddUp(const QList<SplitRow>& rows, const std::map<QString, int>& folderSizes) {
-  std::map<QString, QList<SplitRow>> byFolder;
-  for (const SplitRow& row : rows) {
+void ExpectRowsAddUp(const QList<StatusRowSeen>& rows, const std::map<QString, int>& folderSizes) {
+  std::map<QString, QList<StatusRowSeen>> byFolder;
+  for (const StatusRowSeen& row : rows) {
     EXPECT_EQ(row.status, QStringLiteral("Completed")) << row.nsfName.toStdString();
     EXPECT_EQ(row.filtered, 0);
     EXPECT_EQ(row.failed, 0);
@@ -92,13 +92,13 @@ void ExpectRowsAddUp(const QList<SplitRow>& rows, const std::map<QString, int>& 
   ASSERT_EQ(byFolder.size(), folderSizes.size());
   for (const auto& [folder, size] : folderSizes) {
     SCOPED_TRACE(folder.toStdString());
-    const QList<SplitRow>& folderRows = byFolder[folder];
+    const QList<StatusRowSeen>& folderRows = byFolder[folder];
     ASSERT_FALSE(folderRows.isEmpty());
     EXPECT_EQ(folderRows.first().itemCount, size);
     int processed = 0;
     for (qsizetype i = 0; i < folderRows.size(); ++i) {
       if (i > 0) {
-        const SplitRow& before = folderRows[i - 1];
+        const StatusRowSeen& before = folderRows[i - 1];
         EXPECT_EQ(folderRows[i].itemCount, before.itemCount - before.processed - before.filtered - before.failed);
       }
       processed += folderRows[i].processed;
@@ -113,7 +113,7 @@ TEST_F(SplitBySize, EveryDocumentLandsInExactlyOneNumberedPart) {
   const qint64 limit = 160 * 1024;
   ASSERT_GT(QFileInfo(Path(QStringLiteral("mail.nsf"))).size(), 2 * limit);
   const QStringList folders{QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B"), QStringLiteral("Folders\\C")};
-  const QList<SplitRow> rows = Split(QStringLiteral("out"), limit, folders);
+  const QList<StatusRowSeen> rows = Split(QStringLiteral("out"), limit, folders);
 
   const QStringList files = SplitProgramTest::NsfFiles(Path(QStringLiteral("out")));
   ASSERT_GE(files.size(), 3) << files.join(u' ').toStdString();
@@ -125,7 +125,7 @@ TEST_F(SplitBySize, EveryDocumentLandsInExactlyOneNumberedPart) {
     const QStringList docs = DocsInFolders(part);
     all += docs;
     int processed = 0;
-    for (const SplitRow& row : rows) {
+    for (const StatusRowSeen& row : rows) {
       if (row.nsfName == part) processed += row.processed;
     }
     EXPECT_EQ(processed, docs.size()) << "the rows naming a part count its documents";
@@ -148,7 +148,7 @@ TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
   ASSERT_GT(oneDocument, QFileInfo(Part(QStringLiteral("one"), 0)).size());
 
   // Limit equal to that size: each part reaches it exactly after one document.
-  const QList<SplitRow> exact = Split(QStringLiteral("exact"), oneDocument, {QStringLiteral("Folders\\A")});
+  const QList<StatusRowSeen> exact = Split(QStringLiteral("exact"), oneDocument, {QStringLiteral("Folders\\A")});
   ASSERT_EQ(exact.size(), 4);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
@@ -159,7 +159,7 @@ TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
   EXPECT_FALSE(QFileInfo::exists(Part(QStringLiteral("exact"), 4)));
 
   // One byte more: the second document still fits.
-  const QList<SplitRow> above = Split(QStringLiteral("above"), oneDocument + 1, {QStringLiteral("Folders\\A")});
+  const QList<StatusRowSeen> above = Split(QStringLiteral("above"), oneDocument + 1, {QStringLiteral("Folders\\A")});
   ASSERT_EQ(above.size(), 2);
   EXPECT_EQ(DocsInFolders(Part(QStringLiteral("above"), 0)), (QStringList{"a1@A", "a2@A"}));
   EXPECT_EQ(DocsInFolders(Part(QStringLiteral("above"), 1)), (QStringList{"a3@A", "a4@A"}));
@@ -167,7 +167,7 @@ TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
 
 TEST_F(SplitBySize, LimitBelowTheEmptySampleGivesEveryDocumentAPartOfItsOwn) {
   Build(QStringLiteral("mail.nsf"), kFourAndTwo);
-  const QList<SplitRow> rows =
+  const QList<StatusRowSeen> rows =
       Split(QStringLiteral("out"), 1, {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
 
   EXPECT_TRUE(DocsInFolders(Part(QStringLiteral("out"), 0)).isEmpty());

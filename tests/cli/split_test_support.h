@@ -1,16 +1,19 @@
-// Test support for runs of the real programs: quendra-nsf builds and reads
-// databases, quendra-split splits them, each as a child process.
+// Test support for runs of the real programs: quendra-split splits databases
+// built in the test, quendra-nsf reads them back, each as a child process.
 #pragma once
 
+#include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
 #include "tests/support/program_run.h"
+#include "tests/support/status_row_seen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,47 +22,18 @@ inline ProgramRun RunSplitProgram(const QStringList& args, const QString& tz = Q
   return RunProgram(QStringLiteral(QUENDRA_SPLIT), args, QString(), tz);
 }
 
-// One row of `quendra-split --json`.
-struct SplitRow {
-  QString nsfName;
-  QString folderName;
-  int itemCount = 0;
-  int processed = 0;
-  int filtered = 0;
-  int failed = 0;
-  QString status;
-};
-
-inline QList<SplitRow> ReadSplitRows(const QString& jsonPath) {
-  QFile file(jsonPath);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << jsonPath.toStdString();
-  QList<SplitRow> rows;
-  const QJsonArray array = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("rows")).toArray();
-  for (const QJsonValue& value : array) {
-    const QJsonObject o = value.toObject();
-    rows.append({o.value(QStringLiteral("nsfName")).toString(), o.value(QStringLiteral("folderName")).toString(),
-                 o.value(QStringLiteral("itemCount")).toInt(), o.value(QStringLiteral("processed")).toInt(),
-                 o.value(QStringLiteral("filtered")).toInt(), o.value(QStringLiteral("failed")).toInt(),
-                 o.value(QStringLiteral("status")).toString()});
-  }
-  return rows;
+// The rows of a --json file the run must have written.
+inline QList<StatusRowSeen> ReadSplitRows(const QString& jsonPath) {
+  EXPECT_TRUE(QFileInfo::exists(jsonPath)) << jsonPath.toStdString();
+  return ReadJsonStatusRows(jsonPath);
 }
 
 // A temporary folder with databases built from JSON descriptions.
-class SplitProgramTest : public ::testing::Test {
+class SplitProgramTest : public NotesTest {
  protected:
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-
   // Builds `name` in the temporary folder from a description.
   QString Build(const QString& name, const QByteArray& json) {
-    const QString description = Path(name + QStringLiteral(".json"));
-    QFile file(description);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(json);
-    file.close();
-    const ProgramRun run =
-        RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("build"), description, Path(name)});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_NO_FATAL_FAILURE(BuildDatabase(Session(), json, Path(name)));
     return Path(name);
   }
 
@@ -79,8 +53,6 @@ class SplitProgramTest : public ::testing::Test {
   static QStringList NsfFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.nsf")}, QDir::Files, QDir::Name);
   }
-
-  QTemporaryDir dir_;
 };
 
 inline QStringList Sorted(QStringList list) {

@@ -1,7 +1,7 @@
 // quendra-split --tree run as a process on databases made by the test.
 #include "manager/notes/notes_session.h"
-#include "tests/notes/notes_fixture.h"
 #include "tests/notes/test_databases.h"
+#include "tests/support/notes_fixture.h"
 #include "tests/support/program_run.h"
 
 #include <QFile>

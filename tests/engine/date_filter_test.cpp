@@ -108,6 +108,7 @@ TEST(ConvertCreatedDate, PartsOutOfRange) {
       {"hour 24", Created(2020, 5, 5, 24, 0, 0, 0), false, {}},
       {"hour 25 is not a good time: midnight", Created(2020, 5, 5, 25, 10, 0, 0), true, {2020, 5, 5, 0, 0}},
       {"second 60: midnight", Created(2020, 5, 5, 7, 10, 60, 0), true, {2020, 5, 5, 0, 0}},
+      {"minute 60: midnight", Created(2020, 5, 5, 7, 60, 0, 0), true, {2020, 5, 5, 0, 0}},
       {"year 1949, good time", Created(1949, 5, 5, 7, 10, 0, 0), true, {0, 0, 0, 7, 10}},
       {"year 3000, good time", Created(3000, 5, 5, 7, 10, 0, 0), true, {0, 0, 0, 7, 10}},
       {"month 13, good time", Created(2020, 13, 5, 7, 10, 0, 0), true, {0, 0, 0, 7, 10}},

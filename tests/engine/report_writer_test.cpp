@@ -80,9 +80,10 @@ TEST_F(ReportWriter, TwoGroupsTwoHeadedTables) {
   AddRow("/o/mail1.nsf", "Sent", 2, "Completed");
   AddRow("/o/a&b.nsf", "Folders\\x", 4, "Process stoped by user.");
   writer_.SetTitle("<T>");
+  writer_.AddHeaderLine("Source NSF File: \"/R&D <x>/mail.nsf\"");
   ASSERT_TRUE(writer_.WriteReportFile());
   EXPECT_EQ(Written(), kBom + "<HTML>" + S + "<body>" + S + "<h2 align=\"center\">&lt;T&gt;</h2>" + S +
-                           "<h4>/o/a&amp;b.nsf</h4>" + kHead + Row("R&amp;D &lt;new&gt;", "1", "Completed") +
+                           "<h3>Source NSF File: \"/R&amp;D &lt;x&gt;/mail.nsf\"</h3>" + S + "<h4>/o/a&amp;b.nsf</h4>" + kHead + Row("R&amp;D &lt;new&gt;", "1", "Completed") +
                            Row("Folders\\x", "4", "Process stoped by user.") + "</table>" + S +
                            "<h4>/o/mail1.nsf</h4>" + kHead + Row("Sent", "2", "Completed") + "</table>" + S +
                            "</body>");

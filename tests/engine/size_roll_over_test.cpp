@@ -7,8 +7,9 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/notes_text.h"
-#include "tests/notes/notes_fixture.h"
 #include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/split_dialog_access.h"
 
 #include <QFile>
@@ -17,19 +18,6 @@
 namespace {
 
 using Access = CDlgSplitThreadTestAccess;
-
-class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, public IMessageBoxes {
- public:
-  void SetWindowText(const QString& text) override {
-    if (onFolder) onFolder(text);
-  }
-  void SetPos(int position) override { positions.push_back(position); }
-  void ShowMessage(const QString& text) override { messages.append(text); }
-
-  std::function<void(const QString&)> onFolder;
-  std::vector<int> positions;
-  QStringList messages;
-};
 
 // Folders A, B and C with 2, 3 and 1 documents.
 const QByteArray kSource = R"json({
@@ -124,7 +112,7 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   EXPECT_EQ(Cell(row, STATUS_COL_FOLDER_NAME), QStringLiteral("Folders\\A"));
   EXPECT_EQ(Counts(row), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(Cell(row, STATUS_COL_STATUS), QStringLiteral("Running"));
-  EXPECT_TRUE(frontEnd_.messages.isEmpty());
+  EXPECT_TRUE(frontEnd_.Messages().isEmpty());
 
   // A size that cannot be read starts nothing.
   Access::TargetPath(dialog_) = Path("missing.nsf");
@@ -181,17 +169,17 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   }
   Access::Job(dialog_).folderTree = &tree;
   options_.sizeLimit = 1;  // every document opens a part
-  frontEnd_.onFolder = [&](const QString& folder) {
+  frontEnd_.onText = [&](const QString& folder) {
     if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(dialog_));
   };
 
   Access::RunSplit(dialog_);
   Access::FinishCurrentRow(dialog_);  // as at the end of the run
 
-  ASSERT_EQ(frontEnd_.messages.size(), 1) << "no second attempt";
+  ASSERT_EQ(frontEnd_.Messages().size(), 1) << "no second attempt";
   // The message names the part that could not be made, and why.
-  EXPECT_TRUE(frontEnd_.messages[0].startsWith(QStringLiteral("Cannot create \"")));
-  EXPECT_TRUE(frontEnd_.messages[0].endsWith(QStringLiteral("\": ") + NotesErrorText(LNERR_FILE_NOT_FOUND)))
+  EXPECT_TRUE(frontEnd_.Messages()[0].startsWith(QStringLiteral("Cannot create \"")));
+  EXPECT_TRUE(frontEnd_.Messages()[0].endsWith(QStringLiteral("\": ") + NotesErrorText(LNERR_FILE_NOT_FOUND)))
       << "the sample is gone";
   const struct {
     const char* part;
@@ -215,7 +203,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail3.nsf"))
       << "names the file that could not be made";
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
-  EXPECT_EQ(frontEnd_.positions, (std::vector<int>{33, 66})) << "C sends no progress step";
+  EXPECT_EQ(frontEnd_.Positions(), (QList<int>{33, 66})) << "C sends no progress step";
 
   // What the parts hold: a1 and a2, one each; B's folder made in mail2 stays empty.
   for (const auto& [part, documents] : {std::pair{"mail.nsf", 0}, {"mail1.nsf", 1}, {"mail2.nsf", 1}}) {

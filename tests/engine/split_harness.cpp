@@ -2,6 +2,7 @@
 
 #include "manager/engine/split_start.h"
 #include "tests/support/split_dialog_access.h"
+#include "tests/support/status_grid_rows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,56 +62,6 @@ class FinishProbe : public QObject {
 
 }  // namespace
 
-void SplitEventLog::Add(const QString& entry) {
-  std::lock_guard lock(mutex_);
-  entries_.append(entry);
-}
-
-QStringList SplitEventLog::Entries() const {
-  std::lock_guard lock(mutex_);
-  return entries_;
-}
-
-void RecordingFrontEnd::SetWindowText(const QString& text) {
-  log_.Add(QStringLiteral("text:") + text);
-  if (onText) onText(text);
-}
-
-void RecordingFrontEnd::SetPos(int position) {
-  {
-    std::lock_guard lock(mutex_);
-    positions_.append(position);
-  }
-  log_.Add(QStringLiteral("pos:%1").arg(position));
-  if (onPos) onPos(position);
-}
-
-void RecordingFrontEnd::ShowMessage(const QString& text) {
-  {
-    std::lock_guard lock(mutex_);
-    messages_.append(text);
-  }
-  log_.Add(QStringLiteral("message:") + text);
-}
-
-QList<int> RecordingFrontEnd::Positions() const {
-  std::lock_guard lock(mutex_);
-  return positions_;
-}
-
-QStringList RecordingFrontEnd::Messages() const {
-  std::lock_guard lock(mutex_);
-  return messages_;
-}
-
-void PrintTo(const RowSeen& row, std::ostream* os) {
-  *os << "{" << row.nsfName.toStdString() << " | " << row.folderName.toStdString() << " | " << row.itemCount
-      << " " << row.processed << " " << row.filtered << " " << row.failed << " | " << row.status.toStdString()
-      << "}";
-}
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 HookedStatusGrid::HookedStatusGrid(SplitEventLog& log) : CStatusGridModel(StatusColumnTitles()), log_(log) {}
 
 void HookedStatusGrid::SetCellValue(StatusRow row, int cell, const QVariant& value) {
@@ -122,17 +73,7 @@ void HookedStatusGrid::SetCellValue(StatusRow row, int cell, const QVariant& val
   if (onSet) onSet(row, cell, value);
 }
 
-std::vector<RowSeen> HookedStatusGrid::Rows() const {
-  std::vector<RowSeen> rows;
-  for (StatusRow row : GetRows()) {
-    auto count = [&](int column) { return GetCellValue(row, column).toInt(); };
-    rows.push_back({GetCellValue(row, STATUS_COL_NSF_NAME).toString(),
-                    GetCellValue(row, STATUS_COL_FOLDER_NAME).toString(), count(STATUS_COL_ITEM_COUNT),
-                    count(STATUS_COL_PROCESSED), count(STATUS_COL_FILTERED), count(STATUS_COL_FAILED),
-                    GetCellValue(row, STATUS_COL_STATUS).toString()});
-  }
-  return rows;
-}
+QList<StatusRowSeen> HookedStatusGrid::Rows() const { return ReadGridStatusRows(*this); }
 
 SplitHarness::SplitHarness(CVelmoraNSFFileManager& source, IFolderTree& tree, ST_SPLIT_OPTIONS& options)
     : samplePath(QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"))),
@@ -163,6 +104,7 @@ bool SplitHarness::Run() {
     // The split thread let go of the dialog before its destructor posted this.
     dialogGoneAtNotify = thread != nullptr && thread->GetSplitDialog() == nullptr;
     logAtNotify = log.Entries();
+    if (thread != nullptr) outcome = thread->GetRunOutcome();
   });
   ST_SPLIT_JOB job;
   job.source = &source_;

@@ -11,8 +11,12 @@
 #pragma once
 
 #include "manager/engine/split_job.h"
+#include "manager/engine/split_outcome.h"
 #include "manager/engine/status_grid_model.h"
 #include "manager/engine/status_rows.h"
+#include "tests/support/qstring_print.h"
+#include "tests/support/recording_front_end.h"
+#include "tests/support/status_row_seen.h"
 
 #include <QList>
 #include <QString>
@@ -22,57 +26,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <ostream>
-#include <vector>
 
 class CDlgSplitThread;
-
-// What happened, in order, on any thread.
-class SplitEventLog {
- public:
-  void Add(const QString& entry);
-  QStringList Entries() const;
-
- private:
-  mutable std::mutex mutex_;
-  QStringList entries_;
-};
-
-class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, public IMessageBoxes {
- public:
-  explicit RecordingFrontEnd(SplitEventLog& log) : log_(log) {}
-  void SetWindowText(const QString& text) override;  // logs "text:<text>"
-  void SetPos(int position) override;                // logs "pos:<position>"
-  void ShowMessage(const QString& text) override;    // logs "message:<text>"
-
-  QList<int> Positions() const;
-  QStringList Messages() const;
-
-  std::function<void(const QString&)> onText;
-  std::function<void(int)> onPos;
-
- private:
-  SplitEventLog& log_;
-  mutable std::mutex mutex_;
-  QList<int> positions_;
-  QStringList messages_;
-};
-
-// A status row as read back after the run.
-struct RowSeen {
-  QString nsfName;
-  QString folderName;
-  int itemCount = 0;
-  int processed = 0;
-  int filtered = 0;
-  int failed = 0;
-  QString status;
-  friend bool operator==(const RowSeen&, const RowSeen&) = default;
-};
-void PrintTo(const RowSeen& row, std::ostream* os);
-// Readable failure output for texts and lists of texts.
-void PrintTo(const QString& text, std::ostream* os);
 
 // The in-memory grid, logging "status:<folder>=<value>" for status writes and
 // calling onSet after every cell write.
@@ -80,7 +35,7 @@ class HookedStatusGrid : public CStatusGridModel {
  public:
   explicit HookedStatusGrid(SplitEventLog& log);
   void SetCellValue(StatusRow row, int cell, const QVariant& value) override;
-  std::vector<RowSeen> Rows() const;
+  QList<StatusRowSeen> Rows() const;
   std::function<void(StatusRow row, int cell, const QVariant& value)> onSet;
 
  private:
@@ -110,11 +65,12 @@ class SplitHarness {
   std::function<void()> whileFinishing;
 
   SplitEventLog log;
-  RecordingFrontEnd frontEnd{log};
+  RecordingFrontEnd frontEnd{&log};
   HookedStatusGrid grid{log};
   int notifications = 0;              // end events at the notify object
   bool dialogGoneAtNotify = false;    // the split thread no longer held its dialog at the first
   QStringList logAtNotify;            // what had happened by then
+  SplitRunOutcome outcome;            // as the engine reported it with its end
 
  private:
   CVelmoraNSFFileManager& source_;

@@ -3,8 +3,8 @@
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_options.h"
 #include "manager/notes/memory_folder_tree.h"
-#include "tests/notes/notes_fixture.h"
 #include "tests/notes/test_databases.h"
+#include "tests/support/notes_fixture.h"
 
 #include <QFile>
 

@@ -5,14 +5,17 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/engine/split_harness.h"
-#include "tests/notes/notes_fixture.h"
+#include "tests/engine/write_failure.h"
 #include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
 #include "tools/nsfinspect.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -121,7 +124,7 @@ class SplitRunTest : public NotesTest {
     for (const NsfViewInfo& view : info.views) names.append(QString::fromStdString(view.design.name));
     return names;
   }
-  RowSeen Row(const QString& target, const QString& folder, int count, int processed, const QString& status) const {
+  StatusRowSeen Row(const QString& target, const QString& folder, int count, int processed, const QString& status) const {
     return {Target(target), folder, count, processed, 0, 0, status};
   }
 
@@ -199,7 +202,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     options_.operation = c.operation;
     SplitHarness run(source_, tree_, options_);
     bool asked = false;
-    std::vector<RowSeen> rowsAtAnswer;
+    QList<StatusRowSeen> rowsAtAnswer;
     auto ask = [&] {
       if (asked) return;
       asked = true;
@@ -224,7 +227,7 @@ TEST_F(SplitRunTest, StopQuestion) {
     RunSplit(run);
 
     const bool multiple = c.operation == SPLIT_FOLDERS_MULTIPLE;
-    std::vector<RowSeen> expected;
+    QList<StatusRowSeen> expected;
     for (std::size_t i = 0; i < c.processed.size(); ++i) {
       const QString folder = QString::fromLatin1(c.processed[i].first);
       const bool last = i + 1 == c.processed.size();
@@ -346,6 +349,69 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
   EXPECT_EQ(Contents(Target("mail.nsf")), (QStringList{"c1@F3", "c2@F3"}));
   const QStringList folders = Folders(Target("mail.nsf"));
   EXPECT_TRUE(folders.contains("Ghost") && folders.contains("Bare")) << folders.join(", ").toStdString();
+}
+
+// A document the source cannot give, or the target cannot take, is failed:
+// never filtered, never copied. The source is damaged, or the target's disk
+// refuses one write, while F2 is copied.
+TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
+  WriteFailure writes;
+  const QString source = Path("mail.nsf");
+  const auto overwrite = [&] {
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // in place, as another program writes it
+    file.write(QByteArray(static_cast<int>(file.size()), '\x5A'));
+  };
+  const auto truncate = [&] { ASSERT_TRUE(QFile::resize(source, 0)); };
+  const QString target = Target("mail.nsf");
+  const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(target)); };
+  // Once the source is damaged, F2's documents fail and F3 cannot be found.
+  const StatusRowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
+  const StatusRowSeen f3Unread{target, "F3", 0, 0, 0, 0, kCompleted};
+  const QStringList onlyF1{"a1@F1", "a2@F1", "a3@F1"};
+  const struct {
+    const char* name;
+    int column;  // the cell of F2 whose write brings the damage
+    int value;   // ... and its value
+    std::function<void()> damage;
+    StatusRowSeen f2;
+    StatusRowSeen f3;
+    QStringList contents;
+  } cases[] = {
+      {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Unread, onlyF1},
+      {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Unread, f3Unread, onlyF1},
+      {"second copy of F2 not written",
+       STATUS_COL_PROCESSED,
+       1,
+       refuseAWrite,
+       {target, "F2", 4, 3, 0, 1, kCompleted},
+       Row("mail.nsf", "F3", 2, 2, kCompleted),
+       onlyF1 + QStringList{"b1@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
+  };
+  Add("F1", true);
+  Add("F2", true);
+  Add("F3", true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    source_.CloseDatabase();
+    QFile::remove(source);
+    QDir(Path("out")).removeRecursively();
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kMail, source));
+    QString error;
+    ASSERT_TRUE(source_.OpenDatabase(source, error)) << error.toStdString();
+
+    SplitHarness run(source_, tree_, options_);
+    run.grid.onSet = [&](StatusRow row, int cell, const QVariant& value) {
+      if (cell == c.column && value.toInt() == c.value &&
+          run.grid.GetCellValue(row, STATUS_COL_FOLDER_NAME).toString() == "F2")
+        c.damage();
+    };
+    RunSplit(run);
+
+    EXPECT_THAT(run.grid.Rows(), ElementsAre(Row("mail.nsf", "F1", 3, 3, kCompleted), c.f2, c.f3));
+    EXPECT_EQ(run.outcome.failedItems, c.f2.failed);
+    EXPECT_EQ(Contents(Target("mail.nsf")), c.contents);
+  }
 }
 
 TEST_F(SplitRunTest, MissingSampleIsShownAndNothingIsCreated) {

@@ -45,12 +45,14 @@ class LauncherTest : public ::testing::Test {
     return QDir(root_.path()).canonicalPath() + u'/' + relative;
   }
 
-  // Writes the machine hive: values of "Path" by index into kNotesKeys.
+  // Writes the machine hive: values of "Path" by index into the Notes keys,
+  // spelt out here so that a misspelt key in the launcher shows.
   void registerNotes(const std::map<int, QString>& paths) {
+    static const char* const kKeys[] = {R"(SOFTWARE\Lotus\Notes)", R"(SOFTWARE\Wow6432Node\Lotus\Notes)",
+                                        R"(SOFTWARE\Wow3264Node\Lotus\Notes)"};
     QByteArray text;
     for (const auto& [key, value] : paths) {
-      text += '[' + kNotesKeys.at(static_cast<std::size_t>(key)).toUtf8() + "]\nPath=" +
-              value.toUtf8() + '\n';
+      text += QByteArray("[") + kKeys[key] + "]\nPath=" + value.toUtf8() + '\n';
     }
     QFile hive(path("registry/HKEY_LOCAL_MACHINE.ini"));
     ASSERT_TRUE(hive.open(QIODevice::WriteOnly));

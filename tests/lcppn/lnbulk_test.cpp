@@ -2,7 +2,7 @@
 // the size a file will have once pending writes are in, a kill at any moment
 // leaving whole notes only, one read snapshot, stored items copied as
 // stored, and name lookups in step with creations.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>

@@ -1,5 +1,5 @@
 // Database handles, titles, ACLs and the copy of a template database.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The database file: what opens, what is refused, and that refusing, opening
 // and reading never change a byte; creation never replaces a file; saved
 // notes are in the file before Close; identical calls make identical files.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -69,6 +69,8 @@ TEST_F(LcppnFileTest, RefusedFilesAreLeftUntouched) {
        LNERR_NOT_A_DATABASE},
       {"directory", [](const std::string& p) { std::filesystem::create_directory(p); }, LNERR_NOT_A_DATABASE},
       {"truncated by a page", [&](const std::string& p) { WriteFileBytes(p, ours.substr(0, ours.size() - kPage)); },
+       LNERR_DATABASE_DAMAGED},
+      {"grown by a page", [&](const std::string& p) { WriteFileBytes(p, ours + std::string(kPage, '\0')); },
        LNERR_DATABASE_DAMAGED},
       {"cut inside the header", [&](const std::string& p) { WriteFileBytes(p, ours.substr(0, 60)); },
        LNERR_DATABASE_DAMAGED},
@@ -145,40 +147,57 @@ TEST_F(LcppnFileTest, GarbageItemsOfOneNoteSurfaceAsDamaged) {
   EXPECT_EQ(db.CreateDocument(bad, &copy), LNERR_DATABASE_DAMAGED);
 }
 
+// The same file rewritten with pages of `pageSize` bytes; ours in every other respect.
+void RewriteWithPageSize(const std::string& path, int pageSize) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const std::string sql = "PRAGMA page_size=" + std::to_string(pageSize) + "; VACUUM;";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  std::filesystem::remove(path + "-journal");
+}
+
 TEST_F(LcppnFileTest, OpeningAndReadingNeverWrite) {
-  const std::string path = Path("sample.nsf");
-  MakeSampleFile(session_, path);
-  const std::string before = ReadFileBytes(path);
-  const std::int64_t mtime = ModifiedNs(path);
+  MakeSampleFile(session_, Path("sample.nsf"));
+  MakeSampleFile(session_, Path("large-pages.nsf"));
+  RewriteWithPageSize(Path("large-pages.nsf"), 65536);
+  ASSERT_EQ(ReadFileBytes(Path("large-pages.nsf")).substr(16, 2), std::string("\x00\x01", 2));
 
-  LNDatabase db = OpenDb("sample.nsf");
-  LNDatabase second = OpenDb("sample.nsf");
-  EXPECT_EQ(db.GetTitle(), LNString("Sample"));
-  std::vector<LNAclEntry> acl;
-  EXPECT_EQ(db.GetAcl(&acl), LNNOERROR);
-  LNViewFolderArray views;
-  ASSERT_EQ(db.GetViews(&views), LNNOERROR);
-  LNViewFolder inbox = views[0];
-  ASSERT_EQ(inbox.Open(), LNNOERROR);
-  LNVFEntry entry;
-  int seen = 0;
-  for (LNSTATUS s = inbox.Goto(LNVFNAVIGATE_FIRST, &entry); s == LNNOERROR; s = inbox.Goto(LNVFNAVIGATE_NEXT, &entry)) {
-    LNDocument doc;
-    ASSERT_EQ(entry.GetDocument(&doc), LNNOERROR);
-    ASSERT_EQ(doc.Open(), LNNOERROR);
-    std::vector<LNString> folders;
-    EXPECT_EQ(second.GetFoldersOfDocument(doc.GetNoteID(), &folders), LNNOERROR);
-    ASSERT_EQ(doc.Close(), LNNOERROR);
-    ++seen;
+  for (const char* name : {"sample.nsf", "large-pages.nsf"}) {
+    SCOPED_TRACE(name);
+    const std::string path = Path(name);
+    const std::string before = ReadFileBytes(path);
+    const std::int64_t mtime = ModifiedNs(path);
+
+    LNDatabase db = OpenDb(name);
+    LNDatabase second = OpenDb(name);
+    EXPECT_EQ(db.GetTitle(), LNString("Sample"));
+    std::vector<LNAclEntry> acl;
+    EXPECT_EQ(db.GetAcl(&acl), LNNOERROR);
+    LNViewFolderArray views;
+    ASSERT_EQ(db.GetViews(&views), LNNOERROR);
+    LNViewFolder inbox = views[0];
+    ASSERT_EQ(inbox.Open(), LNNOERROR);
+    LNVFEntry entry;
+    int seen = 0;
+    for (LNSTATUS s = inbox.Goto(LNVFNAVIGATE_FIRST, &entry); s == LNNOERROR; s = inbox.Goto(LNVFNAVIGATE_NEXT, &entry)) {
+      LNDocument doc;
+      ASSERT_EQ(entry.GetDocument(&doc), LNNOERROR);
+      ASSERT_EQ(doc.Open(), LNNOERROR);
+      std::vector<LNString> folders;
+      EXPECT_EQ(second.GetFoldersOfDocument(doc.GetNoteID(), &folders), LNNOERROR);
+      ASSERT_EQ(doc.Close(), LNNOERROR);
+      ++seen;
+    }
+    EXPECT_EQ(seen, 40);
+    ASSERT_EQ(inbox.Close(), LNNOERROR);
+    ASSERT_EQ(db.Close(), LNNOERROR);
+    ASSERT_EQ(second.Close(), LNNOERROR);
+
+    EXPECT_TRUE(ReadFileBytes(path) == before) << "file changed";
+    EXPECT_EQ(ModifiedNs(path), mtime);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
   }
-  EXPECT_EQ(seen, 40);
-  ASSERT_EQ(inbox.Close(), LNNOERROR);
-  ASSERT_EQ(db.Close(), LNNOERROR);
-  ASSERT_EQ(second.Close(), LNNOERROR);
-
-  EXPECT_TRUE(ReadFileBytes(path) == before) << "file changed";
-  EXPECT_EQ(ModifiedNs(path), mtime);
-  EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
 TEST_F(LcppnFileTest, CreationNeverReplacesAFileAndNeedsItsDirectory) {

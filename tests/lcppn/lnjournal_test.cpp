@@ -1,7 +1,7 @@
 // A database left mid-write (its rollback journal beside it) is refused by
 // every open that only reads, and nothing beside it is written or created;
 // only an open that asks to recover rolls the journal back.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

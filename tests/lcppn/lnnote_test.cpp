@@ -1,6 +1,6 @@
 // Notes: handles, items and attachments, creation date-time, identity and
 // the copy of a document into another database.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <set>
 

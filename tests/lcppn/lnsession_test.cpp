@@ -1,6 +1,6 @@
 // Session life cycle, thread attachment, the throw switch, error texts and
 // text conversion.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <cstring>
 #include <set>

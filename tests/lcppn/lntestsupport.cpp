@@ -1,4 +1,4 @@
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 #include <sys/stat.h>
 

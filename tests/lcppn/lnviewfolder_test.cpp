@@ -1,6 +1,6 @@
 // Views and folders: which documents they hold, in which order, navigation,
 // lookup by name and filing.
-#include "lntestsupport.h"
+#include "tests/lcppn/lntestsupport.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "notes_fixture.h"
-#include "test_databases.h"
-#include "tree_dump.h"
+#include "tests/notes/test_databases.h"
+#include "tests/notes/tree_dump.h"
+#include "tests/support/notes_fixture.h"
+#include "tools/mailgenerator.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
@@ -40,6 +41,9 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                    UserFolder("Shared"),
                    UserFolder("Shared\\Old"),
                    UserFolder("Odd\\Style", 2),  // skipped by the folder list, shown by the view list
+                   UserFolder("Plans\\Q1", 1),   // style 1 is a folder of the list too
+                   UserFolder("Twice\xFE"),      // two names the layer reads as one text:
+                   UserFolder("Twice\xFF"),      // the second one meets it taken
                    SystemView("($All)"),
                    SystemView("($Alarms)"),
                    UserView("Reports\\Monthly"),  // a view name with levels stays one item
@@ -51,22 +55,47 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                                                   "1|($Calendar)|1|0",      //
                                                   "1|($Inbox)|3|0",         //
                                                   "1|Folders|13|12",        //
+                                                  "2|Plans|13|12",          //
+                                                  "3|Q1|13|0",              //
                                                   "2|Projects|13|12",       //
                                                   "3|2020|13|0",            //
                                                   "2|Projects|13|0",        //
                                                   "2|Shared|13|0",          //
                                                   "3|Old|13|0",             //
+                                                  "2|Twice\xEF\xBF\xBD|13|0", //
                                                   "1|Odd\\Style|13|0",      //
                                                   "1|Reports\\Monthly|13|0"));
   EXPECT_THAT(manager_.m_listAdded,
               ElementsAre("($Inbox)", "($Calendar)", "($Hidden)", "Projects\\2020", "Projects", "Shared",
-                          "Shared\\Old", "Odd\\Style", "($All)", "($Alarms)", "Reports\\Monthly"));
+                          "Shared\\Old", "Plans\\Q1", u"Twice\uFFFD", "Odd\\Style", "($All)", "($Alarms)",
+                          "Reports\\Monthly"));
   const TreeItem root = tree.GetRoot();
   const TreeItem folders = FindChildItem(tree, root, "Folders");
   EXPECT_TRUE(tree.IsExpanded(root));
   EXPECT_TRUE(tree.IsExpanded(folders));
   EXPECT_TRUE(tree.IsExpanded(FindChildItem(tree, folders, "Projects")));
   EXPECT_TRUE(manager_.m_database.IsOpen());  // stays open after the fill
+}
+
+// A generated mail file: each of its system folders shows the picture the
+// system-name table gives it.
+TEST_F(FillFolderTree, SystemFoldersOfAMailFile) {
+  MailGeneratorOptions options;
+  options.documents = 20;
+  options.attachmentBytes = 0;
+  QString error;
+  ASSERT_TRUE(GenerateMailDatabase(Session(), options, Path("mail.nsf"), &error))
+      << error.toStdString();
+  CMemoryFolderTree tree;
+  Fill("mail.nsf", tree);
+  const std::pair<const char*, int> pictures[] = {{"($Inbox)", 3}, {"($Drafts)", 2},
+                                                  {"($Sent)", 7},   {"($Trash)", 50},
+                                                  {"($ToDo)", 8},   {"($JunkMail)", 16}};
+  for (const auto& [name, image] : pictures) {
+    const TreeItem item = FindChildItem(tree, tree.GetRoot(), name);
+    ASSERT_NE(item, TREEITEM_NULL) << name;
+    EXPECT_EQ(tree.GetImage(item), image) << name;
+  }
 }
 
 // Views that the view list does not offer are made while the view list is

@@ -1,6 +1,6 @@
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/memory_folder_tree.h"
-#include "tree_dump.h"
+#include "tests/notes/tree_dump.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

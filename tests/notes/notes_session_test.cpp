@@ -3,9 +3,9 @@
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "notes_fixture.h"
-#include "test_databases.h"
-#include "tree_dump.h"
+#include "tests/notes/test_databases.h"
+#include "tests/notes/tree_dump.h"
+#include "tests/support/notes_fixture.h"
 
 #include <QCoreApplication>
 #include <QObject>

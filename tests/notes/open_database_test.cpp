@@ -1,7 +1,7 @@
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "notes_fixture.h"
-#include "test_databases.h"
+#include "tests/notes/test_databases.h"
+#include "tests/support/notes_fixture.h"
 
 #include <QFile>
 

@@ -11,9 +11,8 @@ namespace {
 const QString kApplicationName = QStringLiteral("Velmora Quendra Full Version");
 }
 
-ShellFixture::ShellFixture(const QByteArray& userHive) : oldRegistryDir_(qgetenv("VQ_REGISTRY_DIR")) {
+ShellFixture::ShellFixture(const QByteArray& userHive) {
   QCoreApplication::setApplicationName(kApplicationName);
-  qputenv("VQ_REGISTRY_DIR", dir_.path().toUtf8());
   if (!userHive.isEmpty()) {
     QFile hive(dir_.filePath(QStringLiteral("HKEY_CURRENT_USER.ini")));
     if (hive.open(QIODevice::WriteOnly)) hive.write(userHive);
@@ -26,11 +25,7 @@ ShellFixture::ShellFixture(const QByteArray& userHive) : oldRegistryDir_(qgetenv
   WaitForPage(0);
 }
 
-ShellFixture::~ShellFixture() {
-  frame_.reset();
-  if (oldRegistryDir_.isNull()) qunsetenv("VQ_REGISTRY_DIR");
-  else qputenv("VQ_REGISTRY_DIR", oldRegistryDir_);
-}
+ShellFixture::~ShellFixture() { frame_.reset(); }
 
 void ShellFixture::Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/splitrun.h"
 #include "platform/kit/scripteddialogs.h"
+#include "tests/support/scoped_env.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,7 +52,7 @@ class ShellFixture {
 
  private:
   QTemporaryDir dir_;
-  QByteArray oldRegistryDir_;
+  ScopedEnv registryDir_{"VQ_REGISTRY_DIR", dir_.path().toUtf8()};
   vq::kit::CScriptedDialogs dialogs_;
   std::unique_ptr<CAppSettings> settings_;
   std::unique_ptr<CMainFrame> frame_;

@@ -7,7 +7,7 @@
 //   ... set Sheet().Options(), EnterStatusPage(shell), check the running state,
 //   QVERIFY(WaitForSplitEnd(shell));
 //
-// Rows are compared as seven texts each: the grid's cells and quendra-split's JSON fields.
+// Rows are compared as seven texts each, read from the grid and from quendra-split's JSON.
 #pragma once
 
 #include "manager/engine/status_grid_model.h"
@@ -19,12 +19,12 @@
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/statuspage.h"
 #include "tests/support/program_run.h"
+#include "tests/support/status_grid_rows.h"
 #include "tests/wizard/shell_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -113,38 +113,28 @@ class RunEndGuard {
   ShellFixture& shell_;
 };
 
-inline SplitRows GridRowsOf(const CStatusGridModel& grid) {
-  SplitRows rows;
-  for (const StatusRow row : grid.GetRows()) {
-    QStringList cells;
-    for (int cell = 0; cell < STATUS_COLUMN_COUNT; ++cell)
-      cells << grid.GetCellValue(row, cell).toString();
-    rows << cells;
+inline SplitRows TextsOf(const QList<StatusRowSeen>& rows) {
+  SplitRows texts;
+  for (const StatusRowSeen& row : rows) {
+    texts << QStringList{row.nsfName,
+                         row.folderName,
+                         QString::number(row.itemCount),
+                         QString::number(row.processed),
+                         QString::number(row.filtered),
+                         QString::number(row.failed),
+                         row.status};
   }
-  return rows;
+  return texts;
+}
+
+inline SplitRows GridRowsOf(const CStatusGridModel& grid) {
+  return TextsOf(ReadGridStatusRows(grid));
 }
 
 inline SplitRows JsonRowsOf(const QString& jsonPath) {
-  QFile file(jsonPath);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  SplitRows rows;
-  const QJsonArray array =
-      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("rows")).toArray();
-  for (const QJsonValue& value : array) {
-    const QJsonObject o = value.toObject();
-    QStringList cells;
-    cells << o.value(QStringLiteral("nsfName")).toString()
-          << o.value(QStringLiteral("folderName")).toString();
-    for (const char* count : {"itemCount", "processed", "filtered", "failed"})
-      cells << QString::number(o.value(QLatin1String(count)).toInt());
-    cells << o.value(QStringLiteral("status")).toString();
-    rows << cells;
-  }
-  return rows;
+  return TextsOf(ReadJsonStatusRows(jsonPath));
 }
 
-// quendra-split on `source` into `targetFolder` with `choice` (--by ...), writing its JSON
-// rows and its report.
 // The window's end message of a completed run whose JSON quendra-split wrote: the count of
 // source documents in no target file follows on a second line when there are any.
 inline QString CompletedMessageFor(const QString& jsonPath) {
@@ -152,9 +142,12 @@ inline QString CompletedMessageFor(const QString& jsonPath) {
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("(missing %1)").arg(jsonPath);
   const qint64 left = QJsonDocument::fromJson(file.readAll()).object().value("notInAnyTarget").toInteger();
   if (left <= 0) return kCompletedMessage;
-  return kCompletedMessage + QStringLiteral("\nSource documents in no target file: %1").arg(left);
+  return kCompletedMessage + u'\n' +
+         QString(kMsgNotInAnyTarget).replace(kMsgCountPlaceholder, QString::number(left));
 }
 
+// quendra-split on `source` into `targetFolder` with `choice` (--by ...), writing its JSON
+// rows and its report.
 inline ProgramRun RunQuendraSplit(const QString& source, const QString& targetFolder,
                                   const QStringList& choice, const QString& jsonPath,
                                   const QString& reportPath) {

@@ -1,0 +1,3 @@
+#include "shared/s.h"
+#include "shared/other.h"
+#include "beside.h"

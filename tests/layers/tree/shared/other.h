@@ -1,0 +1,1 @@
+// a header the library does not list

@@ -1,0 +1,1 @@
+// the header a header-only library lists
