@@ -396,8 +396,8 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
     const Result run = Split(QStringList{Path("mail.nsf"), out, "--json", Path("run.json")} + c.options);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString target = out + "/mail.nsf";
-    std::vector<RowSeen> expected;
-    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, "Completed"});
+    QList<StatusRowSeen> expected;
+    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, 0, 0, "Completed"});
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
     EXPECT_EQ(Contents(target), c.contents);
     EXPECT_EQ(Entries(target, "($Inbox)"), 2);
@@ -428,7 +428,7 @@ TEST_F(SplitCommandTest, CopiesForATargetViewAreSavedAndCounted) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();
     std::vector<int> processed;
-    for (const RowSeen& row : Rows(ReadJson(Path("run.json")))) {
+    for (const StatusRowSeen& row : Rows(ReadJson(Path("run.json")))) {
       if (row.itemCount > 0) processed.push_back(row.processed);
     }
     EXPECT_EQ(processed, (std::vector<int>{2, 2})) << "($Calendar) and Inbox";

@@ -275,10 +275,7 @@ void TestStatusPage::stopQuestion() {
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
   CDlgStatusPage& page = *sheet.StatusPage();
-  QVERIFY(OpenSourceInSheet(sheet, bigMail_, tree));
-  sheet.Options()->targetFolder = target;
-  sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
-  EnterStatusPage(shell);
+  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_MULTIPLE));
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
@@ -433,10 +430,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
   CDlgStatusPage& page = *sheet.StatusPage();
-  QVERIFY(OpenSourceInSheet(sheet, mail_, tree));
-  sheet.Options()->targetFolder = target;
-  sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
-  EnterStatusPage(shell);
+  QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_MULTIPLE));
   QVERIFY(WaitForSplitEnd(shell));
 
   const SplitRows rows = GridRowsOf(page.GridRows());
@@ -494,10 +488,7 @@ void TestStatusPage::exportNeverWritesOverADatabase() {
   ShellFixture shell;
   RunEndGuard guard(shell);
   CDlgStatusPage& page = *shell.Sheet().StatusPage();
-  QVERIFY(OpenSourceInSheet(shell.Sheet(), source, tree));
-  shell.Sheet().Options()->targetFolder = target;
-  shell.Sheet().Options()->operation = SPLIT_FOLDERS_SINGLE;
-  EnterStatusPage(shell);
+  QVERIFY(StartSplitInSheet(shell, tree, source, target, SPLIT_FOLDERS_SINGLE));
   QVERIFY(WaitForSplitEnd(shell));
 
   shell.Dialogs().ClearRequests();
