@@ -91,6 +91,12 @@ void CDlgOperationPage::BuildControls() {
     radio->setAccessibleName(modeTexts[mode]);
     m_pModes->addButton(radio, mode);
   }
+  m_pOneCopy = new QCheckBox(QStringLiteral("Copy each document once per file"), options);
+  m_pOneCopy->setObjectName(QStringLiteral("oneCopy"));
+  m_pOneCopy->setAccessibleName(m_pOneCopy->text());
+  m_pOneCopy->setToolTip(QStringLiteral(
+      "A document in several ticked folders is copied into a new file once and filed into each "
+      "of those folders there."));
   m_pSizeEdit = new QLineEdit(options);
   m_pSizeEdit->setObjectName(QStringLiteral("sizeValue"));
   m_pSizeEdit->setAccessibleName(QStringLiteral("Size"));
@@ -127,7 +133,8 @@ void CDlgOperationPage::BuildControls() {
   modes->addWidget(m_pYearButton, 2, 1, Qt::AlignLeft);
   modes->addWidget(m_pModes->button(3), 3, 0, 1, 3);
   modes->addWidget(m_pModes->button(4), 4, 0, 1, 3);
-  modes->setRowStretch(5, 1);
+  modes->addWidget(m_pOneCopy, 5, 0, 1, 3);
+  modes->setRowStretch(6, 1);
 
   auto* source = new QHBoxLayout;
   source->addWidget(label(QStringLiteral("NSF File Name:"), nullptr));
@@ -347,6 +354,7 @@ long long CDlgOperationPage::OnCommitPage() {
     options->sizeLimit = m_nSizeLimit;
     options->dateRanges = &m_dateRanges;
     options->yearRanges = &m_yearRanges;
+    options->oneCopy = m_pOneCopy->isChecked();
     const qsizetype slash = options->sourcePath.lastIndexOf(u'/');
     options->sourceFileName = slash > 0 ? options->sourcePath.mid(slash + 1) : options->sourcePath;
   }

@@ -60,6 +60,7 @@ class CDlgOperationPage : public CDlgCustum {
   // The controls, for the frame's screenshots and the tests.
   QLabel* SourcePathLabel() const { return m_pSourcePath; }
   QCheckBox* SubFoldersBox() const { return m_pSubFolders; }
+  QCheckBox* OneCopyBox() const { return m_pOneCopy; }
   QLineEdit* TargetEdit() const { return m_pTargetEdit; }
   QPushButton* BrowseButton() const { return m_pBrowse; }
   QRadioButton* ModeButton(int mode) const;
@@ -103,6 +104,7 @@ class CDlgOperationPage : public CDlgCustum {
 
   QLabel* m_pSourcePath = nullptr;
   QCheckBox* m_pSubFolders = nullptr;
+  QCheckBox* m_pOneCopy = nullptr;  // quendra-split's --one-copy
   CSourceFolderTree* m_pTree = nullptr;
   QLineEdit* m_pTargetEdit = nullptr;
   QPushButton* m_pBrowse = nullptr;

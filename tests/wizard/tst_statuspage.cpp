@@ -11,6 +11,7 @@
 #include "platform/kit/report_grid.h"
 #include "tests/wizard/window_split_support.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -37,6 +38,14 @@ QByteArray WithoutTitle(const QString& path) {
   return bytes;
 }
 
+// The documents a database holds, as quendra-nsf counts them; -1 when it cannot.
+qint64 DocumentCountOf(const QString& path) {
+  const ProgramRun info =
+      RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), path, QStringLiteral("--json")});
+  if (info.exitCode != 0) return -1;
+  return QJsonDocument::fromJson(info.out.toUtf8()).object().value("documents").toInteger(-1);
+}
+
 void MoveFilesAway(const QString& folder, const QString& to) {
   QDir().mkpath(to);
   for (const QString& name : NsfFilesIn(folder)) QFile::rename(folder + u'/' + name, to + u'/' + name);
@@ -45,7 +54,7 @@ void MoveFilesAway(const QString& folder, const QString& to) {
 // The whole road through the pages: Browse, Next, the target folder, the operation (with
 // its ranges), Next; the status page's entry handled and nothing else.
 void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString& target,
-                       int operation) {
+                       int operation, bool oneCopy = false) {
   CVSMainSheet& sheet = shell.Sheet();
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
   shell.Dialogs().QueuePath(source);
@@ -84,6 +93,7 @@ void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString
   }
   if (operation != SPLIT_BY_SIZE)
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+  if (oneCopy) QTest::mouseClick(operationPage.OneCopyBox(), Qt::LeftButton);
   dialogs.ClearRequests();
   NextToStatusPage(shell);
 }
@@ -265,10 +275,7 @@ void TestStatusPage::stopQuestion() {
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
   CDlgStatusPage& page = *sheet.StatusPage();
-  QVERIFY(OpenSourceInSheet(sheet, bigMail_, tree));
-  sheet.Options()->targetFolder = target;
-  sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
-  EnterStatusPage(shell);
+  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_MULTIPLE));
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
@@ -309,12 +316,14 @@ void TestStatusPage::wholeRoadThroughThePages_data() {
   QTest::newRow("year") << 2 << QStringList{"--by", "year", "--range", "2019:2022"};
   QTest::newRow("single") << 3 << QStringList{"--by", "single"};
   QTest::newRow("multiple") << 4 << QStringList{"--by", "multiple"};
+  QTest::newRow("single, one copy") << 3 << QStringList{"--by", "single", "--one-copy"};
 }
 
 void TestStatusPage::wholeRoadThroughThePages() {
   QFETCH(int, operation);
   QFETCH(QStringList, choice);
-  const QString target = dir_.filePath(QStringLiteral("road-%1").arg(operation));
+  const bool oneCopy = choice.contains("--one-copy");
+  const QString target = dir_.filePath(QStringLiteral("road-%1%2").arg(operation).arg(oneCopy ? "-once" : ""));
   QVERIFY(QDir().mkpath(target));
   ShellFixture shell;
   RunEndGuard guard(shell);
@@ -322,7 +331,7 @@ void TestStatusPage::wholeRoadThroughThePages() {
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
 
   const QString& source = operation == SPLIT_BY_SIZE ? sizedMail_ : mail_;
-  DriveToStatusPage(shell, source, target, operation);
+  DriveToStatusPage(shell, source, target, operation, oneCopy);
   QVERIFY(!QTest::currentTestFailed());
   QVERIFY2(sheet.IsSplitRunning(), qPrintable(dialogs.Texts(DialogRequest::Message).join('|')));
   QVERIFY(WaitForSplitEnd(shell));
@@ -332,12 +341,19 @@ void TestStatusPage::wholeRoadThroughThePages() {
   for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
 
   MoveFilesAway(target, target + "-window");
-  const QString json = dir_.filePath(QStringLiteral("road-%1.json").arg(operation));
-  const ProgramRun cli =
-      RunQuendraSplit(source, target, choice, json, dir_.filePath(QStringLiteral("road-%1.html").arg(operation)));
+  const QString json = target + ".json";
+  const ProgramRun cli = RunQuendraSplit(source, target, choice, json, target + ".html");
   QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
   QCOMPARE(rows, JsonRowsOf(json));
   QCOMPARE(messages, QStringList{CompletedMessageFor(json)});
+  // The same files hold the same number of documents (the rows count a copy per folder even
+  // when one copy is filed into several).
+  const QStringList made = NsfFilesIn(target);
+  QCOMPARE(NsfFilesIn(target + "-window"), made);
+  for (const QString& name : made) {
+    QCOMPARE(DocumentCountOf(target + "-window/" + name), DocumentCountOf(target + u'/' + name));
+  }
+  if (oneCopy) QCOMPARE(DocumentCountOf(target + u'/' + made.first()), qint64(300));
 }
 
 void TestStatusPage::exportNamesAndAnswers_data() {
@@ -414,10 +430,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
   CDlgStatusPage& page = *sheet.StatusPage();
-  QVERIFY(OpenSourceInSheet(sheet, mail_, tree));
-  sheet.Options()->targetFolder = target;
-  sheet.Options()->operation = SPLIT_FOLDERS_MULTIPLE;
-  EnterStatusPage(shell);
+  QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_MULTIPLE));
   QVERIFY(WaitForSplitEnd(shell));
 
   const SplitRows rows = GridRowsOf(page.GridRows());
@@ -475,10 +488,7 @@ void TestStatusPage::exportNeverWritesOverADatabase() {
   ShellFixture shell;
   RunEndGuard guard(shell);
   CDlgStatusPage& page = *shell.Sheet().StatusPage();
-  QVERIFY(OpenSourceInSheet(shell.Sheet(), source, tree));
-  shell.Sheet().Options()->targetFolder = target;
-  shell.Sheet().Options()->operation = SPLIT_FOLDERS_SINGLE;
-  EnterStatusPage(shell);
+  QVERIFY(StartSplitInSheet(shell, tree, source, target, SPLIT_FOLDERS_SINGLE));
   QVERIFY(WaitForSplitEnd(shell));
 
   shell.Dialogs().ClearRequests();

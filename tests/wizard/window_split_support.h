@@ -74,6 +74,17 @@ inline void NextToStatusPage(ShellFixture& shell) {
   QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
 }
 
+// Opens `source` as the source page's Next does, sets the target folder and the operation,
+// and enters the status page: the split has started.
+inline bool StartSplitInSheet(ShellFixture& shell, CMemoryFolderTree& tree, const QString& source,
+                              const QString& target, int operation) {
+  if (!OpenSourceInSheet(shell.Sheet(), source, tree)) return false;
+  shell.Sheet().Options()->targetFolder = target;
+  shell.Sheet().Options()->operation = operation;
+  EnterStatusPage(shell);
+  return true;
+}
+
 inline int EndMessages(const ShellFixture& shell) {
   int count = 0;
   for (const vq::kit::DialogRequest& request :
