@@ -33,7 +33,15 @@ struct LNNoteBody {
   std::shared_ptr<LNDatabaseBody> db;
   LNNoteRecord record;  // id 0 until the first Save
   bool open = false;    // content loaded (always for a new note)
-  LNNoteContent content;
+  // Shared with the copies made of this note until either side changes it:
+  // a copy then costs no second copy of the bytes just read. Never null.
+  std::shared_ptr<LNNoteContent> content = std::make_shared<LNNoteContent>();
+
+  // The content to change, made this note's own first when shared.
+  LNNoteContent& EditContent() {
+    if (content.use_count() > 1) content = std::make_shared<LNNoteContent>(*content);
+    return *content;
+  }
 };
 
 struct LNViewFolderBody {

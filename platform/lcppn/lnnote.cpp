@@ -19,7 +19,7 @@ bool SameItemName(std::string_view a, std::string_view b) {
 }
 
 const LNItem* FindItem(const LNNoteBody& body, std::string_view name) {
-  for (const auto& item : body.content.items) {
+  for (const auto& item : body.content->items) {
     if (SameItemName(item.name, name)) return &item;
   }
   return nullptr;
@@ -57,8 +57,9 @@ LNSTATUS LNNote::Open(LNINT /*flags*/) {
   if (body_->record.id == 0) return LNResult(LNERR_NOTE_NOT_FOUND);
   LNOpenDatabase db(body_->db);
   if (db.status()) return LNResult(db.status());
-  LNNoteContent content;
-  if (LNSTATUS status = db.storage().ReadNoteContent(body_->record.id, &content)) return LNResult(status);
+  auto content = std::make_shared<LNNoteContent>();
+  if (LNSTATUS status = db.storage().ReadNoteContent(body_->record.id, content.get()))
+    return LNResult(status);
   body_->content = std::move(content);
   body_->open = true;
   return LNNOERROR;
@@ -67,7 +68,7 @@ LNSTATUS LNNote::Open(LNINT /*flags*/) {
 LNSTATUS LNNote::Close() {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   body_->open = false;
-  body_->content = LNNoteContent{};
+  body_->content = std::make_shared<LNNoteContent>();
   return LNNOERROR;
 }
 
@@ -77,7 +78,8 @@ LNSTATUS LNNote::Save(LNINT /*flags*/) {
   if (db.status()) return LNResult(db.status());
   LNNoteRecord record = body_->record;
   const bool update = record.id != 0;
-  if (LNSTATUS status = db.storage().WriteNote(&record, body_->content, update)) return LNResult(status);
+  if (LNSTATUS status = db.storage().WriteNote(&record, *body_->content, update))
+    return LNResult(status);
   body_->record.id = record.id;
   return LNNOERROR;
 }
@@ -124,7 +126,7 @@ LNSTATUS LNNote::SetUniversalID(const LNString& unid) {
 LNSTATUS LNNote::GetItems(std::vector<LNItem>* items) const {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (items == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
-  *items = body_->content.items;
+  *items = body_->content->items;
   return LNNOERROR;
 }
 
@@ -140,28 +142,29 @@ LNSTATUS LNNote::GetItem(const LNString& name, LNItemValue* value) const {
 LNSTATUS LNNote::SetItem(const LNString& name, LNItemValue value) {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (name.IsEmpty()) return LNResult(LNERR_BAD_ARGUMENT);
-  body_->content.storedItems.reset();
-  for (auto& item : body_->content.items) {
+  LNNoteContent& content = body_->EditContent();
+  content.storedItems.reset();
+  for (auto& item : content.items) {
     if (SameItemName(item.name, name.str())) {
       item.value = std::move(value);
       return LNNOERROR;
     }
   }
-  body_->content.items.push_back({name.str(), std::move(value)});
+  content.items.push_back({name.str(), std::move(value)});
   return LNNOERROR;
 }
 
 LNSTATUS LNNote::GetAttachments(std::vector<LNAttachment>* attachments) const {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (attachments == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
-  *attachments = body_->content.attachments;
+  *attachments = body_->content->attachments;
   return LNNOERROR;
 }
 
 LNSTATUS LNNote::AddAttachment(const LNString& name, std::string data) {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (name.IsEmpty()) return LNResult(LNERR_BAD_ARGUMENT);
-  body_->content.attachments.push_back({name.str(), std::move(data)});
+  body_->EditContent().attachments.push_back({name.str(), std::move(data)});
   return LNNOERROR;
 }
 
@@ -185,9 +188,10 @@ LNINT64 LNNote::GetSize() const {
     LNResult(status);
     return 0;
   }
-  const auto& stored = body_->content.storedItems;
-  auto size = static_cast<LNINT64>(stored ? stored->size() : lncodec::EncodeItems(body_->content.items).size());
-  for (const auto& attachment : body_->content.attachments) {
+  const auto& stored = body_->content->storedItems;
+  auto size = static_cast<LNINT64>(stored ? stored->size()
+                                          : lncodec::EncodeItems(body_->content->items).size());
+  for (const auto& attachment : body_->content->attachments) {
     size += static_cast<LNINT64>(attachment.name.size() + attachment.data.size());
   }
   return size;

@@ -169,6 +169,45 @@ TEST_F(LcppnNoteTest, CopyKeepsContentAndGetsItsOwnIdentity) {
   ExpectSameContent(original, stored);
 }
 
+TEST_F(LcppnNoteTest, ACopyOfAnOpenNoteAndTheNoteChangeApart) {
+  LNDatabase source = CreateDb("source.nsf");
+  const NOTEID sourceId = MakeRichDoc(source).GetNoteID();
+  LNDatabase target = CreateDb("target.nsf");
+  LNDocument original;
+  ASSERT_EQ(source.GetDocument(sourceId, &original), LNNOERROR);
+  ASSERT_EQ(original.Open(), LNNOERROR);
+
+  LNDocument edited, kept;
+  ASSERT_EQ(target.CreateDocument(original, &edited), LNNOERROR);
+  ASSERT_EQ(target.CreateDocument(original, &kept), LNNOERROR);
+  ASSERT_EQ(edited.SetItem("Subject", std::string("copy's own")), LNNOERROR);
+  ASSERT_EQ(edited.AddAttachment("added.txt", "new"), LNNOERROR);
+  ASSERT_EQ(original.SetItem("Size", 1.0), LNNOERROR);
+  EXPECT_EQ(original.GetItemText("Subject"), LNString("Quarterly \xE2\x82\xAC report"));
+  EXPECT_EQ(kept.GetItemText("Subject"), LNString("Quarterly \xE2\x82\xAC report"));
+  EXPECT_EQ(edited.GetItemText("Size"), LNString("1234.5"));
+  EXPECT_EQ(kept.GetItemText("Size"), LNString("1234.5"));
+  std::vector<LNAttachment> files;
+  ASSERT_EQ(original.GetAttachments(&files), LNNOERROR);
+  EXPECT_EQ(files.size(), 2u);
+
+  // Closing the note it came from leaves the copy whole.
+  ASSERT_EQ(original.Close(), LNNOERROR);
+  ASSERT_EQ(edited.Save(), LNNOERROR);
+  ASSERT_EQ(kept.Save(), LNNOERROR);
+  ASSERT_EQ(edited.Close(), LNNOERROR);
+  ASSERT_EQ(edited.Open(), LNNOERROR);
+  EXPECT_EQ(edited.GetItemText("Subject"), LNString("copy's own"));
+  ASSERT_EQ(edited.GetAttachments(&files), LNNOERROR);
+  EXPECT_EQ(files.size(), 3u);
+  LNDocument stored;
+  ASSERT_EQ(source.GetDocument(sourceId, &stored), LNNOERROR);
+  ASSERT_EQ(stored.Open(), LNNOERROR);
+  ASSERT_EQ(kept.Close(), LNNOERROR);
+  ASSERT_EQ(kept.Open(), LNNOERROR);
+  ExpectSameContent(stored, kept);
+}
+
 TEST_F(LcppnNoteTest, CopyNeedsAnOpenTargetAndAReadableSource) {
   LNDatabase source = CreateDb("source.nsf");
   LNDocument doc = MakeRichDoc(source);
