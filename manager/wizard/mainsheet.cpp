@@ -25,6 +25,8 @@ CVSMainSheet::CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent)
 }
 
 CVSMainSheet::~CVSMainSheet() {
+  // A running split reads the source, the tree and the options: it ends before they go.
+  if (m_pStatusPage != nullptr) m_pStatusPage->AbandonSplit();
   ReleaseSourceAndSession();
   ReleasePages();
 }

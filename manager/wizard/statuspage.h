@@ -52,6 +52,9 @@ class CDlgStatusPage : public CDlgCustum {
 
   // Runs the report export for the grid as it stands.
   void OnExportReport();
+  // Stops the running split and waits for its end, showing nothing more: what it reads (the
+  // source, the tree, the options) may go once this returns.
+  void AbandonSplit();
 
   // The rows of the last run, as the engine wrote them and the grid shows them.
   const CStatusGridModel& GridRows() const { return *m_pGridRows; }
@@ -83,8 +86,6 @@ class CDlgStatusPage : public CDlgCustum {
   void StartSplit();
   IFolderTree* FolderTree() const;
   void OnSplitFinished();
-  // Stops the running split and waits for its end, showing nothing more.
-  void AbandonSplit();
 
   QLabel* m_pSourceText = nullptr;     // 1069
   QLabel* m_pTargetText = nullptr;     // 1070

@@ -116,6 +116,7 @@ class TestStatusPage : public QObject {
   void exportNamesAndAnswers();
   void endSaysWhatTheRunLeftUndone_data();
   void endSaysWhatTheRunLeftUndone();
+  void closingDuringARunEndsItFirst();
   void exportNeverWritesOverADatabase_data();
   void exportNeverWritesOverADatabase();
 
@@ -454,6 +455,23 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
                  .arg(target, dir_.filePath(usedName)));
     QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size());
   }
+}
+
+// The window closed while a split runs: the split stops before the source, the tree and the
+// options it reads go, and what it made opens.
+void TestStatusPage::closingDuringARunEndsItFirst() {
+  const QString target = dir_.filePath("closed");
+  QVERIFY(QDir().mkpath(target));
+  {
+    CMemoryFolderTree tree;
+    ShellFixture shell;
+    QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_SINGLE));
+    QVERIFY(shell.Sheet().IsSplitRunning());
+    QTest::qWait(20);
+  }
+  const QStringList made = NsfFilesIn(target);
+  QCOMPARE(made.size(), 1);
+  QVERIFY(DocumentCountOf(target + u'/' + made.first()) >= 0);
 }
 
 void TestStatusPage::exportNeverWritesOverADatabase_data() {
