@@ -66,6 +66,13 @@ class Reader {
     pos_ += n;
     return true;
   }
+  bool View(std::string_view* out) {
+    std::uint64_t n = 0;
+    if (!Varint(&n) || n > blob_.size() - pos_) return false;
+    *out = blob_.substr(pos_, n);
+    pos_ += n;
+    return true;
+  }
   bool Fixed64(std::uint64_t* v) {
     if (blob_.size() - pos_ < 8) return false;
     *v = 0;
@@ -100,6 +107,16 @@ bool ReadList(Reader& in, std::vector<std::string>* list) {
 bool ReadFormat(Reader& in, char expected) {
   unsigned char format = 0;
   return in.Byte(&format) && format == static_cast<unsigned char>(expected);
+}
+
+bool IsFormName(std::string_view name) {
+  constexpr std::string_view kForm = "form";
+  if (name.size() != kForm.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kForm[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -144,6 +161,40 @@ bool DecodeItems(std::string_view blob, std::vector<LNItem>* items) {
       std::vector<std::string> list;
       if (!ReadList(in, &list)) return false;
       item.value = std::move(list);
+    } else {
+      return false;
+    }
+  }
+  return in.AtEnd();
+}
+
+bool CheckItems(std::string_view blob, std::string* form) {
+  Reader in(blob);
+  std::uint64_t n = 0;
+  if (!ReadFormat(in, kItemsFormat) || !in.Count(&n)) return false;
+  form->clear();
+  bool formSeen = false;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::string_view name;
+    unsigned char type = 0;
+    if (!in.View(&name) || !in.Byte(&type)) return false;
+    const bool isForm = !formSeen && IsFormName(name);
+    formSeen = formSeen || isForm;
+    if (type == kText) {
+      std::string_view text;
+      if (!in.View(&text)) return false;
+      if (isForm) form->assign(text);
+    } else if (type == kNumber) {
+      std::uint64_t bits = 0;
+      if (!in.Fixed64(&bits)) return false;
+    } else if (type == kTextList) {
+      std::uint64_t count = 0;
+      if (!in.Count(&count)) return false;
+      for (std::uint64_t j = 0; j < count; ++j) {
+        std::string_view entry;
+        if (!in.View(&entry)) return false;
+        if (isForm && j == 0) form->assign(entry);
+      }
     } else {
       return false;
     }

@@ -14,6 +14,9 @@ namespace lncodec {
 
 std::string EncodeItems(const std::vector<LNItem>& items);
 bool DecodeItems(std::string_view blob, std::vector<LNItem>* items);
+// Accepts exactly the blobs DecodeItems accepts, without building the items;
+// gives the value views select by (see LNFormOf).
+bool CheckItems(std::string_view blob, std::string* form);
 
 std::string EncodeStringList(const std::vector<std::string>& list);
 bool DecodeStringList(std::string_view blob, std::vector<std::string>* list);

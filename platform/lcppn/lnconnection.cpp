@@ -16,7 +16,9 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
-constexpr int kCommonFlags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
+// Every use of a connection is serialised by its database body's lock, so
+// SQLite's own per-call connection mutex is only overhead.
+constexpr int kCommonFlags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
 constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | kCommonFlags;
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | kCommonFlags;
 

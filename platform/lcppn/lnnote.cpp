@@ -19,7 +19,7 @@ bool SameItemName(std::string_view a, std::string_view b) {
 }
 
 const LNItem* FindItem(const LNNoteBody& body, std::string_view name) {
-  for (const auto& item : body.content->items) {
+  for (const auto& item : body.content->Items()) {
     if (SameItemName(item.name, name)) return &item;
   }
   return nullptr;
@@ -126,7 +126,7 @@ LNSTATUS LNNote::SetUniversalID(const LNString& unid) {
 LNSTATUS LNNote::GetItems(std::vector<LNItem>* items) const {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (items == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
-  *items = body_->content->items;
+  *items = body_->content->Items();
   return LNNOERROR;
 }
 
@@ -142,15 +142,14 @@ LNSTATUS LNNote::GetItem(const LNString& name, LNItemValue* value) const {
 LNSTATUS LNNote::SetItem(const LNString& name, LNItemValue value) {
   if (LNSTATUS status = CheckOpenNote(body_.get())) return LNResult(status);
   if (name.IsEmpty()) return LNResult(LNERR_BAD_ARGUMENT);
-  LNNoteContent& content = body_->EditContent();
-  content.storedItems.reset();
-  for (auto& item : content.items) {
+  std::vector<LNItem>& items = body_->EditContent().EditItems();
+  for (auto& item : items) {
     if (SameItemName(item.name, name.str())) {
       item.value = std::move(value);
       return LNNOERROR;
     }
   }
-  content.items.push_back({name.str(), std::move(value)});
+  items.push_back({name.str(), std::move(value)});
   return LNNOERROR;
 }
 
@@ -188,9 +187,9 @@ LNINT64 LNNote::GetSize() const {
     LNResult(status);
     return 0;
   }
-  const auto& stored = body_->content->storedItems;
+  const std::string* stored = body_->content->StoredItems();
   auto size = static_cast<LNINT64>(stored ? stored->size()
-                                          : lncodec::EncodeItems(body_->content->items).size());
+                                          : lncodec::EncodeItems(body_->content->Items()).size());
   for (const auto& attachment : body_->content->attachments) {
     size += static_cast<LNINT64>(attachment.name.size() + attachment.data.size());
   }

@@ -99,6 +99,34 @@ std::string LNFormOf(const std::vector<LNItem>& items) {
   return {};
 }
 
+LNNoteContent::LNNoteContent(const LNNoteContent& other)
+    : attachments(other.attachments),
+      storedItems_(other.storedItems_),
+      storedForm_(other.storedForm_),
+      items_(other.Items()) {
+  std::call_once(decoded_, [] {});
+}
+
+void LNNoteContent::SetStoredItems(std::string stored, std::string form) {
+  storedItems_ = std::move(stored);
+  storedForm_ = std::move(form);
+}
+
+const std::vector<LNItem>& LNNoteContent::Items() const {
+  std::call_once(decoded_, [this] {
+    // Checked when set: decoding cannot fail.
+    if (storedItems_ && !lncodec::DecodeItems(*storedItems_, &items_)) items_.clear();
+  });
+  return items_;
+}
+
+std::vector<LNItem>& LNNoteContent::EditItems() {
+  Items();
+  storedItems_.reset();
+  storedForm_.clear();
+  return items_;
+}
+
 LNSTATUS LNStorage::Open(const std::string& path, bool recover, std::unique_ptr<LNStorage>* out) {
   std::unique_ptr<LNConnection> connection;
   if (LNSTATUS status = LNConnection::OpenExisting(path, recover, &connection)) return status;
@@ -422,8 +450,9 @@ LNSTATUS LNStorage::ReadNoteContentRows(NOTEID id, LNNoteContent* content) {
     if (LNSTATUS status = st.Step(&row)) return status;
     if (!row) return LNERR_NOTE_NOT_FOUND;
     const std::string_view stored = st.ColumnBytes(0);
-    if (LNSTATUS status = Decoded(lncodec::DecodeItems(stored, &content->items))) return status;
-    content->storedItems.emplace(stored);
+    std::string form;
+    if (LNSTATUS status = Decoded(lncodec::CheckItems(stored, &form))) return status;
+    content->SetStoredItems(std::string(stored), std::move(form));
   }
   LNStatement st(*connection_, kReadAttachments, "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
   if (st.status()) return st.status();
@@ -454,11 +483,11 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
 }
 
 LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update) {
-  std::string encoded;
-  if (!content.storedItems) encoded = lncodec::EncodeItems(content.items);
-  const std::string_view items = content.storedItems ? std::string_view(*content.storedItems) : encoded;
+  const std::string* stored = content.StoredItems();
+  const std::string encoded = stored ? std::string() : lncodec::EncodeItems(content.Items());
+  const std::string_view items = stored ? std::string_view(*stored) : encoded;
   const std::string created = lncodec::EncodeDatetime(record->created);
-  const std::string form = LNFormOf(content.items);
+  const std::string form = stored ? content.StoredForm() : LNFormOf(content.Items());
   const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()), record->unid.size());
   if (update) {
     {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <string>
@@ -31,12 +32,33 @@ struct LNNoteRecord {
   LNDatetime created;
 };
 
-struct LNNoteContent {
-  std::vector<LNItem> items;
+// A note's items and attachments. Items read from a file stay in their
+// stored encoding (checked when read) until first asked for: a copy writes
+// them as stored and never decodes them. Shared contents may be read from
+// several threads; the decoding happens once.
+class LNNoteContent {
+ public:
+  LNNoteContent() = default;
+  LNNoteContent(const LNNoteContent& other);
+  LNNoteContent& operator=(const LNNoteContent&) = delete;
+
+  // The stored encoding of checked items and the Form value they hold; on a
+  // content whose items were never asked for.
+  void SetStoredItems(std::string stored, std::string form);
+  const std::vector<LNItem>& Items() const;
+  // The items to change: the stored encoding no longer applies.
+  std::vector<LNItem>& EditItems();
+  // The items' encoding as read while they are unchanged, else null.
+  const std::string* StoredItems() const { return storedItems_ ? &*storedItems_ : nullptr; }
+  const std::string& StoredForm() const { return storedForm_; }
+
   std::vector<LNAttachment> attachments;
-  // The items' encoding as read, while `items` is unchanged: a copy writes
-  // it as stored instead of encoding the items again.
-  std::optional<std::string> storedItems;
+
+ private:
+  std::optional<std::string> storedItems_;
+  std::string storedForm_;
+  mutable std::once_flag decoded_;
+  mutable std::vector<LNItem> items_;
 };
 
 class LNStorage {

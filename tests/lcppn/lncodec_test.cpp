@@ -1,6 +1,7 @@
 // The blob encoding of note rows: exact round trips, and damaged blobs are
 // refused without reading past their end.
 #include "platform/lcppn/lncodec.h"
+#include "platform/lcppn/lnstorage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,43 @@ TEST(LcppnCodec, ItemsRoundTripAndEveryCutIsRefused) {
   EXPECT_FALSE(lncodec::DecodeItems(blob + "x", &back));
   EXPECT_FALSE(lncodec::DecodeItems(std::string("\x01\xFF\xFF\xFF\xFF\x0F", 6), &back));
   EXPECT_FALSE(lncodec::DecodeItems(std::string("\x02\x00", 2), &back));
+}
+
+// A copy writes checked items as stored: the check must refuse exactly what
+// decoding refuses and give the Form value views select by.
+TEST(LcppnCodec, CheckingItemsAgreesWithDecodingThem) {
+  using List = std::vector<std::string>;
+  const std::vector<std::vector<LNItem>> cases = {
+      {},
+      {{"Subject", std::string("hi")}, {"Form", std::string("Memo")}, {"form", std::string("Later")}},
+      {{"FORM", List{"Reply", "Memo"}}},
+      {{"fOrM", List{}}, {"Form", std::string("Memo")}},
+      {{"Form", 3.5}, {"Body", std::string(200, 'b')}},
+      {{"Forms", std::string("Memo")}, {"Frm", List{"x"}}},
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const std::string blob = lncodec::EncodeItems(cases[c]);
+    std::string form = "stale";
+    ASSERT_TRUE(lncodec::CheckItems(blob, &form)) << c;
+    EXPECT_EQ(form, LNFormOf(cases[c])) << c;
+    // Every cut and every single-byte change: both accept or both refuse.
+    std::vector<LNItem> decoded;
+    for (std::size_t cut = 0; cut <= blob.size(); ++cut) {
+      const std::string_view part = std::string_view(blob).substr(0, cut);
+      EXPECT_EQ(lncodec::CheckItems(part, &form), lncodec::DecodeItems(part, &decoded)) << c << " cut " << cut;
+    }
+    for (std::size_t at = 0; at < blob.size(); ++at) {
+      for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
+        std::string damaged = blob;
+        damaged[at] = static_cast<char>(damaged[at] ^ flip);
+        const bool decodes = lncodec::DecodeItems(damaged, &decoded);
+        EXPECT_EQ(lncodec::CheckItems(damaged, &form), decodes) << c << " at " << at;
+        if (decodes) {
+          EXPECT_EQ(form, LNFormOf(decoded)) << c << " at " << at;
+        }
+      }
+    }
+  }
 }
 
 TEST(LcppnCodec, DatetimeKeepsEveryFieldAndMarker) {
