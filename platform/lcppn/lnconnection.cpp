@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
@@ -159,9 +161,76 @@ void LNRemoveCreatedDatabase(const std::string& path) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
 }
 
+namespace {
+
+// A free hidden name in the folder of `path`, claimed with O_EXCL; empty with `status` set
+// when the folder cannot take a file.
+std::string ClaimBuildingName(const std::string& path, LNSTATUS* status) {
+  static std::atomic<unsigned> counter{0};
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = folder + ".vq-" + std::to_string(::getpid()) + '-' +
+                             std::to_string(counter.fetch_add(1)) + ".building";
+    const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      return name;
+    }
+    if (errno != EEXIST) {
+      *status = StatusFromErrno(errno, LNERR_DIRECTORY_NOT_FOUND);
+      return {};
+    }
+  }
+  *status = LNERR_IO;
+  return {};
+}
+
+// The file systems that cannot link a second name to a file.
+bool LinkUnsupported(int error) {
+  return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EMLINK;
+}
+
+}  // namespace
+
 LNSTATUS LNConnection::CreateNew(const std::string& path, const char* schemaSql,
                                  std::unique_ptr<LNConnection>* out) {
-  const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
+  // The database is made whole under a hidden name and linked to `path` (which claims the name
+  // as O_EXCL would): a process killed at any moment leaves no file or a whole database there.
+  LNSTATUS status = LNNOERROR;
+  const std::string building = ClaimBuildingName(path, &status);
+  if (building.empty()) return status;
+  std::unique_ptr<LNConnection> made;
+  status = CreateInPlace(building, schemaSql, true, &made);
+  made.reset();
+  if (status != LNNOERROR) return status;  // CreateInPlace removed what it made
+  int linkError = ::link(building.c_str(), path.c_str()) == 0 ? 0 : errno;
+  LNRemoveCreatedDatabase(building);
+  if (linkError != 0 && LinkUnsupported(linkError)) return CreateInPlace(path, schemaSql, false, out);
+  if (linkError == EEXIST) return LNERR_FILE_EXISTS;
+  if (linkError != 0) return StatusFromErrno(linkError, LNERR_DIRECTORY_NOT_FOUND);
+
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return LNERR_IO;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, kWriteFlags, nullptr);
+  std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path, false));
+  status = MapError(rc);
+  if (status == LNNOERROR) status = connection->Configure();
+  if (status != LNNOERROR) {
+    connection.reset();
+    LNRemoveCreatedDatabase(path);
+    return status;
+  }
+  connection->created_ = true;
+  connection->written_ = true;
+  *out = std::move(connection);
+  return LNNOERROR;
+}
+
+LNSTATUS LNConnection::CreateInPlace(const std::string& path, const char* schemaSql, bool claimed,
+                                     std::unique_ptr<LNConnection>* out) {
+  const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | (claimed ? 0 : O_EXCL), 0644);
   if (fd < 0) {
     if (errno == EEXIST || errno == EISDIR) return LNERR_FILE_EXISTS;
     return StatusFromErrno(errno, LNERR_DIRECTORY_NOT_FOUND);

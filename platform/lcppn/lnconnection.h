@@ -58,6 +58,11 @@ class LNConnection {
   // Creates the file exclusively and runs `schemaSql` in one transaction; on
   // failure the new file is removed again.
   static LNSTATUS CreateNew(const std::string& path, const char* schemaSql, std::unique_ptr<LNConnection>* out);
+  // Writes the schema into `path`, claimed here with O_EXCL unless `claimed` (the caller
+  // made the empty file). CreateNew's way where a second name cannot be linked (a kill
+  // between claim and schema leaves an empty file).
+  static LNSTATUS CreateInPlace(const std::string& path, const char* schemaSql, bool claimed,
+                                std::unique_ptr<LNConnection>* out);
 
   static LNSTATUS MapError(int sqliteCode);
 

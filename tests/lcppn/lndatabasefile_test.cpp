@@ -225,6 +225,10 @@ TEST_F(LcppnFileTest, CreationNeverReplacesAFileAndNeedsItsDirectory) {
     EXPECT_TRUE(db.IsNull());
   }
   EXPECT_EQ(sample.GetTitle(), LNString("Sample"));
+  // A database is built under a hidden name and linked into place whole: none of those
+  // names stays behind, whether the creation succeeded or was refused.
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(LcppnFileTest, SavedNotesAreInTheFileBeforeClose) {
