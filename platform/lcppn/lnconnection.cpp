@@ -212,20 +212,7 @@ LNSTATUS LNConnection::CreateNew(const std::string& path, const char* schemaSql,
 
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return LNERR_IO;
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, kWriteFlags, nullptr);
-  std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path, false));
-  status = MapError(rc);
-  if (status == LNNOERROR) status = connection->Configure();
-  if (status != LNNOERROR) {
-    connection.reset();
-    LNRemoveCreatedDatabase(path);
-    return status;
-  }
-  connection->created_ = true;
-  connection->written_ = true;
-  *out = std::move(connection);
-  return LNNOERROR;
+  return OpenCreated(path, st, nullptr, out);
 }
 
 LNSTATUS LNConnection::CreateInPlace(const std::string& path, const char* schemaSql, bool claimed,
@@ -238,15 +225,23 @@ LNSTATUS LNConnection::CreateInPlace(const std::string& path, const char* schema
   struct stat st {};
   const bool statOk = ::fstat(fd, &st) == 0;
   ::close(fd);
+  if (!statOk) {
+    LNRemoveCreatedDatabase(path);
+    return LNERR_IO;
+  }
+  return OpenCreated(path, st, schemaSql, out);
+}
 
+LNSTATUS LNConnection::OpenCreated(const std::string& path, const struct stat& st,
+                                   const char* schemaSql, std::unique_ptr<LNConnection>* out) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &db, kWriteFlags, nullptr);
   std::unique_ptr<LNConnection> connection(new LNConnection(db, {st.st_dev, st.st_ino}, path, false));
-  LNSTATUS status = statOk ? MapError(rc) : LNERR_IO;
+  LNSTATUS status = MapError(rc);
   if (status == LNNOERROR) status = connection->Configure();
-  if (status == LNNOERROR) status = connection->Exec("BEGIN IMMEDIATE");
-  if (status == LNNOERROR) {
-    status = connection->Exec(schemaSql);
+  if (status == LNNOERROR && schemaSql != nullptr) {
+    status = connection->Exec("BEGIN IMMEDIATE");
+    status = status ? status : connection->Exec(schemaSql);
     status = status ? status : connection->Exec("COMMIT");
   }
   if (status != LNNOERROR) {

@@ -28,6 +28,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct stat;
 
 // Identifies a file independently of the path that reached it.
 struct LNFileIdentity {
@@ -63,6 +64,10 @@ class LNConnection {
   // between claim and schema leaves an empty file).
   static LNSTATUS CreateInPlace(const std::string& path, const char* schemaSql, bool claimed,
                                 std::unique_ptr<LNConnection>* out);
+  // Opens the database just made at `path` (`st` its file), runs `schemaSql` unless null, and
+  // removes the file again when that fails.
+  static LNSTATUS OpenCreated(const std::string& path, const struct stat& st, const char* schemaSql,
+                              std::unique_ptr<LNConnection>* out);
 
   static LNSTATUS MapError(int sqliteCode);
 
