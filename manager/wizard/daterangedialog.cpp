@@ -4,8 +4,6 @@
 
 #include <QDateEdit>
 #include <QDateTime>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLocale>
 
 namespace {
@@ -60,14 +58,10 @@ CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeLis
       m_to(m_from) {
   setObjectName(QStringLiteral("dateRangeDialog"));
   const auto makePicker = [this](const QString& label, int column) {
-    auto* caption = new QLabel(label, this);
     auto* picker = new QDateEdit(DayOf(m_from), this);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    picker->setAccessibleName(label);
-    caption->setBuddy(picker);
-    ControlsLayout()->addWidget(caption, 0, column);
-    ControlsLayout()->addWidget(picker, 1, column);
+    PlaceControl(label, picker, column);
     return picker;
   };
   m_pFrom = makePicker(QStringLiteral("From"), 0);

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -108,3 +109,11 @@ void CRangeDialog::accept() {
 void CRangeDialog::reject() {}
 
 void CRangeDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void CRangeDialog::PlaceControl(const QString& label, QWidget* control, int column) {
+  auto* caption = new QLabel(label, this);
+  control->setAccessibleName(label);
+  caption->setBuddy(control);
+  m_pControls->addWidget(caption, 0, column);
+  m_pControls->addWidget(control, 1, column);
+}

@@ -49,8 +49,8 @@ class CRangeDialog : public QDialog {
   // Rebuilds the result list from the grid's rows in their order.
   virtual void BuildResult() = 0;
 
-  // Where a subclass puts its From and To controls (row 0: labels, row 1: controls).
-  QGridLayout* ControlsLayout() const { return m_pControls; }
+  // Puts a From or To control in `column` under its caption `label`, which also names it.
+  void PlaceControl(const QString& label, QWidget* control, int column);
   void AppendRow(const QList<QVariant>& cells);
   // The rows in the order the grid shows them.
   QList<GridRowId> RowsShown() const;

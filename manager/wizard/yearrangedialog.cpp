@@ -4,8 +4,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
-#include <QLabel>
 
 namespace {
 
@@ -28,14 +26,10 @@ CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeLis
   setObjectName(QStringLiteral("yearRangeDialog"));
   if (currentYear == 0) currentYear = QDate::currentDate().year();
   const auto makeList = [&](const QString& label, int column) {
-    auto* caption = new QLabel(label, this);
     auto* list = new QComboBox(this);
     for (int year = currentYear; year >= kFirstYear; --year) list->addItem(QString::number(year));
     if (list->count() > 0) list->setCurrentIndex(0);
-    list->setAccessibleName(label);
-    caption->setBuddy(list);
-    ControlsLayout()->addWidget(caption, 0, column);
-    ControlsLayout()->addWidget(list, 1, column);
+    PlaceControl(label, list, column);
     return list;
   };
   m_pFrom = makeList(QStringLiteral("From"), 0);
