@@ -102,8 +102,11 @@ class CDlgSplitThread : public QObject {
   std::int64_t TargetSize() const;
   // Copies `document` into the target's current folder (with one copy per
   // target, files the copy made earlier): true when it stands.
-  bool CopyDocument(const LNDocument& document);
-  bool HasCopyInTarget(const LNDocument& document) const;
+  // Copies `document` (read from `source`), or files the copy the target
+  // holds already (`document` may be null then).
+  bool CopyDocument(NOTEID source, const LNDocument* document);
+  bool HasCopyInTarget(NOTEID source) const;
+  bool FilesCopyUnread(NOTEID source) const;
   // Copies an opened (or, when it is read here, unopened) source document.
   bool CopyNewDocument(const LNDocument& document, PendingCopy& pending);
   void NoteCopied(const PendingCopy& copy);

@@ -73,26 +73,31 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   for (LNINT j = 1; j <= count; ++j) {
     if (CheckRunState() != RUN_STATE_RUNNING) break;
     FollowSourceChanges();
-    LNDocument document;
-    if (!entry.IsNull()) {
-      NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
-      // A document whose copy the target holds already is not read again.
-      if (!document.IsNull() && !HasCopyInTarget(document) &&
-          !NotesGuard(dropped, [&] { return document.Open(0); }))
-        document = LNDocument();
-    }
-    // A document the source cannot give is a failure; "filtered" is only
-    // what the operation did not select.
-    if (document.IsNull()) {
-      IncrementCount(STATUS_COL_FAILED);
-      ++m_pOutcome->failedItems;
-    } else if (!FilterDocument(document)) {
-      IncrementCount(STATUS_COL_FILTERED);
-    } else {
-      // The filter may have replaced the target (a new size part).
-      const bool ok = CopyDocument(document);
+    const auto counted = [this](bool ok) {
       IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
       if (!ok) ++m_pOutcome->failedItems;
+    };
+    LNDocument document;
+    if (FilesCopyUnread(entry.GetNoteID())) {
+      counted(CopyDocument(entry.GetNoteID(), nullptr));
+    } else {
+      if (!entry.IsNull()) {
+        NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
+        // A document whose copy the target holds already is not read again.
+        if (!document.IsNull() && !HasCopyInTarget(document.GetNoteID()) &&
+            !NotesGuard(dropped, [&] { return document.Open(0); }))
+          document = LNDocument();
+      }
+      // A document the source cannot give is a failure; "filtered" is only
+      // what the operation did not select.
+      if (document.IsNull()) {
+        counted(false);
+      } else if (!FilterDocument(document)) {
+        IncrementCount(STATUS_COL_FILTERED);
+      } else {
+        // The filter may have replaced the target (a new size part).
+        counted(CopyDocument(document.GetNoteID(), &document));
+      }
     }
     if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
     document.DeleteBody();
@@ -104,10 +109,10 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
 }
 
-bool CDlgSplitThread::CopyDocument(const LNDocument& document) {
+bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
   LNDatabase& target = m_pTarget->m_database;
   RecopyLostCopies(batch_.CommitIfDue(target));
-  PendingCopy pending{document.GetNoteID(), 0, true};
+  PendingCopy pending{source, 0, true};
   bool ok = false;
   if (m_job.options->oneCopy) {
     if (const auto found = copiesInTarget_.find(pending.source); found != copiesInTarget_.end()) {
@@ -115,7 +120,7 @@ bool CDlgSplitThread::CopyDocument(const LNDocument& document) {
       ok = FileSavedDocument(*m_pTarget, pending.copy);
     }
   }
-  if (pending.newCopy) ok = CopyNewDocument(document, pending);
+  if (pending.newCopy && document != nullptr) ok = CopyNewDocument(*document, pending);
   std::vector<PendingCopy> lost;
   ok = batch_.Written(target, pending, ok, &lost);
   RecopyLostCopies(lost);
@@ -124,8 +129,14 @@ bool CDlgSplitThread::CopyDocument(const LNDocument& document) {
   return true;
 }
 
-bool CDlgSplitThread::HasCopyInTarget(const LNDocument& document) const {
-  return m_job.options->oneCopy && copiesInTarget_.count(document.GetNoteID()) > 0;
+bool CDlgSplitThread::HasCopyInTarget(NOTEID source) const {
+  return m_job.options->oneCopy && copiesInTarget_.count(source) > 0;
+}
+
+// Filing an earlier copy needs nothing from the source, unless the filter
+// may start a new size part at this document.
+bool CDlgSplitThread::FilesCopyUnread(NOTEID source) const {
+  return source != 0 && m_job.options->operation != SPLIT_BY_SIZE && HasCopyInTarget(source);
 }
 
 bool CDlgSplitThread::CopyNewDocument(const LNDocument& document, PendingCopy& pending) {

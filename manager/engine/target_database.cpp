@@ -91,9 +91,5 @@ bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id) {
   if (folder.IsNull()) return false;
   if (!folder.IsFolder()) return true;
   QString dropped;
-  LNDocument saved;
-  return NotesGuard(dropped, [&] {
-    const LNSTATUS found = target.m_database.GetDocument(id, &saved);
-    return found != LNNOERROR ? found : folder.FolderAddDocument(saved);
-  });
+  return NotesGuard(dropped, [&] { return folder.FolderAddNote(id); });
 }

@@ -300,9 +300,15 @@ LNSTATUS LNConnection::PrepareControl(Control control, sqlite3_stmt** out) {
 LNSTATUS LNConnection::Run(Control control) {
   sqlite3_stmt* stmt = nullptr;
   if (LNSTATUS status = PrepareControl(control, &stmt)) return status;
+  const std::uint64_t serial = transactionSerial_;
+  if (control == kBegin || control == kBeginImmediate || control == kCommit || control == kRollback) {
+    ++transactionSerial_;
+  }
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  return rc == SQLITE_DONE ? LNNOERROR : MapError(rc);
+  if (rc != SQLITE_DONE) return MapError(rc);
+  if (control == kCommit) lastCommitted_ = serial;
+  return LNNOERROR;
 }
 
 LNSTATUS LNConnection::Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
@@ -364,7 +370,8 @@ LNSTATUS LNConnection::PrepareToWrite() {
   return LNNOERROR;
 }
 
-LNSTATUS LNConnection::BeginWrite() {
+LNSTATUS LNConnection::BeginWrite(bool oneStatement) {
+  savepoint_ = false;
   if (LNSTATUS status = PrepareToWrite()) return status;
   if (!HoldsWrites()) return Run(kBeginImmediate);
   if (!InTransaction()) {
@@ -372,6 +379,8 @@ LNSTATUS LNConnection::BeginWrite() {
     pendingNotes_ = 0;
     heldSince_ = std::chrono::steady_clock::now();
   }
+  if (oneStatement) return LNNOERROR;
+  savepoint_ = true;
   return Run(kSavepoint);
 }
 
@@ -389,6 +398,8 @@ LNSTATUS LNConnection::EndWrite(bool commit) {
     ++generation_;
     return commit ? LNERR_IO : LNNOERROR;
   }
+  if (!savepoint_) return LNNOERROR;  // one statement: it stands whole or undid itself
+  savepoint_ = false;
   LNSTATUS status = commit ? Run(kRelease) : LNNOERROR;
   if (!commit || status != LNNOERROR) {
     Run(kRollbackTo);

@@ -79,7 +79,9 @@ class LNConnection {
   LNSTATUS BeginRead(bool* began);
   void EndRead(bool began);
   // A write transaction of its own, or a savepoint inside the open batch.
-  LNSTATUS BeginWrite();
+  // A write of one statement takes no savepoint there: SQLite undoes a
+  // failed statement by itself.
+  LNSTATUS BeginWrite(bool oneStatement = false);
   LNSTATUS EndWrite(bool commit);
   LNSTATUS BeginBatch();
   LNSTATUS CommitBatch();
@@ -98,6 +100,11 @@ class LNConnection {
   LNSTATUS FileBytes(std::int64_t* bytes);
   // Changes whenever writes of this connection were rolled back wholesale.
   std::uint64_t generation() const { return generation_; }
+  // Changes whenever a transaction begins or ends: equal values mean the
+  // same transaction is still open.
+  std::uint64_t transactionSerial() const { return InTransaction() ? transactionSerial_ : 0; }
+  // The serial of the transaction committed last.
+  std::uint64_t lastCommittedSerial() const { return lastCommitted_; }
   // Changes when another connection has committed (meaningful inside a read).
   LNSTATUS DataVersion(std::int64_t* version);
 
@@ -142,6 +149,9 @@ class LNConnection {
   int readsInSnapshot_ = 0;
   std::chrono::steady_clock::time_point heldSince_;
   std::uint64_t generation_ = 0;
+  std::uint64_t transactionSerial_ = 1;
+  std::uint64_t lastCommitted_ = 0;
+  bool savepoint_ = false;
   bool written_ = false;
   bool created_ = false;
 };

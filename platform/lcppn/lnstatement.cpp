@@ -45,6 +45,8 @@ LNSTATUS LNStatement::Run() {
   return Step(&row);
 }
 
+std::int64_t LNStatement::InsertedRowId() const { return sqlite3_last_insert_rowid(sqlite3_db_handle(stmt_)); }
+
 std::int64_t LNStatement::ColumnInt64(int index) const { return sqlite3_column_int64(stmt_, index); }
 
 bool LNStatement::ColumnIsNull(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }

@@ -33,6 +33,9 @@ class LNStatement {
   LNSTATUS Step(bool* row);
   // Runs a statement that returns no rows.
   LNSTATUS Run();
+  // The row id an INSERT just run gave its row (cheaper than RETURNING,
+  // which builds a table to hold what it returns).
+  std::int64_t InsertedRowId() const;
 
   std::int64_t ColumnInt64(int index) const;
   bool ColumnIsNull(int index) const;

@@ -398,10 +398,14 @@ LNSTATUS CollectIds(LNStatement& st, std::vector<NOTEID>* ids) {
 LNSTATUS LNStorage::ReadNoteIds(std::vector<NOTEID>* ids) {
   ReadScope read(*connection_);
   if (read.status()) return read.status();
-  LNStatement st(*connection_, kReadNoteIds, "SELECT id FROM note ORDER BY id");
+  // Unordered, SQLite lists them from the small form index instead of
+  // reading every row of the table.
+  LNStatement st(*connection_, kReadNoteIds, "SELECT id FROM note");
   if (st.status()) return st.status();
   ids->clear();
-  return CollectIds(st, ids);
+  if (LNSTATUS status = CollectIds(st, ids)) return status;
+  std::sort(ids->begin(), ids->end());
+  return LNNOERROR;
 }
 
 LNSTATUS LNStorage::ReadNoteIdsByForms(const std::vector<std::string>& forms, std::vector<NOTEID>* ids) {
@@ -432,7 +436,9 @@ LNSTATUS LNStorage::ReadNote(NOTEID id, LNNoteRecord* record) {
   if (unid.size() != record->unid.size()) return LNERR_DATABASE_DAMAGED;
   std::copy(unid.begin(), unid.end(), record->unid.begin());
   record->id = id;
-  return Decoded(lncodec::DecodeDatetime(st.ColumnBytes(1), &record->created));
+  if (LNSTATUS status = Decoded(lncodec::DecodeDatetime(st.ColumnBytes(1), &record->created))) return status;
+  RememberExisting(id);
+  return LNNOERROR;
 }
 
 LNSTATUS LNStorage::ReadNoteContent(NOTEID id, LNNoteContent* content) {
@@ -469,7 +475,8 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
   if (!update) {
     if (LNSTATUS status = connection_->BeforeNewNote()) return status;
   }
-  if (LNSTATUS status = connection_->BeginWrite()) return status;
+  const bool oneStatement = !update && content.attachments.empty();
+  if (LNSTATUS status = connection_->BeginWrite(oneStatement)) return status;
   const NOTEID given = record->id;
   LNSTATUS status = WriteNoteRows(record, content, update);
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
@@ -478,7 +485,10 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
     record->id = given;  // rolled back: no id was taken
     return status;
   }
-  if (!update) connection_->NoteWritten();
+  if (!update) {
+    connection_->NoteWritten();
+    NoteInserted(record->id);
+  }
   return LNNOERROR;
 }
 
@@ -505,19 +515,15 @@ LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& con
     if (LNSTATUS status = st.Run()) return status;
   } else {
     LNStatement st(*connection_, kInsertNote,
-                   "INSERT INTO note(id, unid, form, created, items) VALUES(?1, ?2, ?3, ?4, ?5) RETURNING id");
+                   "INSERT INTO note(id, unid, form, created, items) VALUES(?1, ?2, ?3, ?4, ?5)");
     if (st.status()) return st.status();
     record->id == 0 ? st.BindNull(1) : st.BindInt64(1, record->id);
     st.BindBlob(2, unid);
     form.empty() ? st.BindNull(3) : st.BindText(3, form);
     st.BindBlob(4, created);
     st.BindBlob(5, items);
-    bool row = false;
-    if (LNSTATUS status = st.Step(&row)) return status;
-    if (!row) return LNERR_IO;
-    const NOTEID id = st.ColumnInt64(0);
-    if (LNSTATUS status = st.Step(&row)) return status;
-    record->id = id;
+    if (LNSTATUS status = st.Run()) return status;
+    record->id = st.InsertedRowId();
   }
   for (const auto& attachment : content.attachments) {
     LNStatement st(*connection_, kInsertAttachment, "INSERT INTO attachment(note, name, data) VALUES(?1, ?2, ?3)");
@@ -537,10 +543,50 @@ LNSTATUS LNStorage::NoteExists(NOTEID id, bool* exists) {
   return st.Step(exists);
 }
 
+void LNStorage::RememberExisting(NOTEID id) {
+  lastKnown_ = id;
+  lastKnownIn_ = connection_->transactionSerial();
+}
+
+void LNStorage::SettleInserted() {
+  auto& [committed, pending, pendingIn] = inserted_;
+  if (pending.empty() || pendingIn == connection_->transactionSerial()) return;
+  if (pendingIn == connection_->lastCommittedSerial()) {
+    const bool ordered = committed.empty() || committed.back() < pending.front();
+    committed.insert(committed.end(), pending.begin(), pending.end());
+    if (!ordered || !std::is_sorted(pending.begin(), pending.end())) std::sort(committed.begin(), committed.end());
+  }
+  pending.clear();
+}
+
+void LNStorage::NoteInserted(NOTEID id) {
+  SettleInserted();
+  const std::uint64_t serial = connection_->transactionSerial();
+  if (serial == 0) {
+    // Its own transaction, committed already.
+    inserted_.pending = {id};
+    inserted_.pendingIn = connection_->lastCommittedSerial();
+    SettleInserted();
+    return;
+  }
+  inserted_.pendingIn = serial;
+  inserted_.pending.push_back(id);
+  RememberExisting(id);
+}
+
+bool LNStorage::KnownToExist(NOTEID id) {
+  if (id == 0) return false;
+  if (id == lastKnown_ && lastKnownIn_ != 0 && lastKnownIn_ == connection_->transactionSerial()) return true;
+  SettleInserted();
+  const auto& [committed, pending, pendingIn] = inserted_;
+  return std::binary_search(committed.begin(), committed.end(), id) ||
+         std::find(pending.rbegin(), pending.rend(), id) != pending.rend();
+}
+
 LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
-  if (LNSTATUS status = connection_->BeginWrite()) return status;
-  bool exists = false;
-  LNSTATUS status = NoteExists(noteId, &exists);
+  if (LNSTATUS status = connection_->BeginWrite(true)) return status;
+  bool exists = KnownToExist(noteId);
+  LNSTATUS status = exists ? LNNOERROR : NoteExists(noteId, &exists);
   if (status == LNNOERROR && !exists) status = LNERR_NOTE_NOT_FOUND;
   if (status == LNNOERROR) {
     LNStatement st(*connection_, kInsertFiling, "INSERT OR IGNORE INTO filing(folder, note) VALUES(?1, ?2)");

@@ -114,10 +114,25 @@ class LNStorage {
   LNSTATUS FreshDesignCache();
   void CacheDesign(const LNDesignRecord& record);
   LNSTATUS NoteExists(NOTEID id, bool* exists);
+  // A note this connection inserted (nothing in this layer deletes a note),
+  // or read last while that transaction is still open: it exists without
+  // asking the file again.
+  bool KnownToExist(NOTEID id);
+  void RememberExisting(NOTEID id);
+  void NoteInserted(NOTEID id);
+  // Keeps the inserts of a committed transaction, forgets those rolled back.
+  void SettleInserted();
   LNSTATUS ReadNoteContentRows(NOTEID id, LNNoteContent* content);
   LNSTATUS WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update);
 
   std::unique_ptr<LNConnection> connection_;
+  NOTEID lastKnown_ = 0;
+  std::uint64_t lastKnownIn_ = 0;  // the transaction serial then
+  struct InsertedNotes {
+    std::vector<NOTEID> committed;  // ascending
+    std::vector<NOTEID> pending;    // in the transaction of serial `pendingIn`
+    std::uint64_t pendingIn = 0;
+  } inserted_;
 
   struct DesignCache {
     bool valid = false;

@@ -12,6 +12,8 @@ LNVFEntry& LNVFEntry::operator=(const LNVFEntry&) = default;
 
 bool LNVFEntry::IsNull() const { return !body_; }
 
+NOTEID LNVFEntry::GetNoteID() const { return body_ ? body_->id : 0; }
+
 LNSTATUS LNVFEntry::GetDocument(LNDocument* doc) const {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (doc == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
@@ -182,6 +184,15 @@ LNSTATUS LNViewFolder::FolderAddDocument(const LNDocument& doc) {
   if (db.status()) return LNResult(db.status());
   // Saved, and saved in this database file (through any handle on it).
   if (id == 0 || docFile != db.storage().identity()) return LNResult(LNERR_NOTE_NOT_FOUND);
+  return LNResult(db.storage().AddFiling(body_->record.id, id));
+}
+
+LNSTATUS LNViewFolder::FolderAddNote(NOTEID id) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (!body_->record.design.folder) return LNResult(LNERR_NOT_A_FOLDER);
+  if (id == 0) return LNResult(LNERR_NOTE_NOT_FOUND);
+  LNOpenDatabase db(body_->db);
+  if (db.status()) return LNResult(db.status());
   return LNResult(db.storage().AddFiling(body_->record.id, id));
 }
 

@@ -37,6 +37,8 @@ class LNVFEntry {
   LNVFEntry(const LNVFEntry&);
   LNVFEntry& operator=(const LNVFEntry&);
   bool IsNull() const;
+  // The entry's document, known without reading it (0 for a null entry).
+  NOTEID GetNoteID() const;
   LNSTATUS GetDocument(LNDocument* doc) const;
   void DeleteBody();
 
@@ -74,6 +76,8 @@ class LNViewFolder {
   LNSTATUS Goto(LNINT navigation, LNVFEntry* entry);
   // Folders only; the document must be saved in this database.
   LNSTATUS FolderAddDocument(const LNDocument& doc);
+  // The same for the document of that id in this database, not read for it.
+  LNSTATUS FolderAddNote(NOTEID id);
 
   LNViewDesign GetDesign() const;
 
