@@ -142,6 +142,45 @@ TEST_F(LcppnBulkTest, RollbackCountTellsWhenPendingNotesWereLost) {
   EXPECT_EQ(RawCount(Path("lost.nsf"), "SELECT count(*) FROM filing"), 4);
 }
 
+// Filing trusts a note this connection wrote only while that write stands:
+// a note refused alone (one statement, no savepoint of its own) or lost with
+// its transaction is never filed, even though its id was handed out.
+TEST_F(LcppnBulkTest, OnlyNotesThatStandAreFiled) {
+  LNViewFolder folder;
+  LNDatabase db = BulkDbWithTriggers("stand.nsf",
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON note WHEN NEW.form='Refuse'"
+                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                                     "CREATE TRIGGER wipe BEFORE INSERT ON note WHEN NEW.form='Wipe'"
+                                     " BEGIN SELECT RAISE(ROLLBACK, 'gone'); END;",
+                                     &folder);
+  const auto save = [&](const std::string& form) {
+    LNDocument doc;
+    EXPECT_EQ(db.CreateDocument(&doc), LNNOERROR);
+    doc.SetItem("Form", form);
+    return std::pair{doc.Save() == LNNOERROR, doc.GetNoteID()};
+  };
+  const auto [committedOk, committed] = save("Memo");
+  ASSERT_TRUE(committedOk);
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+  const auto [pendingOk, pending] = save("Memo");
+  ASSERT_TRUE(pendingOk);
+  EXPECT_FALSE(save("Refuse").first);
+  EXPECT_EQ(folder.FolderAddNote(committed), LNNOERROR);
+  EXPECT_EQ(folder.FolderAddNote(pending), LNNOERROR);
+  EXPECT_EQ(folder.FolderAddNote(pending + 1), LNERR_NOTE_NOT_FOUND) << "the refused note's row is gone";
+  EXPECT_EQ(folder.FolderAddNote(424242), LNERR_NOTE_NOT_FOUND);
+
+  const auto [lostOk, lost] = save("Memo");
+  ASSERT_TRUE(lostOk);
+  EXPECT_FALSE(save("Wipe").first);
+  EXPECT_EQ(folder.FolderAddNote(lost), LNERR_NOTE_NOT_FOUND) << "lost with its transaction";
+  EXPECT_EQ(folder.FolderAddNote(pending), LNERR_NOTE_NOT_FOUND) << "lost with its transaction";
+  EXPECT_EQ(folder.FolderAddNote(committed), LNNOERROR);
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  EXPECT_EQ(RawCount(Path("stand.nsf"), "SELECT count(*) FROM note"), 1);
+  EXPECT_EQ(RawCount(Path("stand.nsf"), "SELECT count(*) FROM filing"), 1);
+}
+
 // Writes notes with their filings in bulk and dies at a chosen moment.
 void WriteUntilKilled(const std::string& path, int killAfter) {
   LNDatabase db;
