@@ -144,6 +144,7 @@ class CDlgSplitThread : public QObject {
   // when it finishes (the end event hands them over).
   std::unique_ptr<CVelmoraNSFFileManager> m_pTarget;
   QString m_strTargetPath;  // shown as "NSF Name"
+  QString openPartPath_;    // where m_pTarget's open database is
   QString m_strFolderPath;  // levels joined by "<<NSFFOLDER>>"
   QString m_strFolderText;  // tree text of the item being processed
   QString displayPath_;     // its levels joined by "\"

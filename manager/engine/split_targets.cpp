@@ -43,6 +43,7 @@ bool CDlgSplitThread::CreateTarget(QString& errorText) {
     LNDatabase& target = m_pTarget->m_database;
     NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
     batch_.Start(target);
+    openPartPath_ = m_strTargetPath;
     return true;
   }
   errorText = QString(kMsgCannotCreateTarget).arg(m_strTargetPath, reason);
@@ -58,6 +59,7 @@ void CDlgSplitThread::NoteTargetFolderUsed() {
 void CDlgSplitThread::RecreateTargetManager() {
   CommitTarget();
   copiesInTarget_.clear();
+  openPartPath_.clear();
   m_pTarget.reset();
   LNNotesSession* session = m_job.source != nullptr ? m_job.source->m_pSession : nullptr;
   m_pTarget = std::make_unique<CVelmoraNSFFileManager>(session);
@@ -76,13 +78,11 @@ void CDlgSplitThread::PrepareFolderTarget(TreeItem item) {
 
 std::int64_t CDlgSplitThread::TargetSize() const {
   // The open part: what its file holds once the pending copies are written.
-  if (m_pTarget && m_pTarget->m_database.IsOpen()) {
+  if (m_pTarget && m_pTarget->m_database.IsOpen() && m_strTargetPath == openPartPath_) {
     LNINT64 size = -1;
     QString dropped;
     const LNDatabase& target = m_pTarget->m_database;
-    if (NotesGuard(dropped, [&] { return target.GetFileSize(&size); }) &&
-        LNStringToText(target.GetFilePath()) == m_strTargetPath)
-      return size;
+    if (NotesGuard(dropped, [&] { return target.GetFileSize(&size); })) return size;
   }
   return GetFileSize64(m_strTargetPath);
 }
