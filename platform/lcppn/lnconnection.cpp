@@ -108,6 +108,35 @@ LNConnection::LNConnection(sqlite3* db, LNFileIdentity identity, std::string pat
 LNConnection::~LNConnection() {
   FinalizeAll();
   sqlite3_close(db_);
+  StopWriteback();
+}
+
+// A second descriptor on the file would drop SQLite's POSIX locks when
+// closed, so it is opened only for a file this connection made (no other
+// connection has reason to lock it during the run) and closed after SQLite
+// let go of the file.
+void LNConnection::StartWriteback() {
+  if (!created_ || writebackFd_ >= 0) return;
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  writebackFd_ = fd;
+  // Another file under the name meanwhile: kept open, unused, until the close.
+  writebackOff_ = ::fstat(fd, &st) != 0 || LNFileIdentity{st.st_dev, st.st_ino} != identity_;
+}
+
+void LNConnection::StopWriteback() {
+  if (writebackFd_ >= 0) ::close(writebackFd_);
+  writebackFd_ = -1;
+}
+
+// The committed pages go to the disk while the copy goes on, so closing
+// waits only for the last of them.
+void LNConnection::WriteBackCommitted() {
+  if (writebackFd_ < 0 || writebackOff_) return;
+#ifdef __linux__
+  ::sync_file_range(writebackFd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void LNConnection::FinalizeAll() {
@@ -440,6 +469,7 @@ LNSTATUS LNConnection::CommitHeld() {
     ++generation_;
     return status;
   }
+  if (bulkWrite_) WriteBackCommitted();
   return LNNOERROR;
 }
 
@@ -461,6 +491,7 @@ LNSTATUS LNConnection::SetBulkWrite(bool on, const LNBulkLimits& limits) {
     if (LNSTATUS status = Exec("PRAGMA locking_mode=EXCLUSIVE")) return status;
     writeLimits_ = limits;
     bulkWrite_ = true;
+    StartWriteback();
     return LNNOERROR;
   }
   const LNSTATUS status = batchDepth_ == 0 ? CommitHeld() : LNNOERROR;
@@ -539,5 +570,6 @@ LNSTATUS LNConnection::Close() {
   FinalizeAll();
   sqlite3_close(db_);
   db_ = nullptr;
+  StopWriteback();
   return status;
 }

@@ -131,6 +131,9 @@ class LNConnection {
   bool InTransaction() const;
   bool HoldsWrites() const { return batchDepth_ > 0 || bulkWrite_; }
   LNSTATUS SyncToDisk();
+  void StartWriteback();
+  void StopWriteback();
+  void WriteBackCommitted();
 
   sqlite3* db_;
   LNFileIdentity identity_;
@@ -154,4 +157,6 @@ class LNConnection {
   bool savepoint_ = false;
   bool written_ = false;
   bool created_ = false;
+  int writebackFd_ = -1;  // see StartWriteback
+  bool writebackOff_ = false;
 };

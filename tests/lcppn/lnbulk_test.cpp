@@ -181,6 +181,24 @@ TEST_F(LcppnBulkTest, OnlyNotesThatStandAreFiled) {
   EXPECT_EQ(RawCount(Path("stand.nsf"), "SELECT count(*) FROM filing"), 1);
 }
 
+// A new file written in bulk is handed to the disk as it is committed,
+// through a descriptor of its own that is gone once the file is closed.
+TEST_F(LcppnBulkTest, ANewFileWrittenInBulkLeavesNoDescriptorBehind) {
+  const auto openDescriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  const auto before = openDescriptors();
+  LNDatabase db = CreateDb("handed.nsf");
+  LNViewFolder folder;
+  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {5, std::chrono::hours(1)}), LNNOERROR);
+  for (int i = 0; i < 12; ++i) ASSERT_TRUE(SaveAndFile(db, folder, i));
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  EXPECT_EQ(openDescriptors(), before);
+  EXPECT_EQ(RawCount(Path("handed.nsf"), "SELECT count(*) FROM filing"), 12);
+}
+
 // Writes notes with their filings in bulk and dies at a chosen moment.
 void WriteUntilKilled(const std::string& path, int killAfter) {
   LNDatabase db;
