@@ -99,7 +99,7 @@ class CDlgSplitThread : public QObject {
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
   // Bytes of the current part, -1 when it cannot be read.
-  std::int64_t TargetSize() const;
+  bool TargetBelow(std::int64_t limit) const;
   // Copies `document` into the target's current folder (with one copy per
   // target, files the copy made earlier): true when it stands.
   // Copies `document` (read from `source`), or files the copy the target

@@ -76,21 +76,21 @@ void CDlgSplitThread::PrepareFolderTarget(TreeItem item) {
   CreateNamedTarget(options.targetFolder, name, m_strTargetError);
 }
 
-std::int64_t CDlgSplitThread::TargetSize() const {
+bool CDlgSplitThread::TargetBelow(std::int64_t limit) const {
   // The open part: what its file holds once the pending copies are written.
   if (m_pTarget && m_pTarget->m_database.IsOpen() && m_strTargetPath == openPartPath_) {
-    LNINT64 size = -1;
+    bool below = false;
     QString dropped;
     const LNDatabase& target = m_pTarget->m_database;
-    if (NotesGuard(dropped, [&] { return target.GetFileSize(&size); })) return size;
+    if (NotesGuard(dropped, [&] { return target.IsFileSizeBelow(limit, &below); })) return below;
   }
-  return GetFileSize64(m_strTargetPath);
+  return GetFileSize64(m_strTargetPath) < limit;
 }
 
 bool CDlgSplitThread::CheckTargetSize() {
   const ST_SPLIT_OPTIONS& options = *m_job.options;
   if (options.operation != SPLIT_BY_SIZE) return true;
-  if (TargetSize() < options.sizeLimit) return true;
+  if (TargetBelow(options.sizeLimit)) return true;
 
   QString errorText;
   if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {

@@ -399,8 +399,18 @@ LNSTATUS LNConnection::PrepareToWrite() {
   return LNNOERROR;
 }
 
-LNSTATUS LNConnection::BeginWrite(bool oneStatement) {
+LNSTATUS LNConnection::BeginWrite(bool oneStatement, const LNGrowth* growth) {
   savepoint_ = false;
+  if (growth == nullptr || pageSize_ <= 0) {
+    measuredBytes_ = -1;
+  } else {
+    // Per b-tree insert: a page split at every level up to a new root adds at
+    // most 2 pages a level, and no b-tree of ours gets near kMaxDepth levels.
+    constexpr std::int64_t kMaxDepth = 20;
+    const std::int64_t usable = pageSize_ - 4;
+    const std::int64_t overflow = (growth->rowBytes + usable - 1) / usable + growth->inserts;
+    growthBound_ += (overflow + growth->inserts * (2 * kMaxDepth + 1)) * pageSize_;
+  }
   if (LNSTATUS status = PrepareToWrite()) return status;
   if (!HoldsWrites()) return Run(kBeginImmediate);
   if (!InTransaction()) {
@@ -532,6 +542,20 @@ LNSTATUS LNConnection::FileBytes(std::int64_t* bytes) {
   }
   if (LNSTATUS status = RunValue(kPageCount, &pages)) return status;
   *bytes = pages * pageSize_;
+  measuredBytes_ = *bytes;
+  growthBound_ = 0;
+  return LNNOERROR;
+}
+
+LNSTATUS LNConnection::FileBytesBelow(std::int64_t limit, bool* below) {
+  // Only this connection writes while it holds the file in bulk mode.
+  if (bulkWrite_ && measuredBytes_ >= 0 && measuredBytes_ + growthBound_ < limit) {
+    *below = true;
+    return LNNOERROR;
+  }
+  std::int64_t bytes = 0;
+  if (LNSTATUS status = FileBytes(&bytes)) return status;
+  *below = bytes < limit;
   return LNNOERROR;
 }
 

@@ -43,6 +43,14 @@ struct LNBulkLimits {
   std::chrono::milliseconds interval{1000};
 };
 
+// A bound on the pages a write may add: the bytes of the rows it inserts
+// (their overflow pages) and the b-tree inserts it makes (each may split
+// pages up to a new root).
+struct LNGrowth {
+  std::int64_t rowBytes = 0;
+  int inserts = 0;
+};
+
 // Removes a database file this process has just created, with the journal
 // files SQLite may have left beside it.
 void LNRemoveCreatedDatabase(const std::string& path);
@@ -81,7 +89,9 @@ class LNConnection {
   // A write transaction of its own, or a savepoint inside the open batch.
   // A write of one statement takes no savepoint there: SQLite undoes a
   // failed statement by itself.
-  LNSTATUS BeginWrite(bool oneStatement = false);
+  // `growth`: a bound on what the write may add to the file (see LNGrowth);
+  // without one the last reading of the file's size is forgotten.
+  LNSTATUS BeginWrite(bool oneStatement = false, const LNGrowth* growth = nullptr);
   LNSTATUS EndWrite(bool commit);
   LNSTATUS BeginBatch();
   LNSTATUS CommitBatch();
@@ -98,6 +108,10 @@ class LNConnection {
   LNSTATUS CommitPoint();
   // Bytes the file holds once what is pending is written.
   LNSTATUS FileBytes(std::int64_t* bytes);
+  // Whether FileBytes would be below `limit`, exactly. In bulk writing the
+  // page count is read only when the growth the writes since the last
+  // reading may have caused could have reached the limit.
+  LNSTATUS FileBytesBelow(std::int64_t limit, bool* below);
   // Changes whenever writes of this connection were rolled back wholesale.
   std::uint64_t generation() const { return generation_; }
   // Changes whenever a transaction begins or ends: equal values mean the
@@ -158,5 +172,7 @@ class LNConnection {
   bool written_ = false;
   bool created_ = false;
   int writebackFd_ = -1;  // see StartWriteback
+  std::int64_t measuredBytes_ = -1;  // the last FileBytes; -1 when forgotten
+  std::int64_t growthBound_ = 0;     // bytes the file may have grown by since
   bool writebackOff_ = false;
 };

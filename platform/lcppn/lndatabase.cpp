@@ -296,6 +296,14 @@ LNSTATUS LNDatabase::CommitPending() {
   return LNResult(db.storage().CommitPoint());
 }
 
+LNSTATUS LNDatabase::IsFileSizeBelow(LNINT64 limit, bool* below) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (below == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().FileBytesBelow(limit, below));
+}
+
 LNSTATUS LNDatabase::GetFileSize(LNINT64* bytes) const {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (bytes == nullptr) return LNResult(LNERR_BAD_ARGUMENT);

@@ -90,6 +90,9 @@ class LNDatabase {
   // Bytes the file holds once what is pending is written (page count × page
   // size of the open file); equals the size on disk when nothing is pending.
   LNSTATUS GetFileSize(LNINT64* bytes) const;
+  // Whether GetFileSize would give less than `limit`, answered without
+  // reading the file's size where what was written since cannot matter.
+  LNSTATUS IsFileSizeBelow(LNINT64 limit, bool* below) const;
   // How often pending writes of this handle were rolled back wholesale (a
   // failed commit, a full disk, RollbackBatch). A copy that sees it change
   // knows that what it wrote since its last commit point is gone.

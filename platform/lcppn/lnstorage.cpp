@@ -476,7 +476,20 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
     if (LNSTATUS status = connection_->BeforeNewNote()) return status;
   }
   const bool oneStatement = !update && content.attachments.empty();
-  if (LNSTATUS status = connection_->BeginWrite(oneStatement)) return status;
+  // A copy's bound: its row and form index entry, each attachment's row and
+  // index entry (other writes make the next size check read the file).
+  const std::string* stored = content.StoredItems();
+  LNGrowth growth;
+  if (stored != nullptr) {
+    growth.rowBytes = static_cast<std::int64_t>(stored->size() + 2 * content.StoredForm().size()) + 256;
+    growth.inserts = 2;
+    for (const auto& attachment : content.attachments) {
+      growth.rowBytes += static_cast<std::int64_t>(attachment.name.size() + attachment.data.size()) + 128;
+      growth.inserts += 2;
+    }
+  }
+  const bool bounded = stored != nullptr && !update;
+  if (LNSTATUS status = connection_->BeginWrite(oneStatement, bounded ? &growth : nullptr)) return status;
   const NOTEID given = record->id;
   LNSTATUS status = WriteNoteRows(record, content, update);
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
@@ -584,7 +597,8 @@ bool LNStorage::KnownToExist(NOTEID id) {
 }
 
 LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
-  if (LNSTATUS status = connection_->BeginWrite(true)) return status;
+  const LNGrowth growth{128, 3};  // the row and its two index entries
+  if (LNSTATUS status = connection_->BeginWrite(true, &growth)) return status;
   bool exists = KnownToExist(noteId);
   LNSTATUS status = exists ? LNNOERROR : NoteExists(noteId, &exists);
   if (status == LNNOERROR && !exists) status = LNERR_NOTE_NOT_FOUND;

@@ -76,6 +76,7 @@ class LNStorage {
   LNSTATUS SetBulkWrite(bool on, const LNBulkLimits& limits) { return connection_->SetBulkWrite(on, limits); }
   LNSTATUS CommitPoint() { return connection_->CommitPoint(); }
   LNSTATUS FileBytes(std::int64_t* bytes) { return connection_->FileBytes(bytes); }
+  LNSTATUS FileBytesBelow(std::int64_t limit, bool* below) { return connection_->FileBytesBelow(limit, below); }
   std::uint64_t RollbackCount() const { return connection_->generation(); }
 
   LNSTATUS ReadTitle(std::string* title);

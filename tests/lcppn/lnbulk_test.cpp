@@ -199,6 +199,52 @@ TEST_F(LcppnBulkTest, ANewFileWrittenInBulkLeavesNoDescriptorBehind) {
   EXPECT_EQ(RawCount(Path("handed.nsf"), "SELECT count(*) FROM filing"), 12);
 }
 
+// Whether a file is below a size limit is answered as its page count would
+// answer it, also when several copies (large items, attachments, filings)
+// were written since the count was last read.
+TEST_F(LcppnBulkTest, SizeBelowALimitAnswersAsThePageCountWould) {
+  LNDatabase source = CreateDb("big.nsf");
+  std::vector<NOTEID> ids;
+  for (int i = 0; i < 24; ++i) {
+    LNDocument doc = AddDoc(source, "Memo", std::string(static_cast<std::size_t>(i) * 3000, 'b'));
+    if (i % 3 == 0) {
+      ASSERT_EQ(doc.AddAttachment("a.bin", std::string(static_cast<std::size_t>(i) * 5000, 'a')), LNNOERROR);
+    }
+    ASSERT_EQ(doc.Save(), LNNOERROR);
+    ids.push_back(doc.GetNoteID());
+  }
+  LNDatabase target = CreateDb("part.nsf");
+  LNViewFolder folder;
+  ASSERT_EQ(target.CreateFolder("Inbox", &folder), LNNOERROR);
+  ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
+  LNINT64 measured = 0;
+  ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
+
+  // Copies written between two questions, and how far above the last reading the limit lies.
+  const struct {
+    int copies;
+    LNINT64 above;
+  } cases[] = {{1, 1}, {1, 4096}, {3, 1}, {3, 30000}, {2, 1 << 30}, {4, 60000}, {1, 0}, {6, 200000}, {4, 1}};
+  std::size_t next = 0;
+  for (const auto& c : cases) {
+    for (int i = 0; i < c.copies; ++i, ++next) {
+      LNDocument read, copy;
+      ASSERT_EQ(source.GetDocument(ids[next % ids.size()], &read), LNNOERROR);
+      ASSERT_EQ(read.Open(), LNNOERROR);
+      ASSERT_EQ(target.CreateDocument(read, &copy), LNNOERROR);
+      ASSERT_EQ(copy.Save(), LNNOERROR);
+      ASSERT_EQ(folder.FolderAddDocument(copy), LNNOERROR);
+    }
+    const LNINT64 limit = measured + c.above;
+    bool below = false;
+    ASSERT_EQ(target.IsFileSizeBelow(limit, &below), LNNOERROR);
+    ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
+    EXPECT_EQ(below, measured < limit) << c.copies << " copies, limit " << c.above << " above";
+  }
+  ASSERT_EQ(target.Close(), LNNOERROR);
+  ASSERT_EQ(source.Close(), LNNOERROR);
+}
+
 // Writes notes with their filings in bulk and dies at a chosen moment.
 void WriteUntilKilled(const std::string& path, int killAfter) {
   LNDatabase db;

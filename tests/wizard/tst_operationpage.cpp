@@ -238,6 +238,8 @@ void TestOperationPage::backRefillsStatusKeepsTheMarks() {
   // On to the status page and back: no new fill, the marks stay.
   page.Sheet().OnNext();
   QVERIFY(page.Shell().WaitForPage(2));
+  // Back is offered once the run has ended.
+  QVERIFY(QTest::qWaitFor([&] { return !page.Sheet().IsSplitRunning(); }, 60000));
   page.Shell().GoToPage(1);
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal), QStringList{"folderFillDialog"});
   QVERIFY(!page.Tree().GetCheck(page.Find("2020")));
