@@ -409,7 +409,9 @@ LNSTATUS LNConnection::BeginWrite(bool oneStatement, const LNGrowth* growth) {
     constexpr std::int64_t kMaxDepth = 20;
     const std::int64_t usable = pageSize_ - 4;
     const std::int64_t overflow = (growth->rowBytes + usable - 1) / usable + growth->inserts;
-    growthBound_ += (overflow + growth->inserts * (2 * kMaxDepth + 1)) * pageSize_;
+    const std::int64_t pages = overflow + growth->inserts * (2 * kMaxDepth + 1);
+    // With auto-vacuum on, a pointer-map page per usable / 5 new pages.
+    growthBound_ += (pages + pages / (usable / 5) + 1) * pageSize_;
   }
   if (LNSTATUS status = PrepareToWrite()) return status;
   if (!HoldsWrites()) return Run(kBeginImmediate);
