@@ -98,12 +98,11 @@ class CDlgSplitThread : public QObject {
   // part (a new target, a new status row): the copy then goes there.
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
-  // Bytes of the current part, -1 when it cannot be read.
+  // Whether the current part holds less than `limit` bytes.
   bool TargetBelow(std::int64_t limit) const;
-  // Copies `document` into the target's current folder (with one copy per
-  // target, files the copy made earlier): true when it stands.
-  // Copies `document` (read from `source`), or files the copy the target
-  // holds already (`document` may be null then).
+  // Copies `document` (read from `source`) into the target's current folder,
+  // or with one copy per target files the copy made earlier (`document` may
+  // be null then): true when it stands.
   bool CopyDocument(NOTEID source, const LNDocument* document);
   bool HasCopyInTarget(NOTEID source) const;
   bool FilesCopyUnread(NOTEID source) const;
