@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -241,6 +243,57 @@ TEST_F(LcppnBulkTest, SizeBelowALimitAnswersAsThePageCountWould) {
     ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
     EXPECT_EQ(below, measured < limit) << c.copies << " copies, limit " << c.above << " above";
   }
+  ASSERT_EQ(target.Close(), LNNOERROR);
+  ASSERT_EQ(source.Close(), LNNOERROR);
+}
+
+// With auto-vacuum on, a file gains a pointer-map page every few hundred
+// pages: after one large copy every limit is answered as the page count
+// would answer it. Small pages make those pointer-map pages many.
+TEST_F(LcppnBulkTest, SizeBelowALimitCountsThePointerMapPagesOfAutoVacuum) {
+  constexpr LNINT64 kAttachment = 16 << 20;
+  constexpr LNINT64 kPage = 512;
+  LNDatabase source = CreateDb("large.nsf");
+  LNDocument large = AddDoc(source, "Memo", "large");
+  const std::string bytes(static_cast<std::size_t>(kAttachment), 'a');
+  ASSERT_EQ(large.AddAttachment("a.bin", bytes), LNNOERROR);
+  ASSERT_EQ(large.Save(), LNNOERROR);
+
+  LNDatabase target = CreateDb("vacuum.nsf");
+  ASSERT_EQ(target.Close(), LNNOERROR);
+  RawExec(Path("vacuum.nsf"),
+          "PRAGMA page_size=" + std::to_string(kPage) + "; PRAGMA auto_vacuum=FULL; VACUUM;");
+  ASSERT_EQ(RawCount(Path("vacuum.nsf"), "PRAGMA auto_vacuum"), 1);
+  target = OpenDb("vacuum.nsf");
+  ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
+  LNINT64 measured = 0;
+  ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
+  LNDocument read, copy;
+  ASSERT_EQ(source.GetDocument(large.GetNoteID(), &read), LNNOERROR);
+  ASSERT_EQ(read.Open(), LNNOERROR);
+  ASSERT_EQ(target.CreateDocument(read, &copy), LNNOERROR);
+  ASSERT_EQ(copy.Save(), LNNOERROR);
+
+  // From far above the copy down to below its size, a page apart: until one
+  // answer reads the file, the answers come from the bound alone.
+  std::vector<std::pair<LNINT64, bool>> answers;
+  for (LNINT64 limit = measured + 2 * kAttachment; limit > measured + kAttachment; limit -= kPage) {
+    bool below = false;
+    ASSERT_EQ(target.IsFileSizeBelow(limit, &below), LNNOERROR);
+    answers.emplace_back(limit, below);
+  }
+  LNINT64 size = 0;
+  ASSERT_EQ(target.GetFileSize(&size), LNNOERROR);
+  ASSERT_GT(size, measured + kAttachment);
+  int wrong = 0;
+  LNINT64 highestWrong = 0;
+  for (const auto& [limit, below] : answers) {
+    if (below == (size < limit)) continue;
+    if (wrong++ == 0) highestWrong = limit;
+  }
+  EXPECT_EQ(wrong, 0) << "the file grew by " << size - measured << " bytes; a limit "
+                      << highestWrong - measured
+                      << " bytes above the last reading was answered wrongly";
   ASSERT_EQ(target.Close(), LNNOERROR);
   ASSERT_EQ(source.Close(), LNNOERROR);
 }

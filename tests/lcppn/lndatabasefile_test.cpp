@@ -55,6 +55,11 @@ TEST_F(LcppnFileTest, RefusedFilesAreLeftUntouched) {
 
   std::string garbage = ours.substr(0, kPage);
   for (std::size_t i = kPage; i < ours.size(); ++i) garbage += static_cast<char>((i * 131) & 0xFF);
+  // A journal whose writer committed: its header zeroed, its pages left.
+  const auto besideCommittedJournal = [](const std::string& p, const std::string& bytes) {
+    WriteFileBytes(p, bytes);
+    WriteFileBytes(p + "-journal", std::string(28, '\0') + std::string(2 * kPage, '\x5A'));
+  };
 
   struct Case {
     const char* name;
@@ -87,6 +92,16 @@ TEST_F(LcppnFileTest, RefusedFilesAreLeftUntouched) {
       {"newer schema version",
        [&](const std::string& p) { WriteFileBytes(p, Patched(ours, 60, std::string("\x00\x00\x00\x09", 4))); },
        LNERR_WRONG_VERSION},
+      {"bad page size beside a committed journal",
+       [&](const std::string& p) {
+         besideCommittedJournal(p, Patched(ours, 16, std::string("\x03\x00", 2)));
+       },
+       LNERR_DATABASE_DAMAGED},
+      {"truncated beside a committed journal",
+       [&](const std::string& p) {
+         besideCommittedJournal(p, ours.substr(0, ours.size() - kPage));
+       },
+       LNERR_DATABASE_DAMAGED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +109,8 @@ TEST_F(LcppnFileTest, RefusedFilesAreLeftUntouched) {
     c.make(path);
     const bool isFile = std::filesystem::is_regular_file(path);
     const std::string before = isFile ? ReadFileBytes(path) : "";
+    const bool hasJournal = std::filesystem::exists(path + "-journal");
+    const std::string journal = hasJournal ? ReadFileBytes(path + "-journal") : "";
     const std::int64_t mtime = ModifiedNs(path);
 
     LNDatabase db;
@@ -118,7 +135,10 @@ TEST_F(LcppnFileTest, RefusedFilesAreLeftUntouched) {
       EXPECT_TRUE(ReadFileBytes(path) == before) << "file changed";
     }
     EXPECT_EQ(ModifiedNs(path), mtime);
-    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    EXPECT_EQ(std::filesystem::exists(path + "-journal"), hasJournal);
+    if (hasJournal) {
+      EXPECT_TRUE(ReadFileBytes(path + "-journal") == journal) << "journal changed";
+    }
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
   }
   LNDatabase missing;
