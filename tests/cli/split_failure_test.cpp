@@ -131,52 +131,64 @@ TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
 
 // One folder's name is too long for a file name, so --by multiple cannot
 // make its file; a target folder that is a file refuses every file.
-const QByteArray kLongName = QByteArray(R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true},
-    {"name": ")json") + QString(200, QChar(0x6587)).toUtf8() + QByteArray(R"json(", "folder": true} ],
-    "documents": [ {"id": "d1", "folders": ["Inbox"]}, {"id": "d2", "folders": ["Inbox"]},
-                   {"id": "d3", "folders": [")json") + QString(200, QChar(0x6587)).toUtf8() + QByteArray(R"json("]} ] })json");
+QByteArray LongNameMail(bool longFolderEmpty) {
+  const QByteArray longName = QString(200, QChar(0x6587)).toUtf8();
+  QByteArray json = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true},
+    {"name": ")json" + longName + R"json(", "folder": true} ],
+    "documents": [ {"id": "d1", "folders": ["Inbox"]}, {"id": "d2", "folders": ["Inbox"]})json";
+  if (!longFolderEmpty) json += R"json(, {"id": "d3", "folders": [")json" + longName + "\"]}";
+  return json + "] }";
+}
 
 TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
-  const QString source = Build(QStringLiteral("mail.nsf"), kLongName);
   const QString longFolder = QStringLiteral("Folders\\") + QString(200, QChar(0x6587));
   QFile file(Path(QStringLiteral("plain")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
+  const QString withDocument = Build(QStringLiteral("mail.nsf"), LongNameMail(false));
+  // Every document is copied, yet a file the run was asked for is missing.
+  const QString emptyFolder = Build(QStringLiteral("empty.nsf"), LongNameMail(true));
 
   const struct {
+    QString source;
     QString target;
     int failedInbox;
     int failedLong;
+    QString lastLine;
   } cases[] = {
-      {Path(QStringLiteral("out")), 0, 1},
-      {Path(QStringLiteral("plain")), 2, 1},
+      {withDocument, Path(QStringLiteral("out")), 0, 1, FailuresLine(1)},
+      {withDocument, Path(QStringLiteral("plain")), 2, 1, FailuresLine(3)},
+      {emptyFolder, Path(QStringLiteral("out")), 0, 0,
+       QStringLiteral("Process completed, but 1 target files could not be created.")},
   };
   for (const auto& c : cases) {
     const QString json = Path(QStringLiteral("run.json"));
-    const ProgramRun run = RunSplitProgram({source, c.target, QStringLiteral("--by"), QStringLiteral("multiple"),
-                                            QStringLiteral("--json"), json});
-    const std::string call = c.target.toStdString();
+    const ProgramRun run =
+        RunSplitProgram({c.source, c.target, QStringLiteral("--by"), QStringLiteral("multiple"),
+                         QStringLiteral("--json"), json});
+    const std::string call = (c.source + u' ' + c.target).toStdString();
     EXPECT_EQ(run.exitCode, 4) << call << run.err.toStdString();
-    EXPECT_EQ(LastLine(run.out), FailuresLine(c.failedInbox + c.failedLong)) << call;
+    EXPECT_EQ(LastLine(run.out), c.lastLine) << call;
     const QList<StatusRowSeen> rows = ReadSplitRows(json);
     ASSERT_EQ(rows.size(), 3) << call;  // Folders, Folders\Inbox, the long one
     EXPECT_EQ(rows[1].folderName, QStringLiteral("Folders\\Inbox"));
     EXPECT_EQ(rows[1].failed, c.failedInbox) << call;
     EXPECT_EQ(rows[1].processed, 2 - c.failedInbox) << call;
     EXPECT_EQ(rows[2].folderName, longFolder);
-    EXPECT_EQ(rows[2].itemCount, 1) << call;
-    EXPECT_EQ(rows[2].failed, 1) << call;
+    EXPECT_EQ(rows[2].itemCount, c.failedLong) << call;
+    EXPECT_EQ(rows[2].failed, c.failedLong) << call;
     EXPECT_TRUE(rows[2].status.startsWith(kTargetNotCreated) && rows[2].status.size() > kTargetNotCreated.size())
         << rows[2].status.toStdString();
     const QJsonObject summary = ReadJsonObject(json);
     EXPECT_EQ(summary.value(QStringLiteral("failedItems")).toInt(), c.failedInbox + c.failedLong) << call;
-    EXPECT_EQ(summary.value(QStringLiteral("notInAnyTarget")).toInt(), 1 + c.failedInbox) << call;
+    EXPECT_EQ(summary.value(QStringLiteral("notInAnyTarget")).toInt(), c.failedLong + c.failedInbox)
+        << call;
   }
 
   // With one target for everything, a target folder that is a file ends the
   // run at its start: the engine's message, nothing copied, exit 1.
-  const ProgramRun run = RunSplitProgram({source, Path(QStringLiteral("plain")), QStringLiteral("--by"),
-                                          QStringLiteral("single")});
+  const ProgramRun run = RunSplitProgram({withDocument, Path(QStringLiteral("plain")),
+                                          QStringLiteral("--by"), QStringLiteral("single")});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_FALSE(run.err.trimmed().isEmpty());
   EXPECT_EQ(LastLine(run.out), QStringLiteral("Source documents in no target file: 3"));
