@@ -270,8 +270,11 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
   EXPECT_FALSE(QFileInfo::exists(Path("out2")));
 }
 
+// The source page's and the operation page's refusals, each with its text
+// and exit code 1 before anything is made.
 TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
   ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), R"({"title": "Empty"})", Path("empty.nsf")));
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), R"({"title": " "})", Path("untitled.nsf")));
   // Programs copied away from the sample: GetAppDirectory is where the program lies.
   for (const char* folder : {"nosample", "badsample"}) {
     ASSERT_TRUE(QDir().mkpath(Path(folder)));
@@ -296,6 +299,14 @@ TEST_F(SplitCommandTest, RefusesWhatTheOperationPageRefuses) {
        "Sample File dosen't exist please reinstall the software."},
       {Path("badsample/quendra-split"), {Path("mail.nsf"), out, "--by", "single"},
        NotesErrorText(LNERR_NOT_A_DATABASE)},
+      {QUENDRA_SPLIT, {Path("missing.nsf"), out, "--by", "single"},
+       NotesErrorText(LNERR_FILE_NOT_FOUND)},
+      {QUENDRA_SPLIT, {Path("badsample/VelmoraSample.nsf"), out, "--by", "multiple"},
+       NotesErrorText(LNERR_NOT_A_DATABASE)},
+      {QUENDRA_SPLIT, {Path("untitled.nsf"), out, "--by", "single"},
+       "\"" + Path("untitled.nsf") + "\" Incorrect File Format."},
+      {QUENDRA_SPLIT, {Path("mail.nsf"), out, "--by", "single", "--folder", "Folders\\Nope"},
+       "No folder \"Folders\\Nope\" in the source database (see quendra-split --tree)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.program + " " + c.arguments.join(' ')).toStdString());

@@ -86,6 +86,7 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
       {"json on /dev/full", {"--json", "/dev/full"}, "/dev/full", {}},
       {"json cut short", {"--json", Path("cut.json")}, Path("cut.json"), "10"},
       {"report cut short", {"--report", Path("cut.html")}, Path("cut.html"), "10"},
+      {"report in a missing folder", {"--report", Path("none/r.html")}, Path("none/r.html"), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,7 +97,7 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
                                                         : std::optional<QByteArray>(c.limit.toUtf8()));
       return RunSplitProgram(QStringList{source, Path("w"), "--by", "single", "--quiet"} + c.extra);
     }();
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(("Cannot write \"" + c.path + "\"").toStdString()));
     if (!c.path.startsWith("/dev/")) {
       EXPECT_FALSE(QFile::exists(c.path));

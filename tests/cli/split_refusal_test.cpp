@@ -1,6 +1,6 @@
-// quendra-split's checks of a size limit and of date and year ranges: the
-// operation page's texts with exit code 1, malformed words with exit code 2,
-// and in both cases no file made.
+// quendra-split's checks of its words, a size limit and date and year
+// ranges: the operation page's texts with exit code 1, malformed or missing
+// words with exit code 2 and the usage hint, and in both cases no file made.
 #include "tests/cli/split_test_support.h"
 
 #include <QFileInfo>
@@ -12,7 +12,7 @@ const QByteArray kSmall = R"json({
   "views": [ {"name": "Mail", "folder": true} ],
   "documents": [ {"id": "d1", "created": "2020-05-05T10:00:00", "bodyBytes": 30000, "folders": ["Mail"]} ] })json";
 
-TEST_F(SplitProgramTest, RefusesLimitsAndRangesBeforeMakingAnything) {
+TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
   const QString source = Build(QStringLiteral("mail.nsf"), kSmall);
   const qint64 size = QFileInfo(source).size();
   const QString target = Path(QStringLiteral("out"));
@@ -25,11 +25,14 @@ TEST_F(SplitProgramTest, RefusesLimitsAndRangesBeforeMakingAnything) {
     for (const QString& range : ranges) args << QStringLiteral("--range") << range;
     return args;
   };
+  auto single = [&](const QStringList& more) {
+    return QStringList{source, target, QStringLiteral("--by"), QStringLiteral("single")} + more;
+  };
 
   const struct {
     QStringList args;
     int exitCode;
-    QString message;  // empty: any usage text
+    QString message;  // with exit code 2, the usage error after the program's name
   } cases[] = {
       {bySize(QStringLiteral("0")), 1, QStringLiteral("Please enter NSF File size.")},
       {bySize(QStringLiteral("0MB")), 1, QStringLiteral("Please enter NSF File size.")},
@@ -38,22 +41,42 @@ TEST_F(SplitProgramTest, RefusesLimitsAndRangesBeforeMakingAnything) {
       {byRange("date", {"2020-01-01:2020-12-31", "2020-02-01:2020-01-31"}), 1,
        QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.")},
       {byRange("year", {"2021:2020"}), 1, QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.")},
-      {byRange("date", {}), 2, {}},
-      {byRange("year", {}), 2, {}},
-      {byRange("date", {"2020-02-30:2020-03-01"}), 2, {}},
-      {byRange("year", {"2020"}), 2, {}},
-      {bySize(QStringLiteral("-5")), 2, {}},
-      {bySize(QStringLiteral("12 TB")), 2, {}},
-      {QStringList{source, target, QStringLiteral("--by"), QStringLiteral("size")}, 2, {}},
+      {byRange("date", {}), 2, QStringLiteral("--by date needs at least one --range")},
+      {byRange("year", {}), 2, QStringLiteral("--by year needs at least one --range")},
+      {byRange("date", {"2020-02-30:2020-03-01"}), 2,
+       QStringLiteral(
+           "--range for dates takes YYYY-MM-DD:YYYY-MM-DD, not \"2020-02-30:2020-03-01\"")},
+      {byRange("year", {"2020"}), 2,
+       QStringLiteral("--range for years takes YYYY:YYYY, not \"2020\"")},
+      {bySize(QStringLiteral("-5")), 2,
+       QStringLiteral("--limit takes a number with an optional unit B, KB, MB or GB, not \"-5\"")},
+      {bySize(QStringLiteral("12 TB")), 2,
+       QStringLiteral(
+           "--limit takes a number with an optional unit B, KB, MB or GB, not \"12 TB\"")},
+      {QStringList{source, target, QStringLiteral("--by"), QStringLiteral("size")}, 2,
+       QStringLiteral("--by size needs --limit")},
+      {single({QStringLiteral("--limit"), QStringLiteral("1MB")}), 2,
+       QStringLiteral("--limit goes with --by size")},
+      {single({QStringLiteral("--range"), QStringLiteral("2020:2021")}), 2,
+       QStringLiteral("--range goes with --by date or --by year")},
+      {QStringList{source, target, QStringLiteral("--by"), QStringLiteral("pages")}, 2,
+       QStringLiteral("--by takes size, date, year, single or multiple, not \"pages\"")},
+      {QStringList{source, target}, 2, QStringLiteral("--by is needed")},
+      {QStringList{source, QStringLiteral("--by"), QStringLiteral("single")}, 2,
+       QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed")},
+      {single({QStringLiteral("--colour")}), 2, QStringLiteral("unknown option \"--colour\"")},
+      {single({QStringLiteral("--json")}), 2, QStringLiteral("--json needs a value")},
   };
   for (const auto& c : cases) {
     const std::string call = c.args.mid(2).join(u' ').toStdString();
     const ProgramRun run = RunSplitProgram(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << call;
-    if (!c.message.isEmpty()) {
+    if (c.exitCode == 1) {
       EXPECT_EQ(run.err, c.message + u'\n') << call;
     } else {
-      EXPECT_TRUE(run.err.startsWith(QStringLiteral("quendra-split: "))) << call << ": " << run.err.toStdString();
+      EXPECT_EQ(run.err,
+                QStringLiteral("quendra-split: %1\nTry quendra-split --help.\n").arg(c.message))
+          << call;
     }
     EXPECT_TRUE(run.out.isEmpty()) << call;
     EXPECT_FALSE(QFileInfo::exists(target)) << call;
