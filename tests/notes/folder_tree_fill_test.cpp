@@ -77,6 +77,41 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
   EXPECT_TRUE(manager_.m_database.IsOpen());  // stays open after the fill
 }
 
+// A folder or view whose design may be refreshed is shown only under a name
+// the system knows, spelled exactly so, with that name's picture.
+TEST_F(FillFolderTree, SystemNamesAndTheirPictures) {
+  const struct {
+    const char* name;
+    bool folder;
+    int image;  // -1: not shown
+  } cases[] = {
+      {"($Meetings)", true, 1},
+      {"($Trash)", true, 50},
+      {"($SoftDeletions)", false, 9},
+      {"($Follow-Up)", true, 5},
+      {"Miniview - Notices2", false, 20},
+      {"(MiniView - Trash2)", false, 50},
+      {"($Journal)", true, 4},
+      {"($inbox)", true, -1},  // case-sensitive
+      {"MiniView - Notices2", false, -1},
+      {" ($Sent)", true, -1},
+      {"($Unknown)", false, -1},
+  };
+  std::vector<LNViewDesign> designs;
+  std::vector<std::string> shown;
+  for (const auto& c : cases) {
+    designs.push_back(c.folder ? SystemFolder(c.name) : SystemView(c.name));
+    if (c.image < 0) continue;
+    shown.push_back("1|" + std::string(c.name) + "|" + std::to_string(c.image) + "|0");
+  }
+  MakeDatabase(Session(), Path("mail.nsf"), "Mail", designs);
+  CMemoryFolderTree tree;
+  std::vector<std::string> dump = Fill("mail.nsf", tree);
+  ASSERT_FALSE(dump.empty());
+  dump.erase(dump.begin());  // the database
+  EXPECT_THAT(dump, ::testing::UnorderedElementsAreArray(shown));
+}
+
 // A generated mail file: each of its system folders shows the picture the
 // system-name table gives it.
 TEST_F(FillFolderTree, SystemFoldersOfAMailFile) {
