@@ -9,18 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-const std::string S = "\r\n\r";  // the separator "\n\r" as written
-const std::string kBom = "\xEF\xBB\xBF";
-const std::string kHead = "<table border=1>" + S + "<tr>" + S + "<th><strong>Folder Name</strong></th>" + S +
-                          "<th><strong>Item Count</strong></th>" + S + "<th><strong>Status</strong></th>" + S +
-                          "</tr>" + S;
-
-std::string Row(const std::string& folder, const std::string& count, const std::string& status) {
-  return "<tr>" + S + "<td style = \"padding-left:10px\">" + folder + "</td>" + S + "<td align=\"center\">" +
-         count + "</td>" + S + "<td align=\"center\">" + status + "</td>" + S + "</tr>" + S;
+// The file a report must be, written one element a line: the page is UTF-8
+// after a byte order mark, and each line break in `lines` stands for the
+// bytes 0D 0A 0D that end an element.
+std::string ReportFile(std::string lines) {
+  for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 3))
+    lines.replace(at, 1, "\r\n\r");
+  return "\xEF\xBB\xBF" + lines;
 }
 
 class ReportWriter : public testing::Test {
@@ -61,17 +60,38 @@ TEST_F(ReportWriter, EmptyGridHasNoTable) {
   writer_.AddHeaderLine("Source NSF File: \"/a/mail.nsf\"");
   writer_.AddHeaderLine("Split NSF By Size");
   ASSERT_TRUE(writer_.WriteReportFile());
-  EXPECT_EQ(Written(), kBom + "<HTML>" + S + "<body>" + S + "<h2 align=\"center\">Split NSF File on \"x\"</h2>" + S +
-                           "<h3>Source NSF File: \"/a/mail.nsf\"</h3>" + S + "<h3>Split NSF By Size</h3>" + S +
-                           "</body>");
+  EXPECT_EQ(Written(), ReportFile(R"(<HTML>
+<body>
+<h2 align="center">Split NSF File on "x"</h2>
+<h3>Source NSF File: "/a/mail.nsf"</h3>
+<h3>Split NSF By Size</h3>
+</body>)"));
 }
 
 TEST_F(ReportWriter, WithoutGroupsOneTable) {
   AddRow("/o/mail.nsf", "Inbox", 3, "Completed");
   AddRow("/o/mail.nsf", "Sent", 0, "Running");
   ASSERT_TRUE(writer_.WriteReportFile());  // no title, no header lines
-  EXPECT_EQ(Written(), kBom + "<HTML>" + S + "<body>" + S + kHead + Row("Inbox", "3", "Completed") +
-                           Row("Sent", "0", "Running") + "</table>" + S + "</body>");
+  EXPECT_EQ(Written(), ReportFile(R"(<HTML>
+<body>
+<table border=1>
+<tr>
+<th><strong>Folder Name</strong></th>
+<th><strong>Item Count</strong></th>
+<th><strong>Status</strong></th>
+</tr>
+<tr>
+<td style = "padding-left:10px">Inbox</td>
+<td align="center">3</td>
+<td align="center">Completed</td>
+</tr>
+<tr>
+<td style = "padding-left:10px">Sent</td>
+<td align="center">0</td>
+<td align="center">Running</td>
+</tr>
+</table>
+</body>)"));
 }
 
 TEST_F(ReportWriter, TwoGroupsTwoHeadedTables) {
@@ -82,17 +102,50 @@ TEST_F(ReportWriter, TwoGroupsTwoHeadedTables) {
   writer_.SetTitle("<T>");
   writer_.AddHeaderLine("Source NSF File: \"/R&D <x>/mail.nsf\"");
   ASSERT_TRUE(writer_.WriteReportFile());
-  EXPECT_EQ(Written(), kBom + "<HTML>" + S + "<body>" + S + "<h2 align=\"center\">&lt;T&gt;</h2>" + S +
-                           "<h3>Source NSF File: \"/R&amp;D &lt;x&gt;/mail.nsf\"</h3>" + S + "<h4>/o/a&amp;b.nsf</h4>" + kHead + Row("R&amp;D &lt;new&gt;", "1", "Completed") +
-                           Row("Folders\\x", "4", "Process stoped by user.") + "</table>" + S +
-                           "<h4>/o/mail1.nsf</h4>" + kHead + Row("Sent", "2", "Completed") + "</table>" + S +
-                           "</body>");
+  const std::string twoTables = R"(<HTML>
+<body>
+<h2 align="center">&lt;T&gt;</h2>
+<h3>Source NSF File: "/R&amp;D &lt;x&gt;/mail.nsf"</h3>
+<h4>/o/a&amp;b.nsf</h4><table border=1>
+<tr>
+<th><strong>Folder Name</strong></th>
+<th><strong>Item Count</strong></th>
+<th><strong>Status</strong></th>
+</tr>
+<tr>
+<td style = "padding-left:10px">R&amp;D &lt;new&gt;</td>
+<td align="center">1</td>
+<td align="center">Completed</td>
+</tr>
+<tr>
+<td style = "padding-left:10px">Folders\x</td>
+<td align="center">4</td>
+<td align="center">Process stoped by user.</td>
+</tr>
+</table>
+<h4>/o/mail1.nsf</h4><table border=1>
+<tr>
+<th><strong>Folder Name</strong></th>
+<th><strong>Item Count</strong></th>
+<th><strong>Status</strong></th>
+</tr>
+<tr>
+<td style = "padding-left:10px">Sent</td>
+<td align="center">2</td>
+<td align="center">Completed</td>
+</tr>
+</table>
+</body>)";
+  EXPECT_EQ(Written(), ReportFile(twoTables));
 
-  writer_.SetGroupHeadingColumn(-1);  // groups still separate, headed by a separator
+  // Groups still separate, each headed by a line break; the file is
+  // rewritten, not appended to.
+  writer_.SetGroupHeadingColumn(-1);
   ASSERT_TRUE(writer_.WriteReportFile());
-  const std::string text = Written();
-  EXPECT_EQ(text.find("<h4>" + S + "</h4>" + kHead), text.find("<h4>"));
-  EXPECT_EQ(text.size(), text.find("</body>") + 7);  // truncated, not appended
+  std::string unheaded = twoTables;
+  for (const std::string_view heading : {"/o/a&amp;b.nsf", "/o/mail1.nsf"})
+    unheaded.replace(unheaded.find(heading), heading.size(), "\n");
+  EXPECT_EQ(Written(), ReportFile(unheaded));
 }
 
 TEST_F(ReportWriter, CellAndHeadingTexts) {
@@ -107,11 +160,21 @@ TEST_F(ReportWriter, CellAndHeadingTexts) {
   writer.SetGrid(&grid);
   for (const int c : {9, 0, 2, 1}) writer.AddColumn(c);  // 9 is beyond the grid
   ASSERT_TRUE(writer.WriteReportFile());
-  EXPECT_EQ(Written(), kBom + "<HTML>" + S + "<body>" + S + "<table border=1>" + S + "<tr>" + S +
-                           "<th><strong>&nbsp;</strong></th>" + S + "<th><strong>C</strong></th>" + S +
-                           "<th><strong>B</strong></th>" + S + "</tr>" + S + "<tr>" + S +
-                           "<td align=\"center\">&nbsp;</td>" + S + "<td align=\"center\">-7</td>" + S +
-                           "<td align=\"center\">&nbsp;</td>" + S + "</tr>" + S + "</table>" + S + "</body>");
+  EXPECT_EQ(Written(), ReportFile(R"(<HTML>
+<body>
+<table border=1>
+<tr>
+<th><strong>&nbsp;</strong></th>
+<th><strong>C</strong></th>
+<th><strong>B</strong></th>
+</tr>
+<tr>
+<td align="center">&nbsp;</td>
+<td align="center">-7</td>
+<td align="center">&nbsp;</td>
+</tr>
+</table>
+</body>)"));
 }
 
 TEST_F(ReportWriter, FileThatCannotBeCreated) {
