@@ -126,14 +126,4 @@ TEST(StatusGridModel, HandlesDoNotOutliveRemoveAllRows) {
   EXPECT_TRUE(grid.GetRows().empty());
 }
 
-TEST(OperationText, Codes) {
-  EXPECT_EQ(OperationText(SPLIT_BY_SIZE), "Split NSF By Size");
-  EXPECT_EQ(OperationText(SPLIT_BY_DATE), "Split NSF By Date");
-  EXPECT_EQ(OperationText(SPLIT_BY_YEAR), "Split NSF By Year");
-  EXPECT_EQ(OperationText(SPLIT_FOLDERS_SINGLE), "Split NSF Seleted Folder in Single NSF");
-  EXPECT_EQ(OperationText(SPLIT_FOLDERS_MULTIPLE), "Split NSF Seleted Folder in Multiple NSF");
-  EXPECT_EQ(OperationText(5), "");
-  EXPECT_EQ(OperationText(-1), "");
-}
-
 }  // namespace

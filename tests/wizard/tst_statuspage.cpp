@@ -140,17 +140,24 @@ void TestStatusPage::initTestCase() {
 void TestStatusPage::runMatchesQuendraSplit_data() {
   QTest::addColumn<int>("operation");
   QTest::addColumn<QStringList>("choice");
+  QTest::addColumn<QString>("operationText");
   const qint64 limit = QFileInfo(dir_.filePath("mail.nsf")).size() / 3;
-  QTest::newRow("size") << 0 << QStringList{"--by", "size", "--limit", QString::number(limit)};
-  QTest::newRow("date") << 1 << QStringList{"--by", "date", "--range", "2017-03-01:2019-06-30"};
-  QTest::newRow("year") << 2 << QStringList{"--by", "year", "--range", "2020:2021"};
-  QTest::newRow("single") << 3 << QStringList{"--by", "single"};
-  QTest::newRow("multiple") << 4 << QStringList{"--by", "multiple"};
+  QTest::newRow("size") << 0 << QStringList{"--by", "size", "--limit", QString::number(limit)}
+                        << "Split NSF By Size";
+  QTest::newRow("date") << 1 << QStringList{"--by", "date", "--range", "2017-03-01:2019-06-30"}
+                        << "Split NSF By Date";
+  QTest::newRow("year") << 2 << QStringList{"--by", "year", "--range", "2020:2021"}
+                        << "Split NSF By Year";
+  QTest::newRow("single") << 3 << QStringList{"--by", "single"}
+                          << "Split NSF Seleted Folder in Single NSF";
+  QTest::newRow("multiple") << 4 << QStringList{"--by", "multiple"}
+                            << "Split NSF Seleted Folder in Multiple NSF";
 }
 
 void TestStatusPage::runMatchesQuendraSplit() {
   QFETCH(int, operation);
   QFETCH(QStringList, choice);
+  QFETCH(QString, operationText);
   const QString target = dir_.filePath(QStringLiteral("out-%1").arg(operation));
   QVERIFY(QDir().mkpath(target));
   ST_SPLIT_DATE_RANGE dates{COleDateTime(2017, 3, 1, 0, 0, 0), COleDateTime(2019, 6, 30, 0, 0, 0)};
@@ -184,7 +191,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{CMainFrame::kSplitRunningOnClose});
   QCOMPARE(page.SourceText()->text(), mail_);
   QCOMPARE(page.TargetText()->text(), target);
-  QCOMPARE(page.OperationText()->text(), OperationText(operation));
+  QCOMPARE(page.OperationText()->text(), operationText);
 
   QVERIFY(WaitForSplitEnd(shell));
   const QString endMessage = shell.Dialogs().Texts(DialogRequest::Message).last();
@@ -228,6 +235,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(rows, JsonRowsOf(json));
   QCOMPARE(endMessage, CompletedMessageFor(json));
   QCOMPARE(WithoutTitle(windowReport), WithoutTitle(cliReport));
+  QVERIFY(WithoutTitle(windowReport).contains("<h3>" + operationText.toUtf8() + "</h3>"));
 }
 
 void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
