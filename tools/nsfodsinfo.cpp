@@ -3,6 +3,9 @@
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_own_format.h"
 #include "platform/odsfile/ods_file.h"
+#include "platform/odsfile/ods_note_index.h"
+
+#include <QJsonArray>
 
 #include <QFile>
 
@@ -11,6 +14,21 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The design notes the note index leads to, by class; null when the index cannot be read.
+QJsonValue NoteIndexToJson(const QString& path, const vq::ods::OdsFile& file) {
+  vq::ods::OdsNoteIndex index;
+  if (!vq::ods::ReadOdsNoteIndex(Local(path), file.header, file.fileSize, &index))
+    return QJsonValue::Null;
+  QJsonArray classes;
+  for (const auto& [noteClass, count] : index.notesByClass)
+    classes.append(QJsonObject{{QStringLiteral("class"), Q(vq::ods::OdsNoteClassName(noteClass))},
+                               {QStringLiteral("notes"), static_cast<qint64>(count)}});
+  return QJsonObject{{QStringLiteral("designNotes"), static_cast<qint64>(index.notes)},
+                     {QStringLiteral("classes"), classes},
+                     {QStringLiteral("otherObjects"), static_cast<qint64>(index.objects)},
+                     {QStringLiteral("unresolved"), static_cast<qint64>(index.unresolved)}};
+}
 
 }  // namespace
 
@@ -38,6 +56,10 @@ bool ReadOdsInfo(const QString& path, QJsonObject* info, QString* error) {
       {QStringLiteral("created"), Q(vq::ods::TimedateToIso(h.created))},
       {QStringLiteral("lastModified"),
        Q(vq::ods::TimedateToIso(vq::ods::LaterTimedate(h.dataModified, h.nonDataModified)))},
+      {QStringLiteral("documentIdsGivenOut"),
+       static_cast<qint64>(
+           h.nextDataRrvId >= h.firstDataRrvId ? (h.nextDataRrvId - h.firstDataRrvId) / 4 : 0)},
+      {QStringLiteral("noteIndex"), NoteIndexToJson(path, file)},
   };
   return true;
 }
@@ -62,5 +84,19 @@ QString OdsInfoToText(const QJsonObject& info) {
                         QStringLiteral(" bytes"));
   line("Header size", QString::number(info.value(QStringLiteral("headerSize")).toInteger()) +
                           QStringLiteral(" bytes"));
+  line("Document IDs given out",
+       QString::number(info.value(QStringLiteral("documentIdsGivenOut")).toInteger()));
+  const QJsonValue index = info.value(QStringLiteral("noteIndex"));
+  if (!index.isObject()) {
+    line("Design notes", QStringLiteral("the note index cannot be read"));
+    return text;
+  }
+  QStringList classes;
+  for (const QJsonValue& c : index.toObject().value(QStringLiteral("classes")).toArray())
+    classes << c.toObject().value(QStringLiteral("class")).toString() + u' ' +
+                   QString::number(c.toObject().value(QStringLiteral("notes")).toInteger());
+  line("Design notes",
+       QString::number(index.toObject().value(QStringLiteral("designNotes")).toInteger()) +
+           QStringLiteral(" (") + classes.join(QStringLiteral(", ")) + u')');
   return text;
 }

@@ -1,6 +1,7 @@
 #include "platform/odsfile/ods_header.h"
 
 #include "platform/odsfile/lmbcs_text.h"
+#include "platform/odsfile/ods_read.h"
 
 #include <algorithm>
 
@@ -35,14 +36,10 @@ constexpr uint64_t kPositionUnit = 256;
 constexpr uint32_t kHeaderSizes[] = {1024, 2048};
 constexpr uint32_t kKnownVersions[] = {43, 48, 51, 52, 53, 55};
 
-uint16_t U16(std::span<const unsigned char> b, std::size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+// Callers have checked that `at` lies inside `b`.
+uint16_t U16(std::span<const unsigned char> b, std::size_t at) { return ReadU16(b.data() + at); }
 
-uint32_t U32(std::span<const unsigned char> b, std::size_t at) {
-  return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-         (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
+uint32_t U32(std::span<const unsigned char> b, std::size_t at) { return ReadU32(b.data() + at); }
 
 OdsTimedate Timedate(std::span<const unsigned char> b, std::size_t at) {
   return {U32(b, at), U32(b, at + 4)};

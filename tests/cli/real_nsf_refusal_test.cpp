@@ -53,7 +53,9 @@ TEST_F(RealNsfPrograms, SplitAndTreeRefuseThemAndNothingIsWritten) {
 
 TEST_F(RealNsfPrograms, InfoDescribesThemWithoutWriting) {
   const auto before = FolderSnapshot(dir_.path());
-  for (const RealNsf& real : kRealNsfFiles) {
+  const int designNotes[] = {24, 4, 16, 45};  // in the order of kRealNsfFiles
+  for (std::size_t i = 0; i < std::size(kRealNsfFiles); ++i) {
+    const RealNsf& real = kRealNsfFiles[i];
     const QString source = Path(real.file);
     const ProgramRun text = RunProgram(QStringLiteral(QUENDRA_NSF), {"info", source});
     ASSERT_EQ(text.exitCode, 0) << real.file << text.err.toStdString();
@@ -69,6 +71,10 @@ TEST_F(RealNsfPrograms, InfoDescribesThemWithoutWriting) {
     EXPECT_EQ(info.value("ods").toInt(), 52);
     EXPECT_EQ(info.value("title").toString(), real.title);
     EXPECT_EQ(info.value("fileSize").toInteger(), real.size);
+    const QJsonObject index = info.value("noteIndex").toObject();
+    EXPECT_EQ(index.value("designNotes").toInt(), designNotes[i]) << real.file;
+    EXPECT_TRUE(text.out.contains("\nDesign notes: " + QString::number(designNotes[i]) + " ("))
+        << real.file;
   }
   EXPECT_EQ(FolderSnapshot(dir_.path()), before);
 }
