@@ -2,26 +2,16 @@
 // refuse them with a text naming the file and its format, quendra-nsf info describes
 // them, and none of them changes a byte or makes a file beside them.
 #include "tests/support/program_run.h"
-#include "tests/support/real_nsf.h"
+#include "tests/support/real_nsf_test.h"
 
-#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
-class RealNsfPrograms : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_TRUE(CopyRealNsfFiles(dir_.path())) << "real databases in " << VQ_REAL_NSF_DIR;
-  }
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  QTemporaryDir dir_;
-};
+using RealNsfPrograms = RealNsfTest;
 
 QString Refusal(const QString& path, const char* title) {
   return "\"" + path + "\" is a Notes database in Notes' own format (ODS 52, \"" + title +

@@ -1,32 +1,24 @@
 #include "platform/odsfile/ods_file.h"
-#include "tests/support/real_nsf.h"
+#include "tests/support/real_nsf_test.h"
 
-#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
 using vq::ods::OdsFile;
 
-class OdsFileTest : public ::testing::Test {
+class OdsFileTest : public RealNsfTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_TRUE(CopyRealNsfFiles(dir_.path())) << "real databases in " << VQ_REAL_NSF_DIR;
-  }
-  std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
   // A copy of `from` cut to `size` bytes.
   std::string Cut(const char* from, qint64 size, const char* to) {
     QFile::copy(dir_.filePath(from), dir_.filePath(to));
     QFile file(dir_.filePath(to));
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     file.resize(size);
-    return Path(to);
+    return LocalPath(to);
   }
-
-  QTemporaryDir dir_;
 };
 
 TEST_F(OdsFileTest, ReadsTheHeadersOfTheRealDatabases) {
@@ -46,7 +38,7 @@ TEST_F(OdsFileTest, ReadsTheHeadersOfTheRealDatabases) {
   for (std::size_t i = 0; i < std::size(measured); ++i) {
     const RealNsf& real = kRealNsfFiles[i];
     OdsFile file;
-    ASSERT_EQ(vq::ods::ReadOdsFile(Path(real.file), &file), vq::ods::ODS_READ_OK) << real.file;
+    ASSERT_EQ(vq::ods::ReadOdsFile(LocalPath(real.file), &file), vq::ods::ODS_READ_OK) << real.file;
     EXPECT_EQ(file.header.odsVersion, 52u);
     EXPECT_EQ(file.header.headerSize, 1024u);
     EXPECT_EQ(file.header.title, real.title);
@@ -57,7 +49,7 @@ TEST_F(OdsFileTest, ReadsTheHeadersOfTheRealDatabases) {
         vq::ods::LaterTimedate(file.header.dataModified, file.header.nonDataModified);
     EXPECT_EQ(vq::ods::TimedateToIso(last), measured[i].lastModified) << real.file;
     EXPECT_EQ(vq::ods::TimedateToReplicaId(file.header.replicaId), measured[i].replicaId);
-    EXPECT_TRUE(vq::ods::IsOdsFile(Path(real.file)));
+    EXPECT_TRUE(vq::ods::IsOdsFile(LocalPath(real.file)));
   }
   EXPECT_EQ(FolderSnapshot(dir_.path()), before);
 }
@@ -73,10 +65,10 @@ TEST_F(OdsFileTest, RefusesFilesItCannotReadWhole) {
     std::string path;
     vq::ods::OdsRefusal expected;
   } cases[] = {
-      {Path("missing.nsf"), vq::ods::ODS_CANNOT_OPEN},
-      {Path("folder.nsf"), vq::ods::ODS_CANNOT_OPEN},
-      {Path("empty.nsf"), vq::ods::ODS_NOT_NOTES_FORMAT},
-      {Path("text.nsf"), vq::ods::ODS_NOT_NOTES_FORMAT},
+      {LocalPath("missing.nsf"), vq::ods::ODS_CANNOT_OPEN},
+      {LocalPath("folder.nsf"), vq::ods::ODS_CANNOT_OPEN},
+      {LocalPath("empty.nsf"), vq::ods::ODS_NOT_NOTES_FORMAT},
+      {LocalPath("text.nsf"), vq::ods::ODS_NOT_NOTES_FORMAT},
       {Cut("sample.nsf", 3, "three.nsf"), vq::ods::ODS_HEADER_CUT},
       {Cut("sample.nsf", 600, "in-header.nsf"), vq::ods::ODS_HEADER_CUT},
       {Cut("sample.nsf", 1024, "header-only.nsf"), vq::ods::ODS_FILE_CUT},
@@ -88,10 +80,10 @@ TEST_F(OdsFileTest, RefusesFilesItCannotReadWhole) {
   }
   // A cut file still names what it was.
   OdsFile cut;
-  vq::ods::ReadOdsFile(Path("header-only.nsf"), &cut);
+  vq::ods::ReadOdsFile(LocalPath("header-only.nsf"), &cut);
   EXPECT_EQ(cut.header.title, "BVT Test DB");
-  EXPECT_FALSE(vq::ods::IsOdsFile(Path("text.nsf")));
-  EXPECT_FALSE(vq::ods::IsOdsFile(Path("three.nsf")));
+  EXPECT_FALSE(vq::ods::IsOdsFile(LocalPath("text.nsf")));
+  EXPECT_FALSE(vq::ods::IsOdsFile(LocalPath("three.nsf")));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "platform/odsfile/ods_note_index.h"
 #include "platform/odsfile/ods_file.h"
-#include "tests/support/real_nsf.h"
+#include "tests/support/real_nsf_test.h"
 
-#include <gtest/gtest.h>
 #include <QFile>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <random>
 
@@ -12,20 +11,13 @@ namespace {
 
 using vq::ods::OdsNoteIndex;
 
-class OdsNoteIndexTest : public ::testing::Test {
+class OdsNoteIndexTest : public RealNsfTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_TRUE(CopyRealNsfFiles(dir_.path()));
-  }
-  std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
   bool Read(const char* name, OdsNoteIndex* index) {
     vq::ods::OdsFile file;
-    EXPECT_EQ(vq::ods::ReadOdsFile(Path(name), &file), vq::ods::ODS_READ_OK) << name;
-    return vq::ods::ReadOdsNoteIndex(Path(name), file.header, file.fileSize, index);
+    EXPECT_EQ(vq::ods::ReadOdsFile(LocalPath(name), &file), vq::ods::ODS_READ_OK) << name;
+    return vq::ods::ReadOdsNoteIndex(LocalPath(name), file.header, file.fileSize, index);
   }
-
-  QTemporaryDir dir_;
 };
 
 // Counted on the four files by hand from their bytes.
@@ -75,7 +67,7 @@ TEST_F(OdsNoteIndexTest, FindsTheDesignNotesOfTheRealDatabases) {
 // past a buffer.
 TEST_F(OdsNoteIndexTest, DamagedIndexesGiveFewerNotes) {
   vq::ods::OdsFile file;
-  ASSERT_EQ(vq::ods::ReadOdsFile(Path("sample.nsf"), &file), vq::ods::ODS_READ_OK);
+  ASSERT_EQ(vq::ods::ReadOdsFile(LocalPath("sample.nsf"), &file), vq::ods::ODS_READ_OK);
   QFile copy(dir_.filePath("sample.nsf"));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   const QByteArray original = copy.readAll();
@@ -95,8 +87,7 @@ TEST_F(OdsNoteIndexTest, DamagedIndexesGiveFewerNotes) {
     out.write(damaged);
     out.close();
     OdsNoteIndex index;
-    if (vq::ods::ReadOdsNoteIndex(dir_.filePath("damaged.nsf").toStdString(), file.header,
-                                  file.fileSize, &index)) {
+    if (vq::ods::ReadOdsNoteIndex(LocalPath("damaged.nsf"), file.header, file.fileSize, &index)) {
       // An entry is one ID: never more notes than the bucket has entries.
       EXPECT_LE(index.notes + index.objects + index.unresolved, (4096u - 32u) / 8u) << round;
     }
@@ -110,12 +101,12 @@ TEST_F(OdsNoteIndexTest, DamagedIndexesGiveFewerNotes) {
   out.write(noIndex);
   out.close();
   OdsNoteIndex index;
-  EXPECT_FALSE(vq::ods::ReadOdsNoteIndex(dir_.filePath("noindex.nsf").toStdString(), file.header,
-                                         file.fileSize, &index));
+  EXPECT_FALSE(
+      vq::ods::ReadOdsNoteIndex(LocalPath("noindex.nsf"), file.header, file.fileSize, &index));
   EXPECT_EQ(index.notes, 0u);
   vq::ods::OdsHeader pastEnd = file.header;
   pastEnd.nonDataRrvPosition = file.fileSize - 100;
-  EXPECT_FALSE(vq::ods::ReadOdsNoteIndex(Path("sample.nsf"), pastEnd, file.fileSize, &index));
+  EXPECT_FALSE(vq::ods::ReadOdsNoteIndex(LocalPath("sample.nsf"), pastEnd, file.fileSize, &index));
 }
 
 }  // namespace
