@@ -2,6 +2,7 @@
 
 #include "tools/mailgenerator.h"
 #include "tools/nsfinspect.h"
+#include "tools/nsfodsinfo.h"
 #include "tools/nsfreport.h"
 #include "tools/nsfstatus.h"
 #include "tools/nsfwriter.h"
@@ -176,9 +177,21 @@ int Info(const LNNotesSession& session, const QStringList& arguments, QTextStrea
   Parsed parsed;
   if (!Parse(QStringLiteral("info"), arguments, {json}, {QStringLiteral("FILE")}, &parsed, failure))
     return failure->code;
+  QString error;
+  if (IsOdsInfoFile(parsed.positional.at(0))) {
+    QJsonObject odsInfo;
+    if (!ReadOdsInfo(parsed.positional.at(0), &odsInfo, &error)) {
+      *failure = {kNsfExitFailure, error};
+      return failure->code;
+    }
+    if (parsed.parser.isSet(json))
+      WriteJson(out, QJsonDocument(odsInfo));
+    else
+      out << OdsInfoToText(odsInfo);
+    return kNsfExitOk;
+  }
   NsfInspector inspector(session);
   NsfDatabaseInfo info;
-  QString error;
   if (!inspector.Open(parsed.positional.at(0), &error) || !inspector.ReadInfo(&info, &error)) {
     *failure = {kNsfExitFailure, error};
     return failure->code;

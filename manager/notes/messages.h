@@ -106,3 +106,25 @@ inline constexpr QLatin1String kMsgNotesMissing{
     "Lotus Notes is not installed in your system or maybe not configured properly. "
     "\n\r\n\rPlease Installed Lotus Note and configure it properly, and then install the "
     "software"};
+
+// A file in Notes' own on-disk format, refused where a database of ours is needed: %1 its
+// path, %2 its ODS version, %3 its title.
+inline constexpr QLatin1String kMsgNotesOwnFormat{
+    "\"%1\" is a Notes database in Notes' own format (ODS %2, \"%3\"); Velmora Quendra splits "
+    "databases stored in its own format."};
+// The same when its header cannot be read: %1 its path, %2 the reason (below).
+inline constexpr QLatin1String kMsgNotesOwnFormatUnread{
+    "\"%1\" is a Notes database in Notes' own format whose header cannot be read (%2); "
+    "Velmora Quendra splits databases stored in its own format."};
+// quendra-nsf info on such a file: %1 the ODS version.
+inline constexpr QLatin1String kMsgOdsFormatLine{"Format: Notes database, ODS %1"};
+inline constexpr QLatin1String kMsgOdsOwnFormatLine{
+    "This file is in Notes' own format, not in the format Velmora Quendra stores and splits."};
+// Why a file in Notes' own format was not read; %1 the ODS version.
+inline constexpr QLatin1String kMsgOdsCannotOpen{"the file cannot be opened"};
+inline constexpr QLatin1String kMsgOdsNotNotesFormat{
+    "it is not a Notes database in Notes' own format"};
+inline constexpr QLatin1String kMsgOdsHeaderCut{"the file ends inside its header"};
+inline constexpr QLatin1String kMsgOdsVersionUnknown{"ODS %1 is a version this program does not know"};
+inline constexpr QLatin1String kMsgOdsEncrypted{"it is locally encrypted"};
+inline constexpr QLatin1String kMsgOdsFileCut{"the file is shorter than its header records"};

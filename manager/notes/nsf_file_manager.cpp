@@ -2,6 +2,7 @@
 
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_own_format.h"
 
 CVelmoraNSFFileManager::CVelmoraNSFFileManager(LNNotesSession* session) : m_pSession(session) {}
 
@@ -19,6 +20,8 @@ bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorTex
     NotesGuard(dropped, [&] { return m_database.Close(); });
     m_database = LNDatabase();
   }
+  // A file in Notes' own format is described from its header, never opened by the layer.
+  if (RefuseNotesOwnFormat(path, errorText)) return false;
   // A binding failure shows in the open below.
   if (m_pSession) {
     NotesGuard(dropped, [&] {

@@ -3,6 +3,7 @@
 #include "manager/engine/file_system.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
+#include "manager/notes/notes_own_format.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/mainsheet.h"
@@ -165,6 +166,11 @@ long long CDlgSourcePage::OnCommitPage() {
   }
   if (!m_bSizeShown) {
     dialogs.Message(this, kMsgSourceSizeNotShown);
+    return 1;
+  }
+  QString refusal;
+  if (RefuseNotesOwnFormat(m_strPath, refusal)) {
+    dialogs.Message(this, refusal);
     return 1;
   }
   if (ST_SPLIT_OPTIONS* options = Sheet()->Options()) options->sourcePath = m_strPath;

@@ -6,6 +6,7 @@
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcepage.h"
 #include "platform/kit/report_grid.h"
+#include "tests/support/real_nsf.h"
 #include "tests/wizard/shell_fixture.h"
 
 #include <QFile>
@@ -75,6 +76,7 @@ class TestSourcePage : public QObject {
   void addNewNsfOpensTheFileDialogAtOnce();
   void nextTwiceReplacesSessionAndSource();
   void searchHandsItsFileToThePage();
+  void nextRefusesADatabaseInNotesOwnFormat();
 };
 
 void TestSourcePage::controlsAndTexts() {
@@ -206,6 +208,31 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QVERIFY(sheet.SessionContext().m_bInitialized);
   QVERIFY(!sheet.OperationPage()->IsFilled());
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 2);
+}
+
+// A copy of a real Notes database: Next names it and its format, stays, opens nothing and
+// leaves the folder as it was.
+void TestSourcePage::nextRefusesADatabaseInNotesOwnFormat() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  QVERIFY(CopyRealNsfFiles(shell.Folder()));
+  const auto before = FolderSnapshot(shell.Folder());
+  const QString file = shell.Folder() + "/sample.nsf";
+  shell.Dialogs().QueuePath(file);
+  sheet.SourcePage()->OnBrowse();
+  QVERIFY(WaitForSizeShown(shell));
+  QCOMPARE(sheet.SourcePage()->Size(), std::int64_t(1290240));
+
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QCOMPARE(sheet.ShownPage(), 0);
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+           QStringList{"\"" + file +
+                       "\" is a Notes database in Notes' own format (ODS 52, \"BVT Test DB\"); "
+                       "Velmora Quendra splits databases stored in its own format."});
+  QVERIFY(sheet.Options()->sourcePath.isEmpty());
+  QVERIFY(sheet.Source() == nullptr);
+  QCOMPARE(FolderSnapshot(shell.Folder()), before);
 }
 
 void TestSourcePage::searchHandsItsFileToThePage() {

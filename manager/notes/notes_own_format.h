@@ -1,0 +1,14 @@
+// Files in Notes' own on-disk format where a database of ours is expected: recognised from
+// their first bytes (read-only, never handed to the Notes layer) and refused with a text
+// that names the file, its ODS version and its title.
+#pragma once
+
+#include "platform/odsfile/ods_file.h"
+
+#include <QString>
+
+// True when `path` is in Notes' own format; `errorText` then says so and why it is refused.
+bool RefuseNotesOwnFormat(const QString& path, QString& errorText);
+
+// The reason for a refusal of the reader, as the user reads it.
+QString OdsRefusalText(vq::ods::OdsRefusal refusal, const vq::ods::OdsFile& file);
