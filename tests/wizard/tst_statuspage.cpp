@@ -588,7 +588,10 @@ void TestStatusPage::aRunThatCannotStartLeavesTheBarEmpty() {
   RunEndGuard guard(shell);
   CDlgStatusPage& page = *shell.Sheet().StatusPage();
   QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_SINGLE));
-  QVERIFY(WaitForSplitEnd(shell));
+  // It says why itself, and no end message follows.
+  QTRY_VERIFY_WITH_TIMEOUT(!shell.Sheet().IsSplitRunning(), 60000);
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::Message).join(u'\n').contains(target));
+  QCOMPARE(EndMessages(shell), 0);
   QCOMPARE(page.Progress()->value(), 0);
   QVERIFY(!page.OpenTargetButton()->isEnabled());
   QVERIFY(page.ExportButton()->isEnabled());
@@ -601,7 +604,13 @@ void TestStatusPage::gridShowsItsFilesAndTipsItsCutTexts() {
   ShellFixture shell;
   RunEndGuard guard(shell);
   CDlgStatusPage& page = *shell.Sheet().StatusPage();
-  QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_MULTIPLE));
+  // A source deep in folders with long names, so that its path is cut when the window is small.
+  const QString deep = dir_.filePath(QStringLiteral("Mail files of the Northern Region office/") +
+                                     QStringLiteral("Archived mailboxes kept for the auditors"));
+  QVERIFY(QDir().mkpath(deep));
+  const QString source = deep + "/mail.nsf";
+  QVERIFY(QFile::copy(mail_, source));
+  QVERIFY(StartSplitInSheet(shell, tree, source, target, SPLIT_FOLDERS_MULTIPLE));
   QVERIFY(WaitForSplitEnd(shell));
   CReportGrid& grid = *page.Grid();
 
@@ -627,10 +636,11 @@ void TestStatusPage::gridShowsItsFilesAndTipsItsCutTexts() {
     QCoreApplication::sendEvent(widget, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   };
-  QLabel* source = page.SourceText();
-  QVERIFY(source->fontMetrics().horizontalAdvance(source->text()) > source->width());
-  QCOMPARE(tipOf(source), mail_);
+  QLabel* sourceText = page.SourceText();
+  QVERIFY(sourceText->fontMetrics().horizontalAdvance(sourceText->text()) > sourceText->width());
+  // (A shown tip lingers a moment: the text that fits is asked first.)
   QCOMPARE(tipOf(page.OperationText()), QString());
+  QCOMPARE(tipOf(sourceText), source);
   QToolTip::hideText();
 }
 
