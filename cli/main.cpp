@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "                     [--limit N[B|KB|MB|GB]] [--range FROM:TO]...\n"
     "                     [--folder PATH]... [--no-subfolders] [--one-copy]\n"
     "                     [--report FILE.html] [--json FILE.json] [--quiet]\n"
+    "       quendra-split --version\n"
     "  --tree            print the folder tree of SOURCE as the manager shows it\n"
     "  --by              the split: size (--limit), date (--range YYYY-MM-DD:YYYY-MM-DD),\n"
     "                    year (--range YYYY:YYYY), single (the folders into one file),\n"
@@ -52,6 +53,10 @@ int main(int argc, char* argv[]) {
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();
 
   if (mode == QLatin1String("--tree")) return RunTreeCommand(args, stdout, stderr);
+  if (mode == QLatin1String("--version")) {
+    std::fputs("quendra-split (Velmora Quendra) " VQ_VERSION "\n", stdout);
+    return 0;
+  }
   if (mode == QLatin1String("--help") || mode == QLatin1String("-h")) {
     std::fputs(kUsage, stdout);
     return 0;

@@ -11,6 +11,10 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
+  if (QCoreApplication::arguments().value(1) == QLatin1String("--version")) {
+    out << "quendra-nsf (Velmora Quendra) " VQ_VERSION "\n";
+    return kNsfExitOk;
+  }
   LNSetThrowAllErrorsGlobal(false);
   LNNotesSession session;
   if (const LNSTATUS status = session.Init(); status != LNNOERROR) {

@@ -27,6 +27,7 @@ const char kUsage[] =
     "  docs FILE [--view NAME] [--json]  the documents (of one view or folder)\n"
     "  recover FILE                      roll back what a writer left mid-write (a journal\n"
     "                                    beside FILE, e.g. a killed split), so FILE opens\n"
+    "  --version                         print the program's version\n"
     "OUT files are never overwritten.\n";
 
 // A failure that ends the command: the exit code and its one-line message.

@@ -30,6 +30,23 @@ bool CAppSettings::WriteInt(const QString& name, int value) const {
          key.setInt(name, static_cast<std::uint32_t>(value)) == RegStatus::Success;
 }
 
+QString CAppSettings::GetString(const QString& name) const {
+  RegistryKey key;
+  QString value;
+  if (key.open(RegistryRoot::CurrentUser, keyPath_, RegistryKey::Access::Read) !=
+          RegStatus::Success ||
+      key.queryString(name, &value) != RegStatus::Success) {
+    return QString();
+  }
+  return value;
+}
+
+bool CAppSettings::WriteString(const QString& name, const QString& value) const {
+  RegistryKey key;
+  return key.create(RegistryRoot::CurrentUser, keyPath_) == RegStatus::Success &&
+         key.setString(name, value) == RegStatus::Success;
+}
+
 CProductInfo CProductInfo::Read(const QString& registryKeyName) {
   CProductInfo info{QStringLiteral("https://www.velmora-quendra.example/"),
                     QStringLiteral("Velmora Software, 2024"),

@@ -3,6 +3,8 @@
 // A value that is missing or not a number reads as the caller's default.
 #pragma once
 
+#include "manager/wizard/remembered_paths.h"
+
 #include <QString>
 
 class CAppSettings {
@@ -15,10 +17,26 @@ class CAppSettings {
   int GetInt(const QString& name, int defaultValue) const;
   // False when the value could not be stored.
   bool WriteInt(const QString& name, int value) const;
+  // Empty when missing.
+  QString GetString(const QString& name) const;
+  bool WriteString(const QString& name, const QString& value) const;
 
  private:
   QString registryKeyName_;
   QString keyPath_;
+};
+
+// The wizard's remembered folders, kept as string values of the settings key.
+class CSettingsPaths : public IRememberedPaths {
+ public:
+  explicit CSettingsPaths(const CAppSettings& settings) : settings_(settings) {}
+  QString Path(const QString& name) const override { return settings_.GetString(name); }
+  void SetPath(const QString& name, const QString& path) override {
+    settings_.WriteString(name, path);
+  }
+
+ private:
+  const CAppSettings& settings_;
 };
 
 // The maker's addresses and notice line, shown by About and opened by "Home Page": string

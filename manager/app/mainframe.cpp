@@ -4,8 +4,11 @@
 #include "manager/app/panes.h"
 #include "manager/app/smalldialogs.h"
 #include "manager/app/toolbarcustomize.h"
+#include "manager/app/window_placement.h"
+#include "manager/notes/messages.h"
 #include "manager/res/artwork.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/wizard/sourcepage.h"
 #include "platform/kit/dialogs.h"
 #include "platform/kit/lockkeys.h"
 #include "platform/kit/looks.h"
@@ -15,14 +18,18 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 namespace {
 
@@ -46,14 +53,8 @@ CMainFrame::CMainFrame(const CAppSettings& settings, vq::kit::IDialogs& dialogs,
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(QCoreApplication::applicationName());
   setWindowIcon(QIcon(art::kApplicationIcon));
-  // No sizing border, no maximise box.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kWidth, kHeight);
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
-  }
+  FitToScreen(QMargins());
+  setAcceptDrops(true);  // an .nsf file dropped on the window becomes the source
 
   // The stored look is shown from the start, so the radio mark never points at a look
   // other than the one on screen.
@@ -74,6 +75,30 @@ CMainFrame::CMainFrame(const CAppSettings& settings, vq::kit::IDialogs& dialogs,
 
 CMainFrame::~CMainFrame() = default;
 
+void CMainFrame::FitToScreen(const QMargins& frame) {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) {
+    resize(kWidth, kHeight);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  const QSize designed = placed_ ? size() : QSize(kWidth, kHeight);
+  const QRect client = FittedClientGeometry(designed, frame, area);
+  setMinimumSize(QSize(kMinWidth, kMinHeight).boundedTo(client.size()));
+  setGeometry(client);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  // Only a shown window knows its title bar: fit again with it.
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  FitToScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+}
+
 CVSMainSheet* CMainFrame::Wizard() const {
   return mainView_ != nullptr ? mainView_->Wizard() : nullptr;
 }
@@ -91,24 +116,25 @@ QAction* CMainFrame::AddCommand(int command, const QString& menuText, const QStr
 }
 
 void CMainFrame::CreateMenus() {
-  QAction* addNew = AddCommand(ID_ADD_NEW_NSF, QStringLiteral("Add New NSF"),
+  QAction* addNew = AddCommand(ID_ADD_NEW_NSF, QStringLiteral("&Add New NSF"),
                                QStringLiteral("Add New NSF\nAdd New NSF"), art::kAddNew);
-  QAction* back = AddCommand(ID_WIZARD_BACK, QStringLiteral("Back"),
+  QAction* back = AddCommand(ID_WIZARD_BACK, QStringLiteral("&Back"),
                              QStringLiteral("Wizard Back\nWizard Back"), art::kBack);
-  QAction* next = AddCommand(ID_WIZARD_NEXT, QStringLiteral("Next"),
+  QAction* next = AddCommand(ID_WIZARD_NEXT, QStringLiteral("&Next"),
                              QStringLiteral("Wizard Next\nWizard Next"), art::kNext);
-  QAction* stop = AddCommand(ID_STOP_SPLIT, QStringLiteral("Stop"),
+  QAction* stop = AddCommand(ID_STOP_SPLIT, QStringLiteral("&Stop"),
                              QStringLiteral("Stop Split Process\nStop"), art::kStop);
-  QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("Exit"),
+  QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("E&xit"),
                              QStringLiteral("Quit the application\nExit"), art::kExit);
-  QAction* statusBarToggle = AddCommand(ID_VIEW_STATUS_BAR, QStringLiteral("Status Bar"),
-                                        QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
-  QAction* help = AddCommand(ID_HELP_MANUAL, QStringLiteral("Help"),
+  QAction* statusBarToggle =
+      AddCommand(ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"),
+                 QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
+  QAction* help = AddCommand(ID_HELP_MANUAL, QStringLiteral("&Help"),
                              QStringLiteral("Open Manual Help\nHelp"), art::kHelp);
-  QAction* about = AddCommand(ID_APP_ABOUT, QStringLiteral("About Quendra..."),
-                              QStringLiteral("Display information about software\nAbout Quendra..."),
-                              art::kAbout);
-  QAction* home = AddCommand(ID_HOME_PAGE, QStringLiteral("Home Page"),
+  QAction* about = AddCommand(
+      ID_APP_ABOUT, QStringLiteral("&About Quendra..."),
+      QStringLiteral("Display information about software\nAbout Quendra..."), art::kAbout);
+  QAction* home = AddCommand(ID_HOME_PAGE, QStringLiteral("Home &Page"),
                              QStringLiteral("Visit Company Home Page\nHome Page"), art::kHomePage);
   QAction* customize = AddCommand(ID_VIEW_CUSTOMIZE, QStringLiteral("&Customize..."),
                                   QStringLiteral("Customize toolbars and menus.\nCustomize"));
@@ -164,11 +190,24 @@ void CMainFrame::CreateToolBar(bool hotImages) {
   // Without hot images the buttons do not light up under the mouse.
   if (!hotImages) toolBar_->setStyleSheet(QStringLiteral("QToolButton:hover { background: none; }"));
   toolBar_->setContextMenuPolicy(Qt::DefaultContextMenu);
-  SetToolBarButtons({});
+  // The buttons the user took off the bar last time stay off.
+  QSet<int> hidden;
+  for (const QString& number :
+       settings_.GetString(kHiddenButtonsValue).split(u',', Qt::SkipEmptyParts)) {
+    if (ToolBarCommands().contains(number.toInt())) hidden.insert(number.toInt());
+  }
+  SetToolBarButtons(hidden);
 }
 
 void CMainFrame::SetToolBarButtons(const QSet<int>& hidden) {
   hiddenButtons_ = hidden;
+  QStringList numbers;
+  for (const int command : ToolBarCommands()) {
+    if (hidden.contains(command)) numbers << QString::number(command);
+  }
+  const QString stored = numbers.join(u',');
+  if (settings_.GetString(kHiddenButtonsValue) != stored)
+    settings_.WriteString(kHiddenButtonsValue, stored);
   toolBar_->clear();
   bool pendingSeparator = false;
   for (const int command : kToolBarCommands) {
@@ -304,6 +343,33 @@ void CMainFrame::OnAddNewNsf() {
   wizard->ShowCurrentPage(true);
 }
 
+QString CMainFrame::DroppedSource(const QMimeData* data) {
+  if (data == nullptr || data->urls().size() != 1) return QString();
+  const QUrl url = data->urls().first();
+  const QString path = url.toLocalFile();
+  return url.isLocalFile() && path.endsWith(QStringLiteral(".nsf"), Qt::CaseInsensitive) &&
+                 QFileInfo(path).isFile()
+             ? path
+             : QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  CVSMainSheet* wizard = Wizard();
+  if (wizard != nullptr && !wizard->IsSplitRunning() && !DroppedSource(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  CVSMainSheet* wizard = Wizard();
+  const QString path = DroppedSource(event->mimeData());
+  if (wizard == nullptr || wizard->IsSplitRunning() || path.isEmpty()) return;
+  event->acceptProposedAction();
+  // As "Add New NSF" with the file already chosen.
+  wizard->SetCurPage(0);
+  wizard->ShowCurrentPage(false);
+  if (CDlgSourcePage* source = wizard->SourcePage()) source->SetChosenFile(path);
+}
+
 void CMainFrame::OnLook(int number) {
   if (!vq::kit::ApplyLook(number)) return;
   lookNumber_ = number;
@@ -318,10 +384,15 @@ void CMainFrame::OnHelp() {
     dialogs_.Message(this, kHelpMissing);
     return;
   }
-  dialogs_.OpenWithDesktop(path);
+  OpenOrSay(path);
 }
 
-void CMainFrame::OnHomePage() { dialogs_.OpenWithDesktop(productInfo_.homePage); }
+void CMainFrame::OnHomePage() { OpenOrSay(productInfo_.homePage); }
+
+void CMainFrame::OpenOrSay(const QString& target) {
+  if (!dialogs_.OpenWithDesktop(target))
+    dialogs_.Message(this, QString(kMsgNoDesktopHandler).arg(target));
+}
 
 void CMainFrame::OnAbout() {
   CDlgAbout about(dialogs_, productInfo_, this);
@@ -344,6 +415,7 @@ void CMainFrame::customEvent(QEvent* event) {
 void CMainFrame::OnStartupMessage() {
   ++startupMessagesHandled_;
   if (CVSMainSheet* wizard = mainView_->CreateWizard(dialogs_)) {
+    wizard->SetRememberedPaths(&rememberedPaths_);
     connect(wizard, &CVSMainSheet::StateChanged, this, &CMainFrame::UpdateCommands);
   }
   setWindowTitle(QCoreApplication::applicationName());

@@ -3,7 +3,8 @@
 // main view when the start-up message (1313) is handled. Commands carry their numbers as
 // their actions' data and drive the wizard; their enabled state follows the wizard's
 // StateChanged signal. Closing is refused while a split runs and confirmed otherwise.
-// Every dialog goes through the dialog seam the frame is given.
+// Every dialog goes through the dialog seam the frame is given. It opens at its designed
+// size unless the screen's available area is smaller, inside that area, and can be resized.
 #pragma once
 
 #include "manager/app/appsettings.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QSet>
 #include <QTimer>
 
@@ -22,6 +24,7 @@ class CVSMainView;
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QToolBar;
 
 namespace vq::kit {
@@ -36,8 +39,13 @@ class CMainFrame : public QMainWindow {
   static constexpr int kDefaultLook = 32831;  // "&Blue Style"
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 560;
+  // The smallest size it can be dragged to (less when the screen is smaller).
+  static constexpr int kMinWidth = 560;
+  static constexpr int kMinHeight = 400;
   static constexpr int kLeftPaneWidth = 200;
   static inline const QString kLookValue = QStringLiteral("ApplicationLook");
+  // The tool bar's hidden buttons, their command numbers joined by ",".
+  static inline const QString kHiddenButtonsValue = QStringLiteral("HiddenToolBarButtons");
   static inline const QString kHelpFileName = QStringLiteral("VelmoraQuendra.html");
   static inline const QString kHelpMissing =
       QStringLiteral("Help file not found please reinstall the software.");
@@ -86,7 +94,8 @@ class CMainFrame : public QMainWindow {
   // Enable rules of the wizard's commands and the radio mark of the looks.
   void UpdateCommands();
 
-  // The tool bar's commands in order, and which of them the bar leaves out.
+  // The tool bar's commands in order, and which of them the bar leaves out (kept in the
+  // settings from one start to the next).
   static QList<int> ToolBarCommands();
   const QSet<int>& HiddenToolBarButtons() const { return hiddenButtons_; }
   void SetToolBarButtons(const QSet<int>& hidden);
@@ -103,6 +112,9 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void customEvent(QEvent* event) override;
   QMenu* createPopupMenu() override;
 
@@ -116,8 +128,16 @@ class CMainFrame : public QMainWindow {
   void CreateClient();
   void OnStartupMessage();
   void UpdateLockPanes();
+  // Hands `target` to the desktop; says so when no program took it.
+  void OpenOrSay(const QString& target);
+  // The one local .nsf file `data` carries; empty for anything else.
+  static QString DroppedSource(const QMimeData* data);
+  // Sizes and places the frame on its screen (see window_placement.h); `frame` is what the
+  // title bar and borders add.
+  void FitToScreen(const QMargins& frame);
 
   const CAppSettings& settings_;
+  CSettingsPaths rememberedPaths_{settings_};
   vq::kit::IDialogs& dialogs_;
   CProductInfo productInfo_;
   int lookNumber_;
@@ -126,6 +146,7 @@ class CMainFrame : public QMainWindow {
   QList<QLabel*> lockPanes_;
   QTimer lockTimer_;
   int startupMessagesHandled_ = 0;
+  bool placed_ = false;  // fitted once shown, with the title bar counted
   QHash<int, QAction*> actions_;
   QToolBar* toolBar_ = nullptr;
   QMenu* lookMenu_ = nullptr;

@@ -20,13 +20,14 @@
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QDialog>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,19 @@ bool Save(QWidget& widget, const QString& name) {
   const QString path = g_outDir + u'/' + name;
   const bool saved = widget.grab().save(path);
   std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write", qPrintable(path));
+  return saved;
+}
+
+// The widget as a screen scaled by `scale` shows it (a HiDPI screen at 200 %): the same
+// layout, drawn with `scale` times the pixels.
+bool SaveAtScale(QWidget& widget, qreal scale, const QString& name) {
+  const QString path = g_outDir + u'/' + name;
+  QPixmap pixmap(widget.size() * scale);
+  pixmap.setDevicePixelRatio(scale);
+  widget.render(&pixmap);
+  const bool saved = pixmap.save(path);
+  std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
+               qPrintable(path));
   return saved;
 }
 
@@ -83,8 +97,18 @@ bool GenerateMailFile(const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir hives;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    // A full-HD screen: the window opens at its designed size, as on a desktop.
+    const QString screen = hives.filePath(QStringLiteral("screen.json"));
+    QFile config(screen);
+    if (config.open(QIODevice::WriteOnly)) {
+      config.write(R"({"windowFrameMargins": false, "screens": [{"name": "Desktop", "x": 0,
+          "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
+          "dpr": 1}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen));
+  }
   qputenv("VQ_REGISTRY_DIR", hives.path().toUtf8());
   QApplication qapp(argc, argv);
   if (argc != 2) {
@@ -122,6 +146,7 @@ int main(int argc, char* argv[]) {
   source->OnBrowse();
   WaitFor([&] { return source->IsSizeShown() && frame.isEnabled() && sheet.isEnabled(); });
   ok = Save(frame, QStringLiteral("main-source.png")) && ok;
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-source-scale2.png")) && ok;
 
   // The operation page with its filled tree, a target folder and a year range.
   const QString target = files.filePath(QStringLiteral("Split"));

@@ -1,5 +1,6 @@
 #include "manager/app/tollickapp.h"
 
+#include "manager/app/instance_raise.h"
 #include "manager/notes/messages.h"
 #include "platform/os/messagebox.h"
 
@@ -12,6 +13,7 @@ bool CTollickApp::InitInstance() {
   QCoreApplication::setApplicationName(kApplicationName);
 
   if (mutex_.alreadyExists()) {
+    AskRunningInstanceToRaise(kMutexName);  // the user sees the window they already have
     vq::os::showMessageBox(kMsgAnotherInstance, QCoreApplication::applicationName());
     return false;
   }
@@ -20,6 +22,7 @@ bool CTollickApp::InitInstance() {
 
   frame_ = std::make_unique<CMainFrame>(*settings_, dialogs_);
   frame_->show();
+  raiseListener_ = std::make_unique<CRaiseListener>(kMutexName, *frame_);
   // The event queue owns the posted event.
   QCoreApplication::postEvent(frame_.get(), new QEvent(CMainFrame::kStartupMessage));
   frame_->update();

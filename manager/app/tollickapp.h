@@ -1,10 +1,12 @@
 // The manager's application object. From its construction to the process's end it holds the
 // single-instance mutex (or learns that another process holds it); InitInstance runs the
 // start-up sequence that ends with the main frame on screen and the start-up message
-// posted to it. It owns the settings and the main frame, which live until it is destroyed.
+// posted to it. A second start asks the first to raise its window before it says so. It
+// owns the settings and the main frame, which live until it is destroyed.
 #pragma once
 
 #include "manager/app/appsettings.h"
+#include "manager/app/instance_raise.h"
 #include "manager/app/mainframe.h"
 #include "platform/kit/qtdialogs.h"
 #include "platform/os/singleinstancemutex.h"
@@ -38,4 +40,5 @@ class CTollickApp {
   vq::kit::CQtDialogs dialogs_;
   std::optional<CAppSettings> settings_;
   std::unique_ptr<CMainFrame> frame_;  // declared after the settings it refers to
+  std::unique_ptr<CRaiseListener> raiseListener_;  // raises the frame for a second start
 };

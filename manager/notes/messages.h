@@ -90,9 +90,24 @@ inline constexpr QLatin1String kMsgCannotWriteFile{"Cannot write \"%1\": %2"};
 inline constexpr QLatin1String kMsgTargetFolderRenamed{
     "Target folder \"%1\" cannot be used as named: the files were written to \"%2\"."};
 
+// A report name the ".html" ending made into an existing file's: %1 its path.
+inline constexpr QLatin1String kMsgReplaceExistingFile{
+    "\"%1\" already exists.\nDo you want to replace it?"};
+
+// A target folder on a disk with less room than the new files may take: %1 the folder,
+// %2 the bytes free, %3 the estimate.
+inline constexpr QLatin1String kMsgTargetLowOnSpace{
+    "The disk of \"%1\" has %2 bytes free; the new files may need about %3 bytes.\n"
+    "Do you want to go on?"};
+
 // After the status page's report export; the two lines of one question.
 inline constexpr QLatin1String kMsgReportSavedOpen{
     "Report saved successfully in HTML format.\nDo you want to open report?"};
+
+// Help, Home Page or a folder that no program of the desktop would open: %1 what.
+inline constexpr QLatin1String kMsgNoDesktopHandler{
+    "No program could be started to open \"%1\": open it yourself or set a default "
+    "program for it."};
 
 // A second start of the manager while one runs.
 inline constexpr QLatin1String kMsgAnotherInstance{"Another instance running."};

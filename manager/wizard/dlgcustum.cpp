@@ -10,9 +10,16 @@ CDlgCustum::CDlgCustum(CVSMainSheet* sheet) : QWidget(sheet), m_pSheet(sheet) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
-  // A style sheet reaches every field made later, and wins over every look's palette.
+  // A style sheet reaches every field made later, and wins over every look's palette. Under
+  // it the page's texts take the look's colours, not the page's: they are set here too, dark
+  // on the white page, greyed when disabled.
   setStyleSheet(QStringLiteral(
-      "QLineEdit, QTextEdit, QPlainTextEdit, QAbstractSpinBox { background: white; color: black; }"));
+      "QLineEdit, QTextEdit, QPlainTextEdit, QAbstractSpinBox { background: white; color: black; }"
+      "QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled,"
+      " QAbstractSpinBox:disabled { background: #f0f0f0; color: #6d6d6d; }"
+      "QLabel, QCheckBox, QRadioButton, QGroupBox { color: black; }"
+      "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
+      " { color: #6d6d6d; }"));
   hide();
 }
 

@@ -5,11 +5,20 @@
 #include "manager/notes/messages.h"
 #include "platform/kit/dialogs.h"
 
+#include <QFileInfo>
+
 bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportSource& grid,
-                      const ReportHeader& header) {
-  const QString chosen = dialogs.SaveFile(owner, QString(), QString(), kReportFileFilter);
+                      const ReportHeader& header, const QString& suggestedPath,
+                      QString* writtenPath) {
+  const QString chosen = dialogs.SaveFile(owner, QString(), suggestedPath, kReportFileFilter);
   if (chosen.isEmpty()) return false;
   const QString path = AddHtmlExtension(chosen);
+  // The dialog asked about the name as typed: a file the extension leads to is asked here.
+  if (path != chosen && QFileInfo::exists(path) &&
+      !dialogs.Question(owner, QString(kMsgReplaceExistingFile).arg(path),
+                        vq::kit::kConfirmationCaption)) {
+    return false;
+  }
   QString refused;
   if (!CheckReportOutputPath(path, header.sourcePath, header.targetFolder, refused)) {
     dialogs.Message(owner, refused);
@@ -19,7 +28,16 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
                          header.operationText)) {
     return false;
   }
+  if (writtenPath != nullptr) *writtenPath = path;
   if (dialogs.Question(owner, QString(kMsgReportSavedOpen), vq::kit::kConfirmationCaption))
     dialogs.OpenWithDesktop(path);
   return true;
+}
+
+QString SuggestedReportPath(const QString& folder, const QString& sourcePath) {
+  const QString base = QFileInfo(sourcePath).completeBaseName();
+  const QString name =
+      (base.isEmpty() ? QStringLiteral("report") : base + QStringLiteral("-report")) +
+      QStringLiteral(".html");
+  return folder.isEmpty() ? name : folder + u'/' + name;
 }

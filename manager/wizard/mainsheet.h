@@ -27,6 +27,7 @@ class CDlgImage;
 class CDlgOperationPage;
 class CDlgSourcePage;
 class CDlgStatusPage;
+class IRememberedPaths;
 class QPushButton;
 
 namespace vq::kit {
@@ -92,6 +93,9 @@ class CVSMainSheet : public QWidget {
   QPushButton* StopButton() const { return m_pStop; }
   CDlgImage* Banner(int page) const;
   vq::kit::IDialogs& Dialogs() const { return m_dialogs; }
+  // Where the pages' dialogs start; null (the default) remembers nothing. Not owned.
+  IRememberedPaths* RememberedPaths() const { return m_pRememberedPaths; }
+  void SetRememberedPaths(IRememberedPaths* paths) { m_pRememberedPaths = paths; }
 
  signals:
   // The current page or the split's run state changed.
@@ -112,6 +116,7 @@ class CVSMainSheet : public QWidget {
   long long SendToCurrentPage(QEvent::Type type, long long answerWithoutPage);
 
   vq::kit::IDialogs& m_dialogs;
+  IRememberedPaths* m_pRememberedPaths = nullptr;
   std::unique_ptr<ST_SPLIT_OPTIONS> m_pOptions;
   std::unique_ptr<CVelmoraNSFFileManager> m_pSource;
   CNotesSessionContext m_sessionContext;

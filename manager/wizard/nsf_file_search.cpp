@@ -116,7 +116,8 @@ void CDlgNSFFileSearch::SetIdleControls(bool idle) {
 }
 
 void CDlgNSFFileSearch::OnSearch() {
-  const QString chosen = m_dialogs.ChooseFolder(this, kFolderCaption, m_strFolder);
+  const QString chosen = m_dialogs.ChooseFolder(
+      this, kFolderCaption, m_strFolder.isEmpty() ? m_strStartFolder : m_strFolder);
   if (!chosen.isEmpty()) m_strFolder = chosen;
   m_pStatus->clear();
   // A cancelled choice searches the folder of the previous search again.

@@ -47,6 +47,8 @@ class CDlgNSFFileSearch : public QDialog {
   const QString& Result() const { return m_strResult; }
   bool IsSearching() const { return m_bSearching; }
   const QString& Folder() const { return m_strFolder; }
+  // Where the folder dialog starts before a first search.
+  void SetStartFolder(const QString& folder) { m_strStartFolder = folder; }
 
   void OnSearch();
   void OnStop();
@@ -78,6 +80,7 @@ class CDlgNSFFileSearch : public QDialog {
   vq::kit::IDialogs& m_dialogs;
   QString m_strResult;
   QString m_strFolder;
+  QString m_strStartFolder;
   int m_nSubFolders = 1;  // every search goes into sub-folders
   std::atomic<bool> m_bStop{false};
   bool m_bSearching = false;

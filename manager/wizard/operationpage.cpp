@@ -7,9 +7,12 @@
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
+#include "manager/wizard/target_folder_check.h"
 #include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
 
 #include <QButtonGroup>
@@ -69,13 +72,14 @@ void CDlgOperationPage::BuildControls() {
   m_pSourcePath = new QLabel(QStringLiteral("C:"), this);
   m_pSourcePath->setObjectName(QStringLiteral("sourcePath"));
   m_pSourcePath->setAccessibleName(QStringLiteral("NSF File Name:"));
+  vq::kit::TipWhenCut(m_pSourcePath);
   m_pSubFolders = new QCheckBox(QStringLiteral("Select Sub Folders"), this);
   m_pSubFolders->setObjectName(QStringLiteral("subFolders"));
   m_pSubFolders->setAccessibleName(m_pSubFolders->text());
   m_pTree = new CSourceFolderTree(this);
   m_pTargetEdit = new QLineEdit(this);
   m_pTargetEdit->setObjectName(QStringLiteral("targetFolder"));
-  m_pTargetEdit->setReadOnly(true);
+  // A typed or pasted folder is checked on Next as a chosen one is.
   m_pTargetEdit->setAccessibleName(QStringLiteral("Target Folder"));
   m_pBrowse = button(QStringLiteral("Browse..."), "browse");
 
@@ -159,7 +163,17 @@ void CDlgOperationPage::BuildControls() {
 
   connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
   connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse);
-  connect(m_pModes, &QButtonGroup::idClicked, this, &CDlgOperationPage::OnModeClicked);
+  // A checked button moves the page to its mode however it was checked (a click, the
+  // keyboard, assistive technology's Toggle action). A click on the button already checked
+  // toggles nothing and runs its mode (a range dialog) again; a click that checked its
+  // button had it run by the toggle.
+  connect(m_pModes, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+    if (checked && mode != m_nOperation) OnModeClicked(mode);
+  });
+  connect(m_pModes, &QButtonGroup::idPressed, this, [this] { m_nModeBeforePress = m_nOperation; });
+  connect(m_pModes, &QButtonGroup::idClicked, this, [this](int mode) {
+    if (mode == m_nModeBeforePress) OnModeClicked(mode);
+  });
   connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog);
   connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog);
 }
@@ -269,8 +283,12 @@ void CDlgOperationPage::OnSubFoldersClicked() {
 
 void CDlgOperationPage::OnBrowse() {
   UpdateData();
-  const QString folder = Sheet()->Dialogs().ChooseFolder(this, kBrowseTitle, m_strTargetFolder);
+  const QString start = m_strTargetFolder.isEmpty()
+                            ? RememberedFolder(Sheet()->RememberedPaths(), kLastTargetFolder)
+                            : m_strTargetFolder;
+  const QString folder = Sheet()->Dialogs().ChooseFolder(this, kBrowseTitle, start);
   if (folder.isEmpty()) return;
+  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, folder, true);
   m_strTargetFolder = folder;
   m_pTargetEdit->setText(folder);
 }
@@ -348,6 +366,8 @@ long long CDlgOperationPage::OnCommitPage() {
     Refuse(error);
     return result;
   }
+  // Until a plan exists the source's size stands for what the new files take.
+  if (!ConfirmTargetFolder(Sheet()->Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
   if (options != nullptr) {
     options->operation = m_nOperation;
     options->targetFolder = m_strTargetFolder;
@@ -355,6 +375,7 @@ long long CDlgOperationPage::OnCommitPage() {
     options->dateRanges = &m_dateRanges;
     options->yearRanges = &m_yearRanges;
     options->oneCopy = m_pOneCopy->isChecked();
+    RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
     const qsizetype slash = options->sourcePath.lastIndexOf(u'/');
     options->sourceFileName = slash > 0 ? options->sourcePath.mid(slash + 1) : options->sourcePath;
   }

@@ -95,6 +95,7 @@ class CDlgOperationPage : public CDlgCustum {
   std::int64_t m_nSourceSize = 0;
   bool m_bSubFolders = true;
   bool m_bFilled = false;
+  std::int32_t m_nModeBeforePress = -1;  // the mode when a mode button was last pressed
   std::int64_t m_nSizeLimit = 0;
   QString m_strTargetFolder;
   std::int32_t m_nSizeValue = 0;

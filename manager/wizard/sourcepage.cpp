@@ -7,8 +7,10 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/mainsheet.h"
-#include "manager/wizard/operationpage.h"
 #include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/remembered_paths.h"
+#include "manager/wizard/source_check.h"
 #include "manager/wizard/staticheader.h"
 #include "platform/kit/dialogs.h"
 
@@ -24,6 +26,8 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 // The page's layout in pixels (its dialog units at the usual 8-point dialog font).
@@ -35,6 +39,8 @@ constexpr int kRowOffset = 24;  // from a group's top to its row of controls
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kGap = 14;
+constexpr int kHeaderWidth = 500;
+constexpr int kSizeTextWidth = 300;
 
 }  // namespace
 
@@ -43,12 +49,13 @@ CDlgSourcePage::CDlgSourcePage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
   setAccessibleName(QStringLiteral("Select NSF File"));
 
   m_pHeader = new CStaticHeader(this);
-  m_pHeader->setGeometry(10, 6, 500, 24);
+  m_pHeader->setGeometry(10, 6, kHeaderWidth, 24);
 
   m_pFileGroup = new QGroupBox(QStringLiteral("Select NSF File"), this);
   m_pFileGroup->setAccessibleName(m_pFileGroup->title());
   m_pPathEdit = new QLineEdit(this);
-  m_pPathEdit->setReadOnly(true);
+  // A typed or pasted path is taken as a chosen one once the field is left (or on Next).
+  connect(m_pPathEdit, &QLineEdit::editingFinished, this, &CDlgSourcePage::TakeTypedPath);
   m_pPathEdit->setAccessibleName(QStringLiteral("Select NSF File"));
   m_pBrowse = new QPushButton(QStringLiteral("Browse..."), this);
   m_pBrowse->setAccessibleName(m_pBrowse->text());
@@ -60,7 +67,9 @@ CDlgSourcePage::CDlgSourcePage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
   m_pSizeLabel = new QLabel(QStringLiteral("NSF File Size:"), this);
   m_pSizeLabel->setAccessibleName(m_pSizeLabel->text());
   m_pSizeText = new QLabel(QStringLiteral("0"), this);
-  m_pSizeText->setAccessibleName(m_pSizeLabel->text());
+  // A value label speaks its value; its label's text describes it.
+  m_pSizeText->setAccessibleName(m_pSizeText->text());
+  m_pSizeText->setAccessibleDescription(m_pSizeLabel->text());
   m_pSizeLabel->setBuddy(m_pSizeText);
 
   for (QPushButton* button : {m_pBrowse, m_pSearch}) {
@@ -71,7 +80,7 @@ CDlgSourcePage::CDlgSourcePage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
   m_pPathEdit->setGeometry(21, kFileGroupTop + kRowOffset, 300, kButtonHeight);
   m_pDescriptionGroup->setGeometry(kGroupX, kDescriptionGroupTop, 500, kGroupHeight);
   m_pSizeLabel->setGeometry(21, kDescriptionGroupTop + kRowOffset, 100, kButtonHeight);
-  m_pSizeText->setGeometry(125, kDescriptionGroupTop + kRowOffset, 300, kButtonHeight);
+  m_pSizeText->setGeometry(125, kDescriptionGroupTop + kRowOffset, kSizeTextWidth, kButtonHeight);
 
   connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse);
   connect(m_pSearch, &QPushButton::clicked, this, &CDlgSourcePage::OnSearch);
@@ -89,21 +98,25 @@ void CDlgSourcePage::OnPageEntered(long long wParam) {
 }
 
 void CDlgSourcePage::OnBrowse() {
-  const QString chosen = Sheet()->Dialogs().OpenFile(this, QString(), QString(), kFileFilter);
+  const QString start = RememberedFolder(Sheet()->RememberedPaths(), kLastSourceFolder);
+  const QString chosen = Sheet()->Dialogs().OpenFile(this, QString(), start, kFileFilter);
   if (chosen.isEmpty()) return;
   SetChosenFile(chosen);
 }
 
 void CDlgSourcePage::OnSearch() {
   CDlgNSFFileSearch search(Sheet()->Dialogs(), this);
+  search.SetStartFolder(RememberedFolder(Sheet()->RememberedPaths(), kLastSourceFolder));
   if (Sheet()->Dialogs().RunModal(search) != QDialog::Accepted) return;
   SetChosenFile(search.Result());
 }
 
 void CDlgSourcePage::SetChosenFile(const QString& path) {
+  RememberFolderOf(Sheet()->RememberedPaths(), kLastSourceFolder, path, false);
   m_strPath = path;
   StartSizeReading();
   m_pPathEdit->setText(m_strPath);
+  m_pPathEdit->setToolTip(m_strPath);
 }
 
 void CDlgSourcePage::StartSizeReading() {
@@ -114,7 +127,12 @@ void CDlgSourcePage::StartSizeReading() {
   m_pSizeWorker.reset(QThread::create([this, size] {
     const QString text = FormatThousands(size) + kBytesSuffix;
     QMetaObject::invokeMethod(
-        this, [this, &text] { m_pSizeText->setText(text); }, Qt::BlockingQueuedConnection);
+        this,
+        [this, &text] {
+          m_pSizeText->setText(text);
+          m_pSizeText->setAccessibleName(text);
+        },
+        Qt::BlockingQueuedConnection);
     m_bSizeShown = true;
     QCoreApplication::postEvent(this, new QEvent(kSizeShownMessage));
   }));
@@ -157,7 +175,18 @@ void CDlgSourcePage::SetFramePartsEnabled(bool enabled) {
   }
 }
 
+void CDlgSourcePage::TakeTypedPath() {
+  const QString typed = m_pPathEdit->text().trimmed();
+  if (typed.isEmpty() || typed == m_strPath) return;
+  SetChosenFile(typed);
+}
+
 long long CDlgSourcePage::OnCommitPage() {
+  if (m_pPathEdit->isModified() && m_pPathEdit->text().trimmed() != m_strPath) {
+    TakeTypedPath();
+    WaitForSizeWorker();  // Next goes on with the typed file's size shown
+    SetFramePartsEnabled(true);
+  }
   m_strPath = m_pPathEdit->text();
   vq::kit::IDialogs& dialogs = Sheet()->Dialogs();
   if (m_strPath.isEmpty()) {
@@ -173,7 +202,6 @@ long long CDlgSourcePage::OnCommitPage() {
     dialogs.Message(this, refusal);
     return 1;
   }
-  if (ST_SPLIT_OPTIONS* options = Sheet()->Options()) options->sourcePath = m_strPath;
   Sheet()->ReleaseSourceAndSession();
   QString errorText;
   CNotesSessionContext& context = Sheet()->SessionContext();
@@ -182,6 +210,11 @@ long long CDlgSourcePage::OnCommitPage() {
     return -1;
   }
   Sheet()->SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
+  if (!CheckSourceOpens(*Sheet()->Source(), m_strPath, errorText)) {
+    dialogs.Message(this, errorText);
+    return 1;
+  }
+  if (ST_SPLIT_OPTIONS* options = Sheet()->Options()) options->sourcePath = m_strPath;
   if (CDlgOperationPage* operation = Sheet()->OperationPage()) operation->SetFilled(false);
   return 0;
 }
@@ -196,4 +229,7 @@ void CDlgSourcePage::resizeEvent(QResizeEvent* event) {
   m_pSearch->move(w - 21 - m_pSearch->width(), kFileGroupTop + kRowOffset);
   m_pBrowse->move(m_pSearch->x() - kGap - m_pBrowse->width(), m_pSearch->y());
   m_pPathEdit->resize(m_pBrowse->x() - kGap - m_pPathEdit->x(), m_pPathEdit->height());
+  // The heading and the size end inside the page however narrow it is.
+  m_pHeader->resize(std::min(kHeaderWidth, w - 2 * m_pHeader->x()), m_pHeader->height());
+  m_pSizeText->resize(std::min(kSizeTextWidth, w - 21 - m_pSizeText->x()), m_pSizeText->height());
 }

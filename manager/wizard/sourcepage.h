@@ -1,5 +1,5 @@
 // CDlgSourcePage: page 0 of the wizard, where the user picks the source NSF file with the
-// file dialog or the NSF file search, and sees its size.
+// file dialog or the NSF file search (or types, pastes or drops its path), and sees its size.
 //
 // Choosing a file reads its size and hands the formatting to a short worker; the frame's
 // menu bar, tool bar and both panes stay disabled from then until the worker's end event
@@ -45,6 +45,8 @@ class CDlgSourcePage : public CDlgCustum {
 
   void OnBrowse();
   void OnSearch();
+  // Takes `path` as the chosen file (a file dropped on the window, a typed path).
+  void SetChosenFile(const QString& path);
 
   QLineEdit* PathEdit() const { return m_pPathEdit; }
   QLabel* SizeText() const { return m_pSizeText; }
@@ -58,7 +60,8 @@ class CDlgSourcePage : public CDlgCustum {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void SetChosenFile(const QString& path);
+  // The path typed or pasted into the field, taken as if chosen.
+  void TakeTypedPath();
   void StartSizeReading();
   void WaitForSizeWorker();
   void SetFramePartsEnabled(bool enabled);

@@ -9,8 +9,10 @@
 #include "manager/wizard/html_report_export.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/operationpage.h"
+#include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/window_front_end.h"
+#include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
 
@@ -18,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,10 @@ QRect Du(int x, int y, int w, int h) {
 
 // The value texts end this far before the page's right edge.
 constexpr int kValueRightGap = 7;
+// Between "Open Target Folder" and "Export Report".
+constexpr int kButtonGap = 6;
+// The grid keeps a few rows however low the window.
+constexpr int kMinGridHeight = 60;
 
 QLabel* MakeLabel(const QString& text, const QRect& rect, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -42,6 +50,7 @@ QLabel* MakeValue(const QString& label, const char* objectName, const QRect& rec
   value->setObjectName(QLatin1String(objectName));
   value->setAccessibleName(label);
   value->setTextFormat(Qt::PlainText);
+  vq::kit::TipWhenCut(value);
   return value;
 }
 
@@ -78,12 +87,14 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   m_pGrid->EnableHeader(true, true);
   m_pGrid->SetGroupColumn(STATUS_COL_NSF_NAME);
   m_pGridRows = std::make_unique<CStatusGridModel>(m_pGrid->Model());
+  vq::kit::TipWhenCut(m_pGrid);
 
   m_pStatusText = new QLabel(this);
   m_pStatusText->setObjectName(QStringLiteral("statusText"));
   m_pStatusText->setAccessibleName(QStringLiteral("Folder"));
   m_pStatusText->setTextFormat(Qt::PlainText);
   m_pStatusText->setGeometry(Du(7, 170, 260, 8));
+  vq::kit::TipWhenCut(m_pStatusText);
 
   m_pExport = new QPushButton(kExportText, this);
   m_pExport->setObjectName(QStringLiteral("exportReport"));
@@ -92,6 +103,17 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   m_pExport->setGeometry(Du(275, 167, 65, 14));
   connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport);
 
+  m_pOpenTarget = new QPushButton(kOpenTargetText, this);
+  m_pOpenTarget->setObjectName(QStringLiteral("openTargetFolder"));
+  m_pOpenTarget->setAccessibleName(kOpenTargetText);
+  m_pOpenTarget->setAutoDefault(false);
+  m_pOpenTarget->setEnabled(false);  // until a run has ended
+  const QRect exportRect = m_pExport->geometry();
+  const int openWidth = std::max(exportRect.width(), m_pOpenTarget->sizeHint().width());
+  m_pOpenTarget->setGeometry(exportRect.left() - kButtonGap - openWidth, exportRect.top(),
+                             openWidth, exportRect.height());
+  connect(m_pOpenTarget, &QPushButton::clicked, this, &CDlgStatusPage::OnOpenTargetFolder);
+
   m_pProgress = new QProgressBar(this);
   m_pProgress->setObjectName(QStringLiteral("progress"));
   m_pProgress->setAccessibleName(QStringLiteral("Progress"));
@@ -99,6 +121,11 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   m_pProgress->setValue(0);
   m_pProgress->setTextVisible(false);
   m_pProgress->setGeometry(Du(7, 185, 333, 10));
+  // The value shown before the last: a run that stops or fails at its start is not shown full.
+  connect(m_pProgress, &QProgressBar::valueChanged, this, [this](int value) {
+    m_nProgressBefore = m_nProgressNow;
+    m_nProgressNow = value;
+  });
 
   m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, *m_pGridRows,
                                                   sheet->Dialogs(), *this);
@@ -133,6 +160,7 @@ void CDlgStatusPage::OnPageEntered(long long) {
       Sheet()->Source()->m_database.IsNull() || FolderTree() == nullptr)
     return;
   m_pExport->setEnabled(false);
+  m_pOpenTarget->setEnabled(false);
 
   m_pGridRows->RemoveAllRows();
   m_pProgress->setValue(0);
@@ -179,19 +207,27 @@ void CDlgStatusPage::OnSplitFinished() {
   if (m_run.thread == nullptr) return;
   m_pFrontEnd->End();
   m_pExport->setEnabled(true);
+  m_pGrid->FitColumnsToContent();
   const SplitRunOutcome outcome = m_run.thread->GetRunOutcome();
   m_run.thread.reset();  // its loop has ended: this only waits for the last moment
   if (m_pSplit == &m_run) SetRunningSplit(nullptr);
+  const bool stopped = m_nStopState == RUN_STATE_STOP;
+  if ((stopped || outcome.firstTargetFailed) && m_pProgress->value() == m_pProgress->maximum())
+    m_pProgress->setValue(m_nProgressBefore);
+  QString renamed;
   if (!m_strTargetFolderUsed.isEmpty()) {
-    m_pStatusText->setText(
-        QString(kMsgTargetFolderRenamed).arg(Sheet()->Options()->targetFolder, m_strTargetFolderUsed));
+    renamed = QString(kMsgTargetFolderRenamed)
+                  .arg(Sheet()->Options()->targetFolder, m_strTargetFolderUsed);
+    m_pStatusText->setText(renamed);
   }
+  m_pOpenTarget->setEnabled(!outcome.firstTargetFailed);
   // A run that could not make its first target has said so already and copied nothing.
   if (!outcome.firstTargetFailed) {
-    const bool stopped = m_nStopState == RUN_STATE_STOP;
     QString message = SplitEndMessage(stopped, outcome);
     // A stopped run leaves documents behind by choice: its message stays as it was.
     if (!stopped && outcome.notInAnyTarget > 0) message += u'\n' + NotInAnyTargetText(outcome);
+    // The line under the grid is short: the end message says the folder in full.
+    if (!renamed.isEmpty()) message += u'\n' + renamed;
     Sheet()->Dialogs().Message(this, message);
   }
   m_nStopState = RUN_STATE_RUNNING;
@@ -206,27 +242,59 @@ void CDlgStatusPage::AbandonSplit() {
 }
 
 void CDlgStatusPage::OnExportReport() {
-  ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows,
-                   {m_pSourceText->text(), m_pTargetText->text(), m_pOperationText->text()});
+  IRememberedPaths* paths = Sheet()->RememberedPaths();
+  QString folder = RememberedFolder(paths, kLastReportFolder);
+  const ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  if (folder.isEmpty() && options != nullptr) folder = options->targetFolder;
+  const QString source = options != nullptr ? options->sourcePath : QString();
+  QString written;
+  if (ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows,
+                       {m_pSourceText->text(), m_pTargetText->text(), m_pOperationText->text()},
+                       SuggestedReportPath(folder, source), &written)) {
+    RememberFolderOf(paths, kLastReportFolder, written, false);
+  }
+}
+
+QString CDlgStatusPage::TargetFolderUsed() const {
+  if (!m_strTargetFolderUsed.isEmpty()) return m_strTargetFolderUsed;
+  const ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  return options != nullptr ? options->targetFolder : QString();
+}
+
+void CDlgStatusPage::OnOpenTargetFolder() {
+  const QString folder = TargetFolderUsed();
+  if (folder.isEmpty()) return;
+  if (!Sheet()->Dialogs().OpenWithDesktop(folder))
+    Sheet()->Dialogs().Message(this, QString(kMsgNoDesktopHandler).arg(folder));
 }
 
 void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
   CDlgCustum::resizeEvent(event);
   if (!m_bInitialized) return;
   const int width = event->size().width();
+  const int height = event->size().height();
   for (QLabel* value : {m_pSourceText, m_pTargetText, m_pOperationText}) {
     const QRect r = value->geometry();
     value->setGeometry(r.left(), r.top(), width - kValueRightGap - r.left(), r.height());
   }
-  const QRect grid = m_pGrid->geometry();
-  const int margin = grid.left();
-  m_pGrid->setGeometry(margin, grid.top(), width - 2 * margin, grid.height());
+  // The rows under the grid keep their places while the page is tall enough and move up
+  // with its bottom edge when it is not; the grid takes what is left between.
+  const QRect designedBar = Du(7, 185, 333, 10);
+  const QRect designedRow = Du(275, 167, 65, 14);
+  const QRect designedGrid = Du(7, 45, 333, 118);
+  const int barTop = std::min(designedBar.top(), height - designedBar.height() - kValueRightGap);
+  const int rowTop = barTop - (designedBar.top() - designedRow.top());
+  const int statusTop = rowTop + (Du(7, 170, 260, 8).top() - designedRow.top());
+  const int gridBottomGap = designedRow.top() - (designedGrid.top() + designedGrid.height());
+  const int margin = designedGrid.left();
+  m_pGrid->setGeometry(margin, designedGrid.top(), width - 2 * margin,
+                       std::max(kMinGridHeight, rowTop - gridBottomGap - designedGrid.top()));
   const QRect button = m_pExport->geometry();
-  m_pExport->move(width - margin - button.width(), button.top());
+  m_pExport->move(width - margin - button.width(), rowTop);
+  m_pOpenTarget->move(m_pExport->x() - kButtonGap - m_pOpenTarget->width(), rowTop);
   const QRect status = m_pStatusText->geometry();
-  m_pStatusText->setGeometry(status.left(), status.top(),
-                             m_pExport->x() - margin - status.left(), status.height());
+  m_pStatusText->setGeometry(status.left(), statusTop, m_pOpenTarget->x() - margin - status.left(),
+                             status.height());
   const QRect progress = m_pProgress->geometry();
-  m_pProgress->setGeometry(progress.left(), progress.top(), width - 2 * progress.left(),
-                           progress.height());
+  m_pProgress->setGeometry(progress.left(), barTop, width - 2 * progress.left(), progress.height());
 }

@@ -4,7 +4,8 @@
 // items: the grid is emptied, Back and Next are disabled and the third button reads "Stop".
 // The split writes into the page through a CWindowFrontEnd; when it has ended (1319) the
 // page shows the last of it, gives the buttons back, says how the run ended and enables
-// "Export Report", which writes the grid as it stands until the next run starts.
+// "Export Report", which writes the grid as it stands until the next run starts, and "Open
+// Target Folder". A run that was stopped or could not start does not leave the bar full.
 //
 // The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
 // ISplitRun: its own (the split thread), or a stand-in a test hands to SetRunningSplit.
@@ -33,6 +34,7 @@ class CDlgStatusPage : public CDlgCustum {
  public:
   static constexpr std::array<int, 7> kColumnWidths = {0, 120, 70, 100, 80, 80, 70};
   static inline const QString kExportText = QStringLiteral("Export Report");
+  static inline const QString kOpenTargetText = QStringLiteral("Open Target Folder");
 
   explicit CDlgStatusPage(CVSMainSheet* sheet);
   ~CDlgStatusPage() override;
@@ -52,6 +54,10 @@ class CDlgStatusPage : public CDlgCustum {
 
   // Runs the report export for the grid as it stands.
   void OnExportReport();
+  // Hands the folder the last run wrote to to the desktop's file manager.
+  void OnOpenTargetFolder();
+  // The folder the last run wrote its files to (its new name when it had to be renamed).
+  QString TargetFolderUsed() const;
   // Stops the running split and waits for its end, showing nothing more: what it reads (the
   // source, the tree, the options) may go once this returns.
   void AbandonSplit();
@@ -65,6 +71,7 @@ class CDlgStatusPage : public CDlgCustum {
   QLabel* StatusText() const { return m_pStatusText; }
   QProgressBar* Progress() const { return m_pProgress; }
   QPushButton* ExportButton() const { return m_pExport; }
+  QPushButton* OpenTargetButton() const { return m_pOpenTarget; }
 
  protected:
   void OnPageEntered(long long wParam) override;
@@ -94,6 +101,7 @@ class CDlgStatusPage : public CDlgCustum {
   QLabel* m_pStatusText = nullptr;     // 1073
   QProgressBar* m_pProgress = nullptr; // 1072
   QPushButton* m_pExport = nullptr;    // 1108
+  QPushButton* m_pOpenTarget = nullptr;
   std::unique_ptr<CStatusGridModel> m_pGridRows;  // serves the grid's model
   std::unique_ptr<CWindowFrontEnd> m_pFrontEnd;
   CSplitThreadRun m_run;
@@ -101,5 +109,7 @@ class CDlgStatusPage : public CDlgCustum {
   IFolderTree* m_pFolderTree = nullptr;
   QString m_strTargetFolderUsed;  // set by the run when the target folder had to be renamed
   std::int32_t m_nStopState = 0;
+  int m_nProgressBefore = 0;  // the progress bar's value before its last change
+  int m_nProgressNow = 0;
   bool m_bInitialized = false;
 };

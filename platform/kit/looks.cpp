@@ -1,9 +1,12 @@
 #include "platform/kit/looks.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -23,6 +26,12 @@ QColor ReadableOn(const QColor& background) {
   return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+// `a` and `b` mixed, `b` weighing `weightOfB` quarters (half by default).
+QColor Mix(const QColor& a, const QColor& b, int weightOfB = 2) {
+  const auto mix = [&](int x, int y) { return (x * (4 - weightOfB) + y * weightOfB) / 4; };
+  return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
 QPalette MakePalette(const LookInfo& look) {
   QPalette palette(look.window);
   palette.setColor(QPalette::Window, look.window);
@@ -36,8 +45,40 @@ QPalette MakePalette(const LookInfo& look) {
   palette.setColor(QPalette::HighlightedText, ReadableOn(look.highlight));
   palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
   palette.setColor(QPalette::ToolTipText, Qt::black);
+  // Setting a colour sets it for every state: a disabled control gets its own colours back,
+  // text halfway to its background and fields in the window's colour.
+  const QColor windowText = palette.color(QPalette::Active, QPalette::WindowText);
+  const QColor text = palette.color(QPalette::Active, QPalette::Text);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, Mix(windowText, look.window));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, Mix(windowText, look.window));
+  palette.setColor(QPalette::Disabled, QPalette::Text, Mix(text, look.window));
+  palette.setColor(QPalette::Disabled, QPalette::Base, look.window);
+  palette.setColor(QPalette::Disabled, QPalette::Button, Mix(look.window, look.base, 3));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, Mix(look.highlight, look.window));
   return palette;
 }
+
+// A control with the keyboard focus gets a frame in the look's highlight colour, two pixels
+// wide, over whatever the style draws: the styles' own dotted or pale hints get lost.
+class FocusFrameStyle : public QProxyStyle {
+ public:
+  explicit FocusFrameStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const bool focused =
+        (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    if (element == PE_FrameFocusRect || (element == PE_PanelButtonCommand && focused)) {
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing, false);
+      painter->setPen(QPen(option->palette.color(QPalette::Highlight).darker(130), 2));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRect(option->rect.adjusted(1, 1, -1, -1));
+      painter->restore();
+    }
+  }
+};
 
 }  // namespace
 
@@ -78,7 +119,8 @@ bool ApplyLook(int number) {
   const LookInfo* look = FindLook(number);
   if (look == nullptr) return false;
   // A style the platform lacks leaves the current one; the palette still tells the looks apart.
-  if (QStyle* style = QStyleFactory::create(look->style)) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create(look->style))
+    QApplication::setStyle(new FocusFrameStyle(style));
   QApplication::setPalette(MakePalette(*look));
   qApp->setProperty(kLookProperty, number);
   return true;

@@ -35,6 +35,9 @@ class CReportGrid : public QTreeView {
   // their values.
   int InsertColumn(const QString& title, int width);
   int GetColumnWidth(int column) const;
+  // Widens every shown column that cuts its heading or a value of its rows (the group
+  // headings span the row and do not count); a column never becomes narrower than inserted.
+  void FitColumnsToContent();
   // Column moving by dragging a heading, and sorting by a click on one.
   void EnableHeader(bool moveColumns, bool sortOnClick);
   void SetGroupColumn(int column);
@@ -46,6 +49,8 @@ class CReportGrid : public QTreeView {
 
  protected:
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
  private:
   void ApplyColumns();

@@ -98,12 +98,13 @@ void TestTollickApp::settingsWrittenUnderTheApplicationsKey() {
                       "ApplicationLook=32833\n"));
 }
 
-// The second program must show the message and end by itself: had it made a main frame,
-// it would still be running its event loop.
+// The second program must raise the first's window, show the message and end by itself: had
+// it made a main frame, it would still be running its event loop.
 void TestTollickApp::secondStartIsRefusedAndLeavesTheFirstAlone() {
   CTollickApp first;
   QVERIFY(first.InitInstance());
   QCoreApplication::processEvents();
+  first.MainFrame()->setWindowState(Qt::WindowMinimized);  // out of the user's sight
 
   QProcess second;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -128,6 +129,8 @@ void TestTollickApp::secondStartIsRefusedAndLeavesTheFirstAlone() {
                                  "text=\"Another instance running.\""});
 
   QVERIFY(first.MainFrame()->isVisible());
+  // The second start asked the first to come to the front.
+  QTRY_VERIFY(!(first.MainFrame()->windowState() & Qt::WindowMinimized));
   QCOMPARE(first.MainFrame()->StartupMessagesHandled(), 1);
   const vq::os::SingleInstanceMutex probe(CTollickApp::kMutexName);
   QVERIFY(probe.alreadyExists());

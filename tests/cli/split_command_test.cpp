@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -536,3 +537,22 @@ TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
 }
 
 }  // namespace
+
+// GNU's --version: one line naming the program, the package and its version, exit 0; both
+// programs of the package say the same version.
+TEST(VersionTest, BothProgramsPrintTheirVersion) {
+  const QRegularExpression line(
+      QStringLiteral("^(quendra-[a-z]+) \\(Velmora Quendra\\) ([0-9]+(\\.[0-9]+)+)\n$"));
+  QStringList versions;
+  for (const auto& [program, name] : {std::pair{QUENDRA_SPLIT, "quendra-split"},
+                                      std::pair{QUENDRA_NSF, "quendra-nsf"}}) {
+    const Result run = RunProgram(QString::fromUtf8(program), {QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0) << name;
+    const QRegularExpressionMatch match = line.match(run.out);
+    ASSERT_TRUE(match.hasMatch()) << run.out.toStdString();
+    EXPECT_EQ(match.captured(1), QString::fromUtf8(name));
+    versions << match.captured(2);
+    EXPECT_TRUE(run.err.isEmpty());
+  }
+  EXPECT_EQ(versions.first(), versions.last());
+}

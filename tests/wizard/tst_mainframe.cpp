@@ -16,22 +16,23 @@
 #include "tests/wizard/shell_fixture.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QRadioButton>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -77,6 +78,42 @@ QStringList UnnamedControls(QWidget& root, const QString& where) {
   return unnamed;
 }
 
+// Switching looks while the wizard is shown: the texts on every page stay readable on the
+// sheet, disabled controls look disabled, and the keyboard focus is framed visibly.
+template <typename Contrast>
+void CheckLooksOnThePages(ShellFixture& shell, const Contrast& contrast) {
+  CVSMainSheet& sheet = shell.Sheet();
+  const QColor sheetColour = sheet.palette().color(QPalette::Window);
+  for (const int look : {32832, 32831, 32826, 32834}) {
+    shell.Frame().Action(look)->trigger();
+    for (int page = 0; page < CVSMainSheet::kPageCount; ++page) {
+      shell.GoToPage(page);
+      for (QLabel* label : sheet.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const double ratio = contrast(label->palette().color(QPalette::WindowText), sheetColour);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("look %1, page %2: \"%3\" at %4:1")
+                                              .arg(look)
+                                              .arg(page)
+                                              .arg(label->text())
+                                              .arg(ratio, 0, 'f', 2)));
+      }
+    }
+    shell.GoToPage(0);
+    // <Back is disabled on the first page: its text is not drawn as an enabled button's.
+    QPushButton* back = sheet.BackButton();
+    QVERIFY(!back->isEnabled());
+    const QPalette palette = back->palette();
+    QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText) !=
+            palette.color(QPalette::Active, QPalette::ButtonText));
+    QVERIFY(QApplication::palette().color(QPalette::Disabled, QPalette::Base) !=
+            QApplication::palette().color(QPalette::Active, QPalette::Base));
+    QImage disabledLook = back->grab().toImage();
+    back->setEnabled(true);
+    QVERIFY(back->grab().toImage() != disabledLook);
+    back->setEnabled(false);
+  }
+}
+
 }  // namespace
 
 class TestMainFrame : public QObject {
@@ -84,13 +121,14 @@ class TestMainFrame : public QObject {
 
  private slots:
   void menusToolBarAndStatusBarAsDesigned();
-  void windowIsFixedAndEveryControlIsNamed();
+  void windowIsResizableAndEveryControlIsNamed();
   void commandsFollowThePageAndTheSplit_data();
   void commandsFollowThePageAndTheSplit();
   void addNewNsfReturnsToTheSourcePageAsking();
   void closeRules();
   void looksMarkStoreAndApply();
   void storedLookIsAppliedAtStart();
+  void keyboardFocusIsFramedPlainly();
   void helpOpensTheManualOrSaysItIsMissing();
   void aboutShowsTheProductAndItsLinks();
   void customizeHidesAndResetsButtons();
@@ -104,14 +142,28 @@ void TestMainFrame::menusToolBarAndStatusBarAsDesigned() {
   const QList<QAction*> menus = frame.menuBar()->actions();
   QCOMPARE(menus.size(), 3);
   QCOMPARE(Items(menus[0]->menu()->actions()),
-           (QStringList{"Add New NSF=32850", "-", "Back=32857", "Next=32858", "Stop=32853", "-",
-                        "Exit=57665"}));
-  QCOMPARE(Items(menus[1]->menu()->actions()), QStringList{"Status Bar=59393"});
+           (QStringList{"&Add New NSF=32850", "-", "&Back=32857", "&Next=32858", "&Stop=32853", "-",
+                        "E&xit=57665"}));
+  QCOMPARE(Items(menus[1]->menu()->actions()), QStringList{"&Status Bar=59393"});
   QCOMPARE(Items(menus[2]->menu()->actions()),
-           (QStringList{"Help=32855", "About Quendra...=57664", "Home Page=32854"}));
+           (QStringList{"&Help=32855", "&About Quendra...=57664", "Home &Page=32854"}));
+  // Every item of a menu has a mnemonic of its own.
+  for (QAction* menu : menus) {
+    QSet<QChar> keys;
+    int items = 0;
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      ++items;
+      const qsizetype amp = item->text().indexOf(u'&');
+      QVERIFY2(amp >= 0 && amp + 1 < item->text().size(), qPrintable(item->text()));
+      keys.insert(item->text().at(amp + 1).toLower());
+    }
+    QCOMPARE(keys.size(), items);
+  }
   QCOMPARE(Items(frame.ToolBar()->actions()),
-           (QStringList{"Add New NSF=32850", "Back=32857", "Next=32858", "Stop=32853", "-",
-                        "Help=32855", "About Quendra...=57664", "Home Page=32854", "-", "Exit=57665"}));
+           (QStringList{"&Add New NSF=32850", "&Back=32857", "&Next=32858", "&Stop=32853", "-",
+                        "&Help=32855", "&About Quendra...=57664", "Home &Page=32854", "-",
+                        "E&xit=57665"}));
   QCOMPARE(frame.ToolBar()->iconSize(), QSize(32, 32));
   QCOMPARE(frame.ToolBar()->windowTitle(), QString("Standard"));
 
@@ -129,12 +181,11 @@ void TestMainFrame::menusToolBarAndStatusBarAsDesigned() {
   QCOMPARE(panes, (QStringList{"Ready", "CAP", "NUM", "SCRL"}));
 }
 
-void TestMainFrame::windowIsFixedAndEveryControlIsNamed() {
+void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   ShellFixture shell;
   CMainFrame& frame = shell.Frame();
-  QCOMPARE(frame.size(), QSize(800, 560));
-  QCOMPARE(frame.minimumSize(), frame.maximumSize());
-  QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(frame.size(), QSize(800, 560));  // at scale 1 on a screen large enough
+  QVERIFY(frame.minimumSize().width() < 800 && frame.maximumSize().width() > 800);
   QCOMPARE(frame.windowTitle(), QString("Velmora Quendra Full Version"));
   // Every page, and the dialogs the pages and the menus open.
   QStringList inspected;
@@ -283,6 +334,7 @@ void TestMainFrame::looksMarkStoreAndApply() {
     }
   }
   QVERIFY(vq::kit::ApplyLook(32832));
+  CheckLooksOnThePages(shell, contrast);
   // They are reachable from the tool bar's context menu, which also holds Customize.
   QStringList reachable;
   const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
@@ -304,6 +356,31 @@ void TestMainFrame::storedLookIsAppliedAtStart() {
   QCOMPARE(QApplication::palette().color(QPalette::Window), vq::kit::FindLook(32834)->window);
 }
 
+// Tabbing to a button frames it two pixels wide in the look's highlight colour (darkened).
+void TestMainFrame::keyboardFocusIsFramedPlainly() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&frame));
+  QPushButton* browse = shell.Sheet().SourcePage()->BrowseButton();
+  const QImage unfocused = browse->grab().toImage();
+  browse->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(browse, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QVERIFY(browse->hasFocus());
+  const QImage focused = browse->grab().toImage();
+  const QRgb frameColour = QApplication::palette().color(QPalette::Highlight).darker(130).rgb();
+  const auto count = [&](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == frameColour ? 1 : 0;
+    return n;
+  };
+  // Two pixels all round, give or take the corners.
+  QVERIFY2(count(focused) - count(unfocused) >= 2 * (browse->width() + browse->height()),
+           qPrintable(QString::number(count(focused) - count(unfocused))));
+}
+
 void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   ShellFixture shell;
   CMainFrame& frame = shell.Frame();
@@ -322,6 +399,16 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
            (QStringList{shell.Folder() + "/VelmoraQuendra.html", frame.ProductInfo().homePage}));
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).size(), 1);
+
+  // No program took the manual or the home page: the user is told which.
+  shell.Dialogs().SetOpenWithDesktopResult(false);
+  frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  frame.Action(CMainFrame::ID_HOME_PAGE)->trigger();
+  const QStringList messages = shell.Dialogs().Texts(DialogRequest::Message);
+  QCOMPARE(messages.size(), 3);
+  QVERIFY(messages.at(1).startsWith("No program could be started to open \"" + shell.Folder() +
+                                    "/VelmoraQuendra.html\""));
+  QVERIFY(messages.at(2).contains(u'"' + frame.ProductInfo().homePage + u'"'));
 }
 
 void TestMainFrame::aboutShowsTheProductAndItsLinks() {
@@ -360,8 +447,8 @@ void TestMainFrame::customizeHidesAndResetsButtons() {
   });
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
   QCOMPARE(Items(frame.ToolBar()->actions()),
-           (QStringList{"Add New NSF=32850", "Back=32857", "Next=32858", "Stop=32853", "-",
-                        "Help=32855", "About Quendra...=57664"}));
+           (QStringList{"&Add New NSF=32850", "&Back=32857", "&Next=32858", "&Stop=32853", "-",
+                        "&Help=32855", "&About Quendra...=57664"}));
   shell.Dialogs().QueueModal([](QDialog& dialog) {
     auto& customize = static_cast<CDlgToolbarCustomize&>(dialog);
     QTest::mouseClick(customize.findChild<QPushButton*>("reset"), Qt::LeftButton);

@@ -1,15 +1,16 @@
 // The wizard's page machine in the real main window: page messages, refusals, Finish,
 // Stop with its question, Enter and Esc, and the release of the pages.
+#include "manager/engine/status_grid_model.h"
+#include "manager/wizard/dlgimage.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcepage.h"
-#include "manager/wizard/statuspage.h"
-#include "manager/engine/status_grid_model.h"
-#include "manager/wizard/dlgimage.h"
 #include "manager/wizard/staticheader.h"
+#include "manager/wizard/statuspage.h"
 #include "manager/wizard/window_front_end.h"
 #include "platform/kit/looks.h"
 #include "tests/wizard/shell_fixture.h"
+#include "tests/wizard/wizard_databases.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -96,10 +97,9 @@ void TestMainSheet::walksForwardAndBackWithRefusals() {
   PageMessageSpy status(sheet.StatusPage());
 
   // The source page commits only a file whose size it has shown.
-  QFile file(shell.Folder() + "/mail.nsf");
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
-  shell.Dialogs().QueuePath(file.fileName());
+  const QString file = shell.Folder() + "/mail.nsf";
+  QVERIFY(MakeSourceFile(file));
+  shell.Dialogs().QueuePath(file);
   sheet.SourcePage()->OnBrowse();
   QVERIFY(QTest::qWaitFor([&] { return sheet.SourcePage()->IsSizeShown() && sheet.isEnabled(); }));
 

@@ -3,21 +3,25 @@
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/format_thousands.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
+#include "manager/wizard/target_folder_check.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
 #include "tests/notes/tree_dump.h"
 #include "tests/wizard/shell_fixture.h"
 #include "tests/wizard/wizard_databases.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -160,9 +164,13 @@ class TestOperationPage : public QObject {
   void fillNotesComeInOneMessage_data();
   void fillNotesComeInOneMessage();
   void commitFillsTheOptions();
+  void commitRefusesATargetFolderNoFileCanBeMadeIn_data();
+  void commitRefusesATargetFolderNoFileCanBeMadeIn();
+  void commitWarnsOfTooLittleRoomAndMayGoOn();
   void summariesByteForByte();
   void switchingModesKeepsTheListsAndReopensTheDialog();
   void everyControlHasItsText();
+  void aModeCheckedWithoutAClickIsApplied();
 };
 
 void TestOperationPage::arrivalFillsAndTicksEverything() {
@@ -290,6 +298,7 @@ void TestOperationPage::commitRefusals() {
   if (sourceBytes >= 0) page.SourceOfSize(sourceBytes);
   page.Page().SizeEdit()->setText(size);
   page.Page().UnitList()->setCurrentIndex(unit);
+  page.Dialogs().QueueQuestion(true);  // a test disk smaller than the source: go on anyway
   QStringList messages;
   const long long result = page.Commit(&messages);
   QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -405,6 +414,54 @@ void TestOperationPage::commitFillsTheOptions() {
   QVERIFY(page.Page().IsFilled());
 }
 
+void TestOperationPage::commitRefusesATargetFolderNoFileCanBeMadeIn_data() {
+  QTest::addColumn<QString>("target");  // "FILE" stands for a plain file in the test folder
+  QTest::newRow("below a plain file") << "FILE/out";
+  QTest::newRow("a plain file") << "FILE";
+  QTest::newRow("a system folder") << "/proc/vq-target";
+}
+
+void TestOperationPage::commitRefusesATargetFolderNoFileCanBeMadeIn() {
+  QFETCH(QString, target);
+  PageFixture page;
+  const QString file = page.Shell().Folder() + "/plain-file";
+  QFile plain(file);
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  target.replace("FILE", file);
+  page.ChooseTarget(target);
+  page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->click();
+  QStringList messages;
+  QCOMPARE(page.Commit(&messages), 1);
+  QCOMPARE(messages.size(), 1);
+  QVERIFY2(messages.first().startsWith("Cannot write \"" + target + "\": "),
+           qPrintable(messages.first()));
+  QVERIFY(!page.Page().IsFilled());
+  QVERIFY(page.Sheet().Options()->targetFolder.isEmpty());
+}
+
+void TestOperationPage::commitWarnsOfTooLittleRoomAndMayGoOn() {
+  PageFixture page;
+  const QString target = page.Shell().Folder() + "/new/out";  // made by the run
+  const qint64 free = FreeBytesFor(target);
+  QVERIFY(free > 0);
+  const qint64 needed = free + 1024 * kMb;
+  page.SourceOfSize(needed);
+  page.ChooseTarget(target);
+  page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->click();
+  for (const bool goOn : {false, true}) {
+    page.Dialogs().QueueQuestion(goOn);
+    QCOMPARE(page.Commit(), goOn ? 0LL : 1LL);
+    const QStringList questions = page.Dialogs().Texts(DialogRequest::Question);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith("The disk of \"" + target + "\" has "),
+             qPrintable(questions.first()));
+    QVERIFY(questions.first().contains(FormatThousands(needed) + " bytes"));
+    QCOMPARE(page.Page().IsFilled(), goOn);
+  }
+  QVERIFY(!QFileInfo::exists(target));  // the look made nothing
+}
+
 void TestOperationPage::summariesByteForByte() {
   ST_SPLIT_DATE_RANGE first{COleDateTime(2020, 1, 15, 13, 45, 0), COleDateTime(2020, 3, 31, 9, 0, 0)};
   ST_SPLIT_DATE_RANGE second{COleDateTime(1999, 12, 1, 0, 0, 0), COleDateTime(2001, 2, 3, 23, 59, 59)};
@@ -471,7 +528,7 @@ void TestOperationPage::everyControlHasItsText() {
   QCOMPARE(op.UnitList()->itemText(0), QString("MB"));
   QCOMPARE(op.UnitList()->itemText(1), QString("GB"));
   QCOMPARE(op.UnitList()->currentIndex(), 0);
-  QVERIFY(op.TargetEdit()->isReadOnly());
+  QVERIFY(!op.TargetEdit()->isReadOnly());  // a folder may be typed or pasted
   QCOMPARE(op.BrowseButton()->text(), QString("Browse..."));
   QStringList unnamed;
   for (QWidget* child : op.findChildren<QWidget*>()) {
@@ -480,6 +537,39 @@ void TestOperationPage::everyControlHasItsText() {
       unnamed << child->metaObject()->className();
   }
   QCOMPARE(unnamed, QStringList());
+}
+
+// Assistive technology checks a radio button with its Toggle action (no click): the page
+// follows, and a click still runs a range dialog once.
+void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
+  PageFixture page;
+  CDlgOperationPage& operation = page.Page();
+  page.Dialogs().ClearRequests();
+  const auto modals = [&] { return page.Dialogs().Texts(DialogRequest::Modal); };
+  page.Dialogs().QueueModal(AddYears({{2019, 2020}}));
+  QAccessibleInterface* year =
+      QAccessible::queryAccessibleInterface(operation.ModeButton(SPLIT_BY_YEAR));
+  QVERIFY(year != nullptr && year->actionInterface() != nullptr);
+  year->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QVERIFY(operation.ModeButton(SPLIT_BY_YEAR)->isChecked());
+  QCOMPARE(operation.Operation(), SPLIT_BY_YEAR);
+  QCOMPARE(modals(), QStringList{"yearRangeDialog"});
+  QVERIFY(operation.YearRangeButton()->isEnabled());
+  QVERIFY(!operation.SizeEdit()->isEnabled());
+  QCOMPARE(operation.YearRanges().size(), 1);
+
+  operation.ModeButton(SPLIT_FOLDERS_MULTIPLE)->setChecked(true);
+  QCOMPARE(operation.Operation(), SPLIT_FOLDERS_MULTIPLE);
+  QVERIFY(!operation.YearRangeButton()->isEnabled());
+
+  // Clicks: a new mode and the checked one each run the dialog once.
+  page.Dialogs().ClearRequests();
+  QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  QCOMPARE(modals(), QStringList{"dateRangeDialog"});
+  ShellFixture::Settle();
+  QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  QCOMPARE(modals(), (QStringList{"dateRangeDialog", "dateRangeDialog"}));
+  QCOMPARE(operation.Operation(), SPLIT_BY_DATE);
 }
 
 QTEST_MAIN(TestOperationPage)

@@ -8,14 +8,19 @@
 #include "platform/kit/report_grid.h"
 #include "tests/support/real_nsf.h"
 #include "tests/wizard/shell_fixture.h"
+#include "tests/wizard/wizard_databases.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 
 using vq::kit::DialogRequest;
 
@@ -75,20 +80,25 @@ class TestSourcePage : public QObject {
   void browseShowsTheSizeWithTheFrameLocked();
   void addNewNsfOpensTheFileDialogAtOnce();
   void nextTwiceReplacesSessionAndSource();
+  void nextRefusesAnUnusableSourceNamingIt_data();
+  void nextRefusesAnUnusableSourceNamingIt();
   void searchHandsItsFileToThePage();
   void nextRefusesADatabaseInNotesOwnFormat();
+  void typedPathIsTakenAsChosen();
+  void droppedNsfBecomesTheSource();
 };
 
 void TestSourcePage::controlsAndTexts() {
   ShellFixture shell;
   CDlgSourcePage* page = shell.Sheet().SourcePage();
   QVERIFY(page->isVisible());
-  QVERIFY(page->PathEdit()->isReadOnly());
+  QVERIFY(!page->PathEdit()->isReadOnly());  // a path may be typed or pasted
   QCOMPARE(page->PathEdit()->accessibleName(), QString("Select NSF File"));
   QCOMPARE(page->BrowseButton()->text(), QString("Browse..."));
   QCOMPARE(page->SearchButton()->text(), QString("Search"));
   QCOMPARE(page->SizeText()->text(), QString("0"));
-  QCOMPARE(page->SizeText()->accessibleName(), QString("NSF File Size:"));
+  QCOMPARE(page->SizeText()->accessibleName(), QString("0"));  // the value, described by its label
+  QCOMPARE(page->SizeText()->accessibleDescription(), QString("NSF File Size:"));
   // The row follows the page's width: Search 21 pixels in, Browse and the edit 14 apart.
   const int w = page->width();
   QCOMPARE(page->SearchButton()->geometry().right() + 1, w - 21);
@@ -136,6 +146,7 @@ void TestSourcePage::browseShowsTheSizeWithTheFrameLocked() {
   QCOMPARE(watch.partsAtEnd, QList<QList<bool>>{kAllDisabled});
   QCOMPARE(watch.textAtEnd, QStringList{"1,000 Bytes"});
   QCOMPARE(page->Size(), std::int64_t(1000));
+  QCOMPARE(page->SizeText()->accessibleName(), QString("1,000 Bytes"));
 
   // Another file, then a cancelled dialog: the second file and its size stay.
   const QString second = WriteFile(shell.Folder() + "/second.nsf", 999);
@@ -183,7 +194,8 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   ShellFixture shell;
   CVSMainSheet& sheet = shell.Sheet();
   CDlgSourcePage* page = sheet.SourcePage();
-  const QString file = WriteFile(shell.Folder() + "/mail.nsf", 10);
+  const QString file = shell.Folder() + "/mail.nsf";
+  QVERIFY(MakeSourceFile(file));
   shell.Dialogs().QueuePath(file);
   page->OnBrowse();
   QVERIFY(WaitForSizeShown(shell));
@@ -204,7 +216,7 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(1));
   QVERIFY(sheet.Source() != nullptr);
-  QVERIFY(sheet.Source()->m_listAdded.isEmpty());  // a new object, not the first one
+  QVERIFY(!sheet.Source()->m_listAdded.contains("from the first source"));  // a new object
   QVERIFY(sheet.SessionContext().m_bInitialized);
   QVERIFY(!sheet.OperationPage()->IsFilled());
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 2);
@@ -235,6 +247,53 @@ void TestSourcePage::nextRefusesADatabaseInNotesOwnFormat() {
   QCOMPARE(FolderSnapshot(shell.Folder()), before);
 }
 
+void TestSourcePage::nextRefusesAnUnusableSourceNamingIt_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<bool>("readable");
+  QTest::newRow("text renamed .nsf") << QByteArray("Dear all,\nthe minutes follow.\n") << true;
+  QTest::newRow("script") << QByteArray("#!/bin/sh\necho hello\n") << true;
+  QTest::newRow("empty") << QByteArray() << true;
+  QTest::newRow("unreadable database") << QByteArray() << false;
+}
+
+void TestSourcePage::nextRefusesAnUnusableSourceNamingIt() {
+  QFETCH(QByteArray, contents);
+  QFETCH(bool, readable);
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  const QString file = shell.Folder() + "/mail.nsf";
+  if (readable) {
+    QFile text(file);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(contents);
+  } else {
+    QVERIFY(MakeSourceFile(file));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    if (QFile(file).open(QIODevice::ReadOnly)) QSKIP("this user reads every file");
+  }
+  shell.Dialogs().QueuePath(file);
+  sheet.SourcePage()->OnBrowse();
+  QVERIFY(WaitForSizeShown(shell));
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QCOMPARE(sheet.ShownPage(), 0);
+  const QStringList messages = shell.Dialogs().Texts(DialogRequest::Message);
+  QCOMPARE(messages.size(), 1);
+  QVERIFY2(messages.first().contains(u'"' + file + u'"'), qPrintable(messages.first()));
+  QVERIFY(sheet.Options()->sourcePath.isEmpty());
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::Modal).isEmpty());  // no fill was started
+
+  // Mended, the same file passes.
+  QFile::remove(file);
+  QVERIFY(MakeSourceFile(file));
+  shell.Dialogs().QueuePath(file);
+  sheet.SourcePage()->OnBrowse();
+  QVERIFY(WaitForSizeShown(shell));
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+}
+
 void TestSourcePage::searchHandsItsFileToThePage() {
   ShellFixture shell;
   CDlgSourcePage* page = shell.Sheet().SourcePage();
@@ -261,6 +320,62 @@ void TestSourcePage::searchHandsItsFileToThePage() {
   // A search closed without a file changes nothing.
   QTest::mouseClick(page->SearchButton(), Qt::LeftButton);
   QCOMPARE(page->PathEdit()->text(), file);
+}
+
+void TestSourcePage::typedPathIsTakenAsChosen() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  CDlgSourcePage* page = sheet.SourcePage();
+  const QString text = WriteFile(shell.Folder() + "/notes.nsf", 12);
+  const QString mail = shell.Folder() + "/mail.nsf";
+  QVERIFY(MakeSourceFile(mail));
+
+  // Typed and left with Enter: its size is read as for a chosen file, and Next checks it.
+  page->PathEdit()->setFocus();
+  QTest::keyClicks(page->PathEdit(), text);
+  QTest::keyClick(page->PathEdit(), Qt::Key_Return);
+  QVERIFY(WaitForSizeShown(shell));
+  QCOMPARE(page->SizeText()->text(), QString("12 Bytes"));
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  ShellFixture::Settle();
+  QCOMPARE(sheet.ShownPage(), 0);
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::Message).last().contains(u'"' + text + u'"'));
+
+  // Pasted, then Next from the tool bar at once (the field never lost the focus).
+  page->PathEdit()->clear();
+  QTest::keyClicks(page->PathEdit(), mail);
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QVERIFY(shell.WaitForPage(1));
+  QCOMPARE(sheet.Options()->sourcePath, mail);
+  QCOMPARE(page->Path(), mail);
+  QCOMPARE(FrameParts(shell.Frame()), kAllEnabled);
+}
+
+void TestSourcePage::droppedNsfBecomesTheSource() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  const QString mail = WriteFile(shell.Folder() + "/Dropped.NSF", 77);
+  const QString other = WriteFile(shell.Folder() + "/notes.txt", 5);
+  shell.GoToPage(1);
+  const auto drop = [&](const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = frame.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &dropped);
+    return dropped.isAccepted();
+  };
+  QVERIFY(!drop(other));
+  QCOMPARE(shell.Sheet().ShownPage(), 1);
+  QVERIFY(drop(mail));
+  QVERIFY(shell.WaitForPage(0));
+  QCOMPARE(shell.Sheet().SourcePage()->PathEdit()->text(), mail);
+  QVERIFY(WaitForSizeShown(shell));
+  QCOMPARE(shell.Sheet().SourcePage()->SizeText()->text(), QString("77 Bytes"));
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::OpenFile).isEmpty());  // no file dialog
 }
 
 QTEST_MAIN(TestSourcePage)

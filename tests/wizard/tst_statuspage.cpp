@@ -15,6 +15,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using vq::kit::DialogRequest;
 
@@ -44,6 +48,43 @@ qint64 DocumentCountOf(const QString& path) {
       RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), path, QStringLiteral("--json")});
   if (info.exitCode != 0) return -1;
   return QJsonDocument::fromJson(info.out.toUtf8()).object().value("documents").toInteger(-1);
+}
+
+// The headings and cells of `grid` whose text is wider than their column.
+QStringList CutCells(CReportGrid& grid) {
+  QStringList cut;
+  QFont bold = grid.header()->font();
+  bold.setBold(true);
+  const auto fits = [&](const QFontMetrics& metrics, const QString& text, int column) {
+    return metrics.horizontalAdvance(text) <= grid.GetColumnWidth(column);
+  };
+  QAbstractItemModel& model = *grid.model();
+  for (int column = 1; column < model.columnCount(); ++column) {
+    const QString title = model.headerData(column, Qt::Horizontal).toString();
+    if (!fits(QFontMetrics(bold), title, column)) cut << title;
+    for (int top = 0; top < model.rowCount(); ++top) {
+      const QModelIndex heading = model.index(top, 0);
+      for (int row = 0; row < model.rowCount(heading); ++row) {
+        const QString text = model.index(row, column, heading).data().toString();
+        if (!fits(grid.fontMetrics(), text, column)) cut << text;
+      }
+    }
+  }
+  return cut;
+}
+
+// The pixels of `rect` in `image` that differ from its most common colour.
+int InkIn(const QImage& image, const QRect& rect) {
+  QHash<QRgb, int> counts;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
+  int most = 0;
+  int total = 0;
+  for (const int count : counts) {
+    most = std::max(most, count);
+    total += count;
+  }
+  return total - most;
 }
 
 void MoveFilesAway(const QString& folder, const QString& to) {
@@ -117,6 +158,8 @@ class TestStatusPage : public QObject {
   void endSaysWhatTheRunLeftUndone_data();
   void endSaysWhatTheRunLeftUndone();
   void closingDuringARunEndsItFirst();
+  void aRunThatCannotStartLeavesTheBarEmpty();
+  void gridShowsItsFilesAndTipsItsCutTexts();
   void exportNeverWritesOverADatabase_data();
   void exportNeverWritesOverADatabase();
 
@@ -207,10 +250,13 @@ void TestStatusPage::runMatchesQuendraSplit() {
   CReportGrid& grid = *page.Grid();
   const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
   for (int column = 0; column < widths.size(); ++column) {
-    QCOMPARE(grid.GetColumnWidth(column), widths[column]);
+    // Fitted to their headings and values, never narrower than designed.
+    QVERIFY(column == 0 ? grid.GetColumnWidth(column) == 0
+                        : grid.GetColumnWidth(column) >= widths[column]);
     QCOMPARE(grid.model()->headerData(column, Qt::Horizontal).toString(),
              StatusColumnTitles().at(column));
   }
+  QVERIFY2(CutCells(grid).isEmpty(), qPrintable(CutCells(grid).join(", ")));
   QStringList headings;
   QStringList files;
   for (const GridDisplayRow& shown : grid.Model().GetDisplayRows()) {
@@ -312,8 +358,10 @@ void TestStatusPage::stopQuestion() {
   if (!yes) {
     // Every ticked folder but ($All) and the unnamed ones made its file.
     QVERIFY(folders > 10);
+    QCOMPARE(page.Progress()->value(), 100);
   } else {
     QVERIFY(folders < 5);
+    QVERIFY(page.Progress()->value() < 100);  // a stopped run is not shown full
   }
 }
 
@@ -457,12 +505,21 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
                                  "column.\nSource documents in no target file: 300")
                       .arg(failed));
   } else {
-    QCOMPARE(end, kCompletedMessage);
-    QCOMPARE(page.StatusText()->text(),
-             QStringLiteral("Target folder \"%1\" cannot be used as named: the files were written to \"%2\".")
-                 .arg(target, dir_.filePath(usedName)));
+    const QString renamed =
+        QStringLiteral(
+            "Target folder \"%1\" cannot be used as named: the files were written to \"%2\".")
+            .arg(target, dir_.filePath(usedName));
+    // The line under the grid is short: the end message says it in full.
+    QCOMPARE(end, kCompletedMessage + "\n" + renamed);
+    QCOMPARE(page.StatusText()->text(), renamed);
     QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size());
+    // "Open Target Folder" opens the folder the files went to.
+    QVERIFY(page.OpenTargetButton()->isEnabled());
+    QTest::mouseClick(page.OpenTargetButton(), Qt::LeftButton);
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
+             QStringList{dir_.filePath(usedName)});
   }
+  QCOMPARE(page.Progress()->value(), 100);  // it ran to its end
 }
 
 // The window closed while a split runs: the split stops before the source, the tree and the
@@ -527,6 +584,72 @@ void TestStatusPage::exportNeverWritesOverADatabase() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.readAll() == bytes, qPrintable(path));
   }
+}
+
+void TestStatusPage::aRunThatCannotStartLeavesTheBarEmpty() {
+  const QString target = dir_.filePath("no-start");
+  QFile plain(target);
+  QVERIFY(plain.open(QIODevice::WriteOnly));  // a file where the folder should be
+  plain.close();
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_SINGLE));
+  // It says why itself, and no end message follows.
+  QTRY_VERIFY_WITH_TIMEOUT(!shell.Sheet().IsSplitRunning(), 60000);
+  QVERIFY(shell.Dialogs().Texts(DialogRequest::Message).join(u'\n').contains(target));
+  QCOMPARE(EndMessages(shell), 0);
+  QCOMPARE(page.Progress()->value(), 0);
+  QVERIFY(!page.OpenTargetButton()->isEnabled());
+  QVERIFY(page.ExportButton()->isEnabled());
+}
+
+void TestStatusPage::gridShowsItsFilesAndTipsItsCutTexts() {
+  const QString target = dir_.filePath("grid-look");
+  QVERIFY(QDir().mkpath(target));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  // A source deep in folders with long names, so that its path is cut when the window is small.
+  const QString deep = dir_.filePath(QStringLiteral("Mail files of the Northern Region office/") +
+                                     QStringLiteral("Archived mailboxes kept for the auditors"));
+  QVERIFY(QDir().mkpath(deep));
+  const QString source = deep + "/mail.nsf";
+  QVERIFY(QFile::copy(mail_, source));
+  QVERIFY(StartSplitInSheet(shell, tree, source, target, SPLIT_FOLDERS_MULTIPLE));
+  QVERIFY(WaitForSplitEnd(shell));
+  CReportGrid& grid = *page.Grid();
+
+  // Every group heading row shows its file's name in ink, not as a blank band.
+  const QImage shown = grid.viewport()->grab().toImage();
+  int headings = 0;
+  for (int top = 0; top < grid.model()->rowCount(); ++top) {
+    const QModelIndex heading = grid.model()->index(top, 1);
+    const QRect row = grid.visualRect(heading).intersected(grid.viewport()->rect());
+    if (row.height() < 8) continue;  // scrolled out of sight
+    ++headings;
+    QVERIFY2(InkIn(shown, QRect(0, row.top(), grid.viewport()->width(), row.height())) > 40,
+             qPrintable(heading.data().toString()));
+  }
+  QVERIFY(headings > 0);
+
+  // Narrowed, the window cuts the source path: its tip says it whole; a text that fits has none.
+  shell.Frame().resize(shell.Frame().minimumSize());
+  ShellFixture::Settle();
+  const auto tipOf = [](QWidget* widget) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  QLabel* sourceText = page.SourceText();
+  QVERIFY(sourceText->fontMetrics().horizontalAdvance(sourceText->text()) > sourceText->width());
+  // (A shown tip lingers a moment: the text that fits is asked first.)
+  QCOMPARE(tipOf(page.OperationText()), QString());
+  QCOMPARE(tipOf(sourceText), source);
+  QToolTip::hideText();
 }
 
 QTEST_MAIN(TestStatusPage)

@@ -2,8 +2,11 @@
 // seam whose stop question can wait for something before it answers.
 #pragma once
 
+#include "manager/notes/notes_session.h"
 #include "platform/kit/scripteddialogs.h"
 #include "tests/notes/test_databases.h"
+
+#include <QFileInfo>
 
 #include <functional>
 
@@ -14,6 +17,16 @@ inline std::vector<LNViewDesign> MailDesigns() {
           UserFolder("Projects\\2020"), UserFolder("Projects\\2021"),    UserFolder("Archive\\Old"),
           SystemView("($All)"),         SystemView("($Unknown)"),        UserView("Reports\\Weekly"),
           SystemView("($Trash)")};
+}
+
+// A small mail database at `path`, made in a session of its own, to be chosen as a source.
+inline bool MakeSourceFile(const QString& path) {
+  CNotesSessionContext context;
+  QString error;
+  if (!InitNotesSession(context, error)) return false;
+  MakeDatabase(context.m_session, path, QStringLiteral("Mail"), MailDesigns());
+  EndNotesSession(context);
+  return QFileInfo::exists(path);
 }
 
 class CAskingDialogs : public vq::kit::CScriptedDialogs {

@@ -1,0 +1,25 @@
+// Where the wizard's file and folder dialogs start: the last source folder, target folder
+// and report folder, kept across runs by whoever the sheet is given (the frame keeps them in
+// the user's settings). A sheet given nothing remembers nothing and the dialogs start where
+// the desktop puts them.
+#pragma once
+
+#include <QString>
+
+class IRememberedPaths {
+ public:
+  virtual ~IRememberedPaths() = default;
+  // Empty when nothing is stored under `name`.
+  virtual QString Path(const QString& name) const = 0;
+  virtual void SetPath(const QString& name, const QString& path) = 0;
+};
+
+inline const QString kLastSourceFolder = QStringLiteral("LastSourceFolder");
+inline const QString kLastTargetFolder = QStringLiteral("LastTargetFolder");
+inline const QString kLastReportFolder = QStringLiteral("LastReportFolder");
+
+// The stored folder of `name`, or empty without a store.
+QString RememberedFolder(const IRememberedPaths* paths, const QString& name);
+// Stores the folder `path` lies in (`path` itself when `isFolder`); nothing without a store.
+void RememberFolderOf(IRememberedPaths* paths, const QString& name, const QString& path,
+                      bool isFolder);

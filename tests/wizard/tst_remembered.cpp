@@ -1,0 +1,116 @@
+// What the window keeps from one start to the next: the folders its file, search and folder
+// dialogs start in (the last source, target and report folders) and the tool bar's buttons.
+#include "manager/app/toolbarcustomize.h"
+#include "manager/wizard/nsf_file_search.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcepage.h"
+#include "tests/wizard/shell_fixture.h"
+#include "tests/wizard/wizard_databases.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+using vq::kit::DialogRequest;
+
+namespace {
+
+// The user's hive as `shell` left it: the next start's registry.
+QByteArray HiveOf(ShellFixture& shell) {
+  QFile hive(shell.Folder() + "/HKEY_CURRENT_USER.ini");
+  return hive.open(QIODevice::ReadOnly) ? hive.readAll() : QByteArray();
+}
+
+// The start directories the dialogs of `kind` were opened with.
+QStringList StartsOf(ShellFixture& shell, DialogRequest::Kind kind) {
+  return shell.Dialogs().Texts(kind);
+}
+
+}  // namespace
+
+class TestRemembered : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dialogsStartInTheLastFolders();
+  void toolBarButtonsStayAsCustomized();
+};
+
+void TestRemembered::dialogsStartInTheLastFolders() {
+  QTemporaryDir data;
+  QVERIFY(QDir(data.path()).mkpath("mail"));
+  QVERIFY(QDir(data.path()).mkpath("out"));
+  const QString source = data.filePath("mail/user.nsf");
+  QVERIFY(MakeSourceFile(source));
+  QByteArray hive;
+  {
+    ShellFixture shell;
+    CVSMainSheet& sheet = shell.Sheet();
+    shell.Dialogs().QueuePath(source);
+    sheet.SourcePage()->OnBrowse();
+    QVERIFY(QTest::qWaitFor([&] { return sheet.SourcePage()->IsSizeShown(); }));
+    QCOMPARE(StartsOf(shell, DialogRequest::OpenFile), QStringList{QString()});  // first start
+    ShellFixture::Settle();
+    QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+    QVERIFY(shell.WaitForPage(1));
+    shell.Dialogs().QueuePath(data.filePath("out"));
+    QTest::mouseClick(sheet.OperationPage()->BrowseButton(), Qt::LeftButton);
+    QCOMPARE(StartsOf(shell, DialogRequest::ChooseFolder), QStringList{QString()});
+    ShellFixture::Settle();
+    hive = HiveOf(shell);
+  }
+  ShellFixture shell(hive);
+  CVSMainSheet& sheet = shell.Sheet();
+  sheet.SourcePage()->OnBrowse();  // cancelled
+  shell.Dialogs().QueueModal([&](QDialog& dialog) {
+    static_cast<CDlgNSFFileSearch&>(dialog).OnSearch();  // its folder dialog, cancelled
+    return int(QDialog::Rejected);
+  });
+  sheet.SourcePage()->OnSearch();
+  QCOMPARE(StartsOf(shell, DialogRequest::OpenFile), QStringList{data.filePath("mail")});
+  QCOMPARE(StartsOf(shell, DialogRequest::ChooseFolder), QStringList{data.filePath("mail")});
+  shell.GoToPage(1);
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(sheet.OperationPage()->BrowseButton(), Qt::LeftButton);
+  QCOMPARE(StartsOf(shell, DialogRequest::ChooseFolder), QStringList{data.filePath("out")});
+}
+
+void TestRemembered::toolBarButtonsStayAsCustomized() {
+  QByteArray hive;
+  {
+    ShellFixture shell;
+    shell.Dialogs().QueueModal([](QDialog& dialog) {
+      auto& customize = static_cast<CDlgToolbarCustomize&>(dialog);
+      customize.Box(CMainFrame::ID_HOME_PAGE)->setChecked(false);
+      customize.Box(CMainFrame::ID_APP_EXIT)->setChecked(false);
+      return int(QDialog::Rejected);
+    });
+    shell.Frame().Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+    QCOMPARE(shell.Frame().ToolBar()->actions().size(), 7);
+    hive = HiveOf(shell);
+  }
+  QByteArray afterReset;
+  {
+    ShellFixture shell(hive);
+    QCOMPARE(shell.Frame().HiddenToolBarButtons(),
+             (QSet<int>{CMainFrame::ID_HOME_PAGE, CMainFrame::ID_APP_EXIT}));
+    QCOMPARE(shell.Frame().ToolBar()->actions().size(), 7);
+    shell.Dialogs().QueueModal([](QDialog& dialog) {
+      QTest::mouseClick(dialog.findChild<QPushButton*>("reset"), Qt::LeftButton);
+      return int(QDialog::Rejected);
+    });
+    shell.Frame().Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+    afterReset = HiveOf(shell);
+  }
+  ShellFixture shell(afterReset);
+  QVERIFY(shell.Frame().HiddenToolBarButtons().isEmpty());
+  QCOMPARE(shell.Frame().ToolBar()->actions().size(), 10);
+}
+
+QTEST_MAIN(TestRemembered)
+#include "tst_remembered.moc"
