@@ -15,8 +15,10 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
     dialogs.Message(owner, refused);
     return false;
   }
+  QString error;
   if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder,
-                         header.operationText)) {
+                         header.operationText, &error)) {
+    dialogs.Message(owner, error);
     return false;
   }
   if (dialogs.Question(owner, QString(kMsgReportSavedOpen), vq::kit::kConfirmationCaption))

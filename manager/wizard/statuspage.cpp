@@ -38,7 +38,7 @@ QLabel* MakeLabel(const QString& text, const QRect& rect, QWidget* parent) {
 
 // A value text, named for screen readers after the label in front of it.
 QLabel* MakeValue(const QString& label, const char* objectName, const QRect& rect, QWidget* parent) {
-  auto* value = MakeLabel(QStringLiteral("..."), rect, parent);
+  auto* value = MakeLabel(CDlgStatusPage::kNoValueText, rect, parent);
   value->setObjectName(QLatin1String(objectName));
   value->setAccessibleName(label);
   value->setTextFormat(Qt::PlainText);
@@ -138,16 +138,17 @@ void CDlgStatusPage::OnPageEntered(long long) {
   m_pProgress->setValue(0);
   m_pStatusText->clear();
   m_nStopState = RUN_STATE_RUNNING;
-  m_pSourceText->setText(options->sourcePath);
-  m_pTargetText->setText(options->targetFolder);
-  m_pOperationText->setText(::OperationText(options->operation));
+  m_reportHeader = {options->sourcePath, options->targetFolder, ::OperationText(options->operation)};
+  m_pSourceText->setText(m_reportHeader.sourcePath);
+  m_pTargetText->setText(m_reportHeader.targetFolder);
+  m_pOperationText->setText(m_reportHeader.operationText);
   StartSplit();
   SetRunningSplit(&m_run);
 }
 
 void CDlgStatusPage::StartSplit() {
   ST_SPLIT_JOB job;
-  job.folderTree = FolderTree();
+  job.folders = TakeFolderTreeSnapshot(*FolderTree());  // on this thread, before the start
   job.source = Sheet()->Source();
   job.options = Sheet()->Options();
   job.progress = m_pFrontEnd.get();
@@ -186,14 +187,8 @@ void CDlgStatusPage::OnSplitFinished() {
     m_pStatusText->setText(
         QString(kMsgTargetFolderRenamed).arg(Sheet()->Options()->targetFolder, m_strTargetFolderUsed));
   }
-  // A run that could not make its first target has said so already and copied nothing.
-  if (!outcome.firstTargetFailed) {
-    const bool stopped = m_nStopState == RUN_STATE_STOP;
-    QString message = SplitEndMessage(stopped, outcome);
-    // A stopped run leaves documents behind by choice: its message stays as it was.
-    if (!stopped && outcome.notInAnyTarget > 0) message += u'\n' + NotInAnyTargetText(outcome);
-    Sheet()->Dialogs().Message(this, message);
-  }
+  const QString message = SplitEndText(m_nStopState == RUN_STATE_STOP, outcome);
+  if (!message.isEmpty()) Sheet()->Dialogs().Message(this, message);
   m_nStopState = RUN_STATE_RUNNING;
 }
 
@@ -206,8 +201,7 @@ void CDlgStatusPage::AbandonSplit() {
 }
 
 void CDlgStatusPage::OnExportReport() {
-  ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows,
-                   {m_pSourceText->text(), m_pTargetText->text(), m_pOperationText->text()});
+  ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows, m_reportHeader);
 }
 
 void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
