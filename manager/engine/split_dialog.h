@@ -11,8 +11,8 @@
 #include "manager/engine/copy_batch.h"
 #include "manager/engine/split_job.h"
 #include "manager/engine/split_outcome.h"
-#include "manager/engine/status_rows.h"
 #include "manager/engine/status_row_styler.h"
+#include "manager/engine/status_rows.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/run_state.h"
 

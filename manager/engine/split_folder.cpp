@@ -12,7 +12,7 @@
 
 void CDlgSplitThread::IncrementCount(int column) {
   if (m_job.statusGrid == nullptr || m_currentRow == STATUSROW_NULL) return;
-  std::int32_t* count = column == STATUS_COL_PROCESSED ? &rowValues_.processed
+  std::int32_t* count = column == STATUS_COL_PROCESSED  ? &rowValues_.processed
                         : column == STATUS_COL_FILTERED ? &rowValues_.filtered
                                                         : &rowValues_.failed;
   if (*count == std::numeric_limits<std::int32_t>::max()) return;

@@ -62,7 +62,8 @@ SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QS
     return INPUT_NOTHING_TICKED;
   }
   if (input.operation == SPLIT_BY_SIZE) {
-    if (const SplitInputRefusal size = CheckSizeLimit(input, error); size != INPUT_ACCEPTED) return size;
+    if (const SplitInputRefusal size = CheckSizeLimit(input, error); size != INPUT_ACCEPTED)
+      return size;
   }
   if (!QFileInfo::exists(input.samplePath)) {
     error = kMsgSampleMissing;

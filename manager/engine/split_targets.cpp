@@ -100,7 +100,8 @@ bool CDlgSplitThread::CheckTargetSize() {
   std::int32_t remaining = 0;
   IStatusGrid* grid = m_job.statusGrid;
   if (grid != nullptr && m_currentRow != STATUSROW_NULL) {
-    remaining = rowValues_.itemCount - rowValues_.processed - rowValues_.filtered - rowValues_.failed;
+    remaining =
+        rowValues_.itemCount - rowValues_.processed - rowValues_.filtered - rowValues_.failed;
     grid->SetCellValue(m_currentRow, STATUS_COL_STATUS, QString::fromLatin1(kStatusCompleted));
     m_styler.PaintCompleted(*grid, m_currentRow);
     m_styler.RestoreDataCells(*grid, m_currentRow);

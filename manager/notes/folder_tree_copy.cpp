@@ -8,7 +8,8 @@ void CopyFolderTree(const CMemoryFolderTree& from, IFolderTree& to) {
   QHash<TreeItem, TreeItem> copies;  // item of `from` -> its copy
   WalkFolderTree(from, TREEITEM_NULL, [&](TreeItem item, int) {
     const TreeItem parent = copies.value(from.GetParent(item), TREEITEM_NULL);
-    const TreeItem copy = to.InsertItem(from.GetItemText(item), from.GetImage(item), parent, TreeInsert::Last);
+    const TreeItem copy =
+        to.InsertItem(from.GetItemText(item), from.GetImage(item), parent, TreeInsert::Last);
     if (copy == TREEITEM_NULL) return true;
     copies.insert(item, copy);
     if (const quintptr data = from.GetItemData(item); data != 0) to.SetItemData(copy, data);

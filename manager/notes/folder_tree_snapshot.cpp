@@ -6,14 +6,15 @@
 #include <algorithm>
 
 int FolderTreeSnapshot::CheckedCount() const {
-  return static_cast<int>(std::count_if(items.begin(), items.end(),
-                                        [](const FolderSnapshotItem& item) { return item.checked; }));
+  return static_cast<int>(std::count_if(
+      items.begin(), items.end(), [](const FolderSnapshotItem& item) { return item.checked; }));
 }
 
 FolderTreeSnapshot TakeFolderTreeSnapshot(const IFolderTree& tree) {
   FolderTreeSnapshot snapshot;
   WalkFolderTree(tree, TREEITEM_NULL, [&](TreeItem item, int) {
-    if (const QString name = tree.GetItemName(item); !name.isEmpty()) snapshot.notesNames.insert(name);
+    if (const QString name = tree.GetItemName(item); !name.isEmpty())
+      snapshot.notesNames.insert(name);
     return true;
   });
   const TreeItem root = tree.GetRoot();

@@ -3,10 +3,10 @@
 //
 // The worker starts when the dialog is first shown, fills a tree in memory and posts its
 // end to the dialog when it has left Notes; the dialog then appends that tree's items to
-// m_pTree on the user-interface thread and closes. The worker never touches m_pTree. Stop (also Esc and the close box) asks whether to
-// stop: Yes sets the source object's stop state to 1, No back to 0; while the question is
-// open the state is 2, which the fill does not treat as a stop. A fill that ends while the
-// question is open closes the dialog once the question has been answered.
+// m_pTree on the user-interface thread and closes. The worker never touches m_pTree. Stop (also Esc
+// and the close box) asks whether to stop: Yes sets the source object's stop state to 1, No back to
+// 0; while the question is open the state is 2, which the fill does not treat as a stop. A fill
+// that ends while the question is open closes the dialog once the question has been answered.
 #pragma once
 
 #include "manager/notes/memory_folder_tree.h"

@@ -16,8 +16,8 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
     return false;
   }
   QString error;
-  if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder,
-                         header.operationText, &error)) {
+  if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder, header.operationText,
+                         &error)) {
     dialogs.Message(owner, error);
     return false;
   }

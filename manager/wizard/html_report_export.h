@@ -24,7 +24,8 @@ struct ReportHeader {
 // Asks for a file name (the dialog asks before overwriting), adds ".html" unless the name
 // ends in it, writes `grid` and offers to open the file; Yes hands it to the desktop.
 // Nothing is written when the dialog is cancelled; a file that cannot be written is named
-// in a message with the reason, and nothing more is asked. A path that is (or leads to) the source or another NSF database is refused
-// with a message and nothing written. True when a file was written.
+// in a message with the reason, and nothing more is asked. A path that is (or leads to) the source
+// or another NSF database is refused with a message and nothing written. True when a file was
+// written.
 bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportSource& grid,
                       const ReportHeader& header);

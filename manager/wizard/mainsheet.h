@@ -53,14 +53,15 @@ class CVSMainSheet : public QWidget {
   explicit CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);
   ~CVSMainSheet() override;
 
-  // Shows page CurPage() (nothing when it is already the shown page) and posts it kPageEnteredMessage with
-  // `newFile` as parameter for the source page.
+  // Shows page CurPage() (nothing when it is already the shown page) and posts it
+  // kPageEnteredMessage with `newFile` as parameter for the source page.
   void ShowCurrentPage(bool newFile);
   void OnBack();
   void OnNext();
   void OnStop();
   bool IsNextCommandEnabled() const;
-  // The leave notice / the commit request to the current page and its answer (index out of range: 0 / 1).
+  // The leave notice / the commit request to the current page and its answer (index out of
+  // range: 0 / 1).
   long long SendLeaveNotice();
   long long SendCommitRequest();
   // Closes and deletes the source object, then ends the Notes session.

@@ -4,9 +4,9 @@
 // A search walks the folder on a worker thread; the folders it enters and the files it
 // finds are handed to the user-interface thread, which takes them every few milliseconds,
 // shows the folder and appends each file to the list unless it is listed already (paths
-// compare exactly: two names that differ in letter case are two files). The list keeps what earlier searches found. While a search runs
-// only Stop and the list can be used; OK, Cancel, Esc and the close box do nothing, and the
-// running picture plays. The end of the walk is kSearchEndedMessage.
+// compare exactly: two names that differ in letter case are two files). The list keeps what earlier
+// searches found. While a search runs only Stop and the list can be used; OK, Cancel, Esc and the
+// close box do nothing, and the running picture plays. The end of the walk is kSearchEndedMessage.
 #pragma once
 
 #include <QDialog>

@@ -7,8 +7,7 @@
 namespace wizard {
 
 // Posted by the sheet to itself once it is built: wParam is the page to show; -1 is ignored.
-inline const QEvent::Type kShowPageMessage =
-    static_cast<QEvent::Type>(QEvent::registerEventType());
+inline const QEvent::Type kShowPageMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
 // Posted to a page when it has been shown. wParam: the source page gets 1 when the
 // "Add New NSF" command showed it (it then opens its file dialog), otherwise 0.
 inline const QEvent::Type kPageEnteredMessage =

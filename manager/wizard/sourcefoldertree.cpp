@@ -69,8 +69,10 @@ TreeItem CSourceFolderTree::InsertItem(const QString& text, int image, TreeItem 
     int high = count;
     while (low < high) {
       const int mid = (low + high) / 2;
-      if (QString::compare(text, childAt(mid)->text(0), Qt::CaseInsensitive) < 0) high = mid;
-      else low = mid + 1;
+      if (QString::compare(text, childAt(mid)->text(0), Qt::CaseInsensitive) < 0)
+        high = mid;
+      else
+        low = mid + 1;
     }
     position = low;
   }
@@ -82,8 +84,10 @@ TreeItem CSourceFolderTree::InsertItem(const QString& text, int image, TreeItem 
   item->setIcon(0, ImageIcon(image));
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(0, Qt::Unchecked);
-  if (parentItem != nullptr) parentItem->insertChild(position, item);
-  else insertTopLevelItem(position, item);
+  if (parentItem != nullptr)
+    parentItem->insertChild(position, item);
+  else
+    insertTopLevelItem(position, item);
   m_items.insert(handle, item);
   return handle;
 }
@@ -99,7 +103,8 @@ bool CSourceFolderTree::SetItemData(TreeItem item, quintptr itemData) {
 
 quintptr CSourceFolderTree::GetItemData(TreeItem item) const {
   quintptr itemData = 0;
-  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) itemData = widgetItem->data(0, kDataRole).value<quintptr>();
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    itemData = widgetItem->data(0, kDataRole).value<quintptr>();
   return itemData;
 }
 
@@ -114,15 +119,18 @@ bool CSourceFolderTree::SetItemName(TreeItem item, const QString& name) {
 
 QString CSourceFolderTree::GetItemName(TreeItem item) const {
   QString name;
-  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) name = widgetItem->data(0, kNameRole).toString();
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    name = widgetItem->data(0, kNameRole).toString();
   return name;
 }
 
 bool CSourceFolderTree::Expand(TreeItem item) {
   bool done = false;
   if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-    if (m_bFilling) m_pendingExpand.append(item);
-    else if (!widgetItem->isExpanded()) widgetItem->setExpanded(true);
+    if (m_bFilling)
+      m_pendingExpand.append(item);
+    else if (!widgetItem->isExpanded())
+      widgetItem->setExpanded(true);
     done = true;
   }
   return done;
@@ -136,7 +144,8 @@ QString CSourceFolderTree::GetItemText(TreeItem item) const {
 
 int CSourceFolderTree::GetImage(TreeItem item) const {
   int image = 0;
-  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) image = widgetItem->data(0, kImageRole).toInt();
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    image = widgetItem->data(0, kImageRole).toInt();
   return image;
 }
 
@@ -174,7 +183,8 @@ TreeItem CSourceFolderTree::GetParent(TreeItem item) const {
 
 bool CSourceFolderTree::GetCheck(TreeItem item) const {
   bool checked = false;
-  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) checked = widgetItem->checkState(0) == Qt::Checked;
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    checked = widgetItem->checkState(0) == Qt::Checked;
   return checked;
 }
 
@@ -242,7 +252,9 @@ bool CSourceFolderTree::AnyCheckedBelow(TreeItem item) const {
 
 int CSourceFolderTree::CountCheckedBelow(TreeItem item) const {
   int count = 0;
-  const TreeItem start = item != TREEITEM_NULL ? item : (topLevelItemCount() > 0 ? Handle(topLevelItem(0)) : TREEITEM_NULL);
+  const TreeItem start = item != TREEITEM_NULL
+                             ? item
+                             : (topLevelItemCount() > 0 ? Handle(topLevelItem(0)) : TREEITEM_NULL);
   VisitBelow(start, [&count](QTreeWidgetItem* below) {
     if (below->checkState(0) == Qt::Checked) ++count;
     return true;

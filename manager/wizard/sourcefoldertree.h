@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QTreeWidget>
 
-
 class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   Q_OBJECT
 

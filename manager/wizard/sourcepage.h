@@ -3,10 +3,10 @@
 //
 // Choosing a file reads its size and hands the formatting to a short worker; the frame's
 // menu bar, tool bar and both panes stay disabled from then until the worker's end event
-// (kSizeShownMessage) has been handled, so Next can never see a half-shown size. On Next the page puts
-// the path into the options record, releases the sheet's source object and session, starts
-// a new session and puts a new source object (not yet opened) into the sheet; the operation
-// page then fills its folder tree again on its next arrival.
+// (kSizeShownMessage) has been handled, so Next can never see a half-shown size. On Next the page
+// puts the path into the options record, releases the sheet's source object and session, starts a
+// new session and puts a new source object (not yet opened) into the sheet; the operation page then
+// fills its folder tree again on its next arrival.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"

@@ -2,18 +2,19 @@
 //
 // Arriving on the page starts a split of the sheet's options over the folder tree's ticked
 // items: the grid is emptied, Back and Next are disabled and the third button reads "Stop".
-// The split writes into the page through a CWindowFrontEnd; when it has ended (kSplitFinishedEvent) the
-// page shows the last of it, gives the buttons back, says how the run ended and enables
-// "Export Report", which writes the grid as it stands until the next run starts.
+// The split writes into the page through a CWindowFrontEnd; when it has ended (kSplitFinishedEvent)
+// the page shows the last of it, gives the buttons back, says how the run ended and enables "Export
+// Report", which writes the grid as it stands until the next run starts.
 //
 // The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
 // ISplitRun: its own (the split thread), or a stand-in a test hands to SetRunningSplit.
-// The split's inputs (options, source, tree) stay alive until the page has heard kSplitFinishedEvent.
+// The split's inputs (options, source, tree) stay alive until the page has heard
+// kSplitFinishedEvent.
 #pragma once
 
 #include "manager/engine/status_grid_model.h"
-#include "manager/wizard/html_report_export.h"
 #include "manager/wizard/dlgcustum.h"
+#include "manager/wizard/html_report_export.h"
 #include "manager/wizard/splitrun.h"
 
 #include <array>

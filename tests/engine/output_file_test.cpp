@@ -54,7 +54,8 @@ TEST(OutputFile, WrittenWholeOrNotAtAll) {
               c.after == "<missing>" ? QStringList() : QStringList{"report.json"});
     if (!c.ok) {
       EXPECT_EQ(error.toStdString(),
-                ("Cannot write \"" + path + "\": " + QString::fromLocal8Bit(std::strerror(ENOSPC))).toStdString());
+                ("Cannot write \"" + path + "\": " + QString::fromLocal8Bit(std::strerror(ENOSPC)))
+                    .toStdString());
     }
   }
 }

@@ -17,7 +17,9 @@ class CDlgSplitThreadTestAccess {
   static CStatusRowStyler& Styler(CDlgSplitThread& d) { return d.m_styler; }
 
   static bool CheckTargetSize(CDlgSplitThread& d) { return d.CheckTargetSize(); }
-  static void ProcessFolder(CDlgSplitThread& d, const FolderSnapshotItem& item) { d.ProcessFolder(item); }
+  static void ProcessFolder(CDlgSplitThread& d, const FolderSnapshotItem& item) {
+    d.ProcessFolder(item);
+  }
   static void RunSplit(CDlgSplitThread& d) { d.RunSplit(); }
   static void FinishCurrentRow(CDlgSplitThread& d) { d.FinishCurrentRow(); }
 };

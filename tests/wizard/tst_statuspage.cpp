@@ -526,7 +526,8 @@ void TestStatusPage::closingDuringARunOverTheRealTreeIsQuick() {
   std::atomic<bool> gone{false};
   std::thread watchdog([&gone] {
     const QDeadlineTimer deadline(30000);
-    while (!gone.load() && !deadline.hasExpired()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (!gone.load() && !deadline.hasExpired())
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!gone.load()) qFatal("the window did not go within 30 s");
   });
   QElapsedTimer closing;
