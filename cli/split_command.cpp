@@ -178,7 +178,7 @@ bool Check(SplitCommand& command, QString& error) {
   input.sizeLimit = command.args.sizeLimit;
   input.sourceSize = GetFileSize64(command.args.source);
   input.samplePath = SampleDatabasePath();
-  return CheckSplitInput(input, command.context.m_session, error) == 0;
+  return CheckSplitInput(input, command.context.m_session, error) == INPUT_ACCEPTED;
 }
 
 // Run: the split as the status page starts it, the console in place of its
@@ -208,7 +208,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   ST_SPLIT_JOB job;
   job.source = command.source.get();
   job.options = &options;
-  job.folderTree = &command.tree;
+  job.folders = TakeFolderTreeSnapshot(command.tree);
   job.progress = &console;
   job.statusText = &console;
   job.statusGrid = &command.grid;

@@ -1,6 +1,6 @@
 // The manager's single main window: menu bar, tool bar, status bar and the locked splitter
 // with the banner on the left and the main view on the right. The wizard appears in the
-// main view when the start-up message (1313) is handled. Commands carry their numbers as
+// main view when the start-up message (kStartupMessage) is handled. Commands carry their numbers as
 // their actions' data and drive the wizard; their enabled state follows the wizard's
 // StateChanged signal. Closing is refused while a split runs and confirmed otherwise.
 // Every dialog goes through the dialog seam the frame is given. It opens at its designed
@@ -35,7 +35,8 @@ class CMainFrame : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr QEvent::Type kStartupMessage = static_cast<QEvent::Type>(1313);
+  static inline const QEvent::Type kStartupMessage =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
   static constexpr int kDefaultLook = 32831;  // "&Blue Style"
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 560;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -17,29 +18,51 @@ qint64 OutputLimit() {
   return ok && limit >= 0 ? limit : -1;
 }
 
+// Writes `bytes` to an open `file`, as far as the test hook allows; the reason of a failure.
+QString WriteAll(QFileDevice& file, const QByteArray& bytes) {
+  const qint64 limit = OutputLimit();
+  const qint64 allowed = limit < 0 ? bytes.size() : qMin<qint64>(limit, bytes.size());
+  if (file.write(bytes.constData(), allowed) != allowed || !file.flush()) return file.errorString();
+  if (allowed < bytes.size()) return QString::fromLocal8Bit(std::strerror(ENOSPC));
+  return {};
+}
+
+// A device (say /dev/full) is written in place: it keeps no earlier contents, and it must
+// never be replaced by a file.
+QString WriteToDevice(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  QString reason = WriteAll(file, bytes);
+  file.close();
+  if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = file.errorString();
+  return reason;
+}
+
+// A file is written beside its place and takes it only once whole, so a failure leaves the
+// earlier file as it was.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QString reason = WriteAll(file, bytes);
+  if (!reason.isEmpty()) {
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
 }  // namespace
 
 bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& errorText) {
-  QFile file(path);
   QString reason;
   if (path.isEmpty()) {
     reason = QStringLiteral("no file name");
-  } else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-    reason = file.errorString();
   } else {
-    const qint64 limit = OutputLimit();
-    const qint64 allowed = limit < 0 ? bytes.size() : qMin<qint64>(limit, bytes.size());
-    if (file.write(bytes.constData(), allowed) != allowed || !file.flush()) {
-      reason = file.errorString();
-    } else if (allowed < bytes.size()) {
-      reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    }
-    file.close();
-    if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = file.errorString();
+    const QFileInfo info(path);
+    reason = info.exists() && !info.isFile() ? WriteToDevice(path, bytes) : WriteWhole(path, bytes);
   }
   if (reason.isEmpty()) return true;
-  // A device (say /dev/full) stays; a regular file would be a partial one.
-  if (QFileInfo(path).isFile()) QFile::remove(path);
   errorText = QString(kMsgCannotWriteFile).arg(path, reason);
   return false;
 }

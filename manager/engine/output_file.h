@@ -1,12 +1,13 @@
 // WriteOutputFile: writes a file the run reports into (the JSON summary, the
 // HTML report) so that a failure is never silent: every write, the flush and
-// the close are checked, and a regular file left partial is removed.
+// the close are checked. A file is written whole or not at all: a failure
+// leaves the file that was there before as it was.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-// Creates or truncates `path` and writes `bytes`. False with `errorText`
+// Creates or replaces `path` with `bytes`. False with `errorText`
 // naming the path and the reason when anything fails.
 bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& errorText);
 

@@ -4,8 +4,6 @@
 
 #include "manager/engine/file_system.h"
 #include "manager/engine/status_rows.h"
-#include "manager/notes/folder_tree_checks.h"
-#include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/message_pump.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
@@ -77,20 +75,12 @@ void CDlgSplitThread::RunSplit() {
     return;
   }
   SetSourceBulkRead(true);
-  IFolderTree& tree = *m_job.folderTree;
-  const TreeItem root = tree.GetRoot();
-  itemNames_.clear();
-  WalkFolderTree(tree, TREEITEM_NULL, [&](TreeItem item, int) {
-    if (const QString name = tree.GetItemName(item); !name.isEmpty()) itemNames_.insert(name);
-    return true;
-  });
-  m_nTotal = 0;
-  for (TreeItem c = tree.GetChild(root); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    m_nTotal += (tree.GetCheck(c) ? 1 : 0) + CountCheckedBelow(tree, c);
-  }
-  for (TreeItem c = tree.GetChild(root); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
+  m_nTotal = m_job.folders.CheckedCount();
+  for (const FolderSnapshotItem& item : m_job.folders.items) {
     if (CheckRunState() != RUN_STATE_RUNNING) break;
-    ProcessTreeItem(c);
+    if (!item.checked) continue;
+    ProcessFolder(item);
+    CommitTarget();
   }
   CommitTarget();
   m_pTarget.reset();  // closes the last target
@@ -103,18 +93,6 @@ void CDlgSplitThread::FinishOutcome() {
   const auto copied = std::unique(m_copiedNotes.begin(), m_copiedNotes.end()) - m_copiedNotes.begin();
   if (m_pOutcome->sourceDocuments >= 0)
     m_pOutcome->notInAnyTarget = std::max<std::int64_t>(0, m_pOutcome->sourceDocuments - copied);
-}
-
-void CDlgSplitThread::ProcessTreeItem(TreeItem item) {
-  IFolderTree& tree = *m_job.folderTree;
-  if (tree.GetCheck(item)) {
-    ProcessFolder(item);
-    CommitTarget();
-  }
-  for (TreeItem c = tree.GetChild(item); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    if (CheckRunState() != RUN_STATE_RUNNING) return;
-    ProcessTreeItem(c);
-  }
 }
 
 std::int32_t CDlgSplitThread::CheckRunState() {

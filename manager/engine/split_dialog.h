@@ -12,11 +12,11 @@
 #include "manager/engine/split_job.h"
 #include "manager/engine/split_outcome.h"
 #include "manager/engine/status_row_styler.h"
+#include "manager/engine/status_rows.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/run_state.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <array>
@@ -72,7 +72,6 @@ class CDlgSplitThread : public QObject {
 
   // --- Worker thread.
   void RunSplit();
-  void ProcessTreeItem(TreeItem item);
   // Waits while the run is paused (pumping this thread's events now and
   // then) and returns the run state.
   std::int32_t WaitWhilePaused();
@@ -86,14 +85,16 @@ class CDlgSplitThread : public QObject {
   // that another run claims between the test and the creation moves on to
   // the next free name.
   bool CreateNamedTarget(const QString& folder, const QString& fileName, QString& errorText);
-  void PrepareFolderTarget(TreeItem item);
+  // For the folder being processed (m_strFolderText): its own target in the
+  // multiple-files mode.
+  void PrepareFolderTarget();
   // A row for a folder whose own target could not be created: its
   // documents counted failed, the reason in its status.
   void RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere);
   // The outcome's counts of documents, once the walk is over.
   void FinishOutcome();
   // Per folder and per document.
-  void ProcessFolder(TreeItem item);
+  void ProcessFolder(const FolderSnapshotItem& item);
   // Whether `document` is copied. For a size split it may first start a new
   // part (a new target, a new status row): the copy then goes there.
   bool FilterDocument(const LNDocument& document);
@@ -121,7 +122,10 @@ class CDlgSplitThread : public QObject {
   void FollowSourceChanges();
   void FinishCurrentRow();
   QString DisplayPath() const { return displayPath_; }
+  // Counts a document of the current row in `column` (processed, filtered or failed).
   void IncrementCount(int column);
+  // Appends a running row with `values`; it becomes the current row.
+  void StartRow(const StatusRowValues& values);
   // Tells the front end when the target folder's name had to be changed.
   void NoteTargetFolderUsed();
   // Creates the target database at m_strTargetPath; a failure's message
@@ -144,12 +148,11 @@ class CDlgSplitThread : public QObject {
   std::unique_ptr<CVelmoraNSFFileManager> m_pTarget;
   QString m_strTargetPath;  // shown as "NSF Name"
   QString openPartPath_;    // where m_pTarget's open database is
-  QString m_strFolderPath;  // levels joined by "<<NSFFOLDER>>"
   QString m_strFolderText;  // tree text of the item being processed
   QString displayPath_;     // its levels joined by "\"
   QString notesName_;       // the Notes name of the view or folder it stands for
-  QSet<QString> itemNames_;  // the Notes names items of the tree stand for
   StatusRow m_currentRow = STATUSROW_NULL;
+  StatusRowValues rowValues_;  // the current row's values: the run's own, never read back
   std::int32_t m_nTotal = 0;
   std::int32_t m_nDone = 0;
   CStatusRowStyler m_styler;

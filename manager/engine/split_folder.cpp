@@ -4,35 +4,43 @@
 #include "manager/engine/split_dialog.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
-#include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/notes_guard.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 void CDlgSplitThread::IncrementCount(int column) {
-  if (m_job.statusGrid != nullptr) IncrementStatusCount(*m_job.statusGrid, m_currentRow, column);
+  if (m_job.statusGrid == nullptr || m_currentRow == STATUSROW_NULL) return;
+  std::int32_t* count = column == STATUS_COL_PROCESSED  ? &rowValues_.processed
+                        : column == STATUS_COL_FILTERED ? &rowValues_.filtered
+                                                        : &rowValues_.failed;
+  if (*count == std::numeric_limits<std::int32_t>::max()) return;
+  m_job.statusGrid->SetCellValue(m_currentRow, column, QVariant(++*count));
 }
 
-void CDlgSplitThread::ProcessFolder(TreeItem item) {
-  IFolderTree& tree = *m_job.folderTree;
-  m_strFolderPath = GetItemPath(tree, item);
-  m_strFolderText = tree.GetItemText(item);
-  displayPath_ = GetItemDisplayPath(tree, item);
+void CDlgSplitThread::StartRow(const StatusRowValues& values) {
+  rowValues_ = values;
+  m_currentRow = CreateStatusRow(*m_job.statusGrid, values, m_styler);
+}
+
+void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
+  m_strFolderText = item.text;
+  displayPath_ = item.displayPath;
   const QString displayPath = displayPath_;
   if (m_job.statusText != nullptr) m_job.statusText->SetWindowText(displayPath);
   if (m_currentRow != STATUSROW_NULL) FinishCurrentRow();
   // An item made for a view or folder names it exactly; a path node stands
   // for the name its path spells, unless an item of the tree stands for that
   // one (it is copied there, once).
-  const QString itemName = tree.GetItemName(item);
+  const QString& itemName = item.notesName;
   const QString skipped = QStringLiteral("($All)");
   if (itemName.isEmpty() && (m_strFolderText.isEmpty() || m_strFolderText == skipped)) return;
   if (itemName == skipped) return;
   notesName_ = itemName.isEmpty() ? NotesFolderName(displayPath) : itemName;
-  const bool copiedElsewhere = itemName.isEmpty() && itemNames_.contains(notesName_);
+  const bool copiedElsewhere = itemName.isEmpty() && m_job.folders.notesNames.contains(notesName_);
 
-  PrepareFolderTarget(item);
+  PrepareFolderTarget();
   CVelmoraNSFFileManager* source = m_job.source;
   if (source == nullptr || source->m_database.IsNull()) return;
   if (!m_pTarget || m_pTarget->m_database.IsNull()) {
@@ -41,12 +49,7 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   }
   FinishCurrentRow();
   m_currentRow = STATUSROW_NULL;
-  if (m_job.statusGrid != nullptr) {
-    StatusRowValues values;
-    values.nsfName = m_strTargetPath;
-    values.folderName = displayPath;
-    m_currentRow = CreateStatusRow(*m_job.statusGrid, values, m_styler);
-  }
+  if (m_job.statusGrid != nullptr) StartRow({m_strTargetPath, displayPath});
 
   QString dropped;
   CreateTargetFolder(*m_pTarget, notesName_, dropped);
@@ -67,6 +70,7 @@ void CDlgSplitThread::ProcessFolder(TreeItem item) {
   LNVFEntry entry;
   if (count > 0) NotesGuard(dropped, [&] { return sourceFolder.Goto(LNVFNAVIGATE_FIRST, &entry); });
   if (m_currentRow != STATUSROW_NULL && m_job.statusGrid != nullptr) {
+    rowValues_.itemCount = static_cast<std::int32_t>(count);
     m_job.statusGrid->SetCellValue(m_currentRow, STATUS_COL_ITEM_COUNT, count);
   }
 
@@ -200,10 +204,10 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   batch_.CommitEachCopy();
   m_pOutcome->failedItems += failed;
   if (IStatusGrid* grid = m_job.statusGrid; grid != nullptr && m_currentRow != STATUSROW_NULL) {
-    const std::int32_t processed = ReadStatusCount(*grid, m_currentRow, STATUS_COL_PROCESSED);
-    const std::int32_t failedBefore = ReadStatusCount(*grid, m_currentRow, STATUS_COL_FAILED);
-    grid->SetCellValue(m_currentRow, STATUS_COL_PROCESSED, std::max(0, processed - failed));
-    grid->SetCellValue(m_currentRow, STATUS_COL_FAILED, failedBefore + failed);
+    rowValues_.processed = std::max(0, rowValues_.processed - failed);
+    rowValues_.failed += failed;
+    grid->SetCellValue(m_currentRow, STATUS_COL_PROCESSED, rowValues_.processed);
+    grid->SetCellValue(m_currentRow, STATUS_COL_FAILED, rowValues_.failed);
   }
 }
 

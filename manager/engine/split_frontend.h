@@ -1,8 +1,9 @@
 // What a split reports to its front end besides the status grid: the folder
-// being processed, the progress, and messages for the user. The window
-// front end hands each call to the user-interface thread and waits; the
-// command line and the tests implement them directly. Calls come from the
-// split's worker thread.
+// being processed, the progress, and messages for the user. Calls come from
+// the split's threads. The window front end queues the text and the progress
+// for the user-interface thread and returns at once; only ShowMessage waits,
+// for the user's answer. The command line and the tests implement them
+// directly.
 #pragma once
 
 #include <QEvent>
@@ -10,7 +11,8 @@
 
 // Posted (both parameters 0) to the split dialog when the worker has finished,
 // and to the notify object when the split dialog is destroyed.
-inline constexpr QEvent::Type kSplitFinishedEvent = static_cast<QEvent::Type>(1319);
+inline const QEvent::Type kSplitFinishedEvent =
+    static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class IStatusTextControl {
  public:

@@ -12,27 +12,27 @@ namespace {
 constexpr std::int64_t kMb = 1024 * 1024;
 constexpr std::int64_t kGb = 1024 * kMb;
 
-// False with the message when the size split's limit is refused.
-bool CheckSizeLimit(SplitInput& input, QString& error) {
+// The refusal of the size split's limit, with its message.
+SplitInputRefusal CheckSizeLimit(SplitInput& input, QString& error) {
   if (input.sizeLimit <= 0) {
     error = kMsgNoSizeLimit;
-    return false;
+    return INPUT_NO_SIZE_LIMIT;
   }
   // Before the range: a value out of range and not below the source shows only this.
   if (input.sizeLimit >= input.sourceSize) {
     error = kMsgSizeNotBelowSource;
-    return false;
+    return INPUT_SIZE_NOT_BELOW_SOURCE;
   }
-  if (input.sizeUnit == SIZE_UNIT_NONE) return true;
+  if (input.sizeUnit == SIZE_UNIT_NONE) return INPUT_ACCEPTED;
   const bool mb = input.sizeUnit == SIZE_UNIT_MB;
   const std::int64_t low = mb ? 100 * kMb : kGb;
   const std::int64_t high = mb ? 102400 * kMb : 100 * kGb;
   if (input.sizeLimit < low || input.sizeLimit > high) {
     error = mb ? kMsgSizeRangeMb : kMsgSizeRangeGb;
     input.sizeLimit = 0;
-    return false;
+    return INPUT_SIZE_OUT_OF_RANGE;
   }
-  return true;
+  return INPUT_ACCEPTED;
 }
 
 }  // namespace
@@ -41,21 +41,33 @@ std::int64_t SizeLimitOf(std::int32_t sizeValue, int sizeUnit) {
   return static_cast<std::int64_t>(sizeValue) * (sizeUnit == SIZE_UNIT_MB ? kMb : kGb);
 }
 
-int CheckSplitInput(SplitInput& input, LNNotesSession& session, QString& error) {
+int PageCommitResult(SplitInputRefusal refusal) {
+  if (refusal == INPUT_ACCEPTED) return 0;
+  return refusal == INPUT_NOTHING_TICKED ? -1 : 1;
+}
+
+bool SizeLimitChecked(SplitInputRefusal refusal) {
+  return refusal != INPUT_NO_TARGET_FOLDER && refusal != INPUT_NOTHING_TICKED;
+}
+
+SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QString& error) {
   if (input.targetFolder.trimmed().isEmpty()) {
     error = kMsgNoTargetFolder;
-    return 1;
+    return INPUT_NO_TARGET_FOLDER;
   }
   const IFolderTree* tree = input.folderTree;
   const TreeItem root = tree != nullptr ? tree->GetRoot() : TREEITEM_NULL;
   if (root == TREEITEM_NULL || !AnyCheckedBelow(*tree, root)) {
     error = root == TREEITEM_NULL && !input.fillError.isEmpty() ? input.fillError : QString(kMsgNoFolderTicked);
-    return -1;
+    return INPUT_NOTHING_TICKED;
   }
-  if (input.operation == SPLIT_BY_SIZE && !CheckSizeLimit(input, error)) return 1;
+  if (input.operation == SPLIT_BY_SIZE) {
+    if (const SplitInputRefusal size = CheckSizeLimit(input, error); size != INPUT_ACCEPTED)
+      return size;
+  }
   if (!QFileInfo::exists(input.samplePath)) {
     error = kMsgSampleMissing;
-    return 1;
+    return INPUT_SAMPLE_MISSING;
   }
   QString openError;
   CVelmoraNSFFileManager probe(&session);
@@ -63,7 +75,7 @@ int CheckSplitInput(SplitInput& input, LNNotesSession& session, QString& error) 
   probe.CloseDatabase();
   if (!opened) {
     error = openError;
-    return 1;
+    return INPUT_SAMPLE_UNOPENED;
   }
-  return 0;
+  return INPUT_ACCEPTED;
 }

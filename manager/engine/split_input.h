@@ -34,8 +34,25 @@ struct SplitInput {
 // The size value times the unit (MB or GB), in 64 bits.
 std::int64_t SizeLimitOf(std::int32_t sizeValue, int sizeUnit);
 
-// 0 when the split may start. Otherwise the operation page's commit result
-// (1, or -1 for nothing ticked) with the message to show in `error`: one of
-// the refusal texts, or the sample database's open error. The sample is
-// opened on `session` and closed again.
-int CheckSplitInput(SplitInput& input, LNNotesSession& session, QString& error);
+// Why the inputs were refused, in the order of the checks.
+enum SplitInputRefusal : int {
+  INPUT_ACCEPTED = 0,
+  INPUT_NO_TARGET_FOLDER,
+  INPUT_NOTHING_TICKED,  // or the tree's fill failed
+  INPUT_NO_SIZE_LIMIT,
+  INPUT_SIZE_NOT_BELOW_SOURCE,
+  INPUT_SIZE_OUT_OF_RANGE,  // the limit is set back to 0
+  INPUT_SAMPLE_MISSING,
+  INPUT_SAMPLE_UNOPENED,
+};
+
+// INPUT_ACCEPTED when the split may start. Otherwise the reason, with the
+// message to show in `error`: one of the refusal texts, or the sample
+// database's open error. The sample is opened on `session` and closed again.
+SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QString& error);
+
+// The operation page's commit result for a check's outcome: 0 accepted, -1
+// nothing ticked, 1 any other refusal.
+int PageCommitResult(SplitInputRefusal refusal);
+// Whether the size check ran (its limit in `SplitInput` is then the one to keep).
+bool SizeLimitChecked(SplitInputRefusal refusal);

@@ -25,3 +25,10 @@ QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome) {
 QString NotInAnyTargetText(const SplitRunOutcome& outcome) {
   return outcome.notInAnyTarget < 0 ? QString() : WithCount(kMsgNotInAnyTarget, outcome.notInAnyTarget);
 }
+
+QString SplitEndText(bool stopped, const SplitRunOutcome& outcome) {
+  if (outcome.firstTargetFailed) return {};
+  QString text = SplitEndMessage(stopped, outcome);
+  if (outcome.notInAnyTarget > 0) text += u'\n' + NotInAnyTargetText(outcome);
+  return text;
+}

@@ -26,3 +26,8 @@ QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome);
 
 // "Source documents in no target file: N"; empty when the number is unknown.
 QString NotInAnyTargetText(const SplitRunOutcome& outcome);
+
+// The end message a window shows: SplitEndMessage, then, when source documents reached no
+// target file, NotInAnyTargetText on a line of its own (a stopped run included). Empty for a
+// run that could not make its first target: it has said why already.
+QString SplitEndText(bool stopped, const SplitRunOutcome& outcome);

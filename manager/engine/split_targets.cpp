@@ -6,7 +6,6 @@
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
-#include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 
@@ -65,9 +64,7 @@ void CDlgSplitThread::RecreateTargetManager() {
   m_pTarget = std::make_unique<CVelmoraNSFFileManager>(session);
 }
 
-void CDlgSplitThread::PrepareFolderTarget(TreeItem item) {
-  m_strFolderPath = GetItemPath(*m_job.folderTree, item);
-  m_strFolderText = m_job.folderTree->GetItemText(item);
+void CDlgSplitThread::PrepareFolderTarget() {
   const ST_SPLIT_OPTIONS& options = *m_job.options;
   if (options.operation != SPLIT_FOLDERS_MULTIPLE) return;
   const QString name = m_strFolderText + QStringLiteral("_") + options.sourceFileName;
@@ -103,22 +100,14 @@ bool CDlgSplitThread::CheckTargetSize() {
   std::int32_t remaining = 0;
   IStatusGrid* grid = m_job.statusGrid;
   if (grid != nullptr && m_currentRow != STATUSROW_NULL) {
-    remaining = ReadStatusCount(*grid, m_currentRow, STATUS_COL_ITEM_COUNT) -
-                ReadStatusCount(*grid, m_currentRow, STATUS_COL_PROCESSED) -
-                ReadStatusCount(*grid, m_currentRow, STATUS_COL_FILTERED) -
-                ReadStatusCount(*grid, m_currentRow, STATUS_COL_FAILED);
+    remaining =
+        rowValues_.itemCount - rowValues_.processed - rowValues_.filtered - rowValues_.failed;
     grid->SetCellValue(m_currentRow, STATUS_COL_STATUS, QString::fromLatin1(kStatusCompleted));
     m_styler.PaintCompleted(*grid, m_currentRow);
     m_styler.RestoreDataCells(*grid, m_currentRow);
   }
   m_currentRow = STATUSROW_NULL;
-  if (grid != nullptr) {
-    StatusRowValues values;
-    values.nsfName = m_strTargetPath;
-    values.folderName = displayPath;
-    values.itemCount = remaining;
-    m_currentRow = CreateStatusRow(*grid, values, m_styler);
-  }
+  if (grid != nullptr) StartRow({m_strTargetPath, displayPath, remaining});
   CreateTargetFolder(*m_pTarget, notesName_, errorText);
   return true;
 }

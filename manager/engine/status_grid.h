@@ -2,9 +2,10 @@
 // type it uses (cell colours are the kit grid's GridColor and CellColors).
 //
 // A row is an opaque handle (0 = none) to a row object the grid owns; a new
-// row takes values before it is appended. The GUI's grid implements this by
-// handing each call to the user-interface thread and waiting;
-// CStatusGridModel serves it from a kit grid model, the window's or its own.
+// row takes values before it is appended. The window's front end implements
+// this by queueing each call for the user-interface thread, which applies the
+// queue at a steady rate (no caller waits); CStatusGridModel serves it from a
+// kit grid model, the window's or its own.
 // A row or cell index that does not exist is ignored by setters and reads as
 // an empty value or the default colours.
 #pragma once

@@ -4,7 +4,7 @@
 //
 // It owns a model for the command line and the tests, or serves the model of
 // a window's grid; then every call must come on that model's thread (the
-// window hands the worker's calls over and waits). Handles are never reused,
+// window's front end applies the worker's queued calls there). Handles are never reused,
 // so a handle from before RemoveAllRows reads as no row. A mutex serialises
 // the calls: one thread may write while another reads an owned model.
 #pragma once

@@ -21,13 +21,13 @@ class CDlgCustum : public QWidget {
   CVSMainSheet* Sheet() const { return m_pSheet; }
 
  protected:
-  // The page has just been shown (1315). `wParam`: 1 when "Add New NSF" showed the source
-  // page, else 0.
+  // The page has just been shown (kPageEnteredMessage). `wParam`: 1 when "Add New NSF" showed the
+  // source page, else 0.
   virtual void OnPageEntered(long long wParam);
-  // The user goes back from this page (1316); nonzero keeps the wizard here.
+  // The user goes back from this page (kLeavePageMessage); nonzero keeps the wizard here.
   virtual long long OnLeavePage();
-  // Validate and commit before the wizard goes on (1317); nonzero keeps the wizard here,
-  // after the page has shown its own message.
+  // Validate and commit before the wizard goes on (kCommitPageMessage); nonzero keeps the wizard
+  // here, after the page has shown its own message.
   virtual long long OnCommitPage();
 
   bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "manager/wizard/folderfilldialog.h"
 
 #include "manager/notes/folder_fill_work.h"
+#include "manager/notes/folder_tree_copy.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/run_state.h"
@@ -57,7 +58,9 @@ void CDlgFolderFill::OnInitDialog() {
   }
   m_pManager->m_nStopState = RUN_STATE_RUNNING;
   CVelmoraNSFFileManager* manager = m_pManager;
-  IFolderTree* tree = m_pTree;
+  CMemoryFolderTree* tree = m_pFillTree != nullptr ? m_pFillTree : &m_fillTree;
+  tree->DeleteAllItems();
+  m_pFilling = tree;
   const QString path = m_strPath;
   m_strFillError.clear();
   m_pWorker.reset(QThread::create([manager, tree, path, this] {
@@ -74,6 +77,8 @@ void CDlgFolderFill::customEvent(QEvent* event) {
 
 void CDlgFolderFill::OnFillDone() {
   if (m_pWorker) m_pWorker->wait();  // it posted its message as its last act
+  if (m_pFilling != nullptr && m_pTree != nullptr) CopyFolderTree(*m_pFilling, *m_pTree);
+  m_pFilling = nullptr;
   m_bFillDone = true;
   if (m_pManager != nullptr) m_pManager->m_nStopState = RUN_STATE_RUNNING;
   if (m_bAsking) {

@@ -1,12 +1,15 @@
 // CDlgFolderFill: the modal "Please wait..." dialog behind which a worker opens the source
 // database and fills the folder tree.
 //
-// The worker starts when the dialog is first shown and posts 1319 to it when it has left
-// Notes; only then does the dialog close. Stop (also Esc and the close box) asks whether to
-// stop: Yes sets the source object's stop state to 1, No back to 0; while the question is
-// open the state is 2, which the fill does not treat as a stop. A fill that ends while the
-// question is open closes the dialog once the question has been answered.
+// The worker starts when the dialog is first shown, fills a tree in memory and posts its
+// end to the dialog when it has left Notes; the dialog then appends that tree's items to
+// m_pTree on the user-interface thread and closes. The worker never touches m_pTree. Stop (also Esc
+// and the close box) asks whether to stop: Yes sets the source object's stop state to 1, No back to
+// 0; while the question is open the state is 2, which the fill does not treat as a stop. A fill
+// that ends while the question is open closes the dialog once the question has been answered.
 #pragma once
+
+#include "manager/notes/memory_folder_tree.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -28,17 +31,20 @@ class CDlgFolderFill : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr QEvent::Type kFillDoneMessage = static_cast<QEvent::Type>(1319);
+  static inline const QEvent::Type kFillDoneMessage =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
   static inline const QString kCaption = QStringLiteral("Please wait...");
   static inline const QString kWaitText = QStringLiteral("Please wait while the process is running.");
 
   // `dialogs` asks the stop question; it must outlive the dialog.
   CDlgFolderFill(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);
-  // Waits for a worker that is still running (serving its calls to the tree meanwhile).
+  // Waits for a worker that is still running.
   ~CDlgFolderFill() override;
 
-  // Set before the dialog runs.
+  // Set before the dialog runs. m_pTree receives the items once the fill has ended;
+  // m_pFillTree, when set, is the tree the worker fills in place of the dialog's own.
   IFolderTree* m_pTree = nullptr;
+  CMemoryFolderTree* m_pFillTree = nullptr;
   CVelmoraNSFFileManager* m_pManager = nullptr;
   QString m_strPath;
 
@@ -73,4 +79,6 @@ class CDlgFolderFill : public QDialog {
   bool m_bAsking = false;
   bool m_bCloseWhenAnswered = false;
   QString m_strFillError;  // written by the worker, read once it has ended
+  CMemoryFolderTree m_fillTree;
+  CMemoryFolderTree* m_pFilling = nullptr;  // the worker's tree while it runs
 };

@@ -24,8 +24,10 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
     dialogs.Message(owner, refused);
     return false;
   }
-  if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder,
-                         header.operationText)) {
+  QString error;
+  if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder, header.operationText,
+                         &error)) {
+    dialogs.Message(owner, error);
     return false;
   }
   if (writtenPath != nullptr) *writtenPath = path;

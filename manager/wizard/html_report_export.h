@@ -24,10 +24,10 @@ struct ReportHeader {
 // Asks for a file name starting at `suggestedPath` (the dialog asks before overwriting),
 // adds ".html" unless the name ends in it (asking before replacing a file of that name),
 // writes `grid` and offers to open the file; Yes hands it to the desktop.
-// Nothing is written when the dialog is cancelled; nothing is asked when the file cannot
-// be created. A path that is (or leads to) the source or another NSF database is refused
-// with a message and nothing written. True when a file was written; its path goes to
-// `writtenPath` when given.
+// Nothing is written when the dialog is cancelled; a file that cannot be written is named
+// in a message with the reason, and nothing more is asked. A path that is (or leads to) the
+// source or another NSF database is refused with a message and nothing written. True when a
+// file was written; its path goes to `writtenPath` when given.
 bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportSource& grid,
                       const ReportHeader& header, const QString& suggestedPath = QString(),
                       QString* writtenPath = nullptr);

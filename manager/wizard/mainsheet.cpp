@@ -198,7 +198,7 @@ void CVSMainSheet::OnBack() {
 }
 
 void CVSMainSheet::OnNext() {
-  if (m_pNext->text().toLower() == QLatin1String("finish")) {
+  if (m_nShownPage == kPageCount - 1) {  // the button reads "Finish"
     m_nCurPage = 0;
     ShowCurrentPage(false);
     return;
@@ -230,7 +230,7 @@ void CVSMainSheet::OnStop() {
 
 bool CVSMainSheet::IsNextCommandEnabled() const {
   if (m_nCurPage == 2 && IsSplitRunning()) return false;
-  if (m_pNext->text().toLower() == QLatin1String("finish")) return false;
+  if (m_nShownPage == kPageCount - 1) return false;  // "Finish" is the button's own
   return m_nCurPage + 1 != kPageCount;
 }
 

@@ -6,9 +6,9 @@
 // context and the open source database. Pages reach all of that through Sheet() (see
 // CDlgCustum), and the frame's commands call OnBack, OnNext, OnStop and ShowCurrentPage.
 //
-// Page machine: nothing is shown until the sheet's own start event (1314) arrives; then
-// 0 → 1 → 2 forward only after the page accepts the commit request (1317), back only after
-// it accepts the leave notice (1316), and Finish on the last page returns to page 0 with
+// Page machine: nothing is shown until the sheet's own start event (kShowPageMessage)
+// arrives; then 0 → 1 → 2 forward only after the page accepts the commit request, back only
+// after it accepts the leave notice, and Finish on the last page returns to page 0 with
 // whatever the pages still hold. Every page change and every start or end of a split
 // emits StateChanged, so the frame updates its commands at once.
 #pragma once
@@ -54,14 +54,15 @@ class CVSMainSheet : public QWidget {
   explicit CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);
   ~CVSMainSheet() override;
 
-  // Shows page CurPage() (nothing when it is already the shown page) and posts it 1315 with
-  // `newFile` as parameter for the source page.
+  // Shows page CurPage() (nothing when it is already the shown page) and posts it
+  // kPageEnteredMessage with `newFile` as parameter for the source page.
   void ShowCurrentPage(bool newFile);
   void OnBack();
   void OnNext();
   void OnStop();
   bool IsNextCommandEnabled() const;
-  // 1316 / 1317 to the current page and its answer (index out of range: 0 / 1).
+  // The leave notice / the commit request to the current page and its answer (index out of
+  // range: 0 / 1).
   long long SendLeaveNotice();
   long long SendCommitRequest();
   // Closes and deletes the source object, then ends the Notes session.

@@ -4,9 +4,9 @@
 // A search walks the folder on a worker thread; the folders it enters and the files it
 // finds are handed to the user-interface thread, which takes them every few milliseconds,
 // shows the folder and appends each file to the list unless it is listed already (paths
-// compare exactly: two names that differ in letter case are two files). The list keeps what earlier searches found. While a search runs
-// only Stop and the list can be used; OK, Cancel, Esc and the close box do nothing, and the
-// running picture plays. The end of the walk is the event 1056.
+// compare exactly: two names that differ in letter case are two files). The list keeps what earlier
+// searches found. While a search runs only Stop and the list can be used; OK, Cancel, Esc and the
+// close box do nothing, and the running picture plays. The end of the walk is kSearchEndedMessage.
 #pragma once
 
 #include <QDialog>
@@ -33,7 +33,8 @@ class CDlgNSFFileSearch : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr QEvent::Type kSearchEndedMessage = static_cast<QEvent::Type>(1056);
+  static inline const QEvent::Type kSearchEndedMessage =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
   static inline const QString kCaption = QStringLiteral("NSF File Search");
   static inline const QString kFolderCaption = QStringLiteral("Select The Target Folder");
   static inline const QString kFileNameColumn = QStringLiteral("File Name");

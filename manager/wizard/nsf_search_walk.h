@@ -1,7 +1,8 @@
 // The NSF file search's walk over a folder tree, with no widget: it reports each folder it
 // enters and each NSF file it finds to a sink, and ends before its next entry, at every
-// level, once the stop flag is set. The search dialog runs it on a worker thread and its
-// sink hands every call to the user-interface thread.
+// level, once the stop flag is set. The search dialog runs it on a worker thread; its sink
+// collects the reports under a lock and the user-interface thread takes them in batches, so
+// the walk never waits for the window.
 //
 // Symbolic links to folders are not followed (a link loop would never end); a link to a
 // file counts as the file. A folder that cannot be read is skipped.

@@ -358,11 +358,11 @@ long long CDlgOperationPage::OnCommitPage() {
   input.samplePath = m_strSamplePath;
   input.fillError = m_strFillError;
   QString error;
-  const int result = CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
+  const SplitInputRefusal refusal =
+      CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
   // Once the size check has run, the member holds its limit (0 when out of range).
-  if (bySize && error != kMsgNoTargetFolder && error != kMsgNoFolderTicked)
-    m_nSizeLimit = input.sizeLimit;
-  if (result != 0) {
+  if (bySize && SizeLimitChecked(refusal)) m_nSizeLimit = input.sizeLimit;
+  if (const int result = PageCommitResult(refusal); result != 0) {
     Refuse(error);
     return result;
   }

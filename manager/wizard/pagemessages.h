@@ -7,15 +7,18 @@
 namespace wizard {
 
 // Posted by the sheet to itself once it is built: wParam is the page to show; -1 is ignored.
-inline constexpr QEvent::Type kShowPageMessage = static_cast<QEvent::Type>(1314);
+inline const QEvent::Type kShowPageMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
 // Posted to a page when it has been shown. wParam: the source page gets 1 when the
 // "Add New NSF" command showed it (it then opens its file dialog), otherwise 0.
-inline constexpr QEvent::Type kPageEnteredMessage = static_cast<QEvent::Type>(1315);
+inline const QEvent::Type kPageEnteredMessage =
+    static_cast<QEvent::Type>(QEvent::registerEventType());
 // Sent to the current page before the wizard goes back; a nonzero result keeps it there.
-inline constexpr QEvent::Type kLeavePageMessage = static_cast<QEvent::Type>(1316);
+inline const QEvent::Type kLeavePageMessage =
+    static_cast<QEvent::Type>(QEvent::registerEventType());
 // Sent to the current page before the wizard goes on: validate and commit; a nonzero
 // result keeps the wizard on the page (which has shown its own message).
-inline constexpr QEvent::Type kCommitPageMessage = static_cast<QEvent::Type>(1317);
+inline const QEvent::Type kCommitPageMessage =
+    static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class CPageMessage : public QEvent {
  public:

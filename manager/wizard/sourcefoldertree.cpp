@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QThread>
 
 #include <vector>
 
@@ -48,122 +47,105 @@ QIcon CSourceFolderTree::ImageIcon(int image) {
   return icons[static_cast<std::size_t>(image)];
 }
 
-void CSourceFolderTree::OnUiThread(const std::function<void()>& call) const {
-  if (QThread::currentThread() == thread()) {
-    call();
-    return;
-  }
-  QMetaObject::invokeMethod(const_cast<CSourceFolderTree*>(this), call, Qt::BlockingQueuedConnection);
-}
-
 TreeItem CSourceFolderTree::Handle(const QTreeWidgetItem* item) const {
   return item != nullptr ? item->data(0, kHandleRole).value<TreeItem>() : TREEITEM_NULL;
 }
 
 TreeItem CSourceFolderTree::InsertItem(const QString& text, int image, TreeItem parent,
                                        TreeInsert where) {
-  TreeItem result = TREEITEM_NULL;
-  OnUiThread([&] {
-    QTreeWidgetItem* parentItem = nullptr;
-    if (parent != TREEITEM_NULL) {
-      parentItem = WidgetItem(parent);
-      if (parentItem == nullptr) return;
+  QTreeWidgetItem* parentItem = nullptr;
+  if (parent != TREEITEM_NULL) {
+    parentItem = WidgetItem(parent);
+    if (parentItem == nullptr) return TREEITEM_NULL;
+  }
+  const int count = parentItem != nullptr ? parentItem->childCount() : topLevelItemCount();
+  const auto childAt = [&](int i) {
+    return parentItem != nullptr ? parentItem->child(i) : topLevelItem(i);
+  };
+  int position = count;
+  if (where == TreeInsert::Sorted) {
+    // Siblings are kept in order, so the place after the last equal text is found by halving.
+    int low = 0;
+    int high = count;
+    while (low < high) {
+      const int mid = (low + high) / 2;
+      if (QString::compare(text, childAt(mid)->text(0), Qt::CaseInsensitive) < 0)
+        high = mid;
+      else
+        low = mid + 1;
     }
-    const int count = parentItem != nullptr ? parentItem->childCount() : topLevelItemCount();
-    const auto childAt = [&](int i) {
-      return parentItem != nullptr ? parentItem->child(i) : topLevelItem(i);
-    };
-    int position = count;
-    if (where == TreeInsert::Sorted) {
-      // Siblings are kept in order, so the place after the last equal text is found by halving.
-      int low = 0;
-      int high = count;
-      while (low < high) {
-        const int mid = (low + high) / 2;
-        if (QString::compare(text, childAt(mid)->text(0), Qt::CaseInsensitive) < 0) high = mid;
-        else low = mid + 1;
-      }
-      position = low;
-    }
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    const TreeItem handle = m_nextHandle++;
-    item->setData(0, kHandleRole, QVariant::fromValue(handle));
-    item->setData(0, kDataRole, QVariant::fromValue(quintptr{0}));
-    item->setData(0, kImageRole, image);
-    item->setIcon(0, ImageIcon(image));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, Qt::Unchecked);
-    if (parentItem != nullptr) parentItem->insertChild(position, item);
-    else insertTopLevelItem(position, item);
-    m_items.insert(handle, item);
-    result = handle;
-  });
-  return result;
+    position = low;
+  }
+  auto* item = new QTreeWidgetItem(QStringList{text});
+  const TreeItem handle = m_nextHandle++;
+  item->setData(0, kHandleRole, QVariant::fromValue(handle));
+  item->setData(0, kDataRole, QVariant::fromValue(quintptr{0}));
+  item->setData(0, kImageRole, image);
+  item->setIcon(0, ImageIcon(image));
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(0, Qt::Unchecked);
+  if (parentItem != nullptr)
+    parentItem->insertChild(position, item);
+  else
+    insertTopLevelItem(position, item);
+  m_items.insert(handle, item);
+  return handle;
 }
 
 bool CSourceFolderTree::SetItemData(TreeItem item, quintptr itemData) {
   bool done = false;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-      widgetItem->setData(0, kDataRole, QVariant::fromValue(itemData));
-      done = true;
-    }
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
+    widgetItem->setData(0, kDataRole, QVariant::fromValue(itemData));
+    done = true;
+  }
   return done;
 }
 
 quintptr CSourceFolderTree::GetItemData(TreeItem item) const {
   quintptr itemData = 0;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) itemData = widgetItem->data(0, kDataRole).value<quintptr>();
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    itemData = widgetItem->data(0, kDataRole).value<quintptr>();
   return itemData;
 }
 
 bool CSourceFolderTree::SetItemName(TreeItem item, const QString& name) {
   bool done = false;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-      widgetItem->setData(0, kNameRole, name);
-      done = true;
-    }
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
+    widgetItem->setData(0, kNameRole, name);
+    done = true;
+  }
   return done;
 }
 
 QString CSourceFolderTree::GetItemName(TreeItem item) const {
   QString name;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) name = widgetItem->data(0, kNameRole).toString();
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    name = widgetItem->data(0, kNameRole).toString();
   return name;
 }
 
 bool CSourceFolderTree::Expand(TreeItem item) {
   bool done = false;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-      if (m_bFilling) m_pendingExpand.append(item);
-      else if (!widgetItem->isExpanded()) widgetItem->setExpanded(true);
-      done = true;
-    }
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
+    if (m_bFilling)
+      m_pendingExpand.append(item);
+    else if (!widgetItem->isExpanded())
+      widgetItem->setExpanded(true);
+    done = true;
+  }
   return done;
 }
 
 QString CSourceFolderTree::GetItemText(TreeItem item) const {
   QString text;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) text = widgetItem->text(0);
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) text = widgetItem->text(0);
   return text;
 }
 
 int CSourceFolderTree::GetImage(TreeItem item) const {
   int image = 0;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) image = widgetItem->data(0, kImageRole).toInt();
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    image = widgetItem->data(0, kImageRole).toInt();
   return image;
 }
 
@@ -171,64 +153,53 @@ TreeItem CSourceFolderTree::GetRoot() const { return GetChild(TREEITEM_NULL); }
 
 TreeItem CSourceFolderTree::GetChild(TreeItem item) const {
   TreeItem child = TREEITEM_NULL;
-  OnUiThread([&] {
-    if (item == TREEITEM_NULL) {
-      if (topLevelItemCount() > 0) child = Handle(topLevelItem(0));
-    } else if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-      if (widgetItem->childCount() > 0) child = Handle(widgetItem->child(0));
-    }
-  });
+  if (item == TREEITEM_NULL) {
+    if (topLevelItemCount() > 0) child = Handle(topLevelItem(0));
+  } else if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
+    if (widgetItem->childCount() > 0) child = Handle(widgetItem->child(0));
+  }
   return child;
 }
 
 TreeItem CSourceFolderTree::GetNextSibling(TreeItem item) const {
   TreeItem next = TREEITEM_NULL;
-  OnUiThread([&] {
-    QTreeWidgetItem* widgetItem = WidgetItem(item);
-    if (widgetItem == nullptr) return;
-    if (QTreeWidgetItem* parentItem = widgetItem->parent()) {
-      const int index = parentItem->indexOfChild(widgetItem);
-      if (index + 1 < parentItem->childCount()) next = Handle(parentItem->child(index + 1));
-    } else {
-      const int index = indexOfTopLevelItem(widgetItem);
-      if (index + 1 < topLevelItemCount()) next = Handle(topLevelItem(index + 1));
-    }
-  });
+  QTreeWidgetItem* widgetItem = WidgetItem(item);
+  if (widgetItem == nullptr) return TREEITEM_NULL;
+  if (QTreeWidgetItem* parentItem = widgetItem->parent()) {
+    const int index = parentItem->indexOfChild(widgetItem);
+    if (index + 1 < parentItem->childCount()) next = Handle(parentItem->child(index + 1));
+  } else {
+    const int index = indexOfTopLevelItem(widgetItem);
+    if (index + 1 < topLevelItemCount()) next = Handle(topLevelItem(index + 1));
+  }
   return next;
 }
 
 TreeItem CSourceFolderTree::GetParent(TreeItem item) const {
   TreeItem parent = TREEITEM_NULL;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) parent = Handle(widgetItem->parent());
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) parent = Handle(widgetItem->parent());
   return parent;
 }
 
 bool CSourceFolderTree::GetCheck(TreeItem item) const {
   bool checked = false;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) checked = widgetItem->checkState(0) == Qt::Checked;
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item))
+    checked = widgetItem->checkState(0) == Qt::Checked;
   return checked;
 }
 
 bool CSourceFolderTree::SetCheck(TreeItem item, bool checked) {
   bool done = false;
-  OnUiThread([&] {
-    if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
-      widgetItem->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-      done = true;
-    }
-  });
+  if (QTreeWidgetItem* widgetItem = WidgetItem(item)) {
+    widgetItem->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    done = true;
+  }
   return done;
 }
 
 void CSourceFolderTree::DeleteAllItems() {
-  OnUiThread([&] {
-    m_items.clear();
-    clear();
-  });
+  m_items.clear();
+  clear();
 }
 
 void CSourceFolderTree::BeginFill() {
@@ -262,36 +233,31 @@ void CSourceFolderTree::VisitBelow(TreeItem item, Visit&& visit) const {
   }
 }
 
-// The three walks go over the widget items directly: quick on the user-interface thread,
-// and one hand-off in all when called from another.
+// The three walks go over the widget items directly, without a handle lookup per item.
 void CSourceFolderTree::SetCheckBelow(TreeItem item, bool checked) {
-  OnUiThread([&] {
-    VisitBelow(item, [checked](QTreeWidgetItem* below) {
-      below->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-      return true;
-    });
+  VisitBelow(item, [checked](QTreeWidgetItem* below) {
+    below->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    return true;
   });
 }
 
 bool CSourceFolderTree::AnyCheckedBelow(TreeItem item) const {
   bool found = false;
-  OnUiThread([&] {
-    VisitBelow(item, [&found](QTreeWidgetItem* below) {
-      found = below->checkState(0) == Qt::Checked;
-      return !found;
-    });
+  VisitBelow(item, [&found](QTreeWidgetItem* below) {
+    found = below->checkState(0) == Qt::Checked;
+    return !found;
   });
   return found;
 }
 
 int CSourceFolderTree::CountCheckedBelow(TreeItem item) const {
   int count = 0;
-  OnUiThread([&] {
-    const TreeItem start = item != TREEITEM_NULL ? item : (topLevelItemCount() > 0 ? Handle(topLevelItem(0)) : TREEITEM_NULL);
-    VisitBelow(start, [&count](QTreeWidgetItem* below) {
-      if (below->checkState(0) == Qt::Checked) ++count;
-      return true;
-    });
+  const TreeItem start = item != TREEITEM_NULL
+                             ? item
+                             : (topLevelItemCount() > 0 ? Handle(topLevelItem(0)) : TREEITEM_NULL);
+  VisitBelow(start, [&count](QTreeWidgetItem* below) {
+    if (below->checkState(0) == Qt::Checked) ++count;
+    return true;
   });
   return count;
 }

@@ -1,13 +1,12 @@
 // CSourceFolderTree: the operation page's tree of the source database's folders and views,
 // with a check box per item.
 //
-// It serves the folder-tree interface for the fill and the split engine. A call from another
-// thread is handed to the user-interface thread and the caller waits for it, so a worker may
-// fill or read the tree while the window stays responsive; the user-interface thread must
-// therefore never block on such a worker. Handles are never reused: a handle from before
+// It serves the folder-tree interface on the user-interface thread only: the fill hands it a
+// tree filled in memory once the fill has ended, and a split reads a snapshot taken before
+// its start, so no worker ever calls it. Handles are never reused: a handle from before
 // DeleteAllItems is simply unknown afterwards.
 //
-// A click on an item, or Space on the selected one, posts a propagation event (1315) to the
+// A click on an item, or Space on the selected one, posts a propagation event to the
 // tree; it then gives the item's mark to every item below it, unless m_bSuppress is set.
 #pragma once
 
@@ -17,14 +16,13 @@
 #include <QEvent>
 #include <QTreeWidget>
 
-#include <functional>
-
 class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   Q_OBJECT
 
  public:
   // Posted to the tree itself; carries the item whose mark goes down to its descendants.
-  static constexpr QEvent::Type kPropagateCheckMessage = static_cast<QEvent::Type>(1315);
+  static inline const QEvent::Type kPropagateCheckMessage =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
 
   explicit CSourceFolderTree(QWidget* parent = nullptr);
 
@@ -71,14 +69,12 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
  private:
   void OnPropagateCheck(TreeItem item);
   void PostPropagate(const QTreeWidgetItem* item);
-  // Runs `call` on the user-interface thread, waiting for it when called from elsewhere.
-  void OnUiThread(const std::function<void()>& call) const;
 
   // Calls `visit` for every widget item below `item` in tree order until it returns false.
   template <class Visit>
   void VisitBelow(TreeItem item, Visit&& visit) const;
 
-  QHash<TreeItem, QTreeWidgetItem*> m_items;  // user-interface thread only
+  QHash<TreeItem, QTreeWidgetItem*> m_items;
   bool m_bFilling = false;
   QList<TreeItem> m_pendingExpand;
   TreeItem m_nextHandle = 1;

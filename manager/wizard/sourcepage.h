@@ -3,10 +3,10 @@
 //
 // Choosing a file reads its size and hands the formatting to a short worker; the frame's
 // menu bar, tool bar and both panes stay disabled from then until the worker's end event
-// (1319) has been handled, so Next can never see a half-shown size. On Next the page puts
-// the path into the options record, releases the sheet's source object and session, starts
-// a new session and puts a new source object (not yet opened) into the sheet; the operation
-// page then fills its folder tree again on its next arrival.
+// (kSizeShownMessage) has been handled, so Next can never see a half-shown size. On Next the page
+// puts the path into the options record, releases the sheet's source object and session, starts a
+// new session and puts a new source object (not yet opened) into the sheet; the operation page then
+// fills its folder tree again on its next arrival.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"
@@ -30,7 +30,8 @@ class CDlgSourcePage : public CDlgCustum {
 
  public:
   // Posted by the size worker once the size text is shown.
-  static constexpr QEvent::Type kSizeShownMessage = static_cast<QEvent::Type>(1319);
+  static inline const QEvent::Type kSizeShownMessage =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
   static inline const QString kBytesSuffix = QStringLiteral(" Bytes");
   // Shown as "*.NSF"; the pattern matches the extension in any letter case.
   static inline const QString kFileFilter = QStringLiteral("*.NSF (*.[Nn][Ss][Ff])");

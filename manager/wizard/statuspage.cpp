@@ -46,7 +46,7 @@ QLabel* MakeLabel(const QString& text, const QRect& rect, QWidget* parent) {
 
 // A value text, named for screen readers after the label in front of it.
 QLabel* MakeValue(const QString& label, const char* objectName, const QRect& rect, QWidget* parent) {
-  auto* value = MakeLabel(QStringLiteral("..."), rect, parent);
+  auto* value = MakeLabel(CDlgStatusPage::kNoValueText, rect, parent);
   value->setObjectName(QLatin1String(objectName));
   value->setAccessibleName(label);
   value->setTextFormat(Qt::PlainText);
@@ -166,16 +166,18 @@ void CDlgStatusPage::OnPageEntered(long long) {
   m_pProgress->setValue(0);
   m_pStatusText->clear();
   m_nStopState = RUN_STATE_RUNNING;
-  m_pSourceText->setText(options->sourcePath);
-  m_pTargetText->setText(options->targetFolder);
-  m_pOperationText->setText(::OperationText(options->operation));
+  m_reportHeader = {options->sourcePath, options->targetFolder,
+                    ::OperationText(options->operation)};
+  m_pSourceText->setText(m_reportHeader.sourcePath);
+  m_pTargetText->setText(m_reportHeader.targetFolder);
+  m_pOperationText->setText(m_reportHeader.operationText);
   StartSplit();
   SetRunningSplit(&m_run);
 }
 
 void CDlgStatusPage::StartSplit() {
   ST_SPLIT_JOB job;
-  job.folderTree = FolderTree();
+  job.folders = TakeFolderTreeSnapshot(*FolderTree());  // on this thread, before the start
   job.source = Sheet()->Source();
   job.options = Sheet()->Options();
   job.progress = m_pFrontEnd.get();
@@ -222,14 +224,10 @@ void CDlgStatusPage::OnSplitFinished() {
   }
   m_pOpenTarget->setEnabled(!outcome.firstTargetFailed);
   // A run that could not make its first target has said so already and copied nothing.
-  if (!outcome.firstTargetFailed) {
-    QString message = SplitEndMessage(stopped, outcome);
-    // A stopped run leaves documents behind by choice: its message stays as it was.
-    if (!stopped && outcome.notInAnyTarget > 0) message += u'\n' + NotInAnyTargetText(outcome);
-    // The line under the grid is short: the end message says the folder in full.
-    if (!renamed.isEmpty()) message += u'\n' + renamed;
-    Sheet()->Dialogs().Message(this, message);
-  }
+  QString message = SplitEndText(stopped, outcome);
+  // The line under the grid is short: the end message says the folder in full.
+  if (!message.isEmpty() && !renamed.isEmpty()) message += u'\n' + renamed;
+  if (!message.isEmpty()) Sheet()->Dialogs().Message(this, message);
   m_nStopState = RUN_STATE_RUNNING;
 }
 
@@ -248,8 +246,7 @@ void CDlgStatusPage::OnExportReport() {
   if (folder.isEmpty() && options != nullptr) folder = options->targetFolder;
   const QString source = options != nullptr ? options->sourcePath : QString();
   QString written;
-  if (ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows,
-                       {m_pSourceText->text(), m_pTargetText->text(), m_pOperationText->text()},
+  if (ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows, m_reportHeader,
                        SuggestedReportPath(folder, source), &written)) {
     RememberFolderOf(paths, kLastReportFolder, written, false);
   }

@@ -2,18 +2,21 @@
 //
 // Arriving on the page starts a split of the sheet's options over the folder tree's ticked
 // items: the grid is emptied, Back and Next are disabled and the third button reads "Stop".
-// The split writes into the page through a CWindowFrontEnd; when it has ended (1319) the
-// page shows the last of it, gives the buttons back, says how the run ended and enables
-// "Export Report", which writes the grid as it stands until the next run starts, and "Open
-// Target Folder". A run that was stopped or could not start does not leave the bar full.
+// The split writes into the page through a CWindowFrontEnd; when it has ended
+// (kSplitFinishedEvent) the page shows the last of it, gives the buttons back, says how the
+// run ended and enables "Export Report", which writes the grid as it stands until the next
+// run starts, and "Open Target Folder". A run that was stopped or could not start does not
+// leave the bar full.
 //
 // The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
 // ISplitRun: its own (the split thread), or a stand-in a test hands to SetRunningSplit.
-// The split's inputs (options, source, tree) stay alive until the page has heard 1319.
+// The split's inputs (options, source, tree) stay alive until the page has heard
+// kSplitFinishedEvent.
 #pragma once
 
 #include "manager/engine/status_grid_model.h"
 #include "manager/wizard/dlgcustum.h"
+#include "manager/wizard/html_report_export.h"
 #include "manager/wizard/splitrun.h"
 
 #include <array>
@@ -35,6 +38,7 @@ class CDlgStatusPage : public CDlgCustum {
   static constexpr std::array<int, 7> kColumnWidths = {0, 120, 70, 100, 80, 80, 70};
   static inline const QString kExportText = QStringLiteral("Export Report");
   static inline const QString kOpenTargetText = QStringLiteral("Open Target Folder");
+  static inline const QString kNoValueText = QStringLiteral("...");
 
   explicit CDlgStatusPage(CVSMainSheet* sheet);
   ~CDlgStatusPage() override;
@@ -79,7 +83,7 @@ class CDlgStatusPage : public CDlgCustum {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The page's own running split: the split thread, held from the start until 1319.
+  // The page's own running split: the split thread, held from the start until kSplitFinishedEvent.
   class CSplitThreadRun : public ISplitRun {
    public:
     CSplitThreadRun();
@@ -107,6 +111,8 @@ class CDlgStatusPage : public CDlgCustum {
   CSplitThreadRun m_run;
   ISplitRun* m_pSplit = nullptr;
   IFolderTree* m_pFolderTree = nullptr;
+  // What the value texts show, kept for the report: "..." until a run has started.
+  ReportHeader m_reportHeader{kNoValueText, kNoValueText, kNoValueText};
   QString m_strTargetFolderUsed;  // set by the run when the target folder had to be renamed
   std::int32_t m_nStopState = 0;
   int m_nProgressBefore = 0;  // the progress bar's value before its last change

@@ -76,8 +76,6 @@ class SizeRollOver : public NotesTest {
 };
 
 TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
-  Access::FolderPath(dialog_) =
-      QStringLiteral("Folders") + FOLDER_PATH_SEPARATOR + QStringLiteral("A");
   Access::DisplayPath(dialog_) = QStringLiteral("Folders\\A");
   Access::NotesName(dialog_) = QStringLiteral("A");
   const QString probe = FileOfSize("probe.bin", 999);
@@ -122,7 +120,6 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
 }
 
 TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
-  Access::FolderPath(dialog_) = QStringLiteral("($Inbox)");
   Access::DisplayPath(dialog_) = QStringLiteral("($Inbox)");
   Access::NotesName(dialog_) = QStringLiteral("($Inbox)");
   const struct {
@@ -137,6 +134,7 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
     SCOPED_TRACE(c.old.nsfName.toStdString());
     const StatusRow old = CreateStatusRow(grid_, c.old, Access::Styler(dialog_));
     Access::CurrentRow(dialog_) = old;
+    Access::RowValues(dialog_) = c.old;
     Access::TargetPath(dialog_) = FileOfSize(c.old.nsfName, 1000);
     ASSERT_TRUE(Access::CheckTargetSize(dialog_));
 
@@ -167,7 +165,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   for (TreeItem c = tree.GetChild(tree.GetRoot()); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
     for (TreeItem f = tree.GetChild(c); f != TREEITEM_NULL; f = tree.GetNextSibling(f)) tree.SetCheck(f, true);
   }
-  Access::Job(dialog_).folderTree = &tree;
+  Access::Job(dialog_).folders = TakeFolderTreeSnapshot(tree);
   options_.sizeLimit = 1;  // every document opens a part
   frontEnd_.onText = [&](const QString& folder) {
     if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(dialog_));

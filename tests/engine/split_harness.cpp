@@ -109,7 +109,7 @@ bool SplitHarness::Run() {
   ST_SPLIT_JOB job;
   job.source = &source_;
   job.options = &options_;
-  job.folderTree = &tree_;
+  job.folders = TakeFolderTreeSnapshot(tree_);
   job.progress = &frontEnd;
   job.statusText = &frontEnd;
   job.statusGrid = &grid;

@@ -7,6 +7,7 @@
 #include "tests/support/notes_fixture.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <functional>
 
@@ -126,6 +127,18 @@ TEST_F(SplitInputCheck, RefusesInThePagesOrder) {
       {"sample does not open", [&](SplitInput& in) { in.samplePath = Path("foreign.nsf"); }, 1,
        NotesErrorText(LNERR_NOT_A_DATABASE)},
   };
+  // Each refusal's reason, by its message; the page keeps the size limit by the reason.
+  const QHash<QString, SplitInputRefusal> reasons{
+      {QString(), INPUT_ACCEPTED},
+      {"Please select the folder path.", INPUT_NO_TARGET_FOLDER},
+      {"Please select at least one folder from folder list.", INPUT_NOTHING_TICKED},
+      {"Please enter NSF File size.", INPUT_NO_SIZE_LIMIT},
+      {"Split size must be less than selected NSF size.", INPUT_SIZE_NOT_BELOW_SOURCE},
+      {"NSF File's size should be between \"100 MB\" to \"102400 MB\".", INPUT_SIZE_OUT_OF_RANGE},
+      {"NSF File's size should be between \"1 GB\" to \"100 GB\".", INPUT_SIZE_OUT_OF_RANGE},
+      {"Sample File dosen't exist please reinstall the software.", INPUT_SAMPLE_MISSING},
+      {NotesErrorText(LNERR_NOT_A_DATABASE), INPUT_SAMPLE_UNOPENED},
+  };
   for (const auto& c : cases) {
     tree_.SetCheck(root_, false);
     tree_.SetCheck(inbox_, true);
@@ -133,7 +146,10 @@ TEST_F(SplitInputCheck, RefusesInThePagesOrder) {
     c.change(input);
     const std::int64_t limitBefore = input.sizeLimit;
     QString error;
-    EXPECT_EQ(CheckSplitInput(input, Session(), error), c.result) << c.name;
+    const SplitInputRefusal reason = CheckSplitInput(input, Session(), error);
+    EXPECT_EQ(PageCommitResult(reason), c.result) << c.name;
+    EXPECT_EQ(reason, reasons.value(c.message, INPUT_ACCEPTED)) << c.name;
+    EXPECT_TRUE(reasons.contains(c.message)) << c.name;
     EXPECT_EQ(error, c.message) << c.name;
     // An out-of-range value sets the limit back to 0; any other outcome keeps it.
     const bool range = c.message.startsWith("NSF File's size");

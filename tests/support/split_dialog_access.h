@@ -10,14 +10,16 @@ class CDlgSplitThreadTestAccess {
   static ST_SPLIT_JOB& Job(CDlgSplitThread& d) { return d.m_job; }
   static std::unique_ptr<CVelmoraNSFFileManager>& Target(CDlgSplitThread& d) { return d.m_pTarget; }
   static QString& TargetPath(CDlgSplitThread& d) { return d.m_strTargetPath; }
-  static QString& FolderPath(CDlgSplitThread& d) { return d.m_strFolderPath; }
   static QString& DisplayPath(CDlgSplitThread& d) { return d.displayPath_; }
   static QString& NotesName(CDlgSplitThread& d) { return d.notesName_; }
   static StatusRow& CurrentRow(CDlgSplitThread& d) { return d.m_currentRow; }
+  static StatusRowValues& RowValues(CDlgSplitThread& d) { return d.rowValues_; }
   static CStatusRowStyler& Styler(CDlgSplitThread& d) { return d.m_styler; }
 
   static bool CheckTargetSize(CDlgSplitThread& d) { return d.CheckTargetSize(); }
-  static void ProcessFolder(CDlgSplitThread& d, TreeItem item) { d.ProcessFolder(item); }
+  static void ProcessFolder(CDlgSplitThread& d, const FolderSnapshotItem& item) {
+    d.ProcessFolder(item);
+  }
   static void RunSplit(CDlgSplitThread& d) { d.RunSplit(); }
   static void FinishCurrentRow(CDlgSplitThread& d) { d.FinishCurrentRow(); }
 };

@@ -58,7 +58,7 @@ class ShellFixture {
   std::unique_ptr<CMainFrame> frame_;
 };
 
-// Watches one page for the wizard's page messages (1315-1317), recording each with its
+// Watches one page for the wizard's page messages (entered, leave, commit), recording each with its
 // parameter; with Refuse(type) it answers that message with 1 instead of the page.
 class PageMessageSpy : public QObject {
  public:

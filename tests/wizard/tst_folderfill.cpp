@@ -1,4 +1,4 @@
-// The folder tree control filled by the fill dialog's worker, the stop question, the tree's
+// The folder tree control filled through the fill dialog's worker, the stop question, the tree's
 // pictures and its counts.
 #include "manager/notes/folder_images.h"
 #include "manager/notes/notes_session.h"
@@ -23,15 +23,16 @@ QStringList Lines(const IFolderTree& tree) {
   return lines;
 }
 
-// A tree that runs a call on the user-interface thread after its n-th insertion, as a user
-// pressing Stop at that moment would: with the worker waiting for it, or (not blocking) queued
-// before the worker's next call to the tree.
-class CPausingTree : public CSourceFolderTree {
+// The worker's tree, running a call on the user-interface thread after its n-th insertion, as
+// a user pressing Stop at that moment would: with the worker waiting for it, or (not blocking)
+// queued before the worker's next call to the tree.
+class CPausingTree : public CMemoryFolderTree {
  public:
   TreeItem InsertItem(const QString& text, int image, TreeItem parent, TreeInsert where) override {
-    const TreeItem item = CSourceFolderTree::InsertItem(text, image, parent, where);
+    const TreeItem item = CMemoryFolderTree::InsertItem(text, image, parent, where);
     if (++inserted == pauseAt && onPause)
-      QMetaObject::invokeMethod(this, onPause, blocking ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+      QMetaObject::invokeMethod(QCoreApplication::instance(), onPause,
+                                blocking ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
     return item;
   }
   std::atomic<int> inserted{0};
@@ -44,11 +45,13 @@ class CPausingTree : public CSourceFolderTree {
 struct FillRun {
   FillRun(LNNotesSession& session, const QString& path) : manager(&session), fill(dialogs) {
     fill.m_pTree = &tree;
+    fill.m_pFillTree = &pausing;
     fill.m_pManager = &manager;
     fill.m_strPath = path;
   }
   CVelmoraNSFFileManager manager;
-  CPausingTree tree;
+  CSourceFolderTree tree;
+  CPausingTree pausing;
   CAskingDialogs dialogs;
   CDlgFolderFill fill;
 };
@@ -144,7 +147,8 @@ void TestFolderFill::stopQuestion() {
   const QString path = MakeSource(QStringLiteral("stop.nsf"));
   FillRun run(context_.m_session, path);
   CVelmoraNSFFileManager& manager = run.manager;
-  CPausingTree& tree = run.tree;
+  CSourceFolderTree& tree = run.tree;
+  CPausingTree& pausing = run.pausing;
   CAskingDialogs& dialogs = run.dialogs;
   CDlgFolderFill& fill = run.fill;
   int stateWhileAsked = -1;
@@ -158,9 +162,9 @@ void TestFolderFill::stopQuestion() {
     }
     return yes;
   };
-  tree.pauseAt = 2;  // after the database node and one more item
-  tree.blocking = !answerAfterEnd;  // a question left open must not hold the worker
-  tree.onPause = [&] { QTest::mouseClick(fill.StopButton(), Qt::LeftButton); };
+  pausing.pauseAt = 2;  // after the database node and one more item
+  pausing.blocking = !answerAfterEnd;  // a question left open must not hold the worker
+  pausing.onPause = [&] { QTest::mouseClick(fill.StopButton(), Qt::LeftButton); };
 
   fill.show();
   QTRY_VERIFY_WITH_TIMEOUT(fill.IsFillDone() && !fill.isVisible(), 10000);
@@ -186,13 +190,13 @@ void TestFolderFill::stopQuestion() {
 void TestFolderFill::escapeAsksAsStopDoes() {
   const QString path = MakeSource(QStringLiteral("esc.nsf"));
   FillRun run(context_.m_session, path);
-  CPausingTree& tree = run.tree;
+  CSourceFolderTree& tree = run.tree;
   CAskingDialogs& dialogs = run.dialogs;
   CDlgFolderFill& fill = run.fill;
   dialogs.QueueQuestion(false);
   dialogs.QueueQuestion(false);
-  tree.pauseAt = 1;
-  tree.onPause = [&] {
+  run.pausing.pauseAt = 1;
+  run.pausing.onPause = [&] {
     QTest::keyClick(&fill, Qt::Key_Escape);
     fill.close();
   };

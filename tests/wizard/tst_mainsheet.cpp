@@ -27,9 +27,9 @@ using vq::kit::DialogRequest;
 
 namespace {
 
-constexpr int kEntered = wizard::kPageEnteredMessage;
-constexpr int kLeave = wizard::kLeavePageMessage;
-constexpr int kCommit = wizard::kCommitPageMessage;
+const int kEntered = wizard::kPageEnteredMessage;
+const int kLeave = wizard::kLeavePageMessage;
+const int kCommit = wizard::kCommitPageMessage;
 
 QList<bool> VisiblePages(CVSMainSheet& sheet) {
   return {sheet.SourcePage()->isVisible(), sheet.OperationPage()->isVisible(),

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
@@ -26,6 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using vq::kit::DialogRequest;
 
@@ -160,6 +166,7 @@ class TestStatusPage : public QObject {
   void closingDuringARunEndsItFirst();
   void aRunThatCannotStartLeavesTheBarEmpty();
   void gridShowsItsFilesAndTipsItsCutTexts();
+  void closingDuringARunOverTheRealTreeIsQuick();
   void exportNeverWritesOverADatabase_data();
   void exportNeverWritesOverADatabase();
 
@@ -342,8 +349,17 @@ void TestStatusPage::stopQuestion() {
   QVERIFY(sheet.IsSplitRunning());
 
   QVERIFY(WaitForSplitEnd(shell));
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).last(),
-           yes ? kStoppedMessage : kCompletedMessage);
+  // A stopped run names what it left in no target file, as quendra-split does.
+  const QStringList end = shell.Dialogs().Texts(DialogRequest::Message).last().split(u'\n');
+  QCOMPARE(end.first(), yes ? kStoppedMessage : kCompletedMessage);
+  if (yes) {
+    QCOMPARE(end.size(), 2);
+    QVERIFY2(end.last().startsWith("Source documents in no target file: ") &&
+                 end.last().mid(36).toInt() > 0,
+             qPrintable(end.last()));
+  } else {
+    QCOMPARE(end.size(), 1);
+  }
   QCOMPARE(page.GetStopState(), RUN_STATE_RUNNING);
   QVERIFY(sheet.StopButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
@@ -417,18 +433,21 @@ void TestStatusPage::exportNamesAndAnswers_data() {
   QTest::addColumn<QString>("typed");    // relative to the test folder; empty: cancelled
   QTest::addColumn<QString>("written");  // empty: nothing written, nothing asked
   QTest::addColumn<bool>("open");
-  QTest::newRow("no extension") << "report" << "report.html" << true;
-  QTest::newRow("htm gets html") << "report.htm" << "report.htm.html" << false;
-  QTest::newRow("upper case kept") << "report.HTML" << "report.HTML" << true;
-  QTest::newRow("dot html alone") << "sub/.html" << "sub/.html.html" << false;
-  QTest::newRow("cancelled") << "" << "" << false;
-  QTest::newRow("folder missing") << "missing/report" << "" << false;
+  QTest::addColumn<QString>("failure");  // the start of the message saying why nothing was written
+  QTest::newRow("no extension") << "report" << "report.html" << true << "";
+  QTest::newRow("htm gets html") << "report.htm" << "report.htm.html" << false << "";
+  QTest::newRow("upper case kept") << "report.HTML" << "report.HTML" << true << "";
+  QTest::newRow("dot html alone") << "sub/.html" << "sub/.html.html" << false << "";
+  QTest::newRow("cancelled") << "" << "" << false << "";
+  QTest::newRow("folder missing") << "missing/report" << "" << false
+                                  << "Cannot write \"%1/missing/report.html\": ";
 }
 
 void TestStatusPage::exportNamesAndAnswers() {
   QFETCH(QString, typed);
   QFETCH(QString, written);
   QFETCH(bool, open);
+  QFETCH(QString, failure);
   QTemporaryDir folder;
   QVERIFY(QDir(folder.path()).mkpath("sub"));
   ShellFixture shell;
@@ -444,6 +463,16 @@ void TestStatusPage::exportNamesAndAnswers() {
   QVERIFY(!requests.isEmpty());
   QCOMPARE(requests.first().kind, DialogRequest::SaveFile);
   QCOMPARE(requests.first().filter, QString("HTML File(*.html)"));
+  if (!failure.isEmpty()) {
+    // Said as quendra-split says it: the file and the reason.
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogRequest::Message);
+    const QString start = failure.arg(folder.path());
+    QVERIFY2(requests.at(1).text.startsWith(start) && requests.at(1).text.size() > start.size(),
+             qPrintable(requests.at(1).text));
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+    return;
+  }
   if (written.isEmpty()) {
     QCOMPARE(requests.size(), 1);  // nothing asked
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
@@ -537,6 +566,49 @@ void TestStatusPage::closingDuringARunEndsItFirst() {
   const QStringList made = NsfFilesIn(target);
   QCOMPARE(made.size(), 1);
   QVERIFY(DocumentCountOf(target + u'/' + made.first()) >= 0);
+}
+
+// The pages' own folder tree, the window destroyed while the split reads its folders: the
+// split never waits for the window, so the window goes at once and leaves a whole target.
+void TestStatusPage::closingDuringARunOverTheRealTreeIsQuick() {
+  QTemporaryDir folder;
+  const QString source = folder.filePath("big.nsf");
+  QVERIFY(QFile::copy(bigMail_, source));
+  QFile original(source);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  const QByteArray bytes = original.readAll();
+  original.close();
+  const QString target = folder.filePath("target");
+  QVERIFY(QDir().mkpath(target));
+
+  auto shell = std::make_unique<ShellFixture>();
+  DriveToStatusPage(*shell, source, target, SPLIT_FOLDERS_SINGLE);
+  QVERIFY(shell->Sheet().IsSplitRunning());
+  QTest::qWait(200);
+  QVERIFY2(shell->Sheet().IsSplitRunning(), "the run must still be going when the window goes");
+
+  // A hang would stop the whole suite: the watchdog turns it into a failure.
+  std::atomic<bool> gone{false};
+  std::thread watchdog([&gone] {
+    const QDeadlineTimer deadline(30000);
+    while (!gone.load() && !deadline.hasExpired())
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!gone.load()) qFatal("the window did not go within 30 s");
+  });
+  QElapsedTimer closing;
+  closing.start();
+  shell.reset();
+  const qint64 elapsed = closing.elapsed();
+  gone = true;
+  watchdog.join();
+  QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+  const QStringList made = NsfFilesIn(target);
+  QCOMPARE(made.size(), 1);
+  QVERIFY(DocumentCountOf(target + u'/' + made.first()) >= 0);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  QVERIFY(original.readAll() == bytes);
+  QCOMPARE(NsfFilesIn(folder.path()), QStringList{"big.nsf"});
 }
 
 void TestStatusPage::exportNeverWritesOverADatabase_data() {

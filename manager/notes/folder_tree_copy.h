@@ -1,0 +1,10 @@
+// CopyFolderTree: a tree filled in memory by a worker, handed to the tree the user sees on
+// the thread that owns it, so the worker never waits for that thread.
+#pragma once
+
+#include "manager/notes/folder_tree.h"
+#include "manager/notes/memory_folder_tree.h"
+
+// Appends every item of `from` to `to` in the same order and places: text, picture, item
+// data, Notes name, check mark, and opened where `from` had it opened.
+void CopyFolderTree(const CMemoryFolderTree& from, IFolderTree& to);
