@@ -19,17 +19,6 @@ enum : LNINT {
   LNVFNAVIGATE_NEXT = 6,
 };
 
-// Everything that describes a view or folder's design.
-struct LNViewDesign {
-  std::string name;              // levels joined by "\"
-  bool folder = false;
-  bool calendar = false;
-  LNINT style = 0;
-  bool designRefresh = false;    // GetAllowDesignRefreshToModify
-  LNINT columns = 1;
-  std::vector<std::string> forms;  // views only; empty selects all documents
-};
-
 class LNVFEntry {
  public:
   LNVFEntry();
