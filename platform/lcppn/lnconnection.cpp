@@ -1,6 +1,7 @@
 #include "platform/lcppn/lnconnection.h"
 
 #include "platform/lcppn/lnopencheck.h"
+#include "platform/lcppn/lnrecovercheck.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,10 @@ LNSTATUS LNConnection::OpenExisting(const std::string& path, bool recover, std::
   if (::stat(path.c_str(), &st) != 0) return StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return LNERR_NOT_A_DATABASE;
   if (::access(path.c_str(), R_OK) != 0) return StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
+  // Nothing is played back into a file before it is shown to be the journal's own.
+  if (recover) {
+    if (LNSTATUS status = lnrecovercheck::Check(path)) return status;
+  }
 
   std::unique_ptr<LNConnection> connection(new LNConnection({st.st_dev, st.st_ino}, path, !recover));
   if (LNSTATUS status = connection->sql_.Open(path, recover)) return status;

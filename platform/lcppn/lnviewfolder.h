@@ -60,8 +60,11 @@ class LNViewFolder {
   LNINT GetStyle() const;
   bool GetAllowDesignRefreshToModify() const;
   LNINT GetColumnCount() const;
-  // Needs an open view or folder.
+  // Needs an open view or folder. A failure to read the entries gives 0 and
+  // reaches the caller only thrown; the form below returns it.
   LNINT GetEntryCount() const;
+  // Beyond what the system calls: the count, or why it cannot be read.
+  LNSTATUS GetEntryCount(LNINT* count) const;
   LNSTATUS Goto(LNINT navigation, LNVFEntry* entry);
   // Folders only; the document must be saved in this database.
   LNSTATUS FolderAddDocument(const LNDocument& doc);
