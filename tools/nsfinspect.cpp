@@ -52,7 +52,8 @@ bool NsfInspector::ReadInfo(NsfDatabaseInfo* info, QString* error) const {
                  QStringLiteral("cannot open \"%1\"").arg(QString::fromStdString(view.design.name)), error))
         return false;
       LNINT entries = 0;
-      const QString what = QStringLiteral("cannot read \"%1\"").arg(QString::fromStdString(view.design.name));
+      const QString what =
+          QStringLiteral("cannot read \"%1\"").arg(QString::fromStdString(view.design.name));
       if (Failed(viewFolder.GetEntryCount(&entries), what, error)) return false;
       view.entries = entries;
       viewFolder.Close();

@@ -55,7 +55,8 @@ LNSTATUS LNConnection::OpenExisting(const std::string& path, bool recover, std::
     if (LNSTATUS status = lnrecovercheck::Check(path)) return status;
   }
 
-  std::unique_ptr<LNConnection> connection(new LNConnection({st.st_dev, st.st_ino}, path, !recover));
+  std::unique_ptr<LNConnection> connection(
+      new LNConnection({st.st_dev, st.st_ino}, path, !recover));
   if (LNSTATUS status = connection->sql_.Open(path, recover)) return status;
   if (!recover) {
     if (LNSTATUS status = lnopencheck::CheckHeader(connection->sql_, path)) return status;
@@ -69,7 +70,8 @@ LNSTATUS LNConnection::OpenExisting(const std::string& path, bool recover, std::
 // Nothing is held at this point: statements are reset, no transaction is open.
 LNSTATUS LNConnection::MakeWritable() {
   struct stat st {};
-  if (::stat(path_.c_str(), &st) != 0) return lnopencheck::StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
+  if (::stat(path_.c_str(), &st) != 0)
+    return lnopencheck::StatusFromErrno(errno, LNERR_FILE_NOT_FOUND);
   if (LNFileIdentity{st.st_dev, st.st_ino} != identity_) return LNERR_IO;  // replaced meanwhile
   LNSqlite writable;
   if (LNSTATUS status = writable.Open(path_, true)) return status;

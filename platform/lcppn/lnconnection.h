@@ -53,7 +53,9 @@ class LNConnection {
   // Runs statements that return no rows, outside the transaction state (schema).
   LNSTATUS Exec(const char* sql) { return sql_.Exec(sql); }
   // The statement of `slot`, prepared on first use.
-  LNSTATUS Prepare(int slot, const char* sql, sqlite3_stmt** stmt) { return sql_.Prepare(slot, sql, stmt); }
+  LNSTATUS Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
+    return sql_.Prepare(slot, sql, stmt);
+  }
 
   // A read transaction grouping several statements; inside a transaction
   // already open nothing is begun (`began` false) and EndRead does nothing.
@@ -98,7 +100,9 @@ class LNConnection {
   // The serial of the transaction committed last.
   std::uint64_t lastCommittedSerial() const { return tx_.lastCommittedSerial(); }
   // Changes when another connection has committed (meaningful inside a read).
-  LNSTATUS DataVersion(std::int64_t* version) { return sql_.Value(LNSqlite::kDataVersion, version); }
+  LNSTATUS DataVersion(std::int64_t* version) {
+    return sql_.Value(LNSqlite::kDataVersion, version);
+  }
 
   // Commits what is pending, makes this connection's writes durable, closes.
   LNSTATUS Close();

@@ -76,8 +76,8 @@ void LNRemoveCreatedDatabase(const std::string& path) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
 }
 
-LNSTATUS LNCreateConnection(const std::string& path, const char* schemaSql, const LNCreateFill& fill,
-                            std::unique_ptr<LNConnection>* out) {
+LNSTATUS LNCreateConnection(const std::string& path, const char* schemaSql,
+                            const LNCreateFill& fill, std::unique_ptr<LNConnection>* out) {
   if (JournalBeside(path)) return LNERR_JOURNAL_PENDING;
   LNSTATUS status = LNNOERROR;
   const std::string building = ClaimBuildingName(path, &status);
@@ -105,8 +105,9 @@ LNSTATUS LNCreateConnection(const std::string& path, const char* schemaSql, cons
   return OpenCreated(path, st, nullptr, nullptr, out);
 }
 
-LNSTATUS LNCreateConnectionInPlace(const std::string& path, const char* schemaSql, const LNCreateFill& fill,
-                                   bool claimed, std::unique_ptr<LNConnection>* out) {
+LNSTATUS LNCreateConnectionInPlace(const std::string& path, const char* schemaSql,
+                                   const LNCreateFill& fill, bool claimed,
+                                   std::unique_ptr<LNConnection>* out) {
   if (!claimed && JournalBeside(path)) return LNERR_JOURNAL_PENDING;
   const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | (claimed ? 0 : O_EXCL), 0644);
   if (fd < 0) {

@@ -25,14 +25,15 @@ using LNCreateFill = std::function<LNSTATUS(std::unique_ptr<LNConnection>*)>;
 // under the name `path` will have (`path`-journal) refuses the creation
 // (LNERR_JOURNAL_PENDING): it belongs to another file of that name and is
 // neither played back into the new one nor removed.
-LNSTATUS LNCreateConnection(const std::string& path, const char* schemaSql, const LNCreateFill& fill,
-                            std::unique_ptr<LNConnection>* out);
+LNSTATUS LNCreateConnection(const std::string& path, const char* schemaSql,
+                            const LNCreateFill& fill, std::unique_ptr<LNConnection>* out);
 
 // Writes the schema into `path` and fills it, claimed here with O_EXCL unless `claimed`
 // (the caller made the empty file). LNCreateConnection's way where a second name cannot
 // be linked (a kill before the fill is committed leaves an incomplete file).
-LNSTATUS LNCreateConnectionInPlace(const std::string& path, const char* schemaSql, const LNCreateFill& fill,
-                                   bool claimed, std::unique_ptr<LNConnection>* out);
+LNSTATUS LNCreateConnectionInPlace(const std::string& path, const char* schemaSql,
+                                   const LNCreateFill& fill, bool claimed,
+                                   std::unique_ptr<LNConnection>* out);
 
 // Removes a database file this process has just created, with the journal
 // files SQLite may have left beside it.

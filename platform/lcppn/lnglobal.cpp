@@ -32,7 +32,8 @@ const char* KnownText(LNSTATUS code) {
              "being written or was left mid-write by another program";
     case LNERR_IN_USE: return "The database is open in another program";
     case LNERR_JOURNAL_FOREIGN:
-      return "The rollback journal beside the database (its file name followed by -journal) was not written for it";
+      return "The rollback journal beside the database (its file name followed by -journal) was "
+             "not written for it";
     case LNERR_VIEW_NOT_FOUND: return "View or folder not found";
     case LNERR_NOT_A_FOLDER: return "The view is not a folder";
     case LNERR_NAME_EXISTS: return "A view or folder of that name already exists";

@@ -40,7 +40,8 @@ bool HasPendingJournal(const std::string& path) {
 LNSTATUS CheckHeader(const LNSqlite& sql, const std::string& path) {
   sqlite3_file* file = sql.MainFile();
   if (file == nullptr) return LNERR_IO;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLNBusyTimeoutMs);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kLNBusyTimeoutMs);
   int rc = SQLITE_OK;
   while ((rc = file->pMethods->xLock(file, SQLITE_LOCK_SHARED)) == SQLITE_BUSY &&
          std::chrono::steady_clock::now() < deadline) {

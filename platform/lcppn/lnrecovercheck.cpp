@@ -26,7 +26,8 @@ constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 
 constexpr std::size_t kJournalHeader = 28;
 
 std::uint32_t BigEndian32(const unsigned char* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         p[3];
 }
 
 struct FileBytes {
@@ -44,7 +45,8 @@ LNSTATUS ReadFile(const std::string& path, std::size_t limit, FileBytes* file, i
   } else {
     const auto size = static_cast<std::size_t>(file->st.st_size);
     file->bytes.resize(limit == 0 ? size : std::min(size, limit));
-    if (::pread(opened, file->bytes.data(), file->bytes.size(), 0) != static_cast<ssize_t>(file->bytes.size())) {
+    if (::pread(opened, file->bytes.data(), file->bytes.size(), 0) !=
+        static_cast<ssize_t>(file->bytes.size())) {
       status = LNERR_IO;
     }
   }
@@ -76,13 +78,15 @@ bool OpenElsewhere(const std::vector<struct stat>& files) {
     const dirent* process = ::readdir(proc);
     if (process == nullptr) break;
     const std::string pid = process->d_name;
-    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == self) continue;
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == self)
+      continue;
     const std::string fdDir = "/proc/" + pid + "/fd";
     DIR* fds = ::opendir(fdDir.c_str());
     if (fds == nullptr) continue;
     while (const dirent* entry = ::readdir(fds)) {
       struct stat st {};
-      if (entry->d_name[0] == '.' || ::stat((fdDir + '/' + entry->d_name).c_str(), &st) != 0) continue;
+      if (entry->d_name[0] == '.' || ::stat((fdDir + '/' + entry->d_name).c_str(), &st) != 0)
+        continue;
       for (const struct stat& file : files) {
         if (st.st_dev == file.st_dev && st.st_ino == file.st_ino) found = true;
       }
@@ -113,10 +117,13 @@ JournalView ReadJournal(const std::vector<unsigned char>& journal, std::uint32_t
     const std::uint32_t records = BigEndian32(h + 8);
     const std::uint32_t nonce = BigEndian32(h + 12);
     const std::uint32_t sector = BigEndian32(h + 20);
-    if (BigEndian32(h + 24) != pageSize || sector < 512 || sector > 65536 || (sector & (sector - 1)) != 0) break;
+    if (BigEndian32(h + 24) != pageSize || sector < 512 || sector > 65536 ||
+        (sector & (sector - 1)) != 0)
+      break;
     const std::size_t recordSize = pageSize + 8;
     std::size_t at = header + sector;
-    for (std::uint32_t n = 0; (records == 0xffffffff || n < records) && at + recordSize <= journal.size(); ++n) {
+    for (std::uint32_t n = 0;
+         (records == 0xffffffff || n < records) && at + recordSize <= journal.size(); ++n) {
       const std::uint32_t number = BigEndian32(journal.data() + at);
       const unsigned char* page = journal.data() + at + 4;
       at += recordSize;
@@ -125,7 +132,8 @@ JournalView ReadJournal(const std::vector<unsigned char>& journal, std::uint32_t
       if (sum != BigEndian32(page + pageSize)) return view;  // the end of what was written whole
       if (number == 1) {
         view.firstPage = page;
-      } else if (!view.otherPageUnchanged && number > 1 && std::int64_t{number} * pageSize <= fileSize &&
+      } else if (!view.otherPageUnchanged && number > 1 &&
+                 std::int64_t{number} * pageSize <= fileSize &&
                  ::pread(fd, current.data(), pageSize, off_t{number - 1} * pageSize) ==
                      static_cast<ssize_t>(pageSize)) {
         view.otherPageUnchanged = std::memcmp(page, current.data(), pageSize) == 0;
@@ -143,7 +151,8 @@ LNSTATUS Judge(const std::string& path, const FileBytes& file, int fd) {
   if (LNSTATUS status = lnfileheader::Check(header.data(), file.st.st_size, true)) return status;
 
   FileBytes journal;
-  if (LNSTATUS read = ReadFile(path + "-journal", 0, &journal)) return read == LNERR_FILE_NOT_FOUND ? LNNOERROR : read;
+  if (LNSTATUS read = ReadFile(path + "-journal", 0, &journal))
+    return read == LNERR_FILE_NOT_FOUND ? LNNOERROR : read;
   if (LockedElsewhere(fd) || OpenElsewhere({file.st, journal.st})) return LNERR_IN_USE;
 
   std::uint32_t pageSize = (std::uint32_t{header[16]} << 8) | header[17];
@@ -167,9 +176,11 @@ LNSTATUS Judge(const std::string& path, const FileBytes& file, int fd) {
   const std::uint32_t fileCounter = BigEndian32(current + 24);
   const bool sameSchema = std::memcmp(original + lnfileheader::kSize, current + lnfileheader::kSize,
                                       pageSize - lnfileheader::kSize) == 0;
-  if (!sameSchema || (fileCounter != counter && fileCounter != counter + 1)) return LNERR_JOURNAL_FOREIGN;
+  if (!sameSchema || (fileCounter != counter && fileCounter != counter + 1))
+    return LNERR_JOURNAL_FOREIGN;
   const bool untouched = std::memcmp(original, current, pageSize) == 0;
-  return untouched || fileCounter == counter + 1 || view.otherPageUnchanged ? LNNOERROR : LNERR_JOURNAL_FOREIGN;
+  return untouched || fileCounter == counter + 1 || view.otherPageUnchanged ? LNNOERROR
+                                                                            : LNERR_JOURNAL_FOREIGN;
 }
 
 }  // namespace

@@ -13,8 +13,16 @@ constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | kCommonFlags;
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | kCommonFlags;
 
 constexpr const char* kControlSql[] = {
-    "BEGIN", "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK", "SAVEPOINT lnwrite", "RELEASE lnwrite", "ROLLBACK TO lnwrite",
-    "PRAGMA page_count", "PRAGMA page_size", "PRAGMA data_version",
+    "BEGIN",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT lnwrite",
+    "RELEASE lnwrite",
+    "ROLLBACK TO lnwrite",
+    "PRAGMA page_count",
+    "PRAGMA page_size",
+    "PRAGMA data_version",
 };
 
 // Connection settings only: none of them writes to the file. TRUNCATE keeps
@@ -52,7 +60,8 @@ LNSTATUS LNSqlite::MapError(int sqliteCode) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH: return LNERR_ACCESS_DENIED;
-    case SQLITE_CONSTRAINT: return sqliteCode == SQLITE_CONSTRAINT_UNIQUE ? LNERR_NAME_EXISTS : LNERR_BAD_ARGUMENT;
+    case SQLITE_CONSTRAINT:
+      return sqliteCode == SQLITE_CONSTRAINT_UNIQUE ? LNERR_NAME_EXISTS : LNERR_BAD_ARGUMENT;
     default: return LNERR_IO;
   }
 }
@@ -87,12 +96,15 @@ void LNSqlite::Close() {
   db_ = nullptr;
 }
 
-LNSTATUS LNSqlite::Exec(const char* sql) { return MapError(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+LNSTATUS LNSqlite::Exec(const char* sql) {
+  return MapError(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+}
 
 LNSTATUS LNSqlite::PrepareControl(Control control, sqlite3_stmt** out) {
   sqlite3_stmt*& stmt = controls_[control];
   if (stmt == nullptr) {
-    const int rc = sqlite3_prepare_v3(db_, kControlSql[control], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    const int rc = sqlite3_prepare_v3(db_, kControlSql[control], -1, SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
     if (rc != SQLITE_OK) {
       stmt = nullptr;
       return MapError(rc);
@@ -123,7 +135,8 @@ LNSTATUS LNSqlite::Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
   const auto index = static_cast<std::size_t>(slot);
   if (index >= statements_.size()) statements_.resize(index + 1, nullptr);
   if (statements_[index] == nullptr) {
-    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statements_[index], nullptr);
+    const int rc =
+        sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statements_[index], nullptr);
     if (rc != SQLITE_OK) {
       statements_[index] = nullptr;
       // Our statements are valid SQL: failing to prepare means the schema is damaged.
@@ -140,6 +153,7 @@ void LNSqlite::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, mill
 
 sqlite3_file* LNSqlite::MainFile() const {
   sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK) return nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK)
+    return nullptr;
   return (file != nullptr && file->pMethods != nullptr) ? file : nullptr;
 }

@@ -21,8 +21,19 @@ struct sqlite3_stmt;
 
 class LNSqlite {
  public:
-  enum Control : int { kBegin, kBeginImmediate, kCommit, kRollback, kSavepoint, kRelease, kRollbackTo,
-                       kPageCount, kPageSize, kDataVersion, kControls };
+  enum Control : int {
+    kBegin,
+    kBeginImmediate,
+    kCommit,
+    kRollback,
+    kSavepoint,
+    kRelease,
+    kRollbackTo,
+    kPageCount,
+    kPageSize,
+    kDataVersion,
+    kControls
+  };
 
   LNSqlite() = default;
   ~LNSqlite() { Close(); }

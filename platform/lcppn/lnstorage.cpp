@@ -149,7 +149,8 @@ LNSTATUS LNStorage::Create(const std::string& path, const std::function<LNSTATUS
     };
   }
   std::unique_ptr<LNConnection> connection;
-  if (LNSTATUS status = LNCreateConnection(path, kSchema, fillConnection, &connection)) return status;
+  if (LNSTATUS status = LNCreateConnection(path, kSchema, fillConnection, &connection))
+    return status;
   out->reset(new LNStorage(std::move(connection)));
   return LNNOERROR;
 }

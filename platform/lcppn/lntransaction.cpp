@@ -2,8 +2,8 @@
 
 LNSTATUS LNTransactions::Run(LNSqlite::Control control) {
   const std::uint64_t serial = transactionSerial_;
-  if (control == LNSqlite::kBegin || control == LNSqlite::kBeginImmediate || control == LNSqlite::kCommit ||
-      control == LNSqlite::kRollback) {
+  if (control == LNSqlite::kBegin || control == LNSqlite::kBeginImmediate ||
+      control == LNSqlite::kCommit || control == LNSqlite::kRollback) {
     ++transactionSerial_;
   }
   if (LNSTATUS status = sql_.Step(control)) return status;

@@ -47,7 +47,8 @@ TEST_F(LcppnRecoverTest, RecoveryRefusesAFileThatIsNotTheJournalsOwnAndWritesNot
     const std::string before = ReadFileBytes(c.path);
     EXPECT_EQ(OpenToRecover(session_, c.path), c.expected) << c.path;
     EXPECT_TRUE(ReadFileBytes(c.path) == before) << c.path << " was written";
-    EXPECT_TRUE(ReadFileBytes(c.path + "-journal") == journal) << c.path << ": its journal was touched";
+    EXPECT_TRUE(ReadFileBytes(c.path + "-journal") == journal)
+        << c.path << ": its journal was touched";
   }
 
   // Another program holding the file open: refused while it does.
@@ -96,12 +97,14 @@ TEST_F(LcppnRecoverTest, ANewDatabaseNeverTakesOverAJournalLeftUnderItsName) {
   EXPECT_EQ(session_.CreateDatabase(target, "Mail", &made), LNERR_JOURNAL_PENDING);
   LNCreateDatabaseOptions options;
   options.SetCopyDesignOnly(true);
-  EXPECT_EQ(session_.CreateDatabaseCopyOrReplica(sample, target, "", options, &made), LNERR_JOURNAL_PENDING);
+  EXPECT_EQ(session_.CreateDatabaseCopyOrReplica(sample, target, "", options, &made),
+            LNERR_JOURNAL_PENDING);
   EXPECT_TRUE(made.IsNull());
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_TRUE(ReadFileBytes(target + "-journal") == journal) << "the journal was touched";
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
-    EXPECT_EQ(entry.path().filename().string().find(".building"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".building"), std::string::npos)
+        << entry.path();
   }
 }
 
@@ -120,7 +123,8 @@ TEST_F(LcppnRecoverTest, ANewDatabaseIsLinkedIntoPlaceWithItsTitleDesignAndAcl) 
       LNViewFolder made;
       ASSERT_EQ(sample.CreateViewFolder(design, &made), LNNOERROR);
     }
-    for (int i = 0; i < kAclEntries; ++i) ASSERT_EQ(sample.AddAclEntry({"User " + std::to_string(i), 3}), LNNOERROR);
+    for (int i = 0; i < kAclEntries; ++i)
+      ASSERT_EQ(sample.AddAclEntry({"User " + std::to_string(i), 3}), LNNOERROR);
     ASSERT_EQ(sample.CommitBatch(), LNNOERROR);
     ASSERT_EQ(sample.Close(), LNNOERROR);
   }
@@ -182,10 +186,12 @@ std::vector<std::pair<std::string, int>> FilingTrees(const std::string& path) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "SELECT name, rootpage FROM sqlite_schema WHERE tbl_name='filing' AND rootpage>0", -1,
-                     &st, nullptr);
+  sqlite3_prepare_v2(
+      db, "SELECT name, rootpage FROM sqlite_schema WHERE tbl_name='filing' AND rootpage>0", -1,
+      &st, nullptr);
   while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) {
-    trees.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_int(st, 1));
+    trees.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                       sqlite3_column_int(st, 1));
   }
   sqlite3_finalize(st);
   sqlite3_close(db);
@@ -198,7 +204,8 @@ TEST_F(LcppnRecoverTest, AZeroedPageOfAFolderIndexIsAnErrorNotFewerEntries) {
   const auto trees = FilingTrees(path);
   ASSERT_FALSE(trees.empty());
   const std::string bytes = ReadFileBytes(path);
-  std::size_t pageSize = static_cast<unsigned char>(bytes[16]) * 256u + static_cast<unsigned char>(bytes[17]);
+  std::size_t pageSize =
+      static_cast<unsigned char>(bytes[16]) * 256u + static_cast<unsigned char>(bytes[17]);
   if (pageSize == 1) pageSize = 65536;
   int errors = 0;
   for (const auto& [name, page] : trees) {
@@ -219,8 +226,12 @@ TEST_F(LcppnRecoverTest, AZeroedPageOfAFolderIndexIsAnErrorNotFewerEntries) {
       EXPECT_EQ(status, LNERR_DATABASE_DAMAGED) << name;
       LNVFEntry entry;
       EXPECT_EQ(inbox.Goto(LNVFNAVIGATE_FIRST, &entry), LNERR_DATABASE_DAMAGED) << name;
-      EXPECT_EQ(ThrownStatus([&] { LNSetThrowAllErrorsGlobal(true); inbox.GetEntryCount(); }),
-                LNERR_DATABASE_DAMAGED) << name;
+      EXPECT_EQ(ThrownStatus([&] {
+                  LNSetThrowAllErrorsGlobal(true);
+                  inbox.GetEntryCount();
+                }),
+                LNERR_DATABASE_DAMAGED)
+          << name;
       LNSetThrowAllErrorsGlobal(false);
     }
     db.Close();

@@ -50,8 +50,10 @@ TEST_F(LcppnSessionTest, UnattachedThreadFailsEveryCall) {
     LNSetThrowAllErrorsGlobal(true);
     return ThrownStatus(call);
   };
-  EXPECT_EQ(OnOtherThread([&] { return throwing([&] { db.GetTitle(); }); }), LNERR_THREAD_NOT_ATTACHED);
-  EXPECT_EQ(OnOtherThread([&] { return throwing([&] { doc.Save(); }); }), LNERR_THREAD_NOT_ATTACHED);
+  EXPECT_EQ(OnOtherThread([&] { return throwing([&] { db.GetTitle(); }); }),
+            LNERR_THREAD_NOT_ATTACHED);
+  EXPECT_EQ(OnOtherThread([&] { return throwing([&] { doc.Save(); }); }),
+            LNERR_THREAD_NOT_ATTACHED);
 
   // Nothing of it reached the file; pure values need no session.
   LNDocument check;
@@ -150,12 +152,30 @@ TEST_F(LcppnSessionTest, ThrowSwitchTurnsFailuresIntoThrownStatus) {
 }
 
 TEST(LcppnErrorText, EveryCodeHasItsOwnText) {
-  const LNSTATUS codes[] = {
-      LNNOERROR, LNERR_NOT_INITIALIZED, LNERR_THREAD_NOT_ATTACHED, LNERR_NULL_OBJECT, LNERR_NOT_OPEN,
-      LNERR_FILE_NOT_FOUND, LNERR_FILE_EXISTS, LNERR_DIRECTORY_NOT_FOUND, LNERR_NOT_A_DATABASE,
-      LNERR_DATABASE_DAMAGED, LNERR_WRONG_VERSION, LNERR_IO, LNERR_ACCESS_DENIED, LNERR_BUSY,
-      LNERR_JOURNAL_PENDING, LNERR_IN_USE, LNERR_JOURNAL_FOREIGN, LNERR_VIEW_NOT_FOUND, LNERR_NOT_A_FOLDER, LNERR_NAME_EXISTS, LNERR_NOTE_NOT_FOUND,
-      LNERR_NO_MORE_ENTRIES, LNERR_BAD_ARGUMENT, LNERR_ITEM_NOT_FOUND};
+  const LNSTATUS codes[] = {LNNOERROR,
+                            LNERR_NOT_INITIALIZED,
+                            LNERR_THREAD_NOT_ATTACHED,
+                            LNERR_NULL_OBJECT,
+                            LNERR_NOT_OPEN,
+                            LNERR_FILE_NOT_FOUND,
+                            LNERR_FILE_EXISTS,
+                            LNERR_DIRECTORY_NOT_FOUND,
+                            LNERR_NOT_A_DATABASE,
+                            LNERR_DATABASE_DAMAGED,
+                            LNERR_WRONG_VERSION,
+                            LNERR_IO,
+                            LNERR_ACCESS_DENIED,
+                            LNERR_BUSY,
+                            LNERR_JOURNAL_PENDING,
+                            LNERR_IN_USE,
+                            LNERR_JOURNAL_FOREIGN,
+                            LNERR_VIEW_NOT_FOUND,
+                            LNERR_NOT_A_FOLDER,
+                            LNERR_NAME_EXISTS,
+                            LNERR_NOTE_NOT_FOUND,
+                            LNERR_NO_MORE_ENTRIES,
+                            LNERR_BAD_ARGUMENT,
+                            LNERR_ITEM_NOT_FOUND};
   std::set<std::string> texts;
   for (LNSTATUS code : codes) {
     char buffer[512];

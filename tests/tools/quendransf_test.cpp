@@ -307,7 +307,9 @@ TEST_F(QuendraNsfTest, RecoverRefusesAFileTheJournalWasNotWrittenFor) {
   const QString text = Path(QStringLiteral("notes.txt"));
   Write(text, QByteArray(75000, 'x'));
   const QString other = Path(QStringLiteral("other.nsf"));
-  ASSERT_EQ(Nsf({QStringLiteral("generate"), other, QStringLiteral("--docs"), QStringLiteral("40")}).exitCode, 0);
+  ASSERT_EQ(Nsf({QStringLiteral("generate"), other, QStringLiteral("--docs"), QStringLiteral("40")})
+                .exitCode,
+            0);
   const struct {
     QString path;
     const char* reason;
@@ -334,25 +336,32 @@ TEST_F(QuendraNsfTest, InfoAndDocsFailOnADamagedFolderIndex) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(nsf.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE tbl_name='filing' AND rootpage>0", -1, &st,
-                     nullptr);
-  while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) pages.push_back(sqlite3_column_int(st, 0));
+  sqlite3_prepare_v2(db,
+                     "SELECT rootpage FROM sqlite_schema WHERE tbl_name='filing' AND rootpage>0",
+                     -1, &st, nullptr);
+  while (st != nullptr && sqlite3_step(st) == SQLITE_ROW)
+    pages.push_back(sqlite3_column_int(st, 0));
   sqlite3_finalize(st);
   sqlite3_close(db);
   ASSERT_FALSE(pages.empty());
   QByteArray bytes = ReadAll(nsf);
-  int pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+  int pageSize =
+      (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
   if (pageSize == 1) pageSize = 65536;
-  for (const int page : pages) bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+  for (const int page : pages)
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
   Write(nsf, bytes);
 
-  const QStringList calls[] = {{QStringLiteral("info"), nsf},
-                               {QStringLiteral("info"), nsf, QStringLiteral("--json")},
-                               {QStringLiteral("docs"), nsf, QStringLiteral("--view"), QStringLiteral("($Inbox)")}};
+  const QStringList calls[] = {
+      {QStringLiteral("info"), nsf},
+      {QStringLiteral("info"), nsf, QStringLiteral("--json")},
+      {QStringLiteral("docs"), nsf, QStringLiteral("--view"), QStringLiteral("($Inbox)")}};
   for (const QStringList& call : calls) {
     const Result result = Nsf(call);
-    EXPECT_EQ(result.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString() << ": " << result.out.toStdString();
-    EXPECT_TRUE(result.err.contains(QLatin1String("Database is damaged"))) << result.err.toStdString();
+    EXPECT_EQ(result.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString() << ": "
+                                  << result.out.toStdString();
+    EXPECT_TRUE(result.err.contains(QLatin1String("Database is damaged")))
+        << result.err.toStdString();
   }
 }
 
