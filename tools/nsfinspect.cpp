@@ -51,7 +51,11 @@ bool NsfInspector::ReadInfo(NsfDatabaseInfo* info, QString* error) const {
       if (Failed(viewFolder.Open(),
                  QStringLiteral("cannot open \"%1\"").arg(QString::fromStdString(view.design.name)), error))
         return false;
-      view.entries = viewFolder.GetEntryCount();
+      LNINT entries = 0;
+      const QString what =
+          QStringLiteral("cannot read \"%1\"").arg(QString::fromStdString(view.design.name));
+      if (Failed(viewFolder.GetEntryCount(&entries), what, error)) return false;
+      view.entries = entries;
       viewFolder.Close();
       result.views.push_back(std::move(view));
     }
@@ -118,7 +122,8 @@ bool NsfInspector::ReadDocuments(const QString& view, const std::function<bool(c
   if (Failed(db_.GetViewFolder(LNString(view.toStdString()), &viewFolder), what, error) ||
       Failed(viewFolder.Open(), what, error))
     return false;
-  const LNINT count = viewFolder.GetEntryCount();
+  LNINT count = 0;
+  if (Failed(viewFolder.GetEntryCount(&count), what, error)) return false;
   LNVFEntry entry;
   for (LNINT i = 0; i < count; ++i) {
     LNDocument doc;

@@ -2,10 +2,10 @@
 // calls. A failure becomes the error text (the last failure wins) and the
 // caller goes on with its next step; other exceptions pass through.
 //
-// A failure arrives thrown (a status code or a text) while the process-wide
-// throw switch is on, and as a returned status while it is off. Another
-// thread may turn the switch off at any time (a worker detaching), so the
-// call returns the status of its last Notes call, and both ways are caught.
+// A failure arrives thrown (a status code or a text) while the calling
+// thread's throw switch is on, and as a returned status while it is off;
+// both ways are caught. A call that returns no status is seen failing only
+// by its throw, so it is guarded on a thread whose switch is on.
 #pragma once
 
 #include "manager/notes/notes_text.h"

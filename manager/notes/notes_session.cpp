@@ -23,7 +23,7 @@ void EndNotesSession(CNotesSessionContext& context) {
 }
 
 CNotesThreadAttach::CNotesThreadAttach() {
-  // The switch may already be on for the process: InitThread can throw.
+  // The thread's switch may be on already (nested attach): InitThread can throw.
   m_bAttached = NotesGuard(m_strError, [&] { return m_session.InitThread(); });
   LNSetThrowAllErrorsGlobal(true);
 }

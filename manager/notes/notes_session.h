@@ -21,15 +21,18 @@ class CNotesSessionContext {
   bool m_bInitialized = false;
 };
 
-// Initialises the session once and switches throwing on; true when usable.
+// Initialises the session once and switches throwing on for the calling
+// thread (the user-interface thread); true when usable.
 // A failure's text goes into `errorText`.
 bool InitNotesSession(CNotesSessionContext& context, QString& errorText);
-// Switches throwing off and ends an initialised session; otherwise nothing.
+// Switches the calling thread's throwing off and ends an initialised session;
+// otherwise nothing.
 void EndNotesSession(CNotesSessionContext& context);
 
 // Attaches the constructing thread to the process's session (a session
-// object of its own, InitThread, throwing on); the destructor switches
-// throwing off and detaches. Construct and destroy on the same thread.
+// object of its own, InitThread, throwing on for that thread); the destructor
+// switches that thread's throwing off and detaches. Other threads keep their
+// own switch. Construct and destroy on the same thread.
 class CNotesThreadAttach {
  public:
   CNotesThreadAttach();

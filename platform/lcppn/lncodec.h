@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/lcppn/lndatetime.h"
-#include "platform/lcppn/lnnote.h"
+#include "platform/lcppn/lntypes.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,9 @@
-// LNConnection: one SQLite connection on one database file of ours, with its
-// cache of prepared statements and its transactions.
+// LNConnection: one SQLite connection on one database file of ours. Puts
+// together the parts that each do one job: the handle and its statement
+// cache (lnsqlite.h), the transaction state (lntransaction.h), the size
+// accounting (lnsizeaccount.h) and the writeback of a new file
+// (lnwriteback.h); creation is in lncreate.h, the opening checks in
+// lnopencheck.h.
 //
 // Opening checks the file header itself (under a shared lock, through
 // SQLite's own file handle) before SQLite parses anything, and writes
@@ -7,53 +11,25 @@
 // beside it is refused rather than replayed. The first write reopens the file
 // for writing. Writes use a rollback journal with synchronous=OFF: a commit
 // puts the pages into the database file (visible to stat) without an fsync;
-// Close syncs what this connection wrote. Creation never replaces a file.
+// Close syncs what this connection wrote.
 //
-// Bulk modes serve a long copy. Bulk write locks the file for this
-// connection alone and groups writes into transactions of many notes; each
-// write is a savepoint inside, so a failed one rolls back alone. Bulk read
-// keeps one read snapshot across calls and renews it now and then.
+// Thread: one at a time. A connection belongs to one LNDatabaseBody (or to the
+// thread creating it until it is handed there); every call REQUIRES that
+// body's mutex. Nothing here is safe to call without it.
 #pragma once
 
 #include "platform/lcppn/lnglobal.h"
+#include "platform/lcppn/lnsizeaccount.h"
+#include "platform/lcppn/lnsqlite.h"
+#include "platform/lcppn/lntransaction.h"
+#include "platform/lcppn/lntypes.h"
+#include "platform/lcppn/lnwriteback.h"
 
-#include <sys/types.h>
-
-#include <array>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-struct sqlite3;
 struct sqlite3_stmt;
-struct stat;
-
-// Identifies a file independently of the path that reached it.
-struct LNFileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  friend bool operator==(const LNFileIdentity&, const LNFileIdentity&) = default;
-};
-
-// When a bulk transaction or snapshot ends on its own.
-struct LNBulkLimits {
-  int notes = 1000;                              // new notes written, or reads made
-  std::chrono::milliseconds interval{1000};
-};
-
-// A bound on the pages a write may add: the bytes of the rows it inserts
-// (their overflow pages) and the b-tree inserts it makes (each may split
-// pages up to a new root).
-struct LNGrowth {
-  std::int64_t rowBytes = 0;
-  int inserts = 0;
-};
-
-// Removes a database file this process has just created, with the journal
-// files SQLite may have left beside it.
-void LNRemoveCreatedDatabase(const std::string& path);
 
 class LNConnection {
  public:
@@ -62,65 +38,71 @@ class LNConnection {
   LNConnection& operator=(const LNConnection&) = delete;
 
   // `recover`: open for writing at once, so that SQLite rolls back a journal
-  // a writer left behind (the file is written).
+  // a writer left behind (the file is written), once lnrecovercheck found the
+  // file ours, not open elsewhere, and the journal its own.
   static LNSTATUS OpenExisting(const std::string& path, bool recover, std::unique_ptr<LNConnection>* out);
-  // Creates the file exclusively and runs `schemaSql` in one transaction; on
-  // failure the new file is removed again.
-  static LNSTATUS CreateNew(const std::string& path, const char* schemaSql, std::unique_ptr<LNConnection>* out);
-  // Writes the schema into `path`, claimed here with O_EXCL unless `claimed` (the caller
-  // made the empty file). CreateNew's way where a second name cannot be linked (a kill
-  // between claim and schema leaves an empty file).
-  static LNSTATUS CreateInPlace(const std::string& path, const char* schemaSql, bool claimed,
-                                std::unique_ptr<LNConnection>* out);
-  // Opens the database just made at `path` (`st` its file), runs `schemaSql` unless null, and
-  // removes the file again when that fails.
-  static LNSTATUS OpenCreated(const std::string& path, const struct stat& st, const char* schemaSql,
-                              std::unique_ptr<LNConnection>* out);
+  // A connection on `path`, the file `identity`, configured; no checks.
+  static LNSTATUS Attach(const std::string& path, LNFileIdentity identity, bool write,
+                         std::unique_ptr<LNConnection>* out);
+  // This connection made the file: its writes are written back as they go and
+  // Close syncs the directory too.
+  void MarkCreated();
 
-  static LNSTATUS MapError(int sqliteCode);
+  static LNSTATUS MapError(int sqliteCode) { return LNSqlite::MapError(sqliteCode); }
 
+  // Runs statements that return no rows, outside the transaction state (schema).
+  LNSTATUS Exec(const char* sql) { return sql_.Exec(sql); }
   // The statement of `slot`, prepared on first use.
-  LNSTATUS Prepare(int slot, const char* sql, sqlite3_stmt** stmt);
+  LNSTATUS Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
+    return sql_.Prepare(slot, sql, stmt);
+  }
 
   // A read transaction grouping several statements; inside a transaction
   // already open nothing is begun (`began` false) and EndRead does nothing.
-  LNSTATUS BeginRead(bool* began);
-  void EndRead(bool began);
+  LNSTATUS BeginRead(bool* began) { return tx_.BeginRead(began); }
+  void EndRead(bool began) { tx_.EndRead(began); }
   // A write transaction of its own, or a savepoint inside the open batch.
   // A write of one statement takes no savepoint there: SQLite undoes a
   // failed statement by itself.
   // `growth`: a bound on what the write may add to the file (see LNGrowth);
   // without one the last reading of the file's size is forgotten.
   LNSTATUS BeginWrite(bool oneStatement = false, const LNGrowth* growth = nullptr);
-  LNSTATUS EndWrite(bool commit);
+  LNSTATUS EndWrite(bool commit) { return tx_.EndWrite(commit); }
   LNSTATUS BeginBatch();
-  LNSTATUS CommitBatch();
-  LNSTATUS RollbackBatch();
+  LNSTATUS CommitBatch() { return tx_.CommitBatch(); }
+  LNSTATUS RollbackBatch() { return tx_.RollbackBatch(); }
 
-  LNSTATUS SetBulkRead(bool on, const LNBulkLimits& limits);
+  // Bulk read keeps one read snapshot across calls and renews it now and
+  // then. Bulk write locks the file for this connection alone and groups
+  // writes into transactions of many notes; each write is a savepoint inside.
+  LNSTATUS SetBulkRead(bool on, const LNBulkLimits& limits) { return tx_.SetBulkRead(on, limits); }
   LNSTATUS SetBulkWrite(bool on, const LNBulkLimits& limits);
   // Called before a new note is written: commits the bulk transaction when
   // it has reached its limits, so a note and what follows it until the next
   // note (its filings) share one transaction.
-  LNSTATUS BeforeNewNote();
-  void NoteWritten() { ++pendingNotes_; }
+  LNSTATUS BeforeNewNote() { return tx_.BeforeNewNote(); }
+  void NoteWritten() { tx_.NoteWritten(); }
   // Commits a bulk transaction and lets a held snapshot go.
-  LNSTATUS CommitPoint();
+  LNSTATUS CommitPoint() { return tx_.CommitPoint(); }
   // Bytes the file holds once what is pending is written.
-  LNSTATUS FileBytes(std::int64_t* bytes);
+  LNSTATUS FileBytes(std::int64_t* bytes) { return size_.FileBytes(bytes); }
   // Whether FileBytes would be below `limit`, exactly. In bulk writing the
   // page count is read only when the growth the writes since the last
   // reading may have caused could have reached the limit.
-  LNSTATUS FileBytesBelow(std::int64_t limit, bool* below);
+  LNSTATUS FileBytesBelow(std::int64_t limit, bool* below) {
+    return size_.FileBytesBelow(limit, tx_.BulkWrite(), below);
+  }
   // Changes whenever writes of this connection were rolled back wholesale.
-  std::uint64_t generation() const { return generation_; }
+  std::uint64_t generation() const { return tx_.generation(); }
   // Changes whenever a transaction begins or ends: equal values mean the
   // same transaction is still open.
-  std::uint64_t transactionSerial() const { return InTransaction() ? transactionSerial_ : 0; }
+  std::uint64_t transactionSerial() const { return tx_.transactionSerial(); }
   // The serial of the transaction committed last.
-  std::uint64_t lastCommittedSerial() const { return lastCommitted_; }
+  std::uint64_t lastCommittedSerial() const { return tx_.lastCommittedSerial(); }
   // Changes when another connection has committed (meaningful inside a read).
-  LNSTATUS DataVersion(std::int64_t* version);
+  LNSTATUS DataVersion(std::int64_t* version) {
+    return sql_.Value(LNSqlite::kDataVersion, version);
+  }
 
   // Commits what is pending, makes this connection's writes durable, closes.
   LNSTATUS Close();
@@ -128,51 +110,19 @@ class LNConnection {
   const LNFileIdentity& identity() const { return identity_; }
 
  private:
-  enum Control : int { kBegin, kBeginImmediate, kCommit, kRollback, kSavepoint, kRelease, kRollbackTo,
-                       kPageCount, kPageSize, kDataVersion, kControls };
-
-  LNConnection(sqlite3* db, LNFileIdentity identity, std::string path, bool readOnly);
-  LNSTATUS Exec(const char* sql);
-  LNSTATUS PrepareControl(Control control, sqlite3_stmt** stmt);
-  LNSTATUS Run(Control control);
-  LNSTATUS RunValue(Control control, std::int64_t* value);
-  LNSTATUS Configure();
+  LNConnection(LNFileIdentity identity, std::string path, bool readOnly);
   LNSTATUS MakeWritable();
   LNSTATUS PrepareToWrite();
-  LNSTATUS CommitHeld();
-  LNSTATUS EndHeldRead();
-  void FinalizeAll();
-  bool InTransaction() const;
-  bool HoldsWrites() const { return batchDepth_ > 0 || bulkWrite_; }
   LNSTATUS SyncToDisk();
-  void StartWriteback();
-  void StopWriteback();
-  void WriteBackCommitted();
 
-  sqlite3* db_;
+  // Destroyed in reverse: the writeback's descriptor closes after SQLite let go.
+  LNWriteback writeback_;
+  LNSqlite sql_;
+  LNTransactions tx_{sql_, writeback_};
+  LNSizeAccount size_{sql_};
   LNFileIdentity identity_;
   std::string path_;
   bool readOnly_;
-  std::vector<sqlite3_stmt*> statements_;
-  std::array<sqlite3_stmt*, kControls> controls_{};
-  int batchDepth_ = 0;
-  bool bulkWrite_ = false;
-  bool bulkRead_ = false;
-  bool heldRead_ = false;
-  LNBulkLimits writeLimits_;
-  LNBulkLimits readLimits_;
-  std::int64_t pageSize_ = 0;
-  int pendingNotes_ = 0;
-  int readsInSnapshot_ = 0;
-  std::chrono::steady_clock::time_point heldSince_;
-  std::uint64_t generation_ = 0;
-  std::uint64_t transactionSerial_ = 1;
-  std::uint64_t lastCommitted_ = 0;
-  bool savepoint_ = false;
-  bool written_ = false;
-  bool created_ = false;
-  int writebackFd_ = -1;  // see StartWriteback
-  std::int64_t measuredBytes_ = -1;  // the last FileBytes; -1 when forgotten
-  std::int64_t growthBound_ = 0;     // bytes the file may have grown by since
-  bool writebackOff_ = false;
+  bool written_ = false;  // Close makes the writes durable
+  bool created_ = false;  // see MarkCreated
 };

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lnviewfolder.h"
-#include "platform/lcppn/lnconnection.h"
+#include "platform/lcppn/lntypes.h"
 
 #include <memory>
 #include <vector>
@@ -17,14 +17,6 @@ enum : LNINT {
   // journal beside the file). Without it a database with such a journal
   // fails to open (LNERR_JOURNAL_PENDING) and is left as it is.
   LNDBOPEN_RECOVER = 0x0001,
-};
-
-// How a long copy uses a database (see SetBulkMode).
-enum class LNBulkMode { Off, Read, Write };
-
-struct LNAclEntry {
-  std::string name;
-  LNINT level = 0;
 };
 
 class LNDatabase {

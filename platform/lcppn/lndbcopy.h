@@ -4,7 +4,7 @@
 // and the folders' entries.
 #pragma once
 
-#include "platform/lcppn/lnsession.h"
 #include "platform/lcppn/lnstorage.h"
+#include "platform/lcppn/lntypes.h"
 
 LNSTATUS LNCopyDatabase(LNStorage& source, LNStorage& target, const LNCreateDatabaseOptions& options);

@@ -3,13 +3,13 @@
 #include "platform/lcppn/lnresult.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-std::atomic<bool> g_throwAll{false};
+// Per thread: one thread ending its throwing must not silence the failures of another.
+thread_local bool t_throwAll = false;
 
 const char* KnownText(LNSTATUS code) {
   switch (code) {
@@ -30,6 +30,10 @@ const char* KnownText(LNSTATUS code) {
     case LNERR_JOURNAL_PENDING:
       return "The database's rollback journal (its file name followed by -journal) is present: the database is "
              "being written or was left mid-write by another program";
+    case LNERR_IN_USE: return "The database is open in another program";
+    case LNERR_JOURNAL_FOREIGN:
+      return "The rollback journal beside the database (its file name followed by -journal) was "
+             "not written for it";
     case LNERR_VIEW_NOT_FOUND: return "View or folder not found";
     case LNERR_NOT_A_FOLDER: return "The view is not a folder";
     case LNERR_NAME_EXISTS: return "A view or folder of that name already exists";
@@ -44,13 +48,13 @@ const char* KnownText(LNSTATUS code) {
 }  // namespace
 
 LNSTATUS LNResult(LNSTATUS status) {
-  if (status != LNNOERROR && g_throwAll.load(std::memory_order_relaxed)) throw status;
+  if (status != LNNOERROR && t_throwAll) throw status;
   return status;
 }
 
-void LNSetThrowAllErrorsGlobal(bool on) { g_throwAll.store(on); }
+void LNSetThrowAllErrorsGlobal(bool on) { t_throwAll = on; }
 
-bool LNGetThrowAllErrorsGlobal() { return g_throwAll.load(); }
+bool LNGetThrowAllErrorsGlobal() { return t_throwAll; }
 
 LNSTATUS LNGetErrorMessageText(LNSTATUS code, char* buffer, std::size_t size, bool throwOnError) {
   if (buffer == nullptr || size == 0) {

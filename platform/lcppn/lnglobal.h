@@ -1,9 +1,9 @@
 // Status codes, the throw-all-errors switch and error texts of our Notes layer.
 //
 // Every operation that can fail returns an LNSTATUS (0 = success). While the
-// process-wide throw switch is on, a failing operation throws its LNSTATUS
-// instead (as a plain unsigned 32-bit value), or a `const char*` text where a
-// code does not fit.
+// calling thread's throw switch is on, a failing operation throws its
+// LNSTATUS instead (as a plain unsigned 32-bit value), or a `const char*` text
+// where a code does not fit.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,8 @@ enum : LNSTATUS {
   LNERR_ACCESS_DENIED = 0x0208,
   LNERR_BUSY = 0x0209,              // another handle holds the file's write lock
   LNERR_JOURNAL_PENDING = 0x020A,   // a rollback journal lies beside the file: left as it is
+  LNERR_IN_USE = 0x020B,            // another program has the file open: not recovered
+  LNERR_JOURNAL_FOREIGN = 0x020C,   // the journal beside the file was not written for it
   LNERR_VIEW_NOT_FOUND = 0x0301,
   LNERR_NOT_A_FOLDER = 0x0302,
   LNERR_NAME_EXISTS = 0x0303,
@@ -41,7 +43,9 @@ enum : LNSTATUS {
   LNERR_ITEM_NOT_FOUND = 0x0402,
 };
 
-// Switches throwing on or off for the whole process.
+// Switches throwing on or off for the calling thread. Kept per thread (the
+// name is the API's): a worker switching it off must not make another
+// thread's failures pass unseen. A new thread starts with it off.
 void LNSetThrowAllErrorsGlobal(bool on);
 bool LNGetThrowAllErrorsGlobal();
 

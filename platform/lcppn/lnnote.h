@@ -5,6 +5,7 @@
 
 #include "lndatetime.h"
 #include "lnstring.h"
+#include "platform/lcppn/lntypes.h"
 
 #include <memory>
 #include <string>
@@ -13,19 +14,6 @@
 
 struct LNNoteBody;
 class LNDatabase;
-
-// A stored item value: text, number or text list.
-using LNItemValue = std::variant<std::string, double, std::vector<std::string>>;
-
-struct LNItem {
-  std::string name;
-  LNItemValue value;
-};
-
-struct LNAttachment {
-  std::string name;
-  std::string data;  // raw bytes
-};
 
 class LNNote {
  public:

@@ -1,5 +1,5 @@
-// How a status reaches the caller: returned, or thrown while the process-wide
-// throw switch is on. Implementation code works with plain statuses and hands
+// How a status reaches the caller: returned, or thrown while the calling
+// thread's throw switch is on. Implementation code works with plain statuses and hands
 // them to LNResult only at the public surface.
 #pragma once
 

@@ -2,7 +2,6 @@
 
 #include "platform/lcppn/lnattach.h"
 #include "platform/lcppn/lnbody.h"
-#include "platform/lcppn/lnconnection.h"
 #include "platform/lcppn/lndbcopy.h"
 #include "platform/lcppn/lnresult.h"
 
@@ -14,12 +13,6 @@ LNSTATUS CheckTarget(const LNString& path, const LNString& server, const LNDatab
   if (LNSTATUS status = lnattach::CheckCaller()) return status;
   // Only local files exist here: a server name cannot be served.
   return path.IsEmpty() || !server.IsEmpty() || db == nullptr ? LNERR_BAD_ARGUMENT : LNNOERROR;
-}
-
-// Removes a file this process has just created and failed to fill.
-void Discard(std::unique_ptr<LNStorage> storage, const std::string& path) {
-  storage.reset();
-  LNRemoveCreatedDatabase(path);
 }
 
 }  // namespace
@@ -75,11 +68,8 @@ LNSTATUS LNNotesSession::GetDatabase(const LNString& path, LNDatabase* db, const
 LNSTATUS LNNotesSession::CreateDatabase(const LNString& path, const LNString& title, LNDatabase* db) const {
   if (LNSTATUS status = CheckTarget(path, LNString(), db)) return LNResult(status);
   std::unique_ptr<LNStorage> storage;
-  if (LNSTATUS status = LNStorage::Create(path.str(), &storage)) return LNResult(status);
-  if (LNSTATUS status = storage->WriteTitle(title.str())) {
-    Discard(std::move(storage), path.str());
-    return LNResult(status);
-  }
+  const auto fill = [&title](LNStorage& made) { return made.WriteTitle(title.str()); };
+  if (LNSTATUS status = LNStorage::Create(path.str(), fill, &storage)) return LNResult(status);
   auto body = std::make_shared<LNDatabaseBody>(path.str());
   body->title = title.str();
   body->identity = storage->identity();
@@ -103,15 +93,15 @@ LNSTATUS LNNotesSession::CreateDatabaseCopyOrReplica(const LNDatabase& source, c
     sourceStorage = ownSource.get();
   }
 
-  std::unique_ptr<LNStorage> target;
-  if (LNSTATUS status = LNStorage::Create(path.str(), &target)) return LNResult(status);
+  // Filled before the new file is linked into place: a database that is
+  // there at all has its title, design and ACL.
   std::string title;
-  LNSTATUS status = LNCopyDatabase(*sourceStorage, *target, options);
-  if (status == LNNOERROR) status = target->ReadTitle(&title);
-  if (status != LNNOERROR) {
-    Discard(std::move(target), path.str());
-    return LNResult(status);
-  }
+  const auto fill = [&](LNStorage& made) {
+    const LNSTATUS status = LNCopyDatabase(*sourceStorage, made, options);
+    return status ? status : made.ReadTitle(&title);
+  };
+  std::unique_ptr<LNStorage> target;
+  if (LNSTATUS status = LNStorage::Create(path.str(), fill, &target)) return LNResult(status);
   auto body = std::make_shared<LNDatabaseBody>(path.str());
   body->title = std::move(title);
   body->identity = target->identity();

@@ -10,24 +10,6 @@
 
 #include <thread>
 
-class LNCreateDatabaseOptions {
- public:
-  void SetCopyACL(bool on) { copyAcl_ = on; }
-  void SetCreateFTIndex(bool on) { ftIndex_ = on; }
-  void SetCopyDesignOnly(bool on) { designOnly_ = on; }
-  void SetInheritDesign(bool on) { inherit_ = on; }
-  bool GetCopyACL() const { return copyAcl_; }
-  bool GetCreateFTIndex() const { return ftIndex_; }
-  bool GetCopyDesignOnly() const { return designOnly_; }
-  bool GetInheritDesign() const { return inherit_; }
-
- private:
-  bool copyAcl_ = false;
-  bool ftIndex_ = false;
-  bool designOnly_ = false;
-  bool inherit_ = false;
-};
-
 class LNNotesSession {
  public:
   LNNotesSession();

@@ -1,6 +1,7 @@
 #include "platform/lcppn/lnstorage.h"
 
 #include "platform/lcppn/lncodec.h"
+#include "platform/lcppn/lncreate.h"
 #include "platform/lcppn/lnfileheader.h"
 #include "platform/lcppn/lnstatement.h"
 #include "platform/lcppn/lnutf.h"
@@ -136,9 +137,20 @@ LNSTATUS LNStorage::Open(const std::string& path, bool recover, std::unique_ptr<
   return LNNOERROR;
 }
 
-LNSTATUS LNStorage::Create(const std::string& path, std::unique_ptr<LNStorage>* out) {
+LNSTATUS LNStorage::Create(const std::string& path, const std::function<LNSTATUS(LNStorage&)>& fill,
+                           std::unique_ptr<LNStorage>* out) {
+  LNCreateFill fillConnection;
+  if (fill) {
+    fillConnection = [&fill](std::unique_ptr<LNConnection>* made) {
+      std::unique_ptr<LNStorage> storage(new LNStorage(std::move(*made)));
+      const LNSTATUS status = fill(*storage);
+      *made = std::move(storage->connection_);
+      return status;
+    };
+  }
   std::unique_ptr<LNConnection> connection;
-  if (LNSTATUS status = LNConnection::CreateNew(path, kSchema, &connection)) return status;
+  if (LNSTATUS status = LNCreateConnection(path, kSchema, fillConnection, &connection))
+    return status;
   out->reset(new LNStorage(std::move(connection)));
   return LNNOERROR;
 }

@@ -10,15 +10,17 @@
 #pragma once
 
 #include "platform/lcppn/lnconnection.h"
-#include "platform/lcppn/lndatabase.h"
+#include "platform/lcppn/lndatetime.h"
+#include "platform/lcppn/lntypes.h"
 #include "platform/lcppn/lnunid.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct LNDesignRecord {
@@ -65,7 +67,10 @@ class LNStorage {
  public:
   // `recover`: see LNConnection::OpenExisting.
   static LNSTATUS Open(const std::string& path, bool recover, std::unique_ptr<LNStorage>* out);
-  static LNSTATUS Create(const std::string& path, std::unique_ptr<LNStorage>* out);
+  // A new database at `path`, filled by `fill` (unless null) before it is
+  // linked into place: no file, or one `fill` completed, is ever there.
+  static LNSTATUS Create(const std::string& path, const std::function<LNSTATUS(LNStorage&)>& fill,
+                         std::unique_ptr<LNStorage>* out);
 
   LNSTATUS Close() { return connection_->Close(); }
   const LNFileIdentity& identity() const { return connection_->identity(); }

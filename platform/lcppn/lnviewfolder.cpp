@@ -150,6 +150,14 @@ LNINT LNViewFolder::GetEntryCount() const {
   return static_cast<LNINT>(body_->entries.size());
 }
 
+LNSTATUS LNViewFolder::GetEntryCount(LNINT* count) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (count == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  if (LNSTATUS status = LoadEntries(*body_)) return LNResult(status);
+  *count = static_cast<LNINT>(body_->entries.size());
+  return LNNOERROR;
+}
+
 LNSTATUS LNViewFolder::Goto(LNINT navigation, LNVFEntry* entry) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (entry == nullptr || (navigation != LNVFNAVIGATE_FIRST && navigation != LNVFNAVIGATE_NEXT)) {

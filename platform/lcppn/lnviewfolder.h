@@ -19,17 +19,6 @@ enum : LNINT {
   LNVFNAVIGATE_NEXT = 6,
 };
 
-// Everything that describes a view or folder's design.
-struct LNViewDesign {
-  std::string name;              // levels joined by "\"
-  bool folder = false;
-  bool calendar = false;
-  LNINT style = 0;
-  bool designRefresh = false;    // GetAllowDesignRefreshToModify
-  LNINT columns = 1;
-  std::vector<std::string> forms;  // views only; empty selects all documents
-};
-
 class LNVFEntry {
  public:
   LNVFEntry();
@@ -71,8 +60,11 @@ class LNViewFolder {
   LNINT GetStyle() const;
   bool GetAllowDesignRefreshToModify() const;
   LNINT GetColumnCount() const;
-  // Needs an open view or folder.
+  // Needs an open view or folder. A failure to read the entries gives 0 and
+  // reaches the caller only thrown; the form below returns it.
   LNINT GetEntryCount() const;
+  // Beyond what the system calls: the count, or why it cannot be read.
+  LNSTATUS GetEntryCount(LNINT* count) const;
   LNSTATUS Goto(LNINT navigation, LNVFEntry* entry);
   // Folders only; the document must be saved in this database.
   LNSTATUS FolderAddDocument(const LNDocument& doc);

@@ -23,25 +23,9 @@ std::set<std::string> Listing(const std::filesystem::path& dir) {
   return names;
 }
 
-// A closed database of 30 documents filed in "Inbox".
-void MakeDatabase(LNNotesSession& session, const std::string& path) {
-  LNDatabase db;
-  ASSERT_EQ(session.CreateDatabase(path, "Journal", &db), LNNOERROR);
-  LNViewFolder inbox;
-  ASSERT_EQ(db.CreateFolder("Inbox", &inbox), LNNOERROR);
-  for (int i = 0; i < 30; ++i) {
-    LNDocument doc;
-    ASSERT_EQ(db.CreateDocument(&doc), LNNOERROR);
-    ASSERT_EQ(doc.SetItem("Body", std::string(3000, static_cast<char>('a' + i % 26))), LNNOERROR);
-    ASSERT_EQ(doc.Save(), LNNOERROR);
-    ASSERT_EQ(inbox.FolderAddDocument(doc), LNNOERROR);
-  }
-  ASSERT_EQ(db.Close(), LNNOERROR);
-}
-
 TEST_F(LcppnJournalTest, ReadingRefusesAJournalAndWritesNothing) {
   const std::string path = Path("mid.nsf");
-  MakeDatabase(session_, path);
+  MakeFiledDatabase(session_, path);
   KillWriterMidTransaction(path);
   const std::string file = ReadFileBytes(path);
   const std::string journal = ReadFileBytes(path + "-journal");
@@ -88,7 +72,7 @@ TEST_F(LcppnJournalTest, ReadingRefusesAJournalAndWritesNothing) {
 
 TEST_F(LcppnJournalTest, AReadOnlyFileOpensAndAWriteReopensForWriting) {
   const std::string path = Path("ro.nsf");
-  MakeDatabase(session_, path);
+  MakeFiledDatabase(session_, path);
   ::chmod(path.c_str(), 0444);
   LNDatabase readOnly = OpenDb("ro.nsf");
   LNINT64 count = 0;

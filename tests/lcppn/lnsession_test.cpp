@@ -43,13 +43,17 @@ TEST_F(LcppnSessionTest, UnattachedThreadFailsEveryCall) {
   for (const auto& [name, call] : calls) {
     EXPECT_EQ(OnOtherThread(call), LNERR_THREAD_NOT_ATTACHED) << name;
   }
-  // Value getters give empty values, or throw while the switch is on.
+  // Value getters give empty values, or throw while the thread's switch is on.
   EXPECT_EQ(OnOtherThread([&] { return db.GetTitle(); }), LNString());
   EXPECT_FALSE(OnOtherThread([&] { return folder.IsFolder(); }));
-  LNSetThrowAllErrorsGlobal(true);
-  EXPECT_EQ(OnOtherThread([&] { return ThrownStatus([&] { db.GetTitle(); }); }), LNERR_THREAD_NOT_ATTACHED);
-  EXPECT_EQ(OnOtherThread([&] { return ThrownStatus([&] { doc.Save(); }); }), LNERR_THREAD_NOT_ATTACHED);
-  LNSetThrowAllErrorsGlobal(false);
+  const auto throwing = [](const std::function<void()>& call) {
+    LNSetThrowAllErrorsGlobal(true);
+    return ThrownStatus(call);
+  };
+  EXPECT_EQ(OnOtherThread([&] { return throwing([&] { db.GetTitle(); }); }),
+            LNERR_THREAD_NOT_ATTACHED);
+  EXPECT_EQ(OnOtherThread([&] { return throwing([&] { doc.Save(); }); }),
+            LNERR_THREAD_NOT_ATTACHED);
 
   // Nothing of it reached the file; pure values need no session.
   LNDocument check;
@@ -127,6 +131,14 @@ TEST_F(LcppnSessionTest, ThrowSwitchTurnsFailuresIntoThrownStatus) {
 
   LNSetThrowAllErrorsGlobal(true);
   EXPECT_TRUE(LNGetThrowAllErrorsGlobal());
+  // The switch is the calling thread's: another thread starts with it off,
+  // and switching it off there leaves this thread's on.
+  std::thread([] {
+    EXPECT_FALSE(LNGetThrowAllErrorsGlobal());
+    LNSetThrowAllErrorsGlobal(true);
+    LNSetThrowAllErrorsGlobal(false);
+  }).join();
+  EXPECT_TRUE(LNGetThrowAllErrorsGlobal());
   EXPECT_EQ(ThrownStatus([&] { missing.Open(); }), LNERR_FILE_NOT_FOUND);
   EXPECT_EQ(ThrownStatus([&] { missing.GetTitle(); }), LNERR_NOT_OPEN);
   EXPECT_EQ(ThrownStatus([&] { null.Open(); }), LNERR_NULL_OBJECT);
@@ -140,12 +152,30 @@ TEST_F(LcppnSessionTest, ThrowSwitchTurnsFailuresIntoThrownStatus) {
 }
 
 TEST(LcppnErrorText, EveryCodeHasItsOwnText) {
-  const LNSTATUS codes[] = {
-      LNNOERROR, LNERR_NOT_INITIALIZED, LNERR_THREAD_NOT_ATTACHED, LNERR_NULL_OBJECT, LNERR_NOT_OPEN,
-      LNERR_FILE_NOT_FOUND, LNERR_FILE_EXISTS, LNERR_DIRECTORY_NOT_FOUND, LNERR_NOT_A_DATABASE,
-      LNERR_DATABASE_DAMAGED, LNERR_WRONG_VERSION, LNERR_IO, LNERR_ACCESS_DENIED, LNERR_BUSY,
-      LNERR_VIEW_NOT_FOUND, LNERR_NOT_A_FOLDER, LNERR_NAME_EXISTS, LNERR_NOTE_NOT_FOUND,
-      LNERR_NO_MORE_ENTRIES, LNERR_BAD_ARGUMENT, LNERR_ITEM_NOT_FOUND};
+  const LNSTATUS codes[] = {LNNOERROR,
+                            LNERR_NOT_INITIALIZED,
+                            LNERR_THREAD_NOT_ATTACHED,
+                            LNERR_NULL_OBJECT,
+                            LNERR_NOT_OPEN,
+                            LNERR_FILE_NOT_FOUND,
+                            LNERR_FILE_EXISTS,
+                            LNERR_DIRECTORY_NOT_FOUND,
+                            LNERR_NOT_A_DATABASE,
+                            LNERR_DATABASE_DAMAGED,
+                            LNERR_WRONG_VERSION,
+                            LNERR_IO,
+                            LNERR_ACCESS_DENIED,
+                            LNERR_BUSY,
+                            LNERR_JOURNAL_PENDING,
+                            LNERR_IN_USE,
+                            LNERR_JOURNAL_FOREIGN,
+                            LNERR_VIEW_NOT_FOUND,
+                            LNERR_NOT_A_FOLDER,
+                            LNERR_NAME_EXISTS,
+                            LNERR_NOTE_NOT_FOUND,
+                            LNERR_NO_MORE_ENTRIES,
+                            LNERR_BAD_ARGUMENT,
+                            LNERR_ITEM_NOT_FOUND};
   std::set<std::string> texts;
   for (LNSTATUS code : codes) {
     char buffer[512];

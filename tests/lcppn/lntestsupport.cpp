@@ -21,6 +21,21 @@ void LcppnTest::TearDown() {
   std::filesystem::remove_all(dir_, ignored);
 }
 
+void MakeFiledDatabase(LNNotesSession& session, const std::string& path, int documents) {
+  LNDatabase db;
+  ASSERT_EQ(session.CreateDatabase(path, "Journal", &db), LNNOERROR);
+  LNViewFolder inbox;
+  ASSERT_EQ(db.CreateFolder("Inbox", &inbox), LNNOERROR);
+  for (int i = 0; i < documents; ++i) {
+    LNDocument doc;
+    ASSERT_EQ(db.CreateDocument(&doc), LNNOERROR);
+    ASSERT_EQ(doc.SetItem("Body", std::string(3000, static_cast<char>('a' + i % 26))), LNNOERROR);
+    ASSERT_EQ(doc.Save(), LNNOERROR);
+    ASSERT_EQ(inbox.FolderAddDocument(doc), LNNOERROR);
+  }
+  ASSERT_EQ(db.Close(), LNNOERROR);
+}
+
 LNDatabase LcppnTest::CreateDb(const std::string& name, const std::string& title) {
   LNDatabase db;
   EXPECT_EQ(session_.CreateDatabase(Path(name), title, &db), LNNOERROR);

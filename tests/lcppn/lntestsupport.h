@@ -28,6 +28,10 @@ class LcppnTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+// A closed database titled "Journal" of `documents` documents (3000-byte
+// bodies) filed in "Inbox".
+void MakeFiledDatabase(LNNotesSession& session, const std::string& path, int documents = 30);
+
 // The status a call throws, or LNNOERROR when it throws nothing.
 LNSTATUS ThrownStatus(const std::function<void()>& call);
 

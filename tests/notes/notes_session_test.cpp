@@ -117,7 +117,7 @@ TEST_F(ThreadAttach, FillWorkerAttachesOpensFillsAndDetaches) {
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_TRUE(throwingWhileFilling);
-  EXPECT_FALSE(LNGetThrowAllErrorsGlobal());  // switched off at the worker's end
+  EXPECT_TRUE(LNGetThrowAllErrorsGlobal());  // the worker's end switched off its own only
   EXPECT_THAT(DumpTree(tree), ElementsAre("0|Mail|0|50", "1|($Inbox)|3|0", "1|Overview|13|0"));
   EXPECT_TRUE(manager.m_database.IsOpen());
 
@@ -127,6 +127,23 @@ TEST_F(ThreadAttach, FillWorkerAttachesOpensFillsAndDetaches) {
   worker.join();
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(empty.GetCount(), 0);
+}
+
+// A worker's end must not silence this thread: a failed call that returns
+// no status is still reported here, with its text.
+TEST_F(ThreadAttach, AFailureOnTheInitialisingThreadIsReportedAfterAWorkerEnded) {
+  for (const bool afterWorker : {false, true}) {
+    if (afterWorker) {
+      std::thread worker([] { CNotesThreadAttach attach; });
+      worker.join();
+    }
+    const LNViewFolder folder;
+    LNINT count = -1;
+    QString errorText;
+    EXPECT_FALSE(NotesGuard(errorText, [&] { count = folder.GetEntryCount(); })) << afterWorker;
+    EXPECT_EQ(errorText, NotesErrorText(LNERR_NULL_OBJECT)) << afterWorker;
+    EXPECT_FALSE(errorText.isEmpty()) << afterWorker;
+  }
 }
 
 }  // namespace

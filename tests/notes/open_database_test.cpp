@@ -42,13 +42,13 @@ TEST_F(OpenDatabase, RejectsUnusableFiles) {
       {"blank.nsf", FormatMessage(Path("blank.nsf"))},
   };
   // Once as the session starts, once after a worker has attached and
-  // detached: its end switches throwing off for the whole process, and the
+  // detached: its end switches throwing off for its own thread only, and the
   // layer's own message must still reach the text.
   for (const bool afterWorker : {false, true}) {
     if (afterWorker) {
       std::thread worker([] { CNotesThreadAttach attach; });
       worker.join();
-      ASSERT_FALSE(LNGetThrowAllErrorsGlobal());
+      ASSERT_TRUE(LNGetThrowAllErrorsGlobal());
     }
     for (const auto& c : cases) {
       CVelmoraNSFFileManager manager(&Session());

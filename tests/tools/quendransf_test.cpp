@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace {
 
 using Result = ProgramRun;
@@ -325,6 +327,74 @@ TEST_F(QuendraNsfTest, RecoverRollsBackWhatAKilledWriterLeft) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(missing.err.contains(QStringLiteral("missing.nsf"))) << missing.err.toStdString();
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("missing.nsf"))));
+}
+
+// Recover plays a journal back only into the database it was written for;
+// any other file is refused with the reason and left as it was.
+TEST_F(QuendraNsfTest, RecoverRefusesAFileTheJournalWasNotWrittenFor) {
+  const QString nsf = BuildFixture();
+  ASSERT_NO_FATAL_FAILURE(KillWriterMidTransaction(nsf.toStdString()));
+  const QByteArray journal = ReadAll(nsf + QStringLiteral("-journal"));
+  ASSERT_FALSE(journal.isEmpty());
+  const QString text = Path(QStringLiteral("notes.txt"));
+  Write(text, QByteArray(75000, 'x'));
+  const QString other = Path(QStringLiteral("other.nsf"));
+  ASSERT_EQ(Nsf({QStringLiteral("generate"), other, QStringLiteral("--docs"), QStringLiteral("40")})
+                .exitCode,
+            0);
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {{text, "is not a database"}, {other, "was not written for it"}};
+  for (const auto& c : cases) {
+    Write(c.path + QStringLiteral("-journal"), journal);
+    const QByteArray before = ReadAll(c.path);
+    const Result refused = Nsf({QStringLiteral("recover"), c.path});
+    EXPECT_EQ(refused.exitCode, 1) << c.reason;
+    EXPECT_TRUE(refused.err.contains(QLatin1String(c.reason))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
+    EXPECT_EQ(ReadAll(c.path), before) << c.reason;
+    EXPECT_EQ(ReadAll(c.path + QStringLiteral("-journal")), journal) << c.reason;
+  }
+  const Result recovered = Nsf({QStringLiteral("recover"), nsf});
+  EXPECT_EQ(recovered.exitCode, 0) << recovered.err.toStdString();
+}
+
+// A damaged page under a folder's entries fails info and docs; they never
+// show the folder empty.
+TEST_F(QuendraNsfTest, InfoAndDocsFailOnADamagedFolderIndex) {
+  const QString nsf = BuildFixture();
+  std::vector<int> pages;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(nsf.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT rootpage FROM sqlite_schema WHERE tbl_name='filing' AND rootpage>0",
+                     -1, &st, nullptr);
+  while (st != nullptr && sqlite3_step(st) == SQLITE_ROW)
+    pages.push_back(sqlite3_column_int(st, 0));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  ASSERT_FALSE(pages.empty());
+  QByteArray bytes = ReadAll(nsf);
+  int pageSize =
+      (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+  if (pageSize == 1) pageSize = 65536;
+  for (const int page : pages)
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+  Write(nsf, bytes);
+
+  const QStringList calls[] = {
+      {QStringLiteral("info"), nsf},
+      {QStringLiteral("info"), nsf, QStringLiteral("--json")},
+      {QStringLiteral("docs"), nsf, QStringLiteral("--view"), QStringLiteral("($Inbox)")}};
+  for (const QStringList& call : calls) {
+    const Result result = Nsf(call);
+    EXPECT_EQ(result.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString() << ": "
+                                  << result.out.toStdString();
+    EXPECT_TRUE(result.err.contains(QLatin1String("Database is damaged")))
+        << result.err.toStdString();
+  }
 }
 
 TEST(SampleDatabaseTest, LiesBesideTheProgramsWithMailDesignAndNoDocuments) {

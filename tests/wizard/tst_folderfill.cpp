@@ -144,7 +144,9 @@ void TestFolderFill::stopQuestion() {
   QFETCH(bool, complete);
   QFETCH(int, stopState);
   QFETCH(bool, stopEnabled);
-  const QString path = MakeSource(QStringLiteral("stop.nsf"));
+  // A file of its own per row: making one over an existing file fails.
+  static int row = 0;
+  const QString path = MakeSource(QStringLiteral("stop%1.nsf").arg(row++));
   FillRun run(context_.m_session, path);
   CVelmoraNSFFileManager& manager = run.manager;
   CSourceFolderTree& tree = run.tree;

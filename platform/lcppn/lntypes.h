@@ -1,0 +1,87 @@
+// The value types of the Notes layer: plain records every other header of the
+// layer may use. This header includes only lnglobal.h, so no header of the
+// layer needs one above it for a value (storage, codec and connection sit
+// below the handles).
+#pragma once
+
+#include "platform/lcppn/lnglobal.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A stored item value: text, number or text list.
+using LNItemValue = std::variant<std::string, double, std::vector<std::string>>;
+
+struct LNItem {
+  std::string name;
+  LNItemValue value;
+};
+
+struct LNAttachment {
+  std::string name;
+  std::string data;  // raw bytes
+};
+
+// Everything that describes a view or folder's design.
+struct LNViewDesign {
+  std::string name;              // levels joined by "\"
+  bool folder = false;
+  bool calendar = false;
+  LNINT style = 0;
+  bool designRefresh = false;    // GetAllowDesignRefreshToModify
+  LNINT columns = 1;
+  std::vector<std::string> forms;  // views only; empty selects all documents
+};
+
+struct LNAclEntry {
+  std::string name;
+  LNINT level = 0;
+};
+
+// How a long copy uses a database (see LNDatabase::SetBulkMode).
+enum class LNBulkMode { Off, Read, Write };
+
+// When a bulk transaction or snapshot ends on its own.
+struct LNBulkLimits {
+  int notes = 1000;                              // new notes written, or reads made
+  std::chrono::milliseconds interval{1000};
+};
+
+// Identifies a file independently of the path that reached it.
+struct LNFileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const LNFileIdentity&, const LNFileIdentity&) = default;
+};
+
+// A bound on the pages a write may add: the bytes of the rows it inserts
+// (their overflow pages) and the b-tree inserts it makes (each may split
+// pages up to a new root).
+struct LNGrowth {
+  std::int64_t rowBytes = 0;
+  int inserts = 0;
+};
+
+// How CreateDatabaseCopyOrReplica fills a new database from its template.
+class LNCreateDatabaseOptions {
+ public:
+  void SetCopyACL(bool on) { copyAcl_ = on; }
+  void SetCreateFTIndex(bool on) { ftIndex_ = on; }
+  void SetCopyDesignOnly(bool on) { designOnly_ = on; }
+  void SetInheritDesign(bool on) { inherit_ = on; }
+  bool GetCopyACL() const { return copyAcl_; }
+  bool GetCreateFTIndex() const { return ftIndex_; }
+  bool GetCopyDesignOnly() const { return designOnly_; }
+  bool GetInheritDesign() const { return inherit_; }
+
+ private:
+  bool copyAcl_ = false;
+  bool ftIndex_ = false;
+  bool designOnly_ = false;
+  bool inherit_ = false;
+};

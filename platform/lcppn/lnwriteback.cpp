@@ -1,0 +1,26 @@
+#include "platform/lcppn/lnwriteback.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void LNWriteback::Start(const std::string& path, const LNFileIdentity& identity) {
+  if (fd_ >= 0) return;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  fd_ = fd;
+  off_ = ::fstat(fd, &st) != 0 || LNFileIdentity{st.st_dev, st.st_ino} != identity;
+}
+
+void LNWriteback::Flush() {
+  if (fd_ < 0 || off_) return;
+#ifdef __linux__
+  ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+void LNWriteback::Stop() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
