@@ -29,8 +29,8 @@ constexpr const char* kUsage =
     "  --json FILE       write the rows as JSON\n"
     "  --quiet           no progress bar and no table\n"
     "Exit codes: 0 done, 1 input refused, the first target not created or an output file\n"
-    "not written, 2 usage error, 3 stopped (Ctrl+C), 4 completed with failed items or\n"
-    "target files not created.\n";
+    "not written, 2 usage error, 3 stopped (Ctrl+C, SIGTERM, SIGHUP), 4 completed with\n"
+    "failed items or target files not created.\n";
 
 // Runs before every library's initialisers, the loader's work being the
 // only moment left in which Ctrl+C ends the program by the signal's default.

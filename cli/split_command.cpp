@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <memory>
@@ -40,23 +41,31 @@ extern "C" void OnInterrupt(int) {
   if (std::atomic<std::int32_t>* state = g_runState.load()) state->store(RUN_STATE_STOP);
 }
 
-void CatchInterrupt(struct sigaction* previous) {
+// Ctrl+C, and the end of a session or a service (SIGHUP, SIGTERM): each
+// stops the run cleanly, never mid-write.
+constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+void CatchInterrupt(std::array<struct sigaction, kStopSignals.size()>* previous) {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, previous);
+  for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+    sigaction(kStopSignals[i], &action, previous != nullptr ? &(*previous)[i] : nullptr);
 }
 
-// Ctrl+C during a run answers the stop question with Yes.
+// A stop signal during a run answers the stop question with Yes.
 class InterruptGuard {
  public:
   InterruptGuard() { CatchInterrupt(&previous_); }
-  ~InterruptGuard() { sigaction(SIGINT, &previous_, nullptr); }
+  ~InterruptGuard() {
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+      sigaction(kStopSignals[i], &previous_[i], nullptr);
+  }
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
 
  private:
-  struct sigaction previous_ {};
+  std::array<struct sigaction, kStopSignals.size()> previous_{};
 };
 
 // Receives the engine's end message in place of the status page.
