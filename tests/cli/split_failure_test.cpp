@@ -10,7 +10,11 @@
 #include <QProcess>
 #include <QThread>
 
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Readable failure output for texts.
@@ -90,6 +94,11 @@ TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
   const QString targetName = QStringLiteral(
       "\"%1\" lies in the target folder under a name a target file may take: choose another file.");
   const QString database = QStringLiteral("\"%1\" is an NSF database: choose another file.");
+  // A FIFO with no reader would hold the run at its end; a device or a folder is no report.
+  const QString notRegular = QStringLiteral("\"%1\" is not a regular file: choose another file.");
+  const QString journal = QStringLiteral("\"%1\" is a database's journal: choose another file.");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.json"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("folder.html")));
   const struct {
     const char* mode;
     const char* option;
@@ -105,6 +114,12 @@ TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
       {"multiple", "--json", target + QStringLiteral("/Inbox_mail.nsf"), targetName},
       {"single", "--report", other, database},
       {"single", "--json", unnamed, database},
+      {"single", "--json", Path(QStringLiteral("pipe.json")), notRegular},
+      {"single", "--report", QStringLiteral("/dev/full"), notRegular},
+      {"single", "--report", Path(QStringLiteral("folder.html")), notRegular},
+      {"single", "--json", target + QStringLiteral("/mail.nsf-journal"), journal},
+      {"size", "--json", target + QStringLiteral("/mail3.nsf-journal"), journal},
+      {"single", "--report", other + QStringLiteral("-journal"), journal},
   };
   for (const auto& c : cases) {
     QStringList args{source, target, QStringLiteral("--by"), QLatin1String(c.mode)};

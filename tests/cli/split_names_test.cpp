@@ -83,13 +83,13 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
     QString path;
     QString limit;
   } cases[] = {
-      {"json on /dev/full", {"--json", "/dev/full"}, "/dev/full", {}},
+      {"json into a missing folder", {"--json", Path("missing/run.json")}, Path("missing/run.json"), {}},
       {"json cut short", {"--json", Path("cut.json")}, Path("cut.json"), "10"},
       {"report cut short", {"--report", Path("cut.html")}, Path("cut.html"), "10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (!c.path.startsWith("/dev/")) QFile::remove(c.path);
+    QFile::remove(c.path);
     const ProgramRun run = [&] {
       const ScopedEnv limit("VQ_TEST_OUTPUT_LIMIT", c.limit.isEmpty()
                                                         ? std::nullopt
@@ -98,9 +98,7 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
     }();
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(("Cannot write \"" + c.path + "\"").toStdString()));
-    if (!c.path.startsWith("/dev/")) {
-      EXPECT_FALSE(QFile::exists(c.path));
-    }
+    EXPECT_FALSE(QFile::exists(c.path));
   }
 }
 
