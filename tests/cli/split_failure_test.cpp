@@ -319,6 +319,82 @@ TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {
   EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), Sum(rows, &StatusRowSeen::processed));
 }
 
+// Another program takes the source's lock mid-run and keeps it: after a few
+// reads that each waited out the lock, the run ends saying so, the documents
+// not copied counted failed, instead of waiting that long for every one.
+TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
+  const QString source = Path(QStringLiteral("big.nsf"));
+  const ProgramRun generated = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                          {QStringLiteral("generate"), source, QStringLiteral("--docs"), QStringLiteral("1500"),
+                                           QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--body-bytes"),
+                                           QStringLiteral("4000")});
+  ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
+  const QByteArray sourceBytes = ReadAll(source);
+  const QString target = Path(QStringLiteral("out"));
+  const QString json = Path(QStringLiteral("run.json"));
+  QProcess process;
+  process.start(QStringLiteral(QUENDRA_SPLIT),
+                {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--json"), json});
+  ASSERT_TRUE(process.waitForStarted());
+  QDeadlineTimer started(120000);
+  while (QFileInfo(target + QStringLiteral("/big.nsf")).size() < 400'000 && !started.hasExpired()) {
+    if (process.waitForFinished(10)) break;
+  }
+  ASSERT_EQ(process.state(), QProcess::Running) << "the split ended before the lock was taken";
+
+  const int lockFd = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(lockFd, 0);
+  struct flock pending {};  // a writer's lock on the byte a reader must lock first
+  pending.l_type = F_WRLCK;
+  pending.l_whence = SEEK_SET;
+  pending.l_start = 0x40000000;
+  pending.l_len = 1;
+  ASSERT_EQ(::fcntl(lockFd, F_SETLK, &pending), 0);
+  // A change the run notices (the file's change time), so it reads afresh and meets the lock.
+  ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0644), 0);
+
+  const bool ended = process.waitForFinished(180000);
+  ::close(lockFd);
+  ASSERT_TRUE(ended) << "the run kept waiting on the lock";
+  EXPECT_EQ(process.exitCode(), 4);
+  EXPECT_THAT(QString::fromUtf8(process.readAllStandardError()).toStdString(),
+              ::testing::HasSubstr((u'"' + QFileInfo(source).canonicalFilePath() +
+                                    QStringLiteral("\" is held locked by another program: the run stops."))
+                                       .toStdString()));
+  const QList<StatusRowSeen> rows = ReadSplitRows(json);
+  ASSERT_FALSE(rows.isEmpty());
+  int failed = 0;
+  for (const StatusRowSeen& row : rows) {
+    EXPECT_EQ(row.processed + row.filtered + row.failed, row.itemCount) << row.folderName.toStdString();
+    failed += row.failed;
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_EQ(ReadJsonObject(json)[QStringLiteral("failedItems")].toInt(), failed);
+  EXPECT_EQ(ReadAll(source), sourceBytes);
+}
+
+// A killed run's journal left in the target folder without its database:
+// the next run neither plays it into its new file nor deletes it.
+TEST_F(SplitProgramTest, ALeftoverJournalKeepsItsNameAndStays) {
+  const QByteArray mail = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true} ],
+    "documents": [ {"id": "d1", "folders": ["Inbox"]}, {"id": "d2", "folders": ["Inbox"]} ] })json";
+  const QString source = Build(QStringLiteral("mail.nsf"), mail);
+  const QString target = Path(QStringLiteral("out"));
+  ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("out")));
+  const QByteArray journal = ReadAll(source).left(4096);  // not empty: it would be rolled back
+  {
+    QFile file(target + QStringLiteral("/mail.nsf-journal"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(journal), journal.size());
+  }
+  const ProgramRun run = RunSplitProgram({source, target, QStringLiteral("--by"), QStringLiteral("single"),
+                                          QStringLiteral("--quiet"), QStringLiteral("--json"), Path(QStringLiteral("r.json"))});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(NsfFiles(target), QStringList{QStringLiteral("mail1.nsf")});
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail1.nsf")), (QStringList{QStringLiteral("d1"), QStringLiteral("d2")}));
+  EXPECT_EQ(ReadAll(target + QStringLiteral("/mail.nsf-journal")), journal);
+}
+
 // Runs that write into one folder at once each claim their names: no file
 // is overwritten or lost, a lost race moves on to the next number.
 TEST_F(SplitProgramTest, ConcurrentRunsIntoOneFolderKeepEveryFile) {
