@@ -1,8 +1,10 @@
 // quendra-split: the split engine from the command line.
 #include "cli/split_command.h"
 #include "cli/tree_command.h"
+#include "manager/notes/messages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -46,8 +48,27 @@ using LoadHook = void (*)(int, char**, char**);
 [[gnu::section(".preinit_array"), gnu::used]] static const LoadHook kCatchInterruptsAtLoad =
     CatchInterruptsAtLoad;
 
+namespace {
+
+// The first argument that does not survive decoding: a file name in another
+// encoding, which the program would otherwise look for, or make, under a
+// replaced name. Empty when all are UTF-8.
+QString FirstNameNotUtf8(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray word(argv[i]);
+    if (QFile::encodeName(QFile::decodeName(word)) != word) return QFile::decodeName(word);
+  }
+  return QString();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
+  if (const QString name = FirstNameNotUtf8(argc, argv); !name.isEmpty()) {
+    std::fprintf(stderr, "%s\n", QString(kMsgNameNotUtf8).arg(name).toUtf8().constData());
+    return 1;
+  }
   QStringList args = QCoreApplication::arguments().mid(1);
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();
 

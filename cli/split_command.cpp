@@ -187,7 +187,15 @@ bool Check(SplitCommand& command, QString& error) {
   input.sizeLimit = command.args.sizeLimit;
   input.sourceSize = GetFileSize64(command.args.source);
   input.samplePath = SampleDatabasePath();
-  return CheckSplitInput(input, command.context.m_session, error) == 0;
+  if (CheckSplitInput(input, command.context.m_session, error) != 0) return false;
+  // A target starts as a copy of the sample: a limit it already reaches
+  // would leave the first part empty and give every copy a file of its own.
+  const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
+  if (input.operation == SPLIT_BY_SIZE && input.sizeLimit <= emptyTarget) {
+    error = QString(kMsgSizeBelowEmptyTarget).replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
+    return false;
+  }
+  return true;
 }
 
 // Run: the split as the status page starts it, the console in place of its

@@ -256,6 +256,21 @@ TEST_F(SplitProgramTest, FullDiskEndsWithFailuresAndAnOpenableTarget) {
   EXPECT_EQ(DocIds(kept + QStringLiteral("/mail.nsf")).size(), mail.processed);
 }
 
+// No room even for the first target: the reason given is the full disk.
+TEST_F(SplitProgramTest, NoRoomForATargetSaysTheDiskIsFull) {
+  if (!CanIsolate()) GTEST_SKIP() << "no mount namespace here for a small file system";
+  const QString source = Build(QStringLiteral("mail.nsf"), MailFolderOf(2, 1000));
+  const QString disk = Path(QStringLiteral("disk"));
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=16k tmpfs \"$1\" || exit 90\n"
+      "\"$2\" \"$3\" \"$1/out\" --by single --quiet\n");
+  const ProgramRun run = RunIsolated(script, {disk, QStringLiteral(QUENDRA_SPLIT), source});
+  ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, QStringLiteral("quendra-split: Cannot create \"%1/out/mail.nsf\": The disk is full\n").arg(disk));
+}
+
 // Writable by nobody: root's runs need a read-only mount to see that.
 TEST_F(SplitProgramTest, ReadOnlyTargetFolderEndsWithAMessage) {
   const bool root = ::geteuid() == 0;
