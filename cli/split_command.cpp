@@ -20,11 +20,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -192,7 +192,8 @@ bool Check(SplitCommand& command, QString& error) {
   // would leave the first part empty and give every copy a file of its own.
   const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
   if (input.operation == SPLIT_BY_SIZE && input.sizeLimit <= emptyTarget) {
-    error = QString(kMsgSizeBelowEmptyTarget).replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
+    error = QString(kMsgSizeBelowEmptyTarget)
+                .replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
     return false;
   }
   return true;

@@ -91,7 +91,8 @@ bool CheckReportOutputPath(const QString& outputPath, const QString& sourcePath,
       MayBeTargetName(output.fileName(), sourceName))
     return Refuse(kMsgOutputIsTargetName, outputPath, error);
   if (IsDatabaseFile(resolved)) return Refuse(kMsgOutputIsDatabase, outputPath, error);
-  if (IsJournalOf(resolved, sourceName, folder)) return Refuse(kMsgOutputIsJournal, outputPath, error);
+  if (IsJournalOf(resolved, sourceName, folder))
+    return Refuse(kMsgOutputIsJournal, outputPath, error);
   // A FIFO would hold the run until a reader comes; a device or a folder holds no report.
   if (output.exists() && !output.isFile()) return Refuse(kMsgOutputNotRegular, outputPath, error);
   return true;

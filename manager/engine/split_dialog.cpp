@@ -137,7 +137,8 @@ bool CDlgSplitThread::SourceHeldElsewhere(const QString& readError) {
   if (lockedReads_ < kLockedReadsBeforeGivingUp) return false;
   sourceHeld_ = true;
   if (m_job.messages != nullptr)
-    m_job.messages->ShowMessage(QString(kMsgSourceHeldElsewhere).arg(QString::fromStdString(sourceFile_)));
+    m_job.messages->ShowMessage(
+        QString(kMsgSourceHeldElsewhere).arg(QString::fromStdString(sourceFile_)));
   return true;
 }
 

@@ -164,8 +164,8 @@ class CDlgSplitThread : public QObject {
   std::unordered_map<NOTEID, NOTEID> copiesInTarget_;
   std::string sourceFile_;                // the source's file, watched while it is read
   std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
-  int lockedReads_ = 0;      // reads in a row refused by another program's lock
-  bool sourceHeld_ = false;  // the run gave up on a source held locked
+  int lockedReads_ = 0;                        // reads in a row refused by another program's lock
+  bool sourceHeld_ = false;                    // the run gave up on a source held locked
   std::shared_ptr<SplitRunOutcome> m_pOutcome = std::make_shared<SplitRunOutcome>();
   std::thread m_worker;
 };

@@ -18,10 +18,10 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 using ::testing::ElementsAreArray;
 
@@ -463,12 +463,14 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
     while (QFileInfo(target).size() < 3'000'000 && !deadline.hasExpired()) {
       if (process.waitForFinished(10)) break;
     }
-    ASSERT_EQ(process.state(), QProcess::Running) << "the split ended before it could be interrupted";
+    ASSERT_EQ(process.state(), QProcess::Running)
+        << "the split ended before it could be interrupted";
     ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
     ASSERT_TRUE(process.waitForFinished(300000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
-    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).endsWith("Process stoped by user.\n"));
+    EXPECT_TRUE(
+        QString::fromUtf8(process.readAllStandardOutput()).endsWith("Process stoped by user.\n"));
 
     const QJsonObject json = ReadJson(jsonPath);
     EXPECT_TRUE(json["stopped"].toBool());

@@ -13,9 +13,9 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <set>
 
 // Readable failure output for texts.
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -268,7 +268,9 @@ TEST_F(SplitProgramTest, NoRoomForATargetSaysTheDiskIsFull) {
   const ProgramRun run = RunIsolated(script, {disk, QStringLiteral(QUENDRA_SPLIT), source});
   ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, QStringLiteral("quendra-split: Cannot create \"%1/out/mail.nsf\": The disk is full\n").arg(disk));
+  EXPECT_EQ(run.err,
+            QStringLiteral("quendra-split: Cannot create \"%1/out/mail.nsf\": The disk is full\n")
+                .arg(disk));
 }
 
 // Writable by nobody: root's runs need a read-only mount to see that.
@@ -339,17 +341,19 @@ TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {
 // not copied counted failed, instead of waiting that long for every one.
 TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
   const QString source = Path(QStringLiteral("big.nsf"));
-  const ProgramRun generated = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                          {QStringLiteral("generate"), source, QStringLiteral("--docs"), QStringLiteral("1500"),
-                                           QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--body-bytes"),
-                                           QStringLiteral("4000")});
+  const ProgramRun generated =
+      RunProgram(QStringLiteral(QUENDRA_NSF),
+                 {QStringLiteral("generate"), source, QStringLiteral("--docs"),
+                  QStringLiteral("1500"), QStringLiteral("--seed"), QStringLiteral("3"),
+                  QStringLiteral("--body-bytes"), QStringLiteral("4000")});
   ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
   const QByteArray sourceBytes = ReadAll(source);
   const QString target = Path(QStringLiteral("out"));
   const QString json = Path(QStringLiteral("run.json"));
   QProcess process;
   process.start(QStringLiteral(QUENDRA_SPLIT),
-                {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--json"), json});
+                {source, target, QStringLiteral("--by"), QStringLiteral("single"),
+                 QStringLiteral("--json"), json});
   ASSERT_TRUE(process.waitForStarted());
   QDeadlineTimer started(120000);
   while (QFileInfo(target + QStringLiteral("/big.nsf")).size() < 400'000 && !started.hasExpired()) {
@@ -372,15 +376,17 @@ TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
   ::close(lockFd);
   ASSERT_TRUE(ended) << "the run kept waiting on the lock";
   EXPECT_EQ(process.exitCode(), 4);
-  EXPECT_THAT(QString::fromUtf8(process.readAllStandardError()).toStdString(),
-              ::testing::HasSubstr((u'"' + QFileInfo(source).canonicalFilePath() +
-                                    QStringLiteral("\" is held locked by another program: the run stops."))
-                                       .toStdString()));
+  EXPECT_THAT(
+      QString::fromUtf8(process.readAllStandardError()).toStdString(),
+      ::testing::HasSubstr((u'"' + QFileInfo(source).canonicalFilePath() +
+                            QStringLiteral("\" is held locked by another program: the run stops."))
+                               .toStdString()));
   const QList<StatusRowSeen> rows = ReadSplitRows(json);
   ASSERT_FALSE(rows.isEmpty());
   int failed = 0;
   for (const StatusRowSeen& row : rows) {
-    EXPECT_EQ(row.processed + row.filtered + row.failed, row.itemCount) << row.folderName.toStdString();
+    EXPECT_EQ(row.processed + row.filtered + row.failed, row.itemCount)
+        << row.folderName.toStdString();
     failed += row.failed;
   }
   EXPECT_GT(failed, 0);
@@ -402,11 +408,13 @@ TEST_F(SplitProgramTest, ALeftoverJournalKeepsItsNameAndStays) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(journal), journal.size());
   }
-  const ProgramRun run = RunSplitProgram({source, target, QStringLiteral("--by"), QStringLiteral("single"),
-                                          QStringLiteral("--quiet"), QStringLiteral("--json"), Path(QStringLiteral("r.json"))});
+  const ProgramRun run = RunSplitProgram(
+      {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--quiet"),
+       QStringLiteral("--json"), Path(QStringLiteral("r.json"))});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(NsfFiles(target), QStringList{QStringLiteral("mail1.nsf")});
-  EXPECT_EQ(DocIds(target + QStringLiteral("/mail1.nsf")), (QStringList{QStringLiteral("d1"), QStringLiteral("d2")}));
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail1.nsf")),
+            (QStringList{QStringLiteral("d1"), QStringLiteral("d2")}));
   EXPECT_EQ(ReadAll(target + QStringLiteral("/mail.nsf-journal")), journal);
 }
 

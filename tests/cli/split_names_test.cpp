@@ -3,9 +3,9 @@
 #include "tests/cli/split_test_support.h"
 #include "tests/support/scoped_env.h"
 
-#include <QMap>
-#include <QDir>
 #include <gmock/gmock.h>
+#include <QDir>
+#include <QMap>
 
 #include <unistd.h>
 
@@ -86,7 +86,10 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
     QString path;
     QString limit;
   } cases[] = {
-      {"json into a missing folder", {"--json", Path("missing/run.json")}, Path("missing/run.json"), {}},
+      {"json into a missing folder",
+       {"--json", Path("missing/run.json")},
+       Path("missing/run.json"),
+       {}},
       {"json cut short", {"--json", Path("cut.json")}, Path("cut.json"), "10"},
       {"report cut short", {"--report", Path("cut.html")}, Path("cut.html"), "10"},
   };
@@ -127,7 +130,8 @@ TEST_F(SplitNamesTest, ATargetFolderThatCouldNotBeMadeIsNotNamedAsWritten) {
   const ProgramRun run = RunSplitProgram({source, Path("t:1"), "--by", "single"});
   EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
   EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr("Cannot create"));
-  EXPECT_THAT((run.out + run.err).toStdString(), ::testing::Not(::testing::HasSubstr("the files were written to")));
+  EXPECT_THAT((run.out + run.err).toStdString(),
+              ::testing::Not(::testing::HasSubstr("the files were written to")));
 }
 
 // A source or target folder name that is not UTF-8 cannot be shown or made as
@@ -153,8 +157,9 @@ TEST_F(SplitNamesTest, NamesThatAreNotUtf8AreRefusedAsSuch) {
       for (const char b : bytes) text += QString::asprintf("\\%03o", static_cast<unsigned char>(b));
       return text;
     };
-    const ProgramRun run = RunProgram("sh", {"-c", "exec \"$0\" \"$(printf \"$1\")\" \"$(printf \"$2\")\" --by single",
-                                             QUENDRA_SPLIT, escaped(c.source), escaped(c.folder)});
+    const ProgramRun run =
+        RunProgram("sh", {"-c", "exec \"$0\" \"$(printf \"$1\")\" \"$(printf \"$2\")\" --by single",
+                          QUENDRA_SPLIT, escaped(c.source), escaped(c.folder)});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr("is not valid UTF-8"));
     EXPECT_THAT(run.err.toStdString(), ::testing::Not(::testing::HasSubstr("File does not exist")));

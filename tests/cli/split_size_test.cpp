@@ -78,7 +78,8 @@ class SplitBySize : public SplitProgramTest {
   }
   // A new target is a copy of the sample beside the program: no smaller limit is taken.
   static qint64 EmptyTargetSize() {
-    return QFileInfo(QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() + QStringLiteral("/VelmoraSample.nsf"))
+    return QFileInfo(QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() +
+                     QStringLiteral("/VelmoraSample.nsf"))
         .size();
   }
   QString Part(const QString& target, int index) const { return Path(target) + u'/' + PartName(index); }
@@ -172,8 +173,9 @@ TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
 
 TEST_F(SplitBySize, LimitJustAboveAnEmptyTargetGivesEveryDocumentAPartOfItsOwn) {
   Build(QStringLiteral("mail.nsf"), kFourAndTwo);
-  const QList<StatusRowSeen> rows = Split(QStringLiteral("out"), EmptyTargetSize() + 1,
-                                          {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
+  const QList<StatusRowSeen> rows =
+      Split(QStringLiteral("out"), EmptyTargetSize() + 1,
+            {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
 
   const QStringList docs{"a1@A", "a2@A", "a3@A", "a4@A", "b1@B", "b2@B"};
   for (int i = 0; i < docs.size(); ++i)
