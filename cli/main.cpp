@@ -1,8 +1,10 @@
 // quendra-split: the split engine from the command line.
 #include "cli/split_command.h"
 #include "cli/tree_command.h"
+#include "manager/notes/messages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -30,8 +32,8 @@ constexpr const char* kUsage =
     "  --json FILE       write the rows as JSON\n"
     "  --quiet           no progress bar and no table\n"
     "Exit codes: 0 done, 1 input refused, the first target not created or an output file\n"
-    "not written, 2 usage error, 3 stopped (Ctrl+C), 4 completed with failed items or\n"
-    "target files not created.\n";
+    "not written, 2 usage error, 3 stopped (Ctrl+C, SIGTERM, SIGHUP), 4 completed with\n"
+    "failed items or target files not created.\n";
 
 // Runs before every library's initialisers, the loader's work being the
 // only moment left in which Ctrl+C ends the program by the signal's default.
@@ -47,8 +49,27 @@ using LoadHook = void (*)(int, char**, char**);
 [[gnu::section(".preinit_array"), gnu::used]] static const LoadHook kCatchInterruptsAtLoad =
     CatchInterruptsAtLoad;
 
+namespace {
+
+// The first argument that does not survive decoding: a file name in another
+// encoding, which the program would otherwise look for, or make, under a
+// replaced name. Empty when all are UTF-8.
+QString FirstNameNotUtf8(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray word(argv[i]);
+    if (QFile::encodeName(QFile::decodeName(word)) != word) return QFile::decodeName(word);
+  }
+  return QString();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
+  if (const QString name = FirstNameNotUtf8(argc, argv); !name.isEmpty()) {
+    std::fprintf(stderr, "%s\n", QString(kMsgNameNotUtf8).arg(name).toUtf8().constData());
+    return 1;
+  }
   QStringList args = QCoreApplication::arguments().mid(1);
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();
 

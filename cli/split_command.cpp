@@ -20,10 +20,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <unistd.h>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -40,23 +41,31 @@ extern "C" void OnInterrupt(int) {
   if (std::atomic<std::int32_t>* state = g_runState.load()) state->store(RUN_STATE_STOP);
 }
 
-void CatchInterrupt(struct sigaction* previous) {
+// Ctrl+C, and the end of a session or a service (SIGHUP, SIGTERM): each
+// stops the run cleanly, never mid-write.
+constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+void CatchInterrupt(std::array<struct sigaction, kStopSignals.size()>* previous) {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, previous);
+  for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+    sigaction(kStopSignals[i], &action, previous != nullptr ? &(*previous)[i] : nullptr);
 }
 
-// Ctrl+C during a run answers the stop question with Yes.
+// A stop signal during a run answers the stop question with Yes.
 class InterruptGuard {
  public:
   InterruptGuard() { CatchInterrupt(&previous_); }
-  ~InterruptGuard() { sigaction(SIGINT, &previous_, nullptr); }
+  ~InterruptGuard() {
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+      sigaction(kStopSignals[i], &previous_[i], nullptr);
+  }
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
 
  private:
-  struct sigaction previous_ {};
+  std::array<struct sigaction, kStopSignals.size()> previous_{};
 };
 
 // Receives the engine's end message in place of the status page.
@@ -178,7 +187,16 @@ bool Check(SplitCommand& command, QString& error) {
   input.sizeLimit = command.args.sizeLimit;
   input.sourceSize = GetFileSize64(command.args.source);
   input.samplePath = SampleDatabasePath();
-  return CheckSplitInput(input, command.context.m_session, error) == INPUT_ACCEPTED;
+  if (CheckSplitInput(input, command.context.m_session, error) != INPUT_ACCEPTED) return false;
+  // A target starts as a copy of the sample: a limit it already reaches
+  // would leave the first part empty and give every copy a file of its own.
+  const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
+  if (input.operation == SPLIT_BY_SIZE && input.sizeLimit <= emptyTarget) {
+    error = QString(kMsgSizeBelowEmptyTarget)
+                .replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
+    return false;
+  }
+  return true;
 }
 
 // Run: the split as the status page starts it, the console in place of its

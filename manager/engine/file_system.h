@@ -1,5 +1,5 @@
 // File-system facts the engine asks for: where the running program lies, the
-// sample database beside it, and how large a file is.
+// sample database beside it, how large a file is and how much room is left.
 #pragma once
 
 #include <QString>
@@ -16,3 +16,7 @@ QString SampleDatabasePath();
 // Size of the file at `path` in bytes (a directory counts 0), or -1 when
 // its attributes cannot be read.
 std::int64_t GetFileSize64(const QString& path);
+
+// Bytes free to an unprivileged writer on the file system that holds
+// `path` (a folder), or -1 when it cannot be asked.
+std::int64_t GetFreeSpace64(const QString& path);

@@ -56,6 +56,17 @@ bool IsDatabaseFile(const QString& path) {
   return read > 0 && lnfileheader::Check(header.data(), info.size(), false) == LNNOERROR;
 }
 
+// A name ending in "-journal" whose database exists or may be a target:
+// writing it would take a rollback journal's place.
+bool IsJournalOf(const QString& path, const QString& sourceFileName, const QString& targetFolder) {
+  const QString suffix = QStringLiteral("-journal");
+  if (!path.endsWith(suffix)) return false;
+  const QFileInfo database(path.chopped(suffix.size()));
+  if (IsDatabaseFile(database.filePath())) return true;
+  return !targetFolder.isEmpty() && database.absolutePath() == targetFolder &&
+         MayBeTargetName(database.fileName(), sourceFileName);
+}
+
 bool Refuse(QLatin1String text, const QString& path, QString& error) {
   error = QString(text).replace(kMsgPathPlaceholder, path);
   return false;
@@ -71,13 +82,18 @@ bool CheckReportOutputPath(const QString& outputPath, const QString& sourcePath,
   const QString resolved = ResolvedPath(outputPath);
   if (!sourcePath.isEmpty() && (resolved == ResolvedPath(sourcePath) || SameFile(absolute, source)))
     return Refuse(kMsgOutputLinksToSource, outputPath, error);
-  if (!targetFolder.trimmed().isEmpty()) {
-    const QString folder = ResolvedPath(TargetFolderPath(targetFolder.trimmed()));
-    const QFileInfo output(resolved);
-    if (output.absolutePath() == folder &&
-        MayBeTargetName(output.fileName(), QFileInfo(sourcePath).fileName()))
-      return Refuse(kMsgOutputIsTargetName, outputPath, error);
-  }
+  const QString sourceName = QFileInfo(sourcePath).fileName();
+  const QString folder = targetFolder.trimmed().isEmpty()
+                             ? QString()
+                             : ResolvedPath(TargetFolderPath(targetFolder.trimmed()));
+  const QFileInfo output(resolved);
+  if (!folder.isEmpty() && output.absolutePath() == folder &&
+      MayBeTargetName(output.fileName(), sourceName))
+    return Refuse(kMsgOutputIsTargetName, outputPath, error);
   if (IsDatabaseFile(resolved)) return Refuse(kMsgOutputIsDatabase, outputPath, error);
+  if (IsJournalOf(resolved, sourceName, folder))
+    return Refuse(kMsgOutputIsJournal, outputPath, error);
+  // A FIFO would hold the run until a reader comes; a device or a folder holds no report.
+  if (output.exists() && !output.isFile()) return Refuse(kMsgOutputNotRegular, outputPath, error);
   return true;
 }

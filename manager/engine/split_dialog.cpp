@@ -5,6 +5,7 @@
 #include "manager/engine/file_system.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/message_pump.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 
@@ -103,7 +104,20 @@ std::int32_t CDlgSplitThread::CheckRunState() {
       NotesGuard(dropped, [&] { return m_job.source->m_database.CommitPending(); });
     }
   }
-  return WaitWhilePaused();
+  const std::int32_t state = WaitWhilePaused();
+  return sourceHeld_ ? RUN_STATE_STOP : state;
+}
+
+bool CDlgSplitThread::SourceHeldElsewhere(const QString& readError) {
+  // Each refused read has waited out the lock's time-out already.
+  constexpr int kLockedReadsBeforeGivingUp = 3;
+  lockedReads_ = readError == NotesErrorText(LNERR_BUSY) ? lockedReads_ + 1 : 0;
+  if (lockedReads_ < kLockedReadsBeforeGivingUp) return false;
+  sourceHeld_ = true;
+  if (m_job.messages != nullptr)
+    m_job.messages->ShowMessage(
+        QString(kMsgSourceHeldElsewhere).arg(QString::fromStdString(sourceFile_)));
+  return true;
 }
 
 void CDlgSplitThread::SetSourceBulkRead(bool on) {

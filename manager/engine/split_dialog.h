@@ -117,6 +117,10 @@ class CDlgSplitThread : public QObject {
   // current row instead of processed.
   void RecopyLostCopies(const std::vector<PendingCopy>& lost);
   void SetSourceBulkRead(bool on);
+  // After a document the source could not give (`readError` why): true once
+  // another program has held the source locked through several reads in a
+  // row, each waiting out the lock's time-out. The run then ends, saying so.
+  bool SourceHeldElsewhere(const QString& readError);
   // A program writing the source behind its read lock: the held snapshot
   // goes, so that the next read sees what the file now holds.
   void FollowSourceChanges();
@@ -163,6 +167,8 @@ class CDlgSplitThread : public QObject {
   std::unordered_map<NOTEID, NOTEID> copiesInTarget_;
   std::string sourceFile_;                // the source's file, watched while it is read
   std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
+  int lockedReads_ = 0;                        // reads in a row refused by another program's lock
+  bool sourceHeld_ = false;                    // the run gave up on a source held locked
   std::shared_ptr<SplitRunOutcome> m_pOutcome = std::make_shared<SplitRunOutcome>();
   std::thread m_worker;
 };

@@ -85,15 +85,21 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
     if (FilesCopyUnread(entry.GetNoteID())) {
       counted(CopyDocument(entry.GetNoteID(), nullptr));
     } else {
+      QString readError;
       if (!entry.IsNull()) {
-        NotesGuard(dropped, [&] { return entry.GetDocument(&document); });
+        NotesGuard(readError, [&] { return entry.GetDocument(&document); });
         // A document whose copy the target holds already is not read again.
         if (!document.IsNull() && !HasCopyInTarget(document.GetNoteID()) &&
-            !NotesGuard(dropped, [&] { return document.Open(0); }))
+            !NotesGuard(readError, [&] { return document.Open(0); }))
           document = LNDocument();
       }
       // A document the source cannot give is a failure; "filtered" is only
       // what the operation did not select.
+      if (document.IsNull() && SourceHeldElsewhere(readError)) {
+        // This one and the rest of the folder are not copied.
+        for (; j <= count; ++j) counted(false);
+        break;
+      }
       if (document.IsNull()) {
         counted(false);
       } else if (!FilterDocument(document)) {

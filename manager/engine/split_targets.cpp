@@ -28,9 +28,12 @@ bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fi
   constexpr int kClaimAttempts = 100;
   for (int attempt = 1;; ++attempt) {
     m_strTargetPath = GetUniqueTargetPath(folder, fileName);
-    NoteTargetFolderUsed();
     RecreateTargetManager();
-    if (CreateTarget(errorText)) return true;
+    if (CreateTarget(errorText)) {
+      // Named only once a file is there: nothing was written to a folder that failed.
+      NoteTargetFolderUsed();
+      return true;
+    }
     if (attempt == kClaimAttempts || !QFileInfo::exists(m_strTargetPath)) return false;
   }
 }
@@ -45,6 +48,10 @@ bool CDlgSplitThread::CreateTarget(QString& errorText) {
     openPartPath_ = m_strTargetPath;
     return true;
   }
+  // A file system without room for the sample's copy and its journal
+  // fails as any write error does: say what it is.
+  const std::int64_t free = GetFreeSpace64(QFileInfo(m_strTargetPath).path());
+  if (free >= 0 && free < 2 * GetFileSize64(m_strSamplePath)) reason = kMsgDiskFull;
   errorText = QString(kMsgCannotCreateTarget).arg(m_strTargetPath, reason);
   return false;
 }

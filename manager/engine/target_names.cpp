@@ -63,7 +63,10 @@ bool TargetFileExists(const QString& folder, const QString& baseName, const QStr
   const QString trimmedFolder = folder.trimmed();
   const QString base = baseName.trimmed();
   if (base.isEmpty() || trimmedFolder.isEmpty()) return false;
-  return EntryExists(JoinName(WithoutTrailingSlashes(trimmedFolder), base, extension.trimmed()));
+  const QString path = JoinName(WithoutTrailingSlashes(trimmedFolder), base, extension.trimmed());
+  // A journal without its database is a killed writer's: a new file of that
+  // name would have it played into it, or lose it.
+  return EntryExists(path) || EntryExists(path + QStringLiteral("-journal"));
 }
 
 namespace {

@@ -20,7 +20,8 @@ QString GetUniqueTargetPath(const QString& folder, const QString& fileName);
 QString CleanFileNamePart(const QString& text);
 
 // Whether folder/base.extension (folder/base when the extension is empty)
-// names any file-system entry. False for an empty base name or folder.
+// names any file-system entry, or has a journal (the name followed by
+// "-journal") beside it. False for an empty base name or folder.
 bool TargetFileExists(const QString& folder, const QString& baseName, const QString& extension);
 
 // `folder` (absolute) with its last level created when it is missing.

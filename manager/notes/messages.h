@@ -26,6 +26,9 @@ inline constexpr QLatin1String kMsgSizeRangeMb{
     "NSF File's size should be between \"100 MB\" to \"102400 MB\"."};
 inline constexpr QLatin1String kMsgSizeRangeGb{
     "NSF File's size should be between \"1 GB\" to \"100 GB\"."};
+// quendra-split's --limit below what an empty target holds; "<<N>>" the least limit taken.
+inline constexpr QLatin1String kMsgSizeBelowEmptyTarget{
+    "Split size must be at least <<N>> bytes: an empty NSF File is that large."};
 inline constexpr QLatin1String kMsgSampleMissing{
     "Sample File dosen't exist please reinstall the software."};
 
@@ -73,6 +76,10 @@ inline constexpr QLatin1String kMsgOutputIsTargetName{
     "choose another file."};
 inline constexpr QLatin1String kMsgOutputIsDatabase{
     "\"<<NSF>>\" is an NSF database: choose another file."};
+inline constexpr QLatin1String kMsgOutputIsJournal{
+    "\"<<NSF>>\" is a database's journal: choose another file."};
+inline constexpr QLatin1String kMsgOutputNotRegular{
+    "\"<<NSF>>\" is not a regular file: choose another file."};
 
 // A user folder whose name has more levels than the tree shows: %1 the
 // level count shown, %2 the start of the name.
@@ -84,6 +91,8 @@ inline constexpr QLatin1String kMsgMoreFillNotes{"... and %1 more."};
 inline constexpr QLatin1String kMsgFolderFillFailed{"Cannot read the folders of \"%1\": %2"};
 // A target database that could not be made: %1 its path, %2 the reason.
 inline constexpr QLatin1String kMsgCannotCreateTarget{"Cannot create \"%1\": %2"};
+// The reason a target could not be made when its disk has no room left.
+inline constexpr QLatin1String kMsgDiskFull{"The disk is full"};
 // An output file of the run that could not be written: %1 its path, %2 the reason.
 inline constexpr QLatin1String kMsgCannotWriteFile{"Cannot write \"%1\": %2"};
 // The target folder's name had to be changed: %1 as asked, %2 as used.
@@ -99,6 +108,16 @@ inline constexpr QLatin1String kMsgReplaceExistingFile{
 inline constexpr QLatin1String kMsgTargetLowOnSpace{
     "The disk of \"%1\" has %2 bytes free; the new files may need about %3 bytes.\n"
     "Do you want to go on?"};
+
+// The source held locked by another program through several reads in a row:
+// %1 its path.
+inline constexpr QLatin1String kMsgSourceHeldElsewhere{
+    "\"%1\" is held locked by another program: the run stops. Close that program and split again."};
+
+// A file or folder name given on the command line that is not UTF-8: %1 the
+// name as it can be shown.
+inline constexpr QLatin1String kMsgNameNotUtf8{
+    "\"%1\" is not valid UTF-8: rename it, or give a name in UTF-8."};
 
 // After the status page's report export; the two lines of one question.
 inline constexpr QLatin1String kMsgReportSavedOpen{

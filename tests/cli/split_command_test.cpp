@@ -19,9 +19,10 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 using ::testing::ElementsAreArray;
 
@@ -449,7 +450,8 @@ TEST_F(SplitCommandTest, CopiesForATargetViewAreSavedAndCounted) {
   }
 }
 
-// Ctrl+C: the current document completes, its row reads stopped, nothing later runs.
+// Ctrl+C, and SIGTERM or SIGHUP as a session or service manager sends them:
+// the current document completes, its row reads stopped, nothing later runs.
 TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
   const QString big = Path("big.nsf");
   const Result generated = Nsf({"generate", big, "--docs", "2500", "--seed", "7", "--folders", "2",
@@ -457,41 +459,50 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
   ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
   const QByteArray bigBytes = ReadAll(big);
   const QStringList folders = {"($Drafts)", "($Inbox)", "($Sent)", "($Trash)"};
-  QStringList arguments = {big, Path("out"), "--by", "single", "--json", Path("run.json")};
-  for (const QString& folder : folders) arguments += QStringList{"--folder", folder};
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(signal));
+    const QString out = Path(QStringLiteral("out%1").arg(signal));
+    const QString jsonPath = out + ".json";
+    QStringList arguments = {big, out, "--by", "single", "--json", jsonPath};
+    for (const QString& folder : folders) arguments += QStringList{"--folder", folder};
 
-  QProcess process;
-  process.start(QStringLiteral(QUENDRA_SPLIT), arguments);
-  ASSERT_TRUE(process.waitForStarted());
-  const QString target = Path("out/big.nsf");
-  // Once the target has grown past the first folder's share, interrupt.
-  QDeadlineTimer deadline(120000);
-  while (QFileInfo(target).size() < 3'000'000 && !deadline.hasExpired()) {
-    if (process.waitForFinished(10)) break;
-  }
-  ASSERT_EQ(process.state(), QProcess::Running) << "the split ended before it could be interrupted";
-  ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
-  ASSERT_TRUE(process.waitForFinished(300000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
-  EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).endsWith("Process stoped by user.\n"));
-
-  const QJsonObject json = ReadJson(Path("run.json"));
-  EXPECT_TRUE(json["stopped"].toBool());
-  const QList<StatusRowSeen> rows = Rows(json);
-  ASSERT_FALSE(rows.empty());
-  ASSERT_LT(rows.size(), folders.size()) << "a later folder still ran";
-  int processed = 0;
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].folderName, folders[i]);
-    EXPECT_EQ(rows[i].status, i + 1 == rows.size() ? "Process stoped by user." : "Completed");
-    if (i + 1 < rows.size()) {
-      EXPECT_EQ(rows[i].processed, rows[i].itemCount);
+    QProcess process;
+    process.start(QStringLiteral(QUENDRA_SPLIT), arguments);
+    ASSERT_TRUE(process.waitForStarted());
+    const QString target = out + "/big.nsf";
+    // Once the target has grown past the first folder's share, interrupt.
+    QDeadlineTimer deadline(120000);
+    while (QFileInfo(target).size() < 3'000'000 && !deadline.hasExpired()) {
+      if (process.waitForFinished(10)) break;
     }
-    processed += rows[i].processed;
+    ASSERT_EQ(process.state(), QProcess::Running)
+        << "the split ended before it could be interrupted";
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    ASSERT_TRUE(process.waitForFinished(300000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(process.readAllStandardOutput()).endsWith("Process stoped by user.\n"));
+
+    const QJsonObject json = ReadJson(jsonPath);
+    EXPECT_TRUE(json["stopped"].toBool());
+    const QList<StatusRowSeen> rows = Rows(json);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_LT(rows.size(), folders.size()) << "a later folder still ran";
+    int processed = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].folderName, folders[i]);
+      EXPECT_EQ(rows[i].status, i + 1 == rows.size() ? "Process stoped by user." : "Completed");
+      if (i + 1 < rows.size()) {
+        EXPECT_EQ(rows[i].processed, rows[i].itemCount);
+      }
+      processed += rows[i].processed;
+    }
+    EXPECT_LT(rows.back().processed, rows.back().itemCount);
+    // No journal left: the target opens without a recover.
+    EXPECT_FALSE(QFileInfo::exists(target + "-journal"));
+    EXPECT_EQ(DocumentCount(target), processed);
   }
-  EXPECT_LT(rows.back().processed, rows.back().itemCount);
-  EXPECT_EQ(DocumentCount(target), processed);
   EXPECT_TRUE(ReadAll(big) == bigBytes);
 }
 

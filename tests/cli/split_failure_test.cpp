@@ -10,8 +10,12 @@
 #include <QProcess>
 #include <QThread>
 
-#include <set>
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <set>
 
 // Readable failure output for texts.
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -90,6 +94,11 @@ TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
   const QString targetName = QStringLiteral(
       "\"%1\" lies in the target folder under a name a target file may take: choose another file.");
   const QString database = QStringLiteral("\"%1\" is an NSF database: choose another file.");
+  // A FIFO with no reader would hold the run at its end; a device or a folder is no report.
+  const QString notRegular = QStringLiteral("\"%1\" is not a regular file: choose another file.");
+  const QString journal = QStringLiteral("\"%1\" is a database's journal: choose another file.");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.json"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("folder.html")));
   const struct {
     const char* mode;
     const char* option;
@@ -105,6 +114,12 @@ TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
       {"multiple", "--json", target + QStringLiteral("/Inbox_mail.nsf"), targetName},
       {"single", "--report", other, database},
       {"single", "--json", unnamed, database},
+      {"single", "--json", Path(QStringLiteral("pipe.json")), notRegular},
+      {"single", "--report", QStringLiteral("/dev/full"), notRegular},
+      {"single", "--report", Path(QStringLiteral("folder.html")), notRegular},
+      {"single", "--json", target + QStringLiteral("/mail.nsf-journal"), journal},
+      {"size", "--json", target + QStringLiteral("/mail3.nsf-journal"), journal},
+      {"single", "--report", other + QStringLiteral("-journal"), journal},
   };
   for (const auto& c : cases) {
     QStringList args{source, target, QStringLiteral("--by"), QLatin1String(c.mode)};
@@ -253,6 +268,23 @@ TEST_F(SplitProgramTest, FullDiskEndsWithFailuresAndAnOpenableTarget) {
   EXPECT_EQ(DocIds(kept + QStringLiteral("/mail.nsf")).size(), mail.processed);
 }
 
+// No room even for the first target: the reason given is the full disk.
+TEST_F(SplitProgramTest, NoRoomForATargetSaysTheDiskIsFull) {
+  if (!CanIsolate()) GTEST_SKIP() << "no mount namespace here for a small file system";
+  const QString source = Build(QStringLiteral("mail.nsf"), MailFolderOf(2, 1000));
+  const QString disk = Path(QStringLiteral("disk"));
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=16k tmpfs \"$1\" || exit 90\n"
+      "\"$2\" \"$3\" \"$1/out\" --by single --quiet\n");
+  const ProgramRun run = RunIsolated(script, {disk, QStringLiteral(QUENDRA_SPLIT), source});
+  ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            QStringLiteral("quendra-split: Cannot create \"%1/out/mail.nsf\": The disk is full\n")
+                .arg(disk));
+}
+
 // Writable by nobody: root's runs need a read-only mount to see that.
 TEST_F(SplitProgramTest, ReadOnlyTargetFolderEndsWithAMessage) {
   const bool root = ::geteuid() == 0;
@@ -314,6 +346,88 @@ TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {
   EXPECT_EQ(process.exitCode(), failed > 0 ? 4 : 0);
   EXPECT_EQ(LastLine(out), failed > 0 ? FailuresLine(failed) : QStringLiteral("Process completed successfully."));
   EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), Sum(rows, &StatusRowSeen::processed));
+}
+
+// Another program takes the source's lock mid-run and keeps it: after a few
+// reads that each waited out the lock, the run ends saying so, the documents
+// not copied counted failed, instead of waiting that long for every one.
+TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
+  const QString source = Path(QStringLiteral("big.nsf"));
+  const ProgramRun generated =
+      RunProgram(QStringLiteral(QUENDRA_NSF),
+                 {QStringLiteral("generate"), source, QStringLiteral("--docs"),
+                  QStringLiteral("1500"), QStringLiteral("--seed"), QStringLiteral("3"),
+                  QStringLiteral("--body-bytes"), QStringLiteral("4000")});
+  ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
+  const QByteArray sourceBytes = ReadAll(source);
+  const QString target = Path(QStringLiteral("out"));
+  const QString json = Path(QStringLiteral("run.json"));
+  QProcess process;
+  process.start(QStringLiteral(QUENDRA_SPLIT),
+                {source, target, QStringLiteral("--by"), QStringLiteral("single"),
+                 QStringLiteral("--json"), json});
+  ASSERT_TRUE(process.waitForStarted());
+  QDeadlineTimer started(120000);
+  while (QFileInfo(target + QStringLiteral("/big.nsf")).size() < 400'000 && !started.hasExpired()) {
+    if (process.waitForFinished(10)) break;
+  }
+  ASSERT_EQ(process.state(), QProcess::Running) << "the split ended before the lock was taken";
+
+  const int lockFd = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(lockFd, 0);
+  struct flock pending {};  // a writer's lock on the byte a reader must lock first
+  pending.l_type = F_WRLCK;
+  pending.l_whence = SEEK_SET;
+  pending.l_start = 0x40000000;
+  pending.l_len = 1;
+  ASSERT_EQ(::fcntl(lockFd, F_SETLK, &pending), 0);
+  // A change the run notices (the file's change time), so it reads afresh and meets the lock.
+  ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0644), 0);
+
+  const bool ended = process.waitForFinished(180000);
+  ::close(lockFd);
+  ASSERT_TRUE(ended) << "the run kept waiting on the lock";
+  EXPECT_EQ(process.exitCode(), 4);
+  EXPECT_THAT(
+      QString::fromUtf8(process.readAllStandardError()).toStdString(),
+      ::testing::HasSubstr((u'"' + QFileInfo(source).canonicalFilePath() +
+                            QStringLiteral("\" is held locked by another program: the run stops."))
+                               .toStdString()));
+  const QList<StatusRowSeen> rows = ReadSplitRows(json);
+  ASSERT_FALSE(rows.isEmpty());
+  int failed = 0;
+  for (const StatusRowSeen& row : rows) {
+    EXPECT_EQ(row.processed + row.filtered + row.failed, row.itemCount)
+        << row.folderName.toStdString();
+    failed += row.failed;
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_EQ(ReadJsonObject(json)[QStringLiteral("failedItems")].toInt(), failed);
+  EXPECT_EQ(ReadAll(source), sourceBytes);
+}
+
+// A killed run's journal left in the target folder without its database:
+// the next run neither plays it into its new file nor deletes it.
+TEST_F(SplitProgramTest, ALeftoverJournalKeepsItsNameAndStays) {
+  const QByteArray mail = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true} ],
+    "documents": [ {"id": "d1", "folders": ["Inbox"]}, {"id": "d2", "folders": ["Inbox"]} ] })json";
+  const QString source = Build(QStringLiteral("mail.nsf"), mail);
+  const QString target = Path(QStringLiteral("out"));
+  ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("out")));
+  const QByteArray journal = ReadAll(source).left(4096);  // not empty: it would be rolled back
+  {
+    QFile file(target + QStringLiteral("/mail.nsf-journal"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(journal), journal.size());
+  }
+  const ProgramRun run = RunSplitProgram(
+      {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--quiet"),
+       QStringLiteral("--json"), Path(QStringLiteral("r.json"))});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(NsfFiles(target), QStringList{QStringLiteral("mail1.nsf")});
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail1.nsf")),
+            (QStringList{QStringLiteral("d1"), QStringLiteral("d2")}));
+  EXPECT_EQ(ReadAll(target + QStringLiteral("/mail.nsf-journal")), journal);
 }
 
 // Runs that write into one folder at once each claim their names: no file

@@ -3,8 +3,11 @@
 #include "tests/cli/split_test_support.h"
 #include "tests/support/scoped_env.h"
 
-#include <QMap>
 #include <gmock/gmock.h>
+#include <QDir>
+#include <QMap>
+
+#include <unistd.h>
 
 namespace {
 
@@ -83,14 +86,17 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
     QString path;
     QString limit;
   } cases[] = {
-      {"json on /dev/full", {"--json", "/dev/full"}, "/dev/full", {}},
+      {"json into a missing folder",
+       {"--json", Path("missing/run.json")},
+       Path("missing/run.json"),
+       {}},
       {"json cut short", {"--json", Path("cut.json")}, Path("cut.json"), "10"},
       {"report cut short", {"--report", Path("cut.html")}, Path("cut.html"), "10"},
       {"report in a missing folder", {"--report", Path("none/r.html")}, Path("none/r.html"), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (!c.path.startsWith("/dev/")) QFile::remove(c.path);
+    QFile::remove(c.path);
     const ProgramRun run = [&] {
       const ScopedEnv limit("VQ_TEST_OUTPUT_LIMIT", c.limit.isEmpty()
                                                         ? std::nullopt
@@ -99,9 +105,7 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
     }();
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(("Cannot write \"" + c.path + "\"").toStdString()));
-    if (!c.path.startsWith("/dev/")) {
-      EXPECT_FALSE(QFile::exists(c.path));
-    }
+    EXPECT_FALSE(QFile::exists(c.path));
   }
 }
 
@@ -116,6 +120,52 @@ TEST_F(SplitNamesTest, ATargetFolderWhoseNameHadToChangeIsNamedWithTheNameUsed) 
   QFile file(Path("r.json"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value("targetFolderUsed").toString(), Path("t1"));
+}
+
+// Nothing is made under a name the user did not give.
+TEST_F(SplitNamesTest, ATargetFolderThatCouldNotBeMadeIsNotNamedAsWritten) {
+  const QString source = Build("names.nsf", kNames);
+  QFile blocker(Path("t1"));  // the cleaned name is taken by a file
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const ProgramRun run = RunSplitProgram({source, Path("t:1"), "--by", "single"});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr("Cannot create"));
+  EXPECT_THAT((run.out + run.err).toStdString(),
+              ::testing::Not(::testing::HasSubstr("the files were written to")));
+}
+
+// A source or target folder name that is not UTF-8 cannot be shown or made as
+// given: it is refused by its name, never replaced by another name.
+TEST_F(SplitNamesTest, NamesThatAreNotUtf8AreRefusedAsSuch) {
+  const QString source = Build("names.nsf", kNames);
+  const QByteArray badSource = QFile::encodeName(Path("")) + "m\xff.nsf";
+  ASSERT_EQ(::link(QFile::encodeName(source).constData(), badSource.constData()), 0);
+  const QByteArray badFolder = QFile::encodeName(Path("")) + "out\xff";
+  const struct {
+    const char* what;
+    QByteArray source;
+    QByteArray folder;
+  } cases[] = {
+      {"target folder", QFile::encodeName(source), badFolder},
+      {"source", badSource, QFile::encodeName(Path("out"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Raw bytes reach the program through the shell only: printf's octal escapes.
+    const auto escaped = [](const QByteArray& bytes) {
+      QString text;
+      for (const char b : bytes) text += QString::asprintf("\\%03o", static_cast<unsigned char>(b));
+      return text;
+    };
+    const ProgramRun run =
+        RunProgram("sh", {"-c", "exec \"$0\" \"$(printf \"$1\")\" \"$(printf \"$2\")\" --by single",
+                          QUENDRA_SPLIT, escaped(c.source), escaped(c.folder)});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr("is not valid UTF-8"));
+    EXPECT_THAT(run.err.toStdString(), ::testing::Not(::testing::HasSubstr("File does not exist")));
+    EXPECT_EQ(QDir(Path("")).entryList({"out*"}), QStringList{});
+  }
 }
 
 }  // namespace

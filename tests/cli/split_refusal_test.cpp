@@ -29,6 +29,15 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
     return QStringList{source, target, QStringLiteral("--by"), QStringLiteral("single")} + more;
   };
 
+  // A new target is a copy of the sample beside the program.
+  const qint64 emptySize = QFileInfo(QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() +
+                                     QStringLiteral("/VelmoraSample.nsf"))
+                               .size();
+  ASSERT_GT(emptySize, 0);
+  ASSERT_LT(emptySize + 1, size) << "the source must be larger than an empty target";
+  const QString belowEmpty =
+      QStringLiteral("Split size must be at least %1 bytes: an empty NSF File is that large.")
+          .arg(emptySize + 1);
   const struct {
     QStringList args;
     int exitCode;
@@ -36,8 +45,13 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
   } cases[] = {
       {bySize(QStringLiteral("0")), 1, QStringLiteral("Please enter NSF File size.")},
       {bySize(QStringLiteral("0MB")), 1, QStringLiteral("Please enter NSF File size.")},
-      {bySize(QString::number(size) + u'B'), 1, QStringLiteral("Split size must be less than selected NSF size.")},
-      {bySize(QStringLiteral("1GB")), 1, QStringLiteral("Split size must be less than selected NSF size.")},
+      {bySize(QString::number(size) + u'B'), 1,
+       QStringLiteral("Split size must be less than selected NSF size.")},
+      {bySize(QStringLiteral("1GB")), 1,
+       QStringLiteral("Split size must be less than selected NSF size.")},
+      // A target starts as the sample's copy: a limit it reaches already is refused.
+      {bySize(QStringLiteral("1")), 1, belowEmpty},
+      {bySize(QString::number(emptySize)), 1, belowEmpty},
       {byRange("date", {"2020-01-01:2020-12-31", "2020-02-01:2020-01-31"}), 1,
        QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.")},
       {byRange("year", {"2021:2020"}), 1, QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.")},
@@ -82,14 +96,13 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
     EXPECT_FALSE(QFileInfo::exists(target)) << call;
   }
 
-  // Any positive limit below the source's size is taken, far outside the
-  // wizard's 100 MB to 100 GB.
-  for (const qint64 limit : {qint64{1}, size - 1}) {
+  // Any limit from above an empty target to below the source's size is
+  // taken, far outside the wizard's 100 MB to 100 GB; the first part is never empty.
+  for (const qint64 limit : {emptySize + 1, size - 1}) {
     const ProgramRun run = RunSplitProgram(bySize(QString::number(limit)) << QStringLiteral("--quiet"));
     EXPECT_EQ(run.exitCode, 0) << limit << ": " << run.err.toStdString();
-    // With one byte the first part stays empty and the document opens the next.
-    const QStringList first = limit == 1 ? QStringList{} : QStringList{QStringLiteral("d1")};
-    EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), first) << limit;
+    EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), QStringList{QStringLiteral("d1")})
+        << limit;
     QDir(target).removeRecursively();
   }
 }

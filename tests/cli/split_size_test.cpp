@@ -76,6 +76,12 @@ class SplitBySize : public SplitProgramTest {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     return ReadSplitRows(Path(target + QStringLiteral(".json")));
   }
+  // A new target is a copy of the sample beside the program: no smaller limit is taken.
+  static qint64 EmptyTargetSize() {
+    return QFileInfo(QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() +
+                     QStringLiteral("/VelmoraSample.nsf"))
+        .size();
+  }
   QString Part(const QString& target, int index) const { return Path(target) + u'/' + PartName(index); }
 };
 
@@ -143,9 +149,9 @@ TEST_F(SplitBySize, EveryDocumentLandsInExactlyOneNumberedPart) {
 TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
   Build(QStringLiteral("mail.nsf"), kFourAndTwo);
   // One document per part: the size of a part that holds one document.
-  Split(QStringLiteral("one"), 1, {QStringLiteral("Folders\\A")});
+  Split(QStringLiteral("one"), EmptyTargetSize() + 1, {QStringLiteral("Folders\\A")});
   const qint64 oneDocument = QFileInfo(Part(QStringLiteral("one"), 1)).size();
-  ASSERT_GT(oneDocument, QFileInfo(Part(QStringLiteral("one"), 0)).size());
+  ASSERT_GT(oneDocument, EmptyTargetSize() + 1);
 
   // Limit equal to that size: each part reaches it exactly after one document.
   const QList<StatusRowSeen> exact = Split(QStringLiteral("exact"), oneDocument, {QStringLiteral("Folders\\A")});
@@ -165,16 +171,16 @@ TEST_F(SplitBySize, PartThatReachesTheLimitExactlyIsClosed) {
   EXPECT_EQ(DocsInFolders(Part(QStringLiteral("above"), 1)), (QStringList{"a3@A", "a4@A"}));
 }
 
-TEST_F(SplitBySize, LimitBelowTheEmptySampleGivesEveryDocumentAPartOfItsOwn) {
+TEST_F(SplitBySize, LimitJustAboveAnEmptyTargetGivesEveryDocumentAPartOfItsOwn) {
   Build(QStringLiteral("mail.nsf"), kFourAndTwo);
   const QList<StatusRowSeen> rows =
-      Split(QStringLiteral("out"), 1, {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
+      Split(QStringLiteral("out"), EmptyTargetSize() + 1,
+            {QStringLiteral("Folders\\A"), QStringLiteral("Folders\\B")});
 
-  EXPECT_TRUE(DocsInFolders(Part(QStringLiteral("out"), 0)).isEmpty());
   const QStringList docs{"a1@A", "a2@A", "a3@A", "a4@A", "b1@B", "b2@B"};
   for (int i = 0; i < docs.size(); ++i)
-    EXPECT_EQ(DocsInFolders(Part(QStringLiteral("out"), i + 1)), QStringList{docs[i]}) << i + 1;
-  EXPECT_EQ(SplitProgramTest::NsfFiles(Path(QStringLiteral("out"))).size(), 7);
+    EXPECT_EQ(DocsInFolders(Part(QStringLiteral("out"), i)), QStringList{docs[i]}) << i;
+  EXPECT_EQ(SplitProgramTest::NsfFiles(Path(QStringLiteral("out"))).size(), 6);
 
   // B starts in A's last part, which is already full: its first row copies
   // nothing and hands every entry on.
@@ -182,8 +188,9 @@ TEST_F(SplitBySize, LimitBelowTheEmptySampleGivesEveryDocumentAPartOfItsOwn) {
     int part;
     const char* folder;
     int itemCount, processed;
-  } expected[] = {{0, "Folders\\A", 4, 0}, {1, "Folders\\A", 4, 1}, {2, "Folders\\A", 3, 1}, {3, "Folders\\A", 2, 1},
-                  {4, "Folders\\A", 1, 1}, {4, "Folders\\B", 2, 0}, {5, "Folders\\B", 2, 1}, {6, "Folders\\B", 1, 1}};
+  } expected[] = {{0, "Folders\\A", 4, 1}, {1, "Folders\\A", 3, 1}, {2, "Folders\\A", 2, 1},
+                  {3, "Folders\\A", 1, 1}, {3, "Folders\\B", 2, 0}, {4, "Folders\\B", 2, 1},
+                  {5, "Folders\\B", 1, 1}};
   ASSERT_EQ(rows.size(), std::size(expected));
   for (qsizetype i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);

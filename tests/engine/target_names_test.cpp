@@ -64,6 +64,12 @@ TEST_F(TargetNames, ExistingEntriesGetACounter) {
   ASSERT_TRUE(QDir(Dir()).mkdir("a.nsf"));
   ASSERT_TRUE(QFile::link(Dir() + "/nowhere", Dir() + "/a1.nsf"));
   EXPECT_EQ(GetUniqueTargetPath(Dir(), "a.nsf"), Dir() + "/a2.nsf");
+
+  // A journal left beside a name belongs to a database of that name: the name is taken.
+  Touch(Dir() + "/b.nsf-journal");
+  Touch(Dir() + "/bare-journal");
+  EXPECT_EQ(GetUniqueTargetPath(Dir(), "b.nsf"), Dir() + "/b1.nsf");
+  EXPECT_EQ(GetUniqueTargetPath(Dir(), "bare"), Dir() + "/bare1");
 }
 
 TEST_F(TargetNames, LongNamesAreCutToFitTheFolder) {
