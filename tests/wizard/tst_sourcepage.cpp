@@ -244,7 +244,10 @@ void TestSourcePage::nextRefusesADatabaseInNotesOwnFormat() {
                        "Velmora Quendra splits databases stored in its own format."});
   QVERIFY(sheet.Options()->sourcePath.isEmpty());
   QVERIFY(sheet.Source() == nullptr);
-  QCOMPARE(FolderSnapshot(shell.Folder()), before);
+  // The window keeps the folder it chose from in the registry hive beside the files.
+  auto after = FolderSnapshot(shell.Folder());
+  after.remove(QStringLiteral("HKEY_CURRENT_USER.ini"));
+  QCOMPARE(after, before);
 }
 
 void TestSourcePage::nextRefusesAnUnusableSourceNamingIt_data() {
