@@ -130,6 +130,8 @@ class CDlgSplitThread : public QObject {
   void IncrementCount(int column);
   // Appends a running row with `values`; it becomes the current row.
   void StartRow(const StatusRowValues& values);
+  // The current folder's documents are not copied: its row says why and the end counts it.
+  void MarkFolderNotCopied(const QString& reason);
   // Tells the front end when the target folder's name had to be changed.
   void NoteTargetFolderUsed();
   // Creates the target database at m_strTargetPath; a failure's message

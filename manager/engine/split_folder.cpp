@@ -19,6 +19,15 @@ void CDlgSplitThread::IncrementCount(int column) {
   m_job.statusGrid->SetCellValue(m_currentRow, column, QVariant(++*count));
 }
 
+void CDlgSplitThread::MarkFolderNotCopied(const QString& reason) {
+  ++m_pOutcome->foldersNotCopied;
+  IStatusGrid* grid = m_job.statusGrid;
+  if (grid == nullptr || m_currentRow == STATUSROW_NULL) return;
+  grid->SetCellValue(m_currentRow, STATUS_COL_STATUS, reason);
+  m_styler.PaintStopped(*grid, m_currentRow);
+  m_styler.RestoreDataCells(*grid, m_currentRow);
+}
+
 void CDlgSplitThread::StartRow(const StatusRowValues& values) {
   rowValues_ = values;
   m_currentRow = CreateStatusRow(*m_job.statusGrid, values, m_styler);
@@ -55,15 +64,26 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   CreateTargetFolder(*m_pTarget, notesName_, dropped);
 
   LNViewFolder sourceFolder;
-  if (copiedElsewhere || !OpenSourceFolder(*source, notesName_, sourceFolder)) return;
+  if (copiedElsewhere) return;
+  QString unread;
+  if (!OpenSourceFolder(*source, notesName_, sourceFolder, &unread)) {
+    if (!unread.isEmpty()) MarkFolderNotCopied(QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread));
+    return;
+  }
   LNINT count = 0;
   LNINT columns = 0;
-  const bool readable = NotesGuard(dropped, [&] {
+  const bool readable = NotesGuard(unread, [&] {
     count = sourceFolder.GetEntryCount();
     columns = sourceFolder.GetColumnCount();
   });
   if (!readable || columns == 0) {
     NotesGuard(dropped, [&] { return sourceFolder.Close(); });
+    // A folder without columns is skipped; said when that leaves documents behind.
+    if (!readable) {
+      MarkFolderNotCopied(QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread));
+    } else if (count > 0) {
+      MarkFolderNotCopied(QString(kStatusNoColumns));
+    }
     return;
   }
 

@@ -11,7 +11,7 @@ QString WithCount(QLatin1String text, std::int64_t count) {
 }  // namespace
 
 bool HasFailures(const SplitRunOutcome& outcome) {
-  return outcome.failedItems > 0 || outcome.targetsNotMade > 0;
+  return outcome.failedItems > 0 || outcome.targetsNotMade > 0 || outcome.foldersNotCopied > 0;
 }
 
 QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome) {
@@ -19,6 +19,8 @@ QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome) {
   if (outcome.failedItems > 0) return WithCount(kMsgCompletedWithFailures, outcome.failedItems);
   if (outcome.targetsNotMade > 0)
     return WithCount(kMsgCompletedTargetsNotCreated, outcome.targetsNotMade);
+  if (outcome.foldersNotCopied > 0)
+    return WithCount(kMsgCompletedFoldersNotCopied, outcome.foldersNotCopied);
   return kMsgCompleted;
 }
 

@@ -12,12 +12,13 @@ struct SplitRunOutcome {
   bool firstTargetFailed = false;    // the run ended at its start, nothing copied
   std::int64_t failedItems = 0;      // documents counted in "Failed Items"
   std::int32_t targetsNotMade = 0;   // target files that could not be created
+  std::int32_t foldersNotCopied = 0;  // folders not read or skipped, their rows saying why
   std::int64_t sourceDocuments = -1;  // -1: the source could not be counted
   std::int64_t notInAnyTarget = -1;   // source documents copied nowhere; -1: unknown
 };
 
-// True when the run ended without doing all it was asked: a failed document
-// or a target file that could not be created.
+// True when the run ended without doing all it was asked: a failed document,
+// a target file that could not be created or a folder not copied.
 bool HasFailures(const SplitRunOutcome& outcome);
 
 // The end message: stopped, completed, or completed with failures (naming

@@ -66,14 +66,22 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& name, QSt
   return true;
 }
 
-bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNViewFolder& folder) {
-  QString dropped;
-  const bool ok = NotesGuard(dropped, [&] {
-    const LNSTATUS found =
-        source.m_database.GetViewFolder(TextToLNString(name), &folder);
+bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNViewFolder& folder,
+                      QString* errorText) {
+  QString error;
+  LNSTATUS found = LNNOERROR;
+  const bool ok = NotesGuard(error, [&] {
+    // A name the source does not hold is no failure: tell it apart from one it cannot read.
+    try {
+      found = source.m_database.GetViewFolder(TextToLNString(name), &folder);
+    } catch (LNSTATUS code) {
+      found = code;
+    }
     return found != LNNOERROR || folder.IsNull() ? found : folder.Open(0);
   });
-  return ok && !folder.IsNull();
+  if (ok && !folder.IsNull()) return true;
+  if (errorText != nullptr) *errorText = found == LNERR_VIEW_NOT_FOUND ? QString() : error;
+  return false;
 }
 
 bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy) {

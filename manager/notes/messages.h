@@ -65,6 +65,13 @@ inline constexpr QLatin1String kMsgNotInAnyTarget{"Source documents in no target
 // "<<ERR>>" stands for the reason.
 inline constexpr QLatin1String kMsgErrorPlaceholder{"<<ERR>>"};
 inline constexpr QLatin1String kStatusTargetNotCreated{"Target not created: <<ERR>>"};
+// The end of a run with folders whose documents were not copied, and such a folder's
+// "Status": its entries could not be read ("<<ERR>>" the reason), or its design has no
+// columns while it lists documents.
+inline constexpr QLatin1String kMsgCompletedFoldersNotCopied{
+    "Process completed, but <<N>> folders were not copied: see the \"Status\" column."};
+inline constexpr QLatin1String kStatusFolderNotRead{"Not copied: <<ERR>>"};
+inline constexpr QLatin1String kStatusNoColumns{"Not copied: its design has no columns"};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{

@@ -4,6 +4,7 @@
 // writing into the same folder. Each ends with a message and counts that say
 // what happened, and leaves every file it made openable.
 #include "tests/cli/split_test_support.h"
+#include "tests/support/damaged_pages.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -404,6 +405,49 @@ TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
   EXPECT_GT(failed, 0);
   EXPECT_EQ(ReadJsonObject(json)[QStringLiteral("failedItems")].toInt(), failed);
   EXPECT_EQ(ReadAll(source), sourceBytes);
+}
+
+// A folder whose entries cannot be read, or one skipped for want of columns while it lists
+// documents, says so in its row, and the run ends with failures, never as a plain success.
+TEST_F(SplitProgramTest, FoldersNotCopiedSayWhyAndEndWithFailures) {
+  const QByteArray mail = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true},
+    {"name": "Bare", "folder": true, "columns": 0}, {"name": "Empty bare", "folder": true, "columns": 0} ],
+    "documents": [ {"id": "d1", "folders": ["Inbox"]}, {"id": "d2", "folders": ["Bare"]} ] })json";
+  const struct {
+    const char* name;
+    bool damaged;
+    QString folder;
+    QString status;
+  } cases[] = {
+      {"no columns", false, QStringLiteral("Folders\\Bare"),
+       QStringLiteral("Not copied: its design has no columns")},
+      {"damaged filing index", true, QStringLiteral("Folders\\Inbox"),
+       QStringLiteral("Not copied: Database is damaged")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString stem = QString::fromLatin1(c.name).replace(u' ', u'-');
+    const QString source = Build(stem + QStringLiteral(".nsf"), mail);
+    if (c.damaged) {
+      ASSERT_TRUE(ZeroTablePages(source, "filing"));
+    }
+    const QString target = Path(stem + QStringLiteral("-out"));
+    const QString json = target + QStringLiteral(".json");
+    const ProgramRun run = RunSplitProgram(
+        {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--json"), json});
+    EXPECT_EQ(run.exitCode, 4) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_NE(LastLine(run.out), QStringLiteral("Process completed successfully."));
+    QMap<QString, QString> statuses;
+    for (const StatusRowSeen& row : ReadSplitRows(json)) statuses[row.folderName] = row.status;
+    EXPECT_EQ(statuses.value(c.folder), c.status) << run.out.toStdString();
+    // An empty folder without columns leaves nothing behind: nothing to say.
+    if (!c.damaged) {
+      EXPECT_EQ(LastLine(run.out),
+                QStringLiteral("Process completed, but 1 folders were not copied: see the \"Status\" column."));
+      EXPECT_EQ(statuses.value(QStringLiteral("Folders\\Empty bare")), QStringLiteral("Completed"));
+      EXPECT_EQ(DocIds(target + u'/' + stem + QStringLiteral(".nsf")), QStringList{QStringLiteral("d1")});
+    }
+  }
 }
 
 // A killed run's journal left in the target folder without its database:

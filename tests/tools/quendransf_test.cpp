@@ -1,4 +1,5 @@
 // quendra-nsf end to end: the built program on real files.
+#include "tests/support/damaged_pages.h"
 #include "tests/support/killed_writer.h"
 #include "tests/support/program_run.h"
 
@@ -364,25 +365,7 @@ TEST_F(QuendraNsfTest, RecoverRefusesAFileTheJournalWasNotWrittenFor) {
 // show the folder empty.
 TEST_F(QuendraNsfTest, InfoAndDocsFailOnADamagedFolderIndex) {
   const QString nsf = BuildFixture();
-  std::vector<int> pages;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(nsf.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT rootpage FROM sqlite_schema WHERE tbl_name='filing' AND rootpage>0",
-                     -1, &st, nullptr);
-  while (st != nullptr && sqlite3_step(st) == SQLITE_ROW)
-    pages.push_back(sqlite3_column_int(st, 0));
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  ASSERT_FALSE(pages.empty());
-  QByteArray bytes = ReadAll(nsf);
-  int pageSize =
-      (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-  if (pageSize == 1) pageSize = 65536;
-  for (const int page : pages)
-    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
-  Write(nsf, bytes);
+  ASSERT_TRUE(ZeroTablePages(nsf, "filing"));
 
   const QStringList calls[] = {
       {QStringLiteral("info"), nsf},
