@@ -338,13 +338,15 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
   Add("F3", true);
   RunSplit();
 
-  // Neither gets a progress step; each row stays running until the next one starts.
+  // Neither gets a progress step; each row stays running until the next one starts. Bare
+  // lists documents that its missing columns leave behind: its row says so.
   EXPECT_THAT(run_.grid.Rows(), ElementsAre(Row("mail.nsf", "Ghost", 0, 0, kCompleted),
-                                            Row("mail.nsf", "Bare", 0, 0, kCompleted),
+                                            Row("mail.nsf", "Bare", 0, 0, "Not copied: its design has no columns"),
                                             Row("mail.nsf", "F3", 2, 2, kCompleted)));
   EXPECT_EQ(run_.log.Entries(),
             (QStringList{"text:Ghost", "status:Ghost=Running", "text:Bare", "status:Ghost=Completed",
-                         "status:Bare=Running", "text:F3", "status:Bare=Completed", "status:F3=Running", "pos:33",
+                         "status:Bare=Running", "status:Bare=Not copied: its design has no columns", "text:F3",
+                         "status:F3=Running", "pos:33",
                          "status:F3=Completed", "pos:100"}));
   EXPECT_EQ(Contents(Target("mail.nsf")), (QStringList{"c1@F3", "c2@F3"}));
   const QStringList folders = Folders(Target("mail.nsf"));
@@ -365,9 +367,11 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
   const auto truncate = [&] { ASSERT_TRUE(QFile::resize(source, 0)); };
   const QString target = Target("mail.nsf");
   const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(target)); };
-  // Once the source is damaged, F2's documents fail and F3 cannot be found.
+  // Once the source is damaged, F2's documents fail and F3 cannot be read: its row says why.
   const StatusRowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
-  const StatusRowSeen f3Unread{target, "F3", 0, 0, 0, 0, kCompleted};
+  const StatusRowSeen f3Overwritten{target, "F3", 0, 0, 0, 0, "Not copied: Database is damaged"};
+  const StatusRowSeen f3Truncated{target, "F3", 0, 0, 0, 0,
+                                  "Not copied: Error reading or writing the database file"};
   const QStringList onlyF1{"a1@F1", "a2@F1", "a3@F1"};
   const struct {
     const char* name;
@@ -378,8 +382,8 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
     StatusRowSeen f3;
     QStringList contents;
   } cases[] = {
-      {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Unread, onlyF1},
-      {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Unread, f3Unread, onlyF1},
+      {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Overwritten, onlyF1},
+      {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Unread, f3Truncated, onlyF1},
       // Copies are written in batches: the refused write takes F2's batch
       // (its folder included) with it, and the batch is copied again copy by
       // copy, so nothing is lost and nothing counts as failed.
