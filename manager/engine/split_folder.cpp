@@ -67,7 +67,8 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   if (copiedElsewhere) return;
   QString unread;
   if (!OpenSourceFolder(*source, notesName_, sourceFolder, &unread)) {
-    if (!unread.isEmpty()) MarkFolderNotCopied(QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread));
+    if (!unread.isEmpty())
+      MarkFolderNotCopied(QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread));
     return;
   }
   LNINT count = 0;

@@ -19,8 +19,8 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName
 
 // Finds and opens the source's view or folder `notesName`. When it cannot, `errorText`
 // (if given) says why, and is empty when the source has no view or folder of that name.
-bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName, LNViewFolder& folder,
-                      QString* errorText = nullptr);
+bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName,
+                      LNViewFolder& folder, QString* errorText = nullptr);
 
 // Saves a copied document and files it into the target's current folder:
 // true when either worked; false without a current folder. A view as the

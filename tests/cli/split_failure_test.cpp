@@ -411,7 +411,8 @@ TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
 // documents, says so in its row, and the run ends with failures, never as a plain success.
 TEST_F(SplitProgramTest, FoldersNotCopiedSayWhyAndEndWithFailures) {
   const QByteArray mail = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true},
-    {"name": "Bare", "folder": true, "columns": 0}, {"name": "Empty bare", "folder": true, "columns": 0} ],
+    {"name": "Bare", "folder": true, "columns": 0},
+    {"name": "Empty bare", "folder": true, "columns": 0} ],
     "documents": [ {"id": "d1", "folders": ["Inbox"]}, {"id": "d2", "folders": ["Bare"]} ] })json";
   const struct {
     const char* name;
@@ -433,8 +434,9 @@ TEST_F(SplitProgramTest, FoldersNotCopiedSayWhyAndEndWithFailures) {
     }
     const QString target = Path(stem + QStringLiteral("-out"));
     const QString json = target + QStringLiteral(".json");
-    const ProgramRun run = RunSplitProgram(
-        {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--json"), json});
+    const ProgramRun run =
+        RunSplitProgram({source, target, QStringLiteral("--by"), QStringLiteral("single"),
+                         QStringLiteral("--json"), json});
     EXPECT_EQ(run.exitCode, 4) << run.out.toStdString() << run.err.toStdString();
     EXPECT_NE(LastLine(run.out), QStringLiteral("Process completed successfully."));
     QMap<QString, QString> statuses;
@@ -442,10 +444,13 @@ TEST_F(SplitProgramTest, FoldersNotCopiedSayWhyAndEndWithFailures) {
     EXPECT_EQ(statuses.value(c.folder), c.status) << run.out.toStdString();
     // An empty folder without columns leaves nothing behind: nothing to say.
     if (!c.damaged) {
-      EXPECT_EQ(LastLine(run.out),
-                QStringLiteral("Process completed, but 1 folders were not copied: see the \"Status\" column."));
+      EXPECT_EQ(
+          LastLine(run.out),
+          QStringLiteral(
+              "Process completed, but 1 folders were not copied: see the \"Status\" column."));
       EXPECT_EQ(statuses.value(QStringLiteral("Folders\\Empty bare")), QStringLiteral("Completed"));
-      EXPECT_EQ(DocIds(target + u'/' + stem + QStringLiteral(".nsf")), QStringList{QStringLiteral("d1")});
+      EXPECT_EQ(DocIds(target + u'/' + stem + QStringLiteral(".nsf")),
+                QStringList{QStringLiteral("d1")});
     }
   }
 }

@@ -340,14 +340,15 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
 
   // Neither gets a progress step; each row stays running until the next one starts. Bare
   // lists documents that its missing columns leave behind: its row says so.
-  EXPECT_THAT(run_.grid.Rows(), ElementsAre(Row("mail.nsf", "Ghost", 0, 0, kCompleted),
-                                            Row("mail.nsf", "Bare", 0, 0, "Not copied: its design has no columns"),
-                                            Row("mail.nsf", "F3", 2, 2, kCompleted)));
-  EXPECT_EQ(run_.log.Entries(),
-            (QStringList{"text:Ghost", "status:Ghost=Running", "text:Bare", "status:Ghost=Completed",
-                         "status:Bare=Running", "status:Bare=Not copied: its design has no columns", "text:F3",
-                         "status:F3=Running", "pos:33",
-                         "status:F3=Completed", "pos:100"}));
+  EXPECT_THAT(run_.grid.Rows(),
+              ElementsAre(Row("mail.nsf", "Ghost", 0, 0, kCompleted),
+                          Row("mail.nsf", "Bare", 0, 0, "Not copied: its design has no columns"),
+                          Row("mail.nsf", "F3", 2, 2, kCompleted)));
+  EXPECT_EQ(
+      run_.log.Entries(),
+      (QStringList{"text:Ghost", "status:Ghost=Running", "text:Bare", "status:Ghost=Completed",
+                   "status:Bare=Running", "status:Bare=Not copied: its design has no columns",
+                   "text:F3", "status:F3=Running", "pos:33", "status:F3=Completed", "pos:100"}));
   EXPECT_EQ(Contents(Target("mail.nsf")), (QStringList{"c1@F3", "c2@F3"}));
   const QStringList folders = Folders(Target("mail.nsf"));
   EXPECT_TRUE(folders.contains("Ghost") && folders.contains("Bare")) << folders.join(", ").toStdString();
@@ -370,8 +371,8 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
   // Once the source is damaged, F2's documents fail and F3 cannot be read: its row says why.
   const StatusRowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
   const StatusRowSeen f3Overwritten{target, "F3", 0, 0, 0, 0, "Not copied: Database is damaged"};
-  const StatusRowSeen f3Truncated{target, "F3", 0, 0, 0, 0,
-                                  "Not copied: Error reading or writing the database file"};
+  const StatusRowSeen f3Truncated{
+      target, "F3", 0, 0, 0, 0, "Not copied: Error reading or writing the database file"};
   const QStringList onlyF1{"a1@F1", "a2@F1", "a3@F1"};
   const struct {
     const char* name;

@@ -19,15 +19,18 @@ inline bool ZeroTablePages(const QString& nsf, const char* table) {
   sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE tbl_name=?1 AND rootpage>0", -1,
                      &st, nullptr);
   sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
-  while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) pages.push_back(sqlite3_column_int(st, 0));
+  while (st != nullptr && sqlite3_step(st) == SQLITE_ROW)
+    pages.push_back(sqlite3_column_int(st, 0));
   sqlite3_finalize(st);
   sqlite3_close(db);
   QFile file(nsf);
   if (pages.empty() || !file.open(QIODevice::ReadWrite)) return false;
   QByteArray bytes = file.readAll();
   if (bytes.size() < 18) return false;
-  int pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+  int pageSize =
+      (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
   if (pageSize == 1) pageSize = 65536;
-  for (const int page : pages) bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+  for (const int page : pages)
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
   return file.seek(0) && file.write(bytes) == bytes.size();
 }
