@@ -21,11 +21,7 @@ void CDlgSplitThread::IncrementCount(int column) {
 
 void CDlgSplitThread::MarkFolderNotCopied(const QString& reason) {
   ++m_pOutcome->foldersNotCopied;
-  IStatusGrid* grid = m_job.statusGrid;
-  if (grid == nullptr || m_currentRow == STATUSROW_NULL) return;
-  grid->SetCellValue(m_currentRow, STATUS_COL_STATUS, reason);
-  m_styler.PaintStopped(*grid, m_currentRow);
-  m_styler.RestoreDataCells(*grid, m_currentRow);
+  if (m_job.statusGrid != nullptr) EndRowWithReason(*m_job.statusGrid, m_currentRow, reason, m_styler);
 }
 
 void CDlgSplitThread::StartRow(const StatusRowValues& values) {
@@ -258,12 +254,9 @@ void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copie
     values.itemCount = static_cast<std::int32_t>(count);
     values.failed = values.itemCount;
     const StatusRow row = CreateStatusRow(*grid, values, m_styler);
-    if (row != STATUSROW_NULL) {
-      const QString reason = QString(kStatusTargetNotCreated).replace(kMsgErrorPlaceholder, m_strTargetError);
-      grid->SetCellValue(row, STATUS_COL_STATUS, reason);
-      m_styler.PaintStopped(*grid, row);
-      m_styler.RestoreDataCells(*grid, row);
-    }
+    EndRowWithReason(*grid, row,
+                     QString(kStatusTargetNotCreated).replace(kMsgErrorPlaceholder, m_strTargetError),
+                     m_styler);
   }
   ++m_nDone;
   if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);

@@ -50,6 +50,14 @@ void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t run
   currentRow = STATUSROW_NULL;
 }
 
+void EndRowWithReason(IStatusGrid& grid, StatusRow row, const QString& reason,
+                      const CStatusRowStyler& styler) {
+  if (row == STATUSROW_NULL) return;
+  grid.SetCellValue(row, STATUS_COL_STATUS, reason);
+  styler.PaintStopped(grid, row);
+  styler.RestoreDataCells(grid, row);
+}
+
 std::int32_t ReadStatusCount(const IStatusGrid& grid, StatusRow row, int column) {
   if (row == STATUSROW_NULL) return 0;
   return grid.GetCellValue(row, column).toInt();

@@ -56,6 +56,11 @@ StatusRow CreateStatusRow(IStatusGrid& grid, const StatusRowValues& values, CSta
 void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t runState,
                       const CStatusRowStyler& styler);
 
+// Ends `row` with `reason` as its status, coloured as a stopped row: a folder whose
+// documents were not copied. Nothing without a row.
+void EndRowWithReason(IStatusGrid& grid, StatusRow row, const QString& reason,
+                      const CStatusRowStyler& styler);
+
 // A count cell read as a 32-bit integer (0 when not a number or no row).
 std::int32_t ReadStatusCount(const IStatusGrid& grid, StatusRow row, int column);
 // Adds one to a count cell; nothing without a row.

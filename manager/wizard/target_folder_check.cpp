@@ -1,12 +1,12 @@
 #include "manager/wizard/target_folder_check.h"
 
+#include "manager/engine/file_system.h"
 #include "manager/notes/messages.h"
 #include "manager/wizard/format_thousands.h"
 #include "platform/kit/dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -38,10 +38,7 @@ bool CanMakeFilesIn(const QString& folder, QString& errorText) {
   return true;
 }
 
-std::int64_t FreeBytesFor(const QString& folder) {
-  const QStorageInfo storage(NearestExisting(folder));
-  return storage.isValid() ? storage.bytesAvailable() : -1;
-}
+std::int64_t FreeBytesFor(const QString& folder) { return GetFreeSpace64(NearestExisting(folder)); }
 
 bool ConfirmTargetFolder(vq::kit::IDialogs& dialogs, QWidget* owner, const QString& folder,
                          std::int64_t neededBytes) {

@@ -2,6 +2,7 @@
 // by quendra-nsf, its outputs read back with quendra-nsf.
 #include "manager/notes/notes_text.h"
 #include "tests/support/build_database.h"
+#include "tests/support/held_lock.h"
 #include "tests/support/notes_fixture.h"
 #include "tests/support/program_run.h"
 #include "tests/support/qstring_print.h"
@@ -511,14 +512,8 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
 // program ends as stopped and makes nothing.
 TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
   const QString source = QFileInfo(Path("mail.nsf")).canonicalFilePath();
-  const int lockFd = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
-  ASSERT_GE(lockFd, 0);
-  struct flock pending {};  // a writer's lock on the byte a reader must lock first
-  pending.l_type = F_WRLCK;
-  pending.l_whence = SEEK_SET;
-  pending.l_start = 0x40000000;
-  pending.l_len = 1;
-  ASSERT_EQ(::fcntl(lockFd, F_SETLK, &pending), 0);
+  HeldLock lock(source);
+  ASSERT_TRUE(lock.Held());
 
   QProcess process;
   process.start(QStringLiteral(QUENDRA_SPLIT),
@@ -538,7 +533,7 @@ TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
   ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
   ASSERT_FALSE(deadline.hasExpired()) << "the source was not opened in time";
   ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
-  ::close(lockFd);
+  lock.Release();
 
   ASSERT_TRUE(process.waitForFinished(120000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

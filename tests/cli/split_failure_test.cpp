@@ -5,6 +5,7 @@
 // what happened, and leaves every file it made openable.
 #include "tests/cli/split_test_support.h"
 #include "tests/support/damaged_pages.h"
+#include "tests/support/held_lock.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -374,19 +375,13 @@ TEST_F(SplitProgramTest, ASourceHeldLockedEndsTheRunAfterABoundedWait) {
   }
   ASSERT_EQ(process.state(), QProcess::Running) << "the split ended before the lock was taken";
 
-  const int lockFd = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
-  ASSERT_GE(lockFd, 0);
-  struct flock pending {};  // a writer's lock on the byte a reader must lock first
-  pending.l_type = F_WRLCK;
-  pending.l_whence = SEEK_SET;
-  pending.l_start = 0x40000000;
-  pending.l_len = 1;
-  ASSERT_EQ(::fcntl(lockFd, F_SETLK, &pending), 0);
+  HeldLock lock(source);
+  ASSERT_TRUE(lock.Held());
   // A change the run notices (the file's change time), so it reads afresh and meets the lock.
   ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0644), 0);
 
   const bool ended = process.waitForFinished(180000);
-  ::close(lockFd);
+  lock.Release();
   ASSERT_TRUE(ended) << "the run kept waiting on the lock";
   EXPECT_EQ(process.exitCode(), 4);
   EXPECT_THAT(
