@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 #include <csignal>
 #include <cstring>

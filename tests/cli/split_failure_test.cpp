@@ -14,7 +14,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <set>
