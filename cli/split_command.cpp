@@ -6,7 +6,7 @@
 #include "manager/engine/file_system.h"
 #include "manager/engine/output_path_check.h"
 #include "manager/engine/split_input.h"
-#include "manager/engine/split_start.h"
+#include "manager/engine/split_worker.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/folder_tree_paths.h"
@@ -14,11 +14,10 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
+#include "manager/notes/nsf_file_manager.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <unistd.h>
 #include <array>
@@ -68,22 +67,6 @@ class InterruptGuard {
   std::array<struct sigaction, kStopSignals.size()> previous_{};
 };
 
-// Receives the engine's end message in place of the status page.
-class SplitNotifier : public QObject {
- public:
-  explicit SplitNotifier(QEventLoop& loop) : loop_(loop) {}
-
- protected:
-  bool event(QEvent* e) override {
-    if (e->type() != kSplitFinishedEvent) return QObject::event(e);
-    loop_.quit();
-    return true;
-  }
-
- private:
-  QEventLoop& loop_;
-};
-
 void PrintLine(std::FILE* stream, const QString& text) {
   std::fprintf(stream, "%s\n", text.toUtf8().constData());
 }
@@ -126,7 +109,9 @@ struct SplitCommand {
   CMemoryFolderTree tree;
   CStatusGridModel grid{StatusColumnTitles()};
   SplitRunSummary summary;
-  SplitRunOutcome outcome;
+  SplitResult result;
+  SplitDateRangeList dateRanges;  // point into args
+  SplitYearRangeList yearRanges;
   bool failed = false;  // the engine showed a message: a target it could not create
 };
 
@@ -199,57 +184,49 @@ bool Check(SplitCommand& command, QString& error) {
   return true;
 }
 
-// Run: the split as the status page starts it, the console in place of its
-// controls, until the engine has ended. Ctrl+C answers the stop question.
-void Run(SplitCommand& command, std::FILE* err) {
+// The request, as the status page fills it: the options and the ticked tree.
+SplitRequest MakeRequest(SplitCommand& command) {
   SplitArgs& args = command.args;
-  SplitDateRangeList dateRanges;
-  for (ST_SPLIT_DATE_RANGE& range : args.dateRanges) dateRanges.append(&range);
-  SplitYearRangeList yearRanges;
-  for (ST_SPLIT_YEAR_RANGE& range : args.yearRanges) yearRanges.append(&range);
-  ST_SPLIT_OPTIONS options;
+  for (ST_SPLIT_DATE_RANGE& range : args.dateRanges) command.dateRanges.append(&range);
+  for (ST_SPLIT_YEAR_RANGE& range : args.yearRanges) command.yearRanges.append(&range);
+  SplitRequest request;
+  ST_SPLIT_OPTIONS& options = request.options;
   options.sourcePath = args.source;
   options.targetFolder = args.targetFolder;
   options.operation = args.operation;
   options.sizeLimit = args.sizeLimit;
   options.sourceFileName = QFileInfo(args.source).fileName();
-  options.dateRanges = args.operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
-  options.yearRanges = args.operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
+  options.dateRanges = args.operation == SPLIT_BY_DATE ? &command.dateRanges : nullptr;
+  options.yearRanges = args.operation == SPLIT_BY_YEAR ? &command.yearRanges : nullptr;
   options.oneCopy = args.oneCopy;
+  request.folders = TakeFolderTreeSnapshot(command.tree);
+  return request;
+}
 
-  const bool terminal = !args.quiet && isatty(fileno(err)) != 0;
+// Run: the split on its worker, as the status page runs it, the console in
+// place of its controls. A stop signal answers the stop question.
+void Run(SplitCommand& command, std::FILE* err) {
+  const bool terminal = !command.args.quiet && isatty(fileno(err)) != 0;
   CConsoleFrontEnd console(terminal ? err : nullptr, err);
-  QEventLoop loop;
-  SplitNotifier notifier(loop);
+  SplitFrontEnd frontEnd;
+  frontEnd.progress = &console;
+  frontEnd.statusText = &console;
+  frontEnd.statusGrid = &command.grid;
+  frontEnd.messages = &console;
   InterruptGuard interrupts;
-
-  ST_SPLIT_JOB job;
-  job.source = command.source.get();
-  job.options = &options;
-  job.folders = TakeFolderTreeSnapshot(command.tree);
-  job.progress = &console;
-  job.statusText = &console;
-  job.statusGrid = &command.grid;
-  job.messages = &console;
-  job.notifyWindow = &notifier;
-  job.targetFolderUsed = &command.summary.targetFolderUsed;
-  std::unique_ptr<CThreadSplitPST> thread = StartSplit(job);
-  const std::shared_ptr<std::atomic<std::int32_t>> runState = thread->SharedStopState();
+  CThreadSplitPST worker(MakeRequest(command), *command.source, frontEnd, nullptr);
+  const std::shared_ptr<std::atomic<std::int32_t>> runState = worker.SharedStopState();
   g_runState.store(runState.get());
-
-  QTimer interruptPoll;
-  QObject::connect(&interruptPoll, &QTimer::timeout, [&] {
-    if (g_interrupted.load()) thread->SetStopState(RUN_STATE_STOP);
-  });
-  interruptPoll.start(50);
-  loop.exec();
-  interruptPoll.stop();
+  // A signal that came before the state was reachable.
+  if (g_interrupted.load()) worker.SetStopState(RUN_STATE_STOP);
+  worker.Start();
+  worker.wait();
   g_runState.store(nullptr);
-  command.summary.stopped = thread->GetStopState() == RUN_STATE_STOP;
-  command.outcome = thread->GetRunOutcome();
-  command.summary.notInAnyTarget = command.outcome.notInAnyTarget;
-  command.summary.failedItems = command.outcome.failedItems;
-  thread.reset();  // waits for the thread's end
+  command.result = worker.Result();
+  command.summary.stopped = command.result.stopped;
+  command.summary.targetFolderUsed = command.result.targetFolderUsed;
+  command.summary.notInAnyTarget = command.result.outcome.notInAnyTarget;
+  command.summary.failedItems = command.result.outcome.failedItems;
   console.EndProgress();
   // The engine shows a message only for a failure: the run did not do what was asked.
   command.failed = !console.Messages().isEmpty();
@@ -259,7 +236,7 @@ void Run(SplitCommand& command, std::FILE* err) {
 int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
   const SplitArgs& args = command.args;
   const SplitRunSummary& summary = command.summary;
-  const SplitRunOutcome& outcome = command.outcome;
+  const SplitRunOutcome& outcome = command.result.outcome;
   int exitCode = kSplitExitDone;
   if (outcome.firstTargetFailed) {
     exitCode = kSplitExitRefused;

@@ -45,7 +45,7 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
                     QString& errorText) {
   QJsonArray rows;
   for (StatusRow row : grid.GetRows()) {
-    auto count = [&](int column) { return ReadStatusCount(grid, row, column); };
+    auto count = [&](int column) { return grid.GetCellValue(row, column).toInt(); };
     rows.append(QJsonObject{
         {QStringLiteral("nsfName"), grid.GetCellValue(row, STATUS_COL_NSF_NAME).toString()},
         {QStringLiteral("folderName"), grid.GetCellValue(row, STATUS_COL_FOLDER_NAME).toString()},

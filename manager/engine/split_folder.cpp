@@ -1,7 +1,7 @@
 // CDlgSplitThread, per folder and per document: one status row per folder,
 // its documents copied one by one into the target's folder of the same name.
 #include "manager/engine/date_filter.h"
-#include "manager/engine/split_dialog.h"
+#include "manager/engine/split_run.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
 #include "manager/notes/notes_guard.h"
@@ -11,29 +11,31 @@
 #include <limits>
 
 void CDlgSplitThread::IncrementCount(int column) {
-  if (m_job.statusGrid == nullptr || m_currentRow == STATUSROW_NULL) return;
+  if (frontEnd_.statusGrid == nullptr || m_currentRow == STATUSROW_NULL) return;
   std::int32_t* count = column == STATUS_COL_PROCESSED  ? &rowValues_.processed
                         : column == STATUS_COL_FILTERED ? &rowValues_.filtered
                                                         : &rowValues_.failed;
   if (*count == std::numeric_limits<std::int32_t>::max()) return;
-  m_job.statusGrid->SetCellValue(m_currentRow, column, QVariant(++*count));
+  frontEnd_.statusGrid->SetCellValue(m_currentRow, column, QVariant(++*count));
 }
 
 void CDlgSplitThread::MarkFolderNotCopied(const QString& reason) {
-  ++m_pOutcome->foldersNotCopied;
-  if (m_job.statusGrid != nullptr) EndRowWithReason(*m_job.statusGrid, m_currentRow, reason, m_styler);
+  ++result_.outcome.foldersNotCopied;
+  if (frontEnd_.statusGrid != nullptr) EndRowWithReason(*frontEnd_.statusGrid, m_currentRow, reason, m_styler);
+  rowRunning_ = false;
 }
 
 void CDlgSplitThread::StartRow(const StatusRowValues& values) {
   rowValues_ = values;
-  m_currentRow = CreateStatusRow(*m_job.statusGrid, values, m_styler);
+  m_currentRow = CreateStatusRow(*frontEnd_.statusGrid, values, m_styler);
+  rowRunning_ = m_currentRow != STATUSROW_NULL;
 }
 
 void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   m_strFolderText = item.text;
   displayPath_ = item.displayPath;
   const QString displayPath = displayPath_;
-  if (m_job.statusText != nullptr) m_job.statusText->SetWindowText(displayPath);
+  if (frontEnd_.statusText != nullptr) frontEnd_.statusText->SetWindowText(displayPath);
   if (m_currentRow != STATUSROW_NULL) FinishCurrentRow();
   // An item made for a view or folder names it exactly; a path node stands
   // for the name its path spells, unless an item of the tree stands for that
@@ -43,18 +45,17 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   if (itemName.isEmpty() && (m_strFolderText.isEmpty() || m_strFolderText == skipped)) return;
   if (itemName == skipped) return;
   notesName_ = itemName.isEmpty() ? NotesFolderName(displayPath) : itemName;
-  const bool copiedElsewhere = itemName.isEmpty() && m_job.folders.notesNames.contains(notesName_);
+  const bool copiedElsewhere = itemName.isEmpty() && request_.folders.notesNames.contains(notesName_);
 
   PrepareFolderTarget();
-  CVelmoraNSFFileManager* source = m_job.source;
+  CVelmoraNSFFileManager* source = source_;
   if (source == nullptr || source->m_database.IsNull()) return;
   if (!m_pTarget || m_pTarget->m_database.IsNull()) {
-    if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) RecordTargetNotMade(displayPath, copiedElsewhere);
+    if (request_.options.operation == SPLIT_FOLDERS_MULTIPLE) RecordTargetNotMade(displayPath, copiedElsewhere);
     return;
   }
   FinishCurrentRow();
-  m_currentRow = STATUSROW_NULL;
-  if (m_job.statusGrid != nullptr) StartRow({m_strTargetPath, displayPath});
+  if (frontEnd_.statusGrid != nullptr) StartRow({m_strTargetPath, displayPath});
 
   QString dropped;
   CreateTargetFolder(*m_pTarget, notesName_, dropped);
@@ -86,9 +87,9 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
 
   LNVFEntry entry;
   if (count > 0) NotesGuard(dropped, [&] { return sourceFolder.Goto(LNVFNAVIGATE_FIRST, &entry); });
-  if (m_currentRow != STATUSROW_NULL && m_job.statusGrid != nullptr) {
+  if (m_currentRow != STATUSROW_NULL && frontEnd_.statusGrid != nullptr) {
     rowValues_.itemCount = static_cast<std::int32_t>(count);
-    m_job.statusGrid->SetCellValue(m_currentRow, STATUS_COL_ITEM_COUNT, count);
+    frontEnd_.statusGrid->SetCellValue(m_currentRow, STATUS_COL_ITEM_COUNT, count);
   }
 
   for (LNINT j = 1; j <= count; ++j) {
@@ -96,23 +97,24 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
     FollowSourceChanges();
     const auto counted = [this](bool ok) {
       IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
-      if (!ok) ++m_pOutcome->failedItems;
+      if (!ok) ++result_.outcome.failedItems;
     };
     LNDocument document;
     if (FilesCopyUnread(entry.GetNoteID())) {
       counted(CopyDocument(entry.GetNoteID(), nullptr));
     } else {
       QString readError;
+      LNSTATUS readFailure = LNNOERROR;
       if (!entry.IsNull()) {
-        NotesGuard(readError, [&] { return entry.GetDocument(&document); });
+        NotesGuard(readError, readFailure, [&] { return entry.GetDocument(&document); });
         // A document whose copy the target holds already is not read again.
         if (!document.IsNull() && !HasCopyInTarget(document.GetNoteID()) &&
-            !NotesGuard(readError, [&] { return document.Open(0); }))
+            !NotesGuard(readError, readFailure, [&] { return document.Open(0); }))
           document = LNDocument();
       }
       // A document the source cannot give is a failure; "filtered" is only
       // what the operation did not select.
-      if (document.IsNull() && SourceHeldElsewhere(readError)) {
+      if (document.IsNull() && SourceHeldElsewhere(readFailure)) {
         // This one and the rest of the folder are not copied.
         for (; j <= count; ++j) counted(false);
         break;
@@ -133,7 +135,7 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   }
 
   ++m_nDone;
-  if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
+  if (frontEnd_.progress != nullptr && m_nTotal > 0) frontEnd_.progress->SetPos(m_nDone * 100 / m_nTotal);
 }
 
 bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
@@ -141,7 +143,7 @@ bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
   RecopyLostCopies(batch_.CommitIfDue(target));
   PendingCopy pending{source, 0, true};
   bool ok = false;
-  if (m_job.options->oneCopy) {
+  if (request_.options.oneCopy) {
     if (const auto found = copiesInTarget_.find(pending.source); found != copiesInTarget_.end()) {
       pending = PendingCopy{pending.source, found->second, false};
       ok = FileSavedDocument(*m_pTarget, pending.copy);
@@ -157,13 +159,13 @@ bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
 }
 
 bool CDlgSplitThread::HasCopyInTarget(NOTEID source) const {
-  return m_job.options->oneCopy && copiesInTarget_.count(source) > 0;
+  return request_.options.oneCopy && copiesInTarget_.count(source) > 0;
 }
 
 // Filing an earlier copy needs nothing from the source, unless the filter
 // may start a new size part at this document.
 bool CDlgSplitThread::FilesCopyUnread(NOTEID source) const {
-  return source != 0 && m_job.options->operation != SPLIT_BY_SIZE && HasCopyInTarget(source);
+  return source != 0 && request_.options.operation != SPLIT_BY_SIZE && HasCopyInTarget(source);
 }
 
 bool CDlgSplitThread::CopyNewDocument(const LNDocument& document, PendingCopy& pending) {
@@ -179,7 +181,7 @@ bool CDlgSplitThread::CopyNewDocument(const LNDocument& document, PendingCopy& p
 
 void CDlgSplitThread::NoteCopied(const PendingCopy& copy) {
   m_copiedNotes.push_back(copy.source);
-  if (m_job.options->oneCopy && copy.newCopy && copy.copy != 0) copiesInTarget_.emplace(copy.source, copy.copy);
+  if (request_.options.oneCopy && copy.newCopy && copy.copy != 0) copiesInTarget_.emplace(copy.source, copy.copy);
 }
 
 void CDlgSplitThread::CommitTarget() {
@@ -190,7 +192,7 @@ void CDlgSplitThread::CommitTarget() {
 void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   if (lost.empty()) return;
   LNDatabase& target = m_pTarget->m_database;
-  LNDatabase& source = m_job.source->m_database;
+  LNDatabase& source = source_->m_database;
   // The lost transaction may have held the folder's own creation.
   QString dropped;
   CreateTargetFolder(*m_pTarget, notesName_, dropped);
@@ -225,8 +227,8 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   if (failed == 0) return;
   // The target keeps failing (a full disk): no copy may take others with it.
   batch_.CommitEachCopy();
-  m_pOutcome->failedItems += failed;
-  if (IStatusGrid* grid = m_job.statusGrid; grid != nullptr && m_currentRow != STATUSROW_NULL) {
+  result_.outcome.failedItems += failed;
+  if (IStatusGrid* grid = frontEnd_.statusGrid; grid != nullptr && m_currentRow != STATUSROW_NULL) {
     rowValues_.processed = std::max(0, rowValues_.processed - failed);
     rowValues_.failed += failed;
     grid->SetCellValue(m_currentRow, STATUS_COL_PROCESSED, rowValues_.processed);
@@ -236,18 +238,17 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
 
 void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere) {
   FinishCurrentRow();
-  m_currentRow = STATUSROW_NULL;
-  ++m_pOutcome->targetsNotMade;
+  ++result_.outcome.targetsNotMade;
   LNINT count = 0;
   LNViewFolder sourceFolder;
   // A path node whose documents another item copies has none of its own.
-  if (!copiedElsewhere && OpenSourceFolder(*m_job.source, notesName_, sourceFolder)) {
+  if (!copiedElsewhere && OpenSourceFolder(*source_, notesName_, sourceFolder)) {
     QString dropped;
     NotesGuard(dropped, [&] { count = sourceFolder.GetEntryCount(); });
     NotesGuard(dropped, [&] { return sourceFolder.Close(); });
   }
-  m_pOutcome->failedItems += count;
-  if (IStatusGrid* grid = m_job.statusGrid) {
+  result_.outcome.failedItems += count;
+  if (IStatusGrid* grid = frontEnd_.statusGrid) {
     StatusRowValues values;
     values.nsfName = m_strTargetPath;
     values.folderName = displayPath;
@@ -259,12 +260,12 @@ void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copie
                      m_styler);
   }
   ++m_nDone;
-  if (m_job.progress != nullptr && m_nTotal > 0) m_job.progress->SetPos(m_nDone * 100 / m_nTotal);
+  if (frontEnd_.progress != nullptr && m_nTotal > 0) frontEnd_.progress->SetPos(m_nDone * 100 / m_nTotal);
 }
 
 bool CDlgSplitThread::FilterDocument(const LNDocument& document) {
   if (document.IsNull()) return false;
-  const ST_SPLIT_OPTIONS& options = *m_job.options;
+  const ST_SPLIT_OPTIONS& options = request_.options;
   switch (options.operation) {
     case SPLIT_BY_SIZE:
       return CheckTargetSize();

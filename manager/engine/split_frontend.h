@@ -1,16 +1,17 @@
-// What a split reports to its front end besides the status grid: the folder
-// being processed, the progress, and messages for the user. Calls come from
-// the split's threads. The window front end queues the text and the progress
-// for the user-interface thread and returns at once; only ShowMessage waits,
-// for the user's answer. The command line and the tests implement them
-// directly.
+// What a split reports to its front end: the folder being processed, the
+// progress, the status rows and messages for the user. Every call comes from
+// the run's worker thread. The window front end queues the text, the progress
+// and the rows for the user-interface thread and returns at once; only
+// ShowMessage waits, for the user's answer. The command line and the tests
+// implement them directly.
 #pragma once
+
+#include "manager/engine/status_grid.h"
 
 #include <QEvent>
 #include <QString>
 
-// Posted (both parameters 0) to the split dialog when the worker has finished,
-// and to the notify object when the split dialog is destroyed.
+// Posted to the notify object of a CThreadSplitPST once its run has ended.
 inline const QEvent::Type kSplitFinishedEvent =
     static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -33,4 +34,13 @@ class IMessageBoxes {
   // An OK message box with the application name as caption; returns once the
   // user has closed it.
   virtual void ShowMessage(const QString& text) = 0;
+};
+
+// The front end's four outputs; each may be null (nothing shown there). The
+// objects must outlive the run.
+struct SplitFrontEnd {
+  IStatusTextControl* statusText = nullptr;
+  IProgressControl* progress = nullptr;
+  IStatusGrid* statusGrid = nullptr;
+  IMessageBoxes* messages = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "manager/engine/split_outcome.h"
 
+#include "manager/engine/split_request.h"
+
 #include "manager/notes/messages.h"
 
 namespace {
@@ -34,3 +36,5 @@ QString SplitEndText(bool stopped, const SplitRunOutcome& outcome) {
   if (outcome.notInAnyTarget > 0) text += u'\n' + NotInAnyTargetText(outcome);
   return text;
 }
+
+QString SplitEndText(const SplitResult& result) { return SplitEndText(result.stopped, result.outcome); }

@@ -1,7 +1,6 @@
 // SplitRunOutcome: what the end of a split reports besides its status rows,
-// and the end-of-run texts made from it. The engine fills it on the worker
-// thread before it reports its end; a front end reads it after
-// kSplitFinishedEvent (CThreadSplitPST::GetRunOutcome).
+// and the end-of-run texts made from it. The run fills it on its worker
+// thread; a front end reads it in the SplitResult once the run has ended.
 #pragma once
 
 #include <QString>

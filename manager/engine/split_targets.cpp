@@ -2,7 +2,7 @@
 // folder for the multiple-files mode, and a new part whenever a size split's
 // current file has reached the limit.
 #include "manager/engine/file_system.h"
-#include "manager/engine/split_dialog.h"
+#include "manager/engine/split_run.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
@@ -16,8 +16,8 @@ bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
     errorText = kMsgSampleMissing;
     return false;
   }
-  if (m_job.options->operation == SPLIT_FOLDERS_MULTIPLE) return true;
-  return CreateNamedTarget(m_job.options->targetFolder, m_job.options->sourceFileName, errorText);
+  if (request_.options.operation == SPLIT_FOLDERS_MULTIPLE) return true;
+  return CreateNamedTarget(request_.options.targetFolder, request_.options.sourceFileName, errorText);
 }
 
 bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fileName,
@@ -57,9 +57,9 @@ bool CDlgSplitThread::CreateTarget(QString& errorText) {
 }
 
 void CDlgSplitThread::NoteTargetFolderUsed() {
-  if (m_job.targetFolderUsed == nullptr || !m_job.targetFolderUsed->isEmpty()) return;
+  if (!result_.targetFolderUsed.isEmpty()) return;
   const QString used = QFileInfo(m_strTargetPath).path();
-  if (TargetFolderRenamed(m_job.options->targetFolder, used)) *m_job.targetFolderUsed = used;
+  if (TargetFolderRenamed(request_.options.targetFolder, used)) result_.targetFolderUsed = used;
 }
 
 void CDlgSplitThread::RecreateTargetManager() {
@@ -67,12 +67,12 @@ void CDlgSplitThread::RecreateTargetManager() {
   copiesInTarget_.clear();
   openPartPath_.clear();
   m_pTarget.reset();
-  LNNotesSession* session = m_job.source != nullptr ? m_job.source->m_pSession : nullptr;
+  LNNotesSession* session = source_ != nullptr ? source_->m_pSession : nullptr;
   m_pTarget = std::make_unique<CVelmoraNSFFileManager>(session);
 }
 
 void CDlgSplitThread::PrepareFolderTarget() {
-  const ST_SPLIT_OPTIONS& options = *m_job.options;
+  const ST_SPLIT_OPTIONS& options = request_.options;
   if (options.operation != SPLIT_FOLDERS_MULTIPLE) return;
   const QString name = m_strFolderText + QStringLiteral("_") + options.sourceFileName;
   m_strTargetError.clear();
@@ -92,20 +92,20 @@ bool CDlgSplitThread::TargetBelow(std::int64_t limit) const {
 }
 
 bool CDlgSplitThread::CheckTargetSize() {
-  const ST_SPLIT_OPTIONS& options = *m_job.options;
+  const ST_SPLIT_OPTIONS& options = request_.options;
   if (options.operation != SPLIT_BY_SIZE) return true;
   if (TargetBelow(options.sizeLimit)) return true;
 
   QString errorText;
   if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {
-    ++m_pOutcome->targetsNotMade;
-    if (m_job.messages != nullptr) m_job.messages->ShowMessage(errorText);
+    ++result_.outcome.targetsNotMade;
+    if (frontEnd_.messages != nullptr) frontEnd_.messages->ShowMessage(errorText);
     return false;
   }
 
   const QString displayPath = DisplayPath();
   std::int32_t remaining = 0;
-  IStatusGrid* grid = m_job.statusGrid;
+  IStatusGrid* grid = frontEnd_.statusGrid;
   if (grid != nullptr && m_currentRow != STATUSROW_NULL) {
     remaining =
         rowValues_.itemCount - rowValues_.processed - rowValues_.filtered - rowValues_.failed;
@@ -114,6 +114,7 @@ bool CDlgSplitThread::CheckTargetSize() {
     m_styler.RestoreDataCells(*grid, m_currentRow);
   }
   m_currentRow = STATUSROW_NULL;
+  rowRunning_ = false;
   if (grid != nullptr) StartRow({m_strTargetPath, displayPath, remaining});
   CreateTargetFolder(*m_pTarget, notesName_, errorText);
   return true;

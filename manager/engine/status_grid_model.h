@@ -29,15 +29,18 @@ class CStatusGridModel : public IStatusGrid, public IReportSource {
   CStatusGridModel& operator=(const CStatusGridModel&) = delete;
 
   // IStatusGrid
-  int GetColumnCount() const override;
   StatusRow CreateRow(int cellCount) override;
   void SetCellValue(StatusRow row, int cell, const QVariant& value) override;
-  QVariant GetCellValue(StatusRow row, int cell) const override;
   void AppendRow(StatusRow row) override;
   void AdjustLayout() override;
   void EnsureRowVisible(StatusRow row) override;
   void SetCellColors(StatusRow row, int cell, CellColors colors) override;
-  CellColors GetCellColors(StatusRow row, int cell) const override;
+
+  // What the rows hold, for the front ends that show them and for tests. A
+  // row or cell that does not exist reads as an empty value or the default colours.
+  int GetColumnCount() const override;
+  QVariant GetCellValue(StatusRow row, int cell) const;
+  CellColors GetCellColors(StatusRow row, int cell) const;
 
   // IReportSource
   QString GetColumnTitle(int column) const override;

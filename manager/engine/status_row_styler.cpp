@@ -9,8 +9,8 @@ void CStatusRowStyler::Reset() {
   stopped_ = kStopped;
 }
 
-void CStatusRowStyler::PaintRunning(IStatusGrid& grid, StatusRow row) {
-  remembered_ = grid.GetCellColors(row, statusColumn_);
+void CStatusRowStyler::PaintRunning(IStatusGrid& grid, StatusRow row, CellColors before) {
+  remembered_ = before;
   grid.SetCellColors(row, statusColumn_, running_);
   for (const int column : dataColumns_) grid.SetCellColors(row, column, running_);
 }

@@ -20,7 +20,9 @@ class CStatusRowStyler {
   int GetStatusColumn() const { return statusColumn_; }
   CellColors GetRemembered() const { return remembered_; }
 
-  void PaintRunning(IStatusGrid& grid, StatusRow row);
+  // `before`: the status cell's colours until now (a new row has the grid's
+  // default ones); the data cells get them back when the row is finished.
+  void PaintRunning(IStatusGrid& grid, StatusRow row, CellColors before = {});
   void PaintCompleted(IStatusGrid& grid, StatusRow row) const;
   void PaintStopped(IStatusGrid& grid, StatusRow row) const;
   void RestoreDataCells(IStatusGrid& grid, StatusRow row) const;

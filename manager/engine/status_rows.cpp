@@ -2,8 +2,6 @@
 
 #include "manager/engine/split_options.h"
 
-#include <limits>
-
 QStringList StatusColumnTitles() {
   QStringList titles;
   for (const char* title : kStatusColumnTitles) titles.append(QString::fromLatin1(title));
@@ -18,7 +16,7 @@ void PrepareStatusRowStyler(CStatusRowStyler& styler) {
 }
 
 StatusRow CreateStatusRow(IStatusGrid& grid, const StatusRowValues& values, CStatusRowStyler& styler) {
-  const StatusRow row = grid.CreateRow(grid.GetColumnCount());
+  const StatusRow row = grid.CreateRow(STATUS_COLUMN_COUNT);
   if (row == STATUSROW_NULL) return STATUSROW_NULL;
   grid.SetCellValue(row, STATUS_COL_NSF_NAME, values.nsfName);
   grid.SetCellValue(row, STATUS_COL_FOLDER_NAME, values.folderName);
@@ -34,20 +32,17 @@ StatusRow CreateStatusRow(IStatusGrid& grid, const StatusRowValues& values, CSta
   return row;
 }
 
-void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t runState,
-                      const CStatusRowStyler& styler) {
-  if (currentRow == STATUSROW_NULL) return;
-  const QString status = grid.GetCellValue(currentRow, STATUS_COL_STATUS).toString().trimmed().toLower();
-  if (status != QLatin1String("running")) return;
+void FinishStatusRow(IStatusGrid& grid, StatusRow row, std::int32_t runState,
+                     const CStatusRowStyler& styler) {
+  if (row == STATUSROW_NULL) return;
   if (runState == RUN_STATE_STOP) {
-    grid.SetCellValue(currentRow, STATUS_COL_STATUS, QString(kMsgStopped));
-    styler.PaintStopped(grid, currentRow);
+    grid.SetCellValue(row, STATUS_COL_STATUS, QString(kMsgStopped));
+    styler.PaintStopped(grid, row);
   } else {
-    grid.SetCellValue(currentRow, STATUS_COL_STATUS, QString::fromLatin1(kStatusCompleted));
-    styler.PaintCompleted(grid, currentRow);
+    grid.SetCellValue(row, STATUS_COL_STATUS, QString::fromLatin1(kStatusCompleted));
+    styler.PaintCompleted(grid, row);
   }
-  styler.RestoreDataCells(grid, currentRow);
-  currentRow = STATUSROW_NULL;
+  styler.RestoreDataCells(grid, row);
 }
 
 void EndRowWithReason(IStatusGrid& grid, StatusRow row, const QString& reason,
@@ -56,15 +51,4 @@ void EndRowWithReason(IStatusGrid& grid, StatusRow row, const QString& reason,
   grid.SetCellValue(row, STATUS_COL_STATUS, reason);
   styler.PaintStopped(grid, row);
   styler.RestoreDataCells(grid, row);
-}
-
-std::int32_t ReadStatusCount(const IStatusGrid& grid, StatusRow row, int column) {
-  if (row == STATUSROW_NULL) return 0;
-  return grid.GetCellValue(row, column).toInt();
-}
-
-void IncrementStatusCount(IStatusGrid& grid, StatusRow row, int column) {
-  if (row == STATUSROW_NULL) return;
-  const std::int32_t count = ReadStatusCount(grid, row, column);
-  if (count < std::numeric_limits<std::int32_t>::max()) grid.SetCellValue(row, column, QVariant(count + 1));
 }

@@ -1,6 +1,8 @@
 // The status rows a split writes: one per processed folder (and per further
 // size part), with the target, the folder, four counts and a status that is
-// "Running" until the row is finished as "Completed" or stopped.
+// "Running" until the row is finished as "Completed" or stopped. The run keeps
+// each row's values itself (StatusRowValues) and only writes them: nothing
+// here reads a grid.
 #pragma once
 
 #include "manager/engine/status_grid.h"
@@ -48,20 +50,12 @@ void PrepareStatusRowStyler(CStatusRowStyler& styler);
 // running. STATUSROW_NULL (and nothing shown) when the grid gives no row.
 StatusRow CreateStatusRow(IStatusGrid& grid, const StatusRowValues& values, CStatusRowStyler& styler);
 
-// Finishes `currentRow` when its status still reads "running" (any case,
-// white space ignored): "Process stoped by user." when runState is
-// RUN_STATE_STOP, else "Completed", coloured accordingly; then currentRow becomes
-// STATUSROW_NULL. A row with another status is left alone, and so is
-// currentRow.
-void FinishCurrentRow(IStatusGrid& grid, StatusRow& currentRow, std::int32_t runState,
-                      const CStatusRowStyler& styler);
+// Finishes a running `row`: "Process stoped by user." when runState is
+// RUN_STATE_STOP, else "Completed", coloured accordingly. Nothing without a row.
+void FinishStatusRow(IStatusGrid& grid, StatusRow row, std::int32_t runState,
+                     const CStatusRowStyler& styler);
 
 // Ends `row` with `reason` as its status, coloured as a stopped row: a folder whose
 // documents were not copied. Nothing without a row.
 void EndRowWithReason(IStatusGrid& grid, StatusRow row, const QString& reason,
                       const CStatusRowStyler& styler);
-
-// A count cell read as a 32-bit integer (0 when not a number or no row).
-std::int32_t ReadStatusCount(const IStatusGrid& grid, StatusRow row, int column);
-// Adds one to a count cell; nothing without a row.
-void IncrementStatusCount(IStatusGrid& grid, StatusRow row, int column);

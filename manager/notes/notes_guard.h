@@ -14,16 +14,20 @@
 #include <utility>
 
 // Runs `call`; true when it completed, false when a Notes failure was
-// captured into `errorText`. `call` returns the LNSTATUS of its Notes call
-// (of its last one, for a group that stops at its first failure), or
-// nothing when its calls return no status.
+// captured into `errorText` and its status code into `failure` (a failure
+// thrown as a text has no code: LNERR_THROWN_TEXT). `call` returns the
+// LNSTATUS of its Notes call (of its last one, for a group that stops at its
+// first failure), or nothing when its calls return no status.
+inline constexpr LNSTATUS LNERR_THROWN_TEXT = 0xFFFFFFFFu;
+
 template <class Call>
-bool NotesGuard(QString& errorText, Call&& call) {
+bool NotesGuard(QString& errorText, LNSTATUS& failure, Call&& call) {
   try {
     if constexpr (std::is_same_v<std::invoke_result_t<Call>, LNSTATUS>) {
       const LNSTATUS status = std::forward<Call>(call)();
       if (status != LNNOERROR) {
         errorText = NotesErrorText(status);
+        failure = status;
         return false;
       }
     } else {
@@ -32,8 +36,17 @@ bool NotesGuard(QString& errorText, Call&& call) {
     return true;
   } catch (LNSTATUS code) {
     errorText = NotesErrorText(code);
+    failure = code;
   } catch (const char* text) {
     errorText = NotesThrownText(text);
+    failure = LNERR_THROWN_TEXT;
   }
   return false;
+}
+
+// The same, for a caller that needs only the text.
+template <class Call>
+bool NotesGuard(QString& errorText, Call&& call) {
+  LNSTATUS failure = LNNOERROR;
+  return NotesGuard(errorText, failure, std::forward<Call>(call));
 }

@@ -2,7 +2,7 @@
 
 #include "manager/engine/split_options.h"
 #include "manager/engine/split_outcome.h"
-#include "manager/engine/split_start.h"
+#include "manager/engine/split_worker.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/run_state.h"
@@ -56,11 +56,11 @@ QLabel* MakeValue(const QString& label, const char* objectName, const QRect& rec
 
 }  // namespace
 
-CDlgStatusPage::CSplitThreadRun::CSplitThreadRun() = default;
-CDlgStatusPage::CSplitThreadRun::~CSplitThreadRun() = default;
+CDlgStatusPage::CWorkerRun::CWorkerRun() = default;
+CDlgStatusPage::CWorkerRun::~CWorkerRun() = default;
 
-void CDlgStatusPage::CSplitThreadRun::SetStopState(std::int32_t state) {
-  if (thread) thread->SetStopState(state);
+void CDlgStatusPage::CWorkerRun::SetStopState(std::int32_t state) {
+  if (worker) worker->SetStopState(state);
 }
 
 CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
@@ -176,19 +176,18 @@ void CDlgStatusPage::OnPageEntered(long long) {
 }
 
 void CDlgStatusPage::StartSplit() {
-  ST_SPLIT_JOB job;
-  job.folders = TakeFolderTreeSnapshot(*FolderTree());  // on this thread, before the start
-  job.source = Sheet()->Source();
-  job.options = Sheet()->Options();
-  job.progress = m_pFrontEnd.get();
-  job.statusText = m_pFrontEnd.get();
-  job.statusGrid = m_pFrontEnd.get();
-  job.messages = m_pFrontEnd.get();
-  job.notifyWindow = this;
+  SplitRequest request;
+  request.options = *Sheet()->Options();
+  request.folders = TakeFolderTreeSnapshot(*FolderTree());  // on this thread, before the start
+  SplitFrontEnd frontEnd;
+  frontEnd.progress = m_pFrontEnd.get();
+  frontEnd.statusText = m_pFrontEnd.get();
+  frontEnd.statusGrid = m_pFrontEnd.get();
+  frontEnd.messages = m_pFrontEnd.get();
   m_strTargetFolderUsed.clear();
-  job.targetFolderUsed = &m_strTargetFolderUsed;
   m_pFrontEnd->Begin();
-  m_run.thread = ::StartSplit(job);
+  m_run.worker = std::make_unique<CThreadSplitPST>(std::move(request), *Sheet()->Source(), frontEnd, this);
+  m_run.worker->Start();
 }
 
 IFolderTree* CDlgStatusPage::FolderTree() const {
@@ -206,14 +205,16 @@ bool CDlgStatusPage::event(QEvent* event) {
 }
 
 void CDlgStatusPage::OnSplitFinished() {
-  if (m_run.thread == nullptr) return;
+  if (m_run.worker == nullptr || !m_run.worker->HasEnded()) return;
   m_pFrontEnd->End();
   m_pExport->setEnabled(true);
   m_pGrid->FitColumnsToContent();
-  const SplitRunOutcome outcome = m_run.thread->GetRunOutcome();
-  m_run.thread.reset();  // its loop has ended: this only waits for the last moment
+  const SplitResult result = m_run.worker->Result();
+  const SplitRunOutcome& outcome = result.outcome;
+  m_strTargetFolderUsed = result.targetFolderUsed;
+  m_run.worker.reset();  // its run has ended: this only waits for the last moment
   if (m_pSplit == &m_run) SetRunningSplit(nullptr);
-  const bool stopped = m_nStopState == RUN_STATE_STOP;
+  const bool stopped = result.stopped;
   if ((stopped || outcome.firstTargetFailed) && m_pProgress->value() == m_pProgress->maximum())
     m_pProgress->setValue(m_nProgressBefore);
   QString renamed;
@@ -224,7 +225,7 @@ void CDlgStatusPage::OnSplitFinished() {
   }
   m_pOpenTarget->setEnabled(!outcome.firstTargetFailed);
   // A run that could not make its first target has said so already and copied nothing.
-  QString message = SplitEndText(stopped, outcome);
+  QString message = SplitEndText(result);
   // The line under the grid is short: the end message says the folder in full.
   if (!message.isEmpty() && !renamed.isEmpty()) message += u'\n' + renamed;
   if (!message.isEmpty()) Sheet()->Dialogs().Message(this, message);
@@ -232,10 +233,10 @@ void CDlgStatusPage::OnSplitFinished() {
 }
 
 void CDlgStatusPage::AbandonSplit() {
-  if (m_run.thread == nullptr) return;
+  if (m_run.worker == nullptr) return;
   m_pFrontEnd->Abandon();
   m_run.SetStopState(RUN_STATE_STOP);
-  m_run.thread.reset();  // waits for the split to end
+  m_run.worker.reset();  // waits for the split to end
   m_pSplit = nullptr;
 }
 

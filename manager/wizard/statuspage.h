@@ -9,9 +9,9 @@
 // leave the bar full.
 //
 // The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
-// ISplitRun: its own (the split thread), or a stand-in a test hands to SetRunningSplit.
-// The split's inputs (options, source, tree) stay alive until the page has heard
-// kSplitFinishedEvent.
+// ISplitRun: its own (the split's worker), or a stand-in a test hands to SetRunningSplit.
+// The run reads a request the page fills on arrival (the options and a snapshot of the
+// ticked tree); the source stays open until the page has heard kSplitFinishedEvent.
 #pragma once
 
 #include "manager/engine/status_grid_model.h"
@@ -83,15 +83,15 @@ class CDlgStatusPage : public CDlgCustum {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The page's own running split: the split thread, held from the start until kSplitFinishedEvent.
-  class CSplitThreadRun : public ISplitRun {
+  // The page's own running split: its worker, held from the start until kSplitFinishedEvent.
+  class CWorkerRun : public ISplitRun {
    public:
-    CSplitThreadRun();
-    ~CSplitThreadRun() override;
-    bool IsStarted() const override { return thread != nullptr; }
+    CWorkerRun();
+    ~CWorkerRun() override;
+    bool IsStarted() const override { return worker != nullptr; }
     void SetStopState(std::int32_t state) override;
 
-    std::unique_ptr<CThreadSplitPST> thread;
+    std::unique_ptr<CThreadSplitPST> worker;
   };
 
   void StartSplit();
@@ -108,7 +108,7 @@ class CDlgStatusPage : public CDlgCustum {
   QPushButton* m_pOpenTarget = nullptr;
   std::unique_ptr<CStatusGridModel> m_pGridRows;  // serves the grid's model
   std::unique_ptr<CWindowFrontEnd> m_pFrontEnd;
-  CSplitThreadRun m_run;
+  CWorkerRun m_run;
   ISplitRun* m_pSplit = nullptr;
   IFolderTree* m_pFolderTree = nullptr;
   // What the value texts show, kept for the report: "..." until a run has started.

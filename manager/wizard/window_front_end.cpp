@@ -23,8 +23,6 @@ void CWindowFrontEnd::Begin() {
   {
     std::lock_guard lock(mutex_);
     queue_.clear();
-    rows_.clear();
-    columnCount_ = grid_.GetColumnCount();
     abandoned_ = false;
   }
   gridRows_.clear();
@@ -128,36 +126,16 @@ void CWindowFrontEnd::ShowMessage(const QString& text) {
   messageClosed_.wait(lock, [&] { return *closed || abandoned_; });
 }
 
-int CWindowFrontEnd::GetColumnCount() const {
-  std::lock_guard lock(mutex_);
-  return columnCount_;
-}
-
 StatusRow CWindowFrontEnd::CreateRow(int cellCount) {
   if (cellCount < 0) return STATUSROW_NULL;
   std::lock_guard lock(mutex_);
   const StatusRow row = nextRow_++;
-  const auto cells = static_cast<std::size_t>(cellCount);
-  rows_[row] = RowCopy{std::vector<QVariant>(cells), std::vector<CellColors>(cells)};
   if (!abandoned_) queue_.push_back({ChangeKind::CreateRow, row, cellCount, {}, {}});
   return row;
 }
 
 void CWindowFrontEnd::SetCellValue(StatusRow row, int cell, const QVariant& value) {
-  std::lock_guard lock(mutex_);
-  const auto found = rows_.find(row);
-  if (found == rows_.end() || cell < 0 || static_cast<std::size_t>(cell) >= found->second.values.size())
-    return;
-  found->second.values[static_cast<std::size_t>(cell)] = value;
-  if (!abandoned_) queue_.push_back({ChangeKind::CellValue, row, cell, value, {}});
-}
-
-QVariant CWindowFrontEnd::GetCellValue(StatusRow row, int cell) const {
-  std::lock_guard lock(mutex_);
-  const auto found = rows_.find(row);
-  if (found == rows_.end() || cell < 0 || static_cast<std::size_t>(cell) >= found->second.values.size())
-    return {};
-  return found->second.values[static_cast<std::size_t>(cell)];
+  Queue({ChangeKind::CellValue, row, cell, value, {}});
 }
 
 void CWindowFrontEnd::AppendRow(StatusRow row) { Queue({ChangeKind::Append, row, 0, {}, {}}); }
@@ -169,18 +147,5 @@ void CWindowFrontEnd::EnsureRowVisible(StatusRow row) {
 }
 
 void CWindowFrontEnd::SetCellColors(StatusRow row, int cell, CellColors colors) {
-  std::lock_guard lock(mutex_);
-  const auto found = rows_.find(row);
-  if (found == rows_.end() || cell < 0 || static_cast<std::size_t>(cell) >= found->second.colors.size())
-    return;
-  found->second.colors[static_cast<std::size_t>(cell)] = colors;
-  if (!abandoned_) queue_.push_back({ChangeKind::Colors, row, cell, {}, colors});
-}
-
-CellColors CWindowFrontEnd::GetCellColors(StatusRow row, int cell) const {
-  std::lock_guard lock(mutex_);
-  const auto found = rows_.find(row);
-  if (found == rows_.end() || cell < 0 || static_cast<std::size_t>(cell) >= found->second.colors.size())
-    return {};
-  return found->second.colors[static_cast<std::size_t>(cell)];
+  Queue({ChangeKind::Colors, row, cell, {}, colors});
 }

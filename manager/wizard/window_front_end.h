@@ -5,13 +5,13 @@
 // No engine thread waits for the window except while a message box is open: each change is
 // queued in order, and the user-interface thread applies the queue to the widgets and the
 // grid at a steady rate (kApplyIntervalMs), so the grid repaints a few times a second
-// whatever the number of documents. Reads of the grid are answered from a copy of the rows
-// kept here, so the engine reads back exactly what it wrote. Apply() on the user-interface
+// whatever the number of documents. The grid is write-only: the run keeps its rows' values
+// itself, so nothing is kept here to answer reads. Apply() on the user-interface
 // thread brings the window up to date at once: the page calls it when the run has ended,
 // and a message box does before it opens, so the user always sees what came before it.
 //
 // Threads: Begin, Apply, End and Abandon on the user-interface thread; the four engine
-// interfaces on any thread. A mutex guards the queue and the copy of the rows.
+// interfaces on any thread. A mutex guards the queue and the row handles given out.
 #pragma once
 
 #include "manager/engine/split_frontend.h"
@@ -67,15 +67,12 @@ class CWindowFrontEnd : public QObject,
   // IMessageBoxes: shown after every change queued before it; returns once it is closed.
   void ShowMessage(const QString& text) override;
   // IStatusGrid
-  int GetColumnCount() const override;
   StatusRow CreateRow(int cellCount) override;
   void SetCellValue(StatusRow row, int cell, const QVariant& value) override;
-  QVariant GetCellValue(StatusRow row, int cell) const override;
   void AppendRow(StatusRow row) override;
   void AdjustLayout() override;
   void EnsureRowVisible(StatusRow row) override;
   void SetCellColors(StatusRow row, int cell, CellColors colors) override;
-  CellColors GetCellColors(StatusRow row, int cell) const override;
 
  private:
   enum class ChangeKind { Text, Progress, CreateRow, CellValue, Append, Layout, Visible, Colors };
@@ -85,10 +82,6 @@ class CWindowFrontEnd : public QObject,
     int cell = 0;                    // cell, or cell count for CreateRow, or position
     QVariant value;
     CellColors colors;
-  };
-  struct RowCopy {
-    std::vector<QVariant> values;
-    std::vector<CellColors> colors;
   };
 
   void Queue(Change change);
@@ -104,9 +97,7 @@ class CWindowFrontEnd : public QObject,
   mutable std::mutex mutex_;
   std::condition_variable messageClosed_;
   std::vector<Change> queue_;
-  std::unordered_map<StatusRow, RowCopy> rows_;
   StatusRow nextRow_ = 1;
-  int columnCount_ = 0;
   bool abandoned_ = false;
   // User-interface thread only: our handles to the grid's.
   std::unordered_map<StatusRow, StatusRow> gridRows_;

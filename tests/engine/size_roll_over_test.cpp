@@ -1,7 +1,7 @@
 // The size split inside the engine: when CheckTargetSize starts a new part,
 // the continuation row it writes, and a part that cannot be created.
 #include "manager/engine/file_system.h"
-#include "manager/engine/split_dialog.h"
+#include "manager/engine/split_run.h"
 #include "manager/engine/status_grid_model.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_paths.h"
@@ -10,7 +10,7 @@
 #include "tests/support/build_database.h"
 #include "tests/support/notes_fixture.h"
 #include "tests/support/recording_front_end.h"
-#include "tests/support/split_dialog_access.h"
+#include "tests/support/split_run_access.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,21 +35,20 @@ class SizeRollOver : public NotesTest {
   void SetUp() override {
     NotesTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSample, Path("sample.nsf")));
-    Access::SamplePath(dialog_) = Path("sample.nsf");
+    request_.samplePath = Path("sample.nsf");
     options_.operation = SPLIT_BY_SIZE;
     options_.targetFolder = Path("out");
     options_.sourceFileName = QStringLiteral("mail.nsf");
     options_.sizeLimit = 1000;
-    Access::Job(dialog_).source = &source_;
-    Access::Job(dialog_).options = &options_;
-    Access::Job(dialog_).statusGrid = &grid_;
-    Access::Job(dialog_).messages = &frontEnd_;
-    Access::Job(dialog_).progress = &frontEnd_;
-    Access::Job(dialog_).statusText = &frontEnd_;
-    PrepareStatusRowStyler(Access::Styler(dialog_));
+    SplitFrontEnd frontEnd;
+    frontEnd.statusGrid = &grid_;
+    frontEnd.messages = &frontEnd_;
+    frontEnd.progress = &frontEnd_;
+    frontEnd.statusText = &frontEnd_;
+    run_ = std::make_unique<CDlgSplitThread>(request_, source_, frontEnd, state_);
   }
   void TearDown() override {
-    Access::Target(dialog_).reset();
+    Access::Target(*run_).reset();
     source_.CloseDatabase();
     NotesTest::TearDown();
   }
@@ -64,24 +63,28 @@ class SizeRollOver : public NotesTest {
 
   QString Cell(StatusRow row, int column) const { return grid_.GetCellValue(row, column).toString(); }
   std::vector<int> Counts(StatusRow row) const {
-    return {ReadStatusCount(grid_, row, STATUS_COL_ITEM_COUNT), ReadStatusCount(grid_, row, STATUS_COL_PROCESSED),
-            ReadStatusCount(grid_, row, STATUS_COL_FILTERED), ReadStatusCount(grid_, row, STATUS_COL_FAILED)};
+    std::vector<int> counts;
+    for (int column : {STATUS_COL_ITEM_COUNT, STATUS_COL_PROCESSED, STATUS_COL_FILTERED, STATUS_COL_FAILED})
+      counts.push_back(grid_.GetCellValue(row, column).toInt());
+    return counts;
   }
 
   CVelmoraNSFFileManager source_{&context_.m_session};
-  ST_SPLIT_OPTIONS options_;
+  SplitRequest request_;
+  ST_SPLIT_OPTIONS& options_ = request_.options;
   CStatusGridModel grid_{StatusColumnTitles()};
   RecordingFrontEnd frontEnd_;
-  CDlgSplitThread dialog_;
+  std::atomic<std::int32_t> state_{RUN_STATE_RUNNING};
+  std::unique_ptr<CDlgSplitThread> run_;
 };
 
 TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
-  Access::DisplayPath(dialog_) = QStringLiteral("Folders\\A");
-  Access::NotesName(dialog_) = QStringLiteral("A");
+  Access::DisplayPath(*run_) = QStringLiteral("Folders\\A");
+  Access::NotesName(*run_) = QStringLiteral("A");
   const QString probe = FileOfSize("probe.bin", 999);
-  Access::TargetPath(dialog_) = probe;
-  EXPECT_TRUE(Access::CheckTargetSize(dialog_));
-  EXPECT_EQ(Access::TargetPath(dialog_), probe) << "below the limit: same part";
+  Access::TargetPath(*run_) = probe;
+  EXPECT_TRUE(Access::CheckTargetSize(*run_));
+  EXPECT_EQ(Access::TargetPath(*run_), probe) << "below the limit: same part";
 
   // Measured afresh: one byte more reaches the limit exactly.
   QFile grow(probe);
@@ -89,23 +92,23 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   grow.write("x", 1);
   grow.close();
   options_.operation = SPLIT_FOLDERS_SINGLE;
-  EXPECT_TRUE(Access::CheckTargetSize(dialog_));
-  EXPECT_EQ(Access::TargetPath(dialog_), probe) << "only a size split rolls over";
+  EXPECT_TRUE(Access::CheckTargetSize(*run_));
+  EXPECT_EQ(Access::TargetPath(*run_), probe) << "only a size split rolls over";
   EXPECT_TRUE(grid_.GetRows().empty());
 
   options_.operation = SPLIT_BY_SIZE;
-  EXPECT_TRUE(Access::CheckTargetSize(dialog_)) << "the document goes into the new part";
-  EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail.nsf"));
-  ASSERT_TRUE(Access::Target(dialog_) && !Access::Target(dialog_)->m_database.IsNull());
-  ASSERT_FALSE(Access::Target(dialog_)->m_currentFolder.IsNull())
+  EXPECT_TRUE(Access::CheckTargetSize(*run_)) << "the document goes into the new part";
+  EXPECT_EQ(Access::TargetPath(*run_), Path("out/mail.nsf"));
+  ASSERT_TRUE(Access::Target(*run_) && !Access::Target(*run_)->m_database.IsNull());
+  ASSERT_FALSE(Access::Target(*run_)->m_currentFolder.IsNull())
       << "the folder goes on in the new part";
-  EXPECT_EQ(LNStringToText(Access::Target(dialog_)->m_currentFolder.GetName()),
+  EXPECT_EQ(LNStringToText(Access::Target(*run_)->m_currentFolder.GetName()),
             QStringLiteral("A"));
 
   // No row before: the new one starts from 0.
   ASSERT_EQ(grid_.GetRows().size(), 1u);
   const StatusRow row = grid_.GetRows()[0];
-  EXPECT_EQ(Access::CurrentRow(dialog_), row);
+  EXPECT_EQ(Access::CurrentRow(*run_), row);
   EXPECT_EQ(Cell(row, STATUS_COL_NSF_NAME), Path("out/mail.nsf"));
   EXPECT_EQ(Cell(row, STATUS_COL_FOLDER_NAME), QStringLiteral("Folders\\A"));
   EXPECT_EQ(Counts(row), (std::vector<int>{0, 0, 0, 0}));
@@ -113,15 +116,15 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   EXPECT_TRUE(frontEnd_.Messages().isEmpty());
 
   // A size that cannot be read starts nothing.
-  Access::TargetPath(dialog_) = Path("missing.nsf");
-  EXPECT_TRUE(Access::CheckTargetSize(dialog_));
-  EXPECT_EQ(Access::TargetPath(dialog_), Path("missing.nsf"));
+  Access::TargetPath(*run_) = Path("missing.nsf");
+  EXPECT_TRUE(Access::CheckTargetSize(*run_));
+  EXPECT_EQ(Access::TargetPath(*run_), Path("missing.nsf"));
   EXPECT_EQ(grid_.GetRows().size(), 1u);
 }
 
 TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
-  Access::DisplayPath(dialog_) = QStringLiteral("($Inbox)");
-  Access::NotesName(dialog_) = QStringLiteral("($Inbox)");
+  Access::DisplayPath(*run_) = QStringLiteral("($Inbox)");
+  Access::NotesName(*run_) = QStringLiteral("($Inbox)");
   const struct {
     StatusRowValues old;
     int remaining;
@@ -132,11 +135,10 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.old.nsfName.toStdString());
-    const StatusRow old = CreateStatusRow(grid_, c.old, Access::Styler(dialog_));
-    Access::CurrentRow(dialog_) = old;
-    Access::RowValues(dialog_) = c.old;
-    Access::TargetPath(dialog_) = FileOfSize(c.old.nsfName, 1000);
-    ASSERT_TRUE(Access::CheckTargetSize(dialog_));
+    Access::StartRow(*run_, c.old);
+    const StatusRow old = Access::CurrentRow(*run_);
+    Access::TargetPath(*run_) = FileOfSize(c.old.nsfName, 1000);
+    ASSERT_TRUE(Access::CheckTargetSize(*run_));
 
     EXPECT_EQ(Cell(old, STATUS_COL_STATUS), QStringLiteral("Completed"));
     EXPECT_EQ(Counts(old), (std::vector<int>{c.old.itemCount, c.old.processed, c.old.filtered, c.old.failed}));
@@ -144,8 +146,8 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
     EXPECT_EQ(grid_.GetCellColors(old, STATUS_COL_PROCESSED), CellColors{});
 
     const StatusRow next = grid_.GetRows().back();
-    EXPECT_EQ(Access::CurrentRow(dialog_), next);
-    EXPECT_EQ(Cell(next, STATUS_COL_NSF_NAME), Access::TargetPath(dialog_));
+    EXPECT_EQ(Access::CurrentRow(*run_), next);
+    EXPECT_EQ(Cell(next, STATUS_COL_NSF_NAME), Access::TargetPath(*run_));
     EXPECT_EQ(Cell(next, STATUS_COL_FOLDER_NAME), QStringLiteral("($Inbox)"));
     EXPECT_EQ(Counts(next), (std::vector<int>{c.remaining, 0, 0, 0}));
     EXPECT_EQ(Cell(next, STATUS_COL_STATUS), QStringLiteral("Running"));
@@ -165,14 +167,14 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   for (TreeItem c = tree.GetChild(tree.GetRoot()); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
     for (TreeItem f = tree.GetChild(c); f != TREEITEM_NULL; f = tree.GetNextSibling(f)) tree.SetCheck(f, true);
   }
-  Access::Job(dialog_).folders = TakeFolderTreeSnapshot(tree);
+  request_.folders = TakeFolderTreeSnapshot(tree);
   options_.sizeLimit = 1;  // every document opens a part
   frontEnd_.onText = [&](const QString& folder) {
-    if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(dialog_));
+    if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));
   };
 
-  Access::RunSplit(dialog_);
-  Access::FinishCurrentRow(dialog_);  // as at the end of the run
+  Access::Walk(*run_);
+  Access::FinishCurrentRow(*run_);  // as at the end of the run
 
   ASSERT_EQ(frontEnd_.Messages().size(), 1) << "no second attempt";
   // The message names the part that could not be made, and why.
@@ -198,7 +200,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
     EXPECT_EQ(Counts(rows[i]), expected[i].counts);
     EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), QStringLiteral("Completed"));
   }
-  EXPECT_EQ(Access::TargetPath(dialog_), Path("out/mail3.nsf"))
+  EXPECT_EQ(Access::TargetPath(*run_), Path("out/mail3.nsf"))
       << "names the file that could not be made";
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
   EXPECT_EQ(frontEnd_.Positions(), (QList<int>{33, 66})) << "C sends no progress step";

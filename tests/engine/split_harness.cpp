@@ -1,7 +1,6 @@
 #include "tests/engine/split_harness.h"
 
-#include "manager/engine/split_start.h"
-#include "tests/support/split_dialog_access.h"
+#include "manager/engine/split_worker.h"
 #include "tests/support/status_grid_rows.h"
 
 #include <QCoreApplication>
@@ -34,21 +33,17 @@ class Notifier : public QObject {
   std::function<void()> onEnd_;
 };
 
-// Lives on the split thread. When the worker's end message reaches the
-// dialog it posts itself an event, which the split thread delivers at its
-// next chance: inside the dialog's wait while the stop question is open.
+// Lives on the worker thread. Once posted, the worker delivers its event at
+// its next chance: inside its wait while the stop question is open.
 class FinishProbe : public QObject {
  public:
   explicit FinishProbe(std::function<void()> callback) : callback_(std::move(callback)) {}
+  void PostOnce() {
+    if (posted_.exchange(true)) return;
+    QCoreApplication::postEvent(this, new QEvent(kProbeEvent));
+  }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == kSplitFinishedEvent && !posted_) {
-      posted_ = true;
-      QCoreApplication::postEvent(this, new QEvent(kProbeEvent));
-    }
-    return QObject::eventFilter(watched, e);
-  }
   bool event(QEvent* e) override {
     if (e->type() != kProbeEvent) return QObject::event(e);
     callback_();
@@ -57,7 +52,7 @@ class FinishProbe : public QObject {
 
  private:
   std::function<void()> callback_;
-  bool posted_ = false;
+  std::atomic<bool> posted_{false};
 };
 
 }  // namespace
@@ -98,44 +93,47 @@ std::int32_t SplitHarness::State() const { return state_ ? state_->load() : -1; 
 
 bool SplitHarness::Run() {
   QEventLoop loop;
-  CThreadSplitPST* thread = nullptr;
+  CThreadSplitPST* worker = nullptr;
   Notifier notifier(loop, [&] {
     if (++notifications > 1) return;
-    // The split thread let go of the dialog before its destructor posted this.
-    dialogGoneAtNotify = thread != nullptr && thread->GetSplitDialog() == nullptr;
+    runEndedAtNotify = worker != nullptr && worker->HasEnded();
     logAtNotify = log.Entries();
-    if (thread != nullptr) outcome = thread->GetRunOutcome();
+    if (worker != nullptr) outcome = worker->Result().outcome;
   });
-  ST_SPLIT_JOB job;
-  job.source = &source_;
-  job.options = &options_;
-  job.folders = TakeFolderTreeSnapshot(tree_);
-  job.progress = &frontEnd;
-  job.statusText = &frontEnd;
-  job.statusGrid = &grid;
-  job.messages = &frontEnd;
-  job.notifyWindow = &notifier;
+  SplitRequest request;
+  request.options = options_;
+  request.folders = TakeFolderTreeSnapshot(tree_);
+  request.samplePath = samplePath;
+  SplitFrontEnd ends;
+  ends.progress = &frontEnd;
+  ends.statusText = &frontEnd;
+  ends.statusGrid = &grid;
+  ends.messages = &frontEnd;
 
-  std::unique_ptr<FinishProbe> probe;
-  std::unique_ptr<CThreadSplitPST> owner = StartSplit(job, [&](CDlgSplitThread& dialog) {
-    CDlgSplitThreadTestAccess::SamplePath(dialog) = samplePath;
-    state_ = dialog.SharedStopState();
-    if (whileFinishing) {
-      probe = std::make_unique<FinishProbe>(whileFinishing);
-      probe->moveToThread(dialog.thread());
-      dialog.installEventFilter(probe.get());
-    }
-  });
-  thread = owner.get();
+  std::unique_ptr<FinishProbe> probe;  // outlives the worker's thread
+  CThreadSplitPST owner(std::move(request), source_, ends, &notifier);
+  worker = &owner;
+  state_ = owner.SharedStopState();
+  const std::function<void(int)> testOnPos = frontEnd.onPos;
+  if (whileFinishing) {
+    probe = std::make_unique<FinishProbe>(whileFinishing);
+    probe->moveToThread(&owner);
+    frontEnd.onPos = [&, testOnPos](int position) {
+      if (testOnPos) testOnPos(position);
+      if (position == 100) probe->PostOnce();
+    };
+  }
+  owner.Start();
 
   bool timedOut = false;
   QTimer::singleShot(kRunTimeoutMs, &loop, [&] {
     timedOut = true;
-    state_->store(RUN_STATE_STOP);  // releases a pause, so that the thread can be waited for
+    state_->store(RUN_STATE_STOP);  // releases a pause, so that the worker can be waited for
     loop.quit();
   });
   loop.exec();
-  owner.reset();  // waits for the split thread's end
+  owner.wait();
+  frontEnd.onPos = testOnPos;
   // A second end event would be waiting now.
   QCoreApplication::sendPostedEvents(&notifier);
   return !timedOut;

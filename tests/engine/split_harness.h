@@ -1,16 +1,15 @@
-// A split run in-process, started by StartSplit as quendra-split and the
-// status page start one, then an event loop until the notify object hears
+// A split run in-process on its worker, as quendra-split and the status page
+// run one, then an event loop until the notify object hears
 // kSplitFinishedEvent.
 //
 // The front ends record what the engine shows into one event log (status
 // texts, progress positions, messages, status cell writes) and call hooks on
-// the engine's threads, so a test can pause, answer or stop at a chosen
-// point. Hooks run on the worker thread (or, for the last row, the split
-// thread); a test answers the stop question with AnswerLater, which runs on
-// the test's thread as the wizard's Stop command does.
+// the worker thread, so a test can pause, answer or stop at a chosen point; a
+// test answers the stop question with AnswerLater, which runs on the test's
+// thread as the wizard's Stop command does.
 #pragma once
 
-#include "manager/engine/split_job.h"
+#include "manager/engine/split_request.h"
 #include "manager/engine/split_outcome.h"
 #include "manager/engine/status_grid_model.h"
 #include "manager/engine/status_rows.h"
@@ -27,7 +26,8 @@
 #include <functional>
 #include <memory>
 
-class CDlgSplitThread;
+class CVelmoraNSFFileManager;
+class IFolderTree;
 
 // The in-memory grid, logging "status:<folder>=<value>" for status writes and
 // calling onSet after every cell write.
@@ -59,16 +59,15 @@ class SplitHarness {
   std::int32_t State() const;
 
   QString samplePath;  // the built sample by default
-  // Runs on the split thread at the first event it delivers after the
-  // worker's end message reached the dialog: while the dialog finishes the
-  // run, or waits in the stop question.
+  // Runs on the worker at its first pause after the walk's last progress
+  // step: while the run waits at its end in the stop question.
   std::function<void()> whileFinishing;
 
   SplitEventLog log;
   RecordingFrontEnd frontEnd{&log};
   HookedStatusGrid grid{log};
   int notifications = 0;              // end events at the notify object
-  bool dialogGoneAtNotify = false;    // the split thread no longer held its dialog at the first
+  bool runEndedAtNotify = false;      // the worker's run had ended at the first
   QStringList logAtNotify;            // what had happened by then
   SplitRunOutcome outcome;            // as the engine reported it with its end
 

@@ -83,12 +83,12 @@ class SplitRunTest : public NotesTest {
     return item;
   }
 
-  // Runs the split and checks how it ended: told once, after the dialog is
-  // gone, with nothing reported afterwards.
+  // Runs the split and checks how it ended: told once, after the run has
+  // ended, with nothing reported afterwards.
   static void RunSplit(SplitHarness& run) {
     ASSERT_TRUE(run.Run()) << "the run did not end";
     EXPECT_EQ(run.notifications, 1);
-    EXPECT_TRUE(run.dialogGoneAtNotify);
+    EXPECT_TRUE(run.runEndedAtNotify);
     EXPECT_EQ(run.logAtNotify, run.log.Entries()) << "the engine reported after its end";
   }
   void RunSplit() { RunSplit(run_); }

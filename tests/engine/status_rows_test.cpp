@@ -1,6 +1,8 @@
 #include "manager/engine/split_options.h"
+#include "manager/engine/split_run.h"
 #include "manager/engine/status_grid_model.h"
 #include "manager/engine/status_rows.h"
+#include "tests/support/split_run_access.h"
 
 #include <gtest/gtest.h>
 
@@ -46,42 +48,44 @@ TEST_F(StatusRows, FinishByRunState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
-    StatusRow current = NewRow();
-    const StatusRow row = current;
-    FinishCurrentRow(grid_, current, c.runState, styler_);
-    EXPECT_EQ(current, STATUSROW_NULL);
+    const StatusRow row = NewRow();
+    FinishStatusRow(grid_, row, c.runState, styler_);
     EXPECT_EQ(Status(row), c.status);
     EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), c.colors);
     for (int col = 0; col < STATUS_COL_STATUS; ++col) EXPECT_EQ(grid_.GetCellColors(row, col), kDefault);
   }
 }
 
-TEST_F(StatusRows, OnlyARunningRowIsFinished) {
-  StatusRow current = NewRow();
-  grid_.SetCellValue(current, STATUS_COL_STATUS, QString("  rUnNiNg\t"));
-  FinishCurrentRow(grid_, current, RUN_STATE_RUNNING, styler_);
-  EXPECT_EQ(current, STATUSROW_NULL);
+// The run knows which row still runs: one ended with its reason keeps it at the end.
+TEST_F(StatusRows, OnlyARunningRowIsFinishedAtTheEnd) {
+  CVelmoraNSFFileManager source;
+  SplitRequest request;
+  SplitFrontEnd frontEnd;
+  frontEnd.statusGrid = &grid_;
+  std::atomic<std::int32_t> state{RUN_STATE_STOP};
+  CDlgSplitThread run(request, source, frontEnd, state);
 
-  for (const char* other : {"Completed", "Process stoped by user.", "Runnin"}) {
-    current = NewRow();
-    grid_.SetCellValue(current, STATUS_COL_STATUS, QString(other));
-    const StatusRow row = current;
-    FinishCurrentRow(grid_, current, RUN_STATE_STOP, styler_);
-    EXPECT_EQ(current, row) << other;
-    EXPECT_EQ(Status(row), other);
-    EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), CStatusRowStyler::kRunning) << other;
-  }
+  CDlgSplitThreadTestAccess::StartRow(run, {"/out/mail.nsf", "Inbox", 2});
+  const StatusRow ended = CDlgSplitThreadTestAccess::CurrentRow(run);
+  CDlgSplitThreadTestAccess::MarkFolderNotCopied(run, "Not copied: no columns");
+  CDlgSplitThreadTestAccess::FinishCurrentRow(run);
+  EXPECT_EQ(Status(ended), "Not copied: no columns");
+  EXPECT_EQ(grid_.GetCellColors(ended, STATUS_COL_STATUS), CStatusRowStyler::kStopped);
 
-  StatusRow none = STATUSROW_NULL;
-  FinishCurrentRow(grid_, none, RUN_STATE_STOP, styler_);
-  EXPECT_EQ(none, STATUSROW_NULL);
+  CDlgSplitThreadTestAccess::StartRow(run, {"/out/mail.nsf", "Sent", 1});
+  const StatusRow running = CDlgSplitThreadTestAccess::CurrentRow(run);
+  CDlgSplitThreadTestAccess::FinishCurrentRow(run);
+  EXPECT_EQ(Status(running), "Process stoped by user.");
+  EXPECT_EQ(CDlgSplitThreadTestAccess::CurrentRow(run), STATUSROW_NULL);
+  CDlgSplitThreadTestAccess::FinishCurrentRow(run);  // nothing left to finish
+  EXPECT_EQ(grid_.GetRows().size(), 2u);
 }
 
 TEST_F(StatusRows, DataCellsGetBackTheStatusCellsEarlierColours) {
   const StatusRow row = grid_.CreateRow(STATUS_COLUMN_COUNT);
   const CellColors earlier{GridColor::FromRgb(10, 20, 30), GridColor::FromRgb(200, 100, 0)};
   grid_.SetCellColors(row, STATUS_COL_STATUS, earlier);
-  styler_.PaintRunning(grid_, row);
+  styler_.PaintRunning(grid_, row, earlier);
   EXPECT_EQ(styler_.GetRemembered(), earlier);
   styler_.RestoreDataCells(grid_, row);
   for (int col = 0; col < STATUS_COL_STATUS; ++col) EXPECT_EQ(grid_.GetCellColors(row, col), earlier);
@@ -100,18 +104,6 @@ TEST_F(StatusRows, RowWithFewerCellsThanColumns) {
   styler_.PaintRunning(grid_, row);  // status column 6 does not exist: ignored
   EXPECT_EQ(grid_.GetCellColors(row, 2), CStatusRowStyler::kRunning);
   EXPECT_EQ(grid_.GetCellColors(row, STATUS_COL_STATUS), kDefault);
-  StatusRow current = row;
-  FinishCurrentRow(grid_, current, RUN_STATE_RUNNING, styler_);  // no status: not running
-  EXPECT_EQ(current, row);
-}
-
-TEST_F(StatusRows, Counts) {
-  const StatusRow row = NewRow();
-  for (int i = 0; i < 3; ++i) IncrementStatusCount(grid_, row, STATUS_COL_PROCESSED);
-  IncrementStatusCount(grid_, STATUSROW_NULL, STATUS_COL_PROCESSED);
-  EXPECT_EQ(grid_.GetCellValue(row, STATUS_COL_PROCESSED), QVariant(3));
-  EXPECT_EQ(ReadStatusCount(grid_, row, STATUS_COL_ITEM_COUNT), 12);
-  EXPECT_EQ(ReadStatusCount(grid_, STATUSROW_NULL, STATUS_COL_ITEM_COUNT), 0);
 }
 
 TEST(StatusGridModel, HandlesDoNotOutliveRemoveAllRows) {

@@ -8,7 +8,7 @@
 inline QList<StatusRowSeen> ReadGridStatusRows(const CStatusGridModel& grid) {
   QList<StatusRowSeen> rows;
   for (const StatusRow row : grid.GetRows()) {
-    auto count = [&](int column) { return ReadStatusCount(grid, row, column); };
+    auto count = [&](int column) { return grid.GetCellValue(row, column).toInt(); };
     rows.append({grid.GetCellValue(row, STATUS_COL_NSF_NAME).toString(),
                  grid.GetCellValue(row, STATUS_COL_FOLDER_NAME).toString(),
                  count(STATUS_COL_ITEM_COUNT), count(STATUS_COL_PROCESSED),

@@ -1,22 +1,25 @@
-// CDlgSplitThread: the object that carries one split on the split thread.
+// CDlgSplitThread: one split, from its first target to its last row, on the thread
+// that calls Run (the run's worker, attached to Notes).
 //
-// It lives in the split thread's event loop, starts the worker that does all
-// Notes work, and finishes the run when the worker reports its end. It owns
-// the current target database; the job's members are borrowed. Its members
-// are grouped below by the thread that writes them. Its code is in three
-// files: split_dialog.cpp (the run and its threads), split_targets.cpp (the
-// targets) and split_folder.cpp (per folder and per document).
+// It reads only its request, writes only to its front end's outputs and owns
+// everything else: the current target, the current row and its counts, and
+// the outcome. Nothing of it is shared while it runs but the run state, an
+// atomic the front end writes and the run reads at its check points: before
+// each item of the walk, before each document and at the end.
+//
+// Its code is in three files: split_run.cpp (the walk, its pauses and its
+// end), split_targets.cpp (the targets and a size split's parts) and
+// split_folder.cpp (per folder and per document).
 #pragma once
 
 #include "manager/engine/copy_batch.h"
-#include "manager/engine/split_job.h"
-#include "manager/engine/split_outcome.h"
+#include "manager/engine/split_frontend.h"
+#include "manager/engine/split_request.h"
 #include "manager/engine/status_row_styler.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/run_state.h"
 
-#include <QObject>
 #include <QString>
 
 #include <array>
@@ -24,59 +27,43 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 class CDlgSplitThreadTestAccess;
 
-class CDlgSplitThread : public QObject {
-  Q_OBJECT
+// Runs `request` to its end on the calling thread, which must be attached to
+// Notes, and returns what it did. `source` is the open source database (the
+// one the tree was filled from); it and the front end's outputs must outlive
+// the call. `state`: RUN_STATE_RUNNING, RUN_STATE_PAUSED while the stop
+// question is open, RUN_STATE_STOP once the user confirmed.
+SplitResult RunSplit(const SplitRequest& request, CVelmoraNSFFileManager& source,
+                     const SplitFrontEnd& frontEnd, const std::atomic<std::int32_t>& state);
 
+class CDlgSplitThread {
  public:
-  CDlgSplitThread();
-  // Joins the worker, then tells the notify object that the run has ended.
-  ~CDlgSplitThread() override;
+  CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileManager& source, const SplitFrontEnd& frontEnd,
+            const std::atomic<std::int32_t>& state);
+  ~CDlgSplitThread();
+  CDlgSplitThread(const CDlgSplitThread&) = delete;
+  CDlgSplitThread& operator=(const CDlgSplitThread&) = delete;
 
-  // Front end, before the split thread is resumed.
-  void SetJob(const ST_SPLIT_JOB& job) { m_job = job; }
-  // Front end, at any time: RUN_STATE_RUNNING, RUN_STATE_PAUSED while the
-  // stop question is open, RUN_STATE_STOP once the user confirmed. The
-  // engine reads it at its check points only: before each item of the
-  // walk, before each document, and when the run finishes.
-  void SetStopState(std::int32_t state) { m_nState->store(state); }
-  std::int32_t GetStopState() const { return m_nState->load(); }
-  // The state itself, for an owner that must reach it after this object has
-  // gone (the split thread).
-  std::shared_ptr<std::atomic<std::int32_t>> SharedStopState() const { return m_nState; }
-  // What the run's end reports besides its rows, for an owner that reads it
-  // after kSplitFinishedEvent (the worker has written it by then).
-  std::shared_ptr<const SplitRunOutcome> SharedOutcome() const { return m_pOutcome; }
-  // True once the split thread has started the run.
-  bool IsStarted() const { return m_bStarted.load(); }
-
- protected:
-  bool event(QEvent* event) override;
+  // The whole run: the walk, then the last row finished (after a pause at
+  // the end has been answered) and the progress at 100.
+  SplitResult Run();
 
  private:
-  friend class CThreadSplitPST;
   friend class CDlgSplitThreadTestAccess;
-  friend void SplitWorkerProc(CDlgSplitThread* dialog);
 
-  // --- Split thread.
-  // Marks the run started and starts the worker.
-  void OnInitDialog();
-  // When the worker has finished: finishes the last row, sets the progress
-  // to 100 and ends the split thread's loop.
-  void OnSplitFinished();
-
-  // --- Worker thread.
-  void RunSplit();
+  // The walk over the ticked items.
+  void Walk();
+  // The end: waits out a pause, finishes the last row, sets the progress to 100.
+  void Finish();
   // Waits while the run is paused (pumping this thread's events now and
   // then) and returns the run state.
   std::int32_t WaitWhilePaused();
-  // The worker's check point: a pause or stop commits what is pending (and
-  // lets the source's snapshot go) before it takes effect.
+  // The check point: a pause or stop commits what is pending (and lets the
+  // source's snapshot go) before it takes effect.
   std::int32_t CheckRunState();
   // Targets.
   bool SetupFirstTarget(QString& errorText);
@@ -88,8 +75,8 @@ class CDlgSplitThread : public QObject {
   // For the folder being processed (m_strFolderText): its own target in the
   // multiple-files mode.
   void PrepareFolderTarget();
-  // A row for a folder whose own target could not be created: its
-  // documents counted failed, the reason in its status.
+  // A row for a folder whose target could not be created (its own, or a size
+  // split's next part): its documents counted failed, the reason in its status.
   void RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere);
   // The outcome's counts of documents, once the walk is over.
   void FinishOutcome();
@@ -117,10 +104,11 @@ class CDlgSplitThread : public QObject {
   // current row instead of processed.
   void RecopyLostCopies(const std::vector<PendingCopy>& lost);
   void SetSourceBulkRead(bool on);
-  // After a document the source could not give (`readError` why): true once
-  // another program has held the source locked through several reads in a
-  // row, each waiting out the lock's time-out. The run then ends, saying so.
-  bool SourceHeldElsewhere(const QString& readError);
+  // After a document the source could not give (`readFailure` its status):
+  // true once another program has held the source locked through several
+  // reads in a row, each waiting out the lock's time-out. The run then ends,
+  // saying so.
+  bool SourceHeldElsewhere(LNSTATUS readFailure);
   // A program writing the source behind its read lock: the held snapshot
   // goes, so that the next read sees what the file now holds.
   void FollowSourceChanges();
@@ -132,25 +120,21 @@ class CDlgSplitThread : public QObject {
   void StartRow(const StatusRowValues& values);
   // The current folder's documents are not copied: its row says why and the end counts it.
   void MarkFolderNotCopied(const QString& reason);
-  // Tells the front end when the target folder's name had to be changed.
+  // Notes the folder the targets went to when the target folder's name had to be changed.
   void NoteTargetFolderUsed();
   // Creates the target database at m_strTargetPath; a failure's message
   // names the file and the reason.
   bool CreateTarget(QString& errorText);
 
-  // --- Set by the front end before the run (SetJob), fixed at construction.
-  ST_SPLIT_JOB m_job;
-  QString m_strSamplePath;  // SampleDatabasePath()
+  // --- Inputs, fixed for the run.
+  const SplitRequest& request_;
+  CVelmoraNSFFileManager* source_;  // open source database and its session
+  SplitFrontEnd frontEnd_;
+  const std::atomic<std::int32_t>& state_;
+  QString m_strSamplePath;  // the request's, or SampleDatabasePath()
 
-  // --- Shared between threads.
-  // Written by the front end, read by the engine. Shared, so that a front
-  // end may keep writing it while the run ends and this object goes away.
-  std::shared_ptr<std::atomic<std::int32_t>> m_nState =
-      std::make_shared<std::atomic<std::int32_t>>(RUN_STATE_RUNNING);
-  std::atomic<bool> m_bStarted{false};  // written by the split thread
-
-  // --- The run's own: the worker's while it runs, then the split thread's
-  // when it finishes (the end event hands them over).
+  // --- The run's own.
+  SplitResult result_;
   std::unique_ptr<CVelmoraNSFFileManager> m_pTarget;
   QString m_strTargetPath;  // shown as "NSF Name"
   QString openPartPath_;    // where m_pTarget's open database is
@@ -159,6 +143,7 @@ class CDlgSplitThread : public QObject {
   QString notesName_;       // the Notes name of the view or folder it stands for
   StatusRow m_currentRow = STATUSROW_NULL;
   StatusRowValues rowValues_;  // the current row's values: the run's own, never read back
+  bool rowRunning_ = false;    // the current row still reads "Running"
   std::int32_t m_nTotal = 0;
   std::int32_t m_nDone = 0;
   CStatusRowStyler m_styler;
@@ -167,13 +152,8 @@ class CDlgSplitThread : public QObject {
   CopyBatch batch_;                   // the current target's copies since its last commit
   // With one copy per target: source document -> its copy in the current target.
   std::unordered_map<NOTEID, NOTEID> copiesInTarget_;
-  std::string sourceFile_;                // the source's file, watched while it is read
+  std::string sourceFile_;                     // the source's file, watched while it is read
   std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
   int lockedReads_ = 0;                        // reads in a row refused by another program's lock
   bool sourceHeld_ = false;                    // the run gave up on a source held locked
-  std::shared_ptr<SplitRunOutcome> m_pOutcome = std::make_shared<SplitRunOutcome>();
-  std::thread m_worker;
 };
-
-// The worker: attaches to Notes, runs the split and tells the dialog.
-void SplitWorkerProc(CDlgSplitThread* dialog);
