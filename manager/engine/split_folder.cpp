@@ -50,8 +50,10 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   PrepareFolderTarget();
   CVelmoraNSFFileManager* source = source_;
   if (source == nullptr || source->m_database.IsNull()) return;
+  // No file to copy into: the folder's own (multiple files), or a size
+  // split's part that could not be made. Its documents are counted failed.
   if (!m_pTarget || m_pTarget->m_database.IsNull()) {
-    if (request_.options.operation == SPLIT_FOLDERS_MULTIPLE) RecordTargetNotMade(displayPath, copiedElsewhere);
+    RecordTargetNotMade(displayPath, copiedElsewhere);
     return;
   }
   FinishCurrentRow();
@@ -121,16 +123,22 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
       }
       if (document.IsNull()) {
         counted(false);
-      } else if (!FilterDocument(document)) {
-        IncrementCount(STATUS_COL_FILTERED);
-      } else {
+      } else if (FilterDocument(document)) {
         // The filter may have replaced the target (a new size part).
         counted(CopyDocument(document.GetNoteID(), &document));
+      } else if (!partNotMade_) {
+        IncrementCount(STATUS_COL_FILTERED);
       }
     }
     if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
     document.DeleteBody();
     entry.DeleteBody();
+    if (partNotMade_) {
+      // This one and the rest of the folder have no file to go to.
+      for (; j <= count; ++j) counted(false);
+      EndRowWithTargetError();
+      break;
+    }
     NotesGuard(dropped, [&] { return sourceFolder.Goto(LNVFNAVIGATE_NEXT, &entry); });
   }
 
@@ -236,9 +244,17 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   }
 }
 
+void CDlgSplitThread::EndRowWithTargetError() {
+  if (frontEnd_.statusGrid != nullptr)
+    EndRowWithReason(*frontEnd_.statusGrid, m_currentRow,
+                     QString(kStatusTargetNotCreated).replace(kMsgErrorPlaceholder, m_strTargetError), m_styler);
+  rowRunning_ = false;
+}
+
 void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere) {
   FinishCurrentRow();
-  ++result_.outcome.targetsNotMade;
+  // A size split's part was counted once, when it could not be made.
+  if (request_.options.operation == SPLIT_FOLDERS_MULTIPLE) ++result_.outcome.targetsNotMade;
   LNINT count = 0;
   LNViewFolder sourceFolder;
   // A path node whose documents another item copies has none of its own.
@@ -248,16 +264,14 @@ void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copie
     NotesGuard(dropped, [&] { return sourceFolder.Close(); });
   }
   result_.outcome.failedItems += count;
-  if (IStatusGrid* grid = frontEnd_.statusGrid) {
+  if (frontEnd_.statusGrid != nullptr) {
     StatusRowValues values;
     values.nsfName = m_strTargetPath;
     values.folderName = displayPath;
     values.itemCount = static_cast<std::int32_t>(count);
     values.failed = values.itemCount;
-    const StatusRow row = CreateStatusRow(*grid, values, m_styler);
-    EndRowWithReason(*grid, row,
-                     QString(kStatusTargetNotCreated).replace(kMsgErrorPlaceholder, m_strTargetError),
-                     m_styler);
+    StartRow(values);
+    EndRowWithTargetError();
   }
   ++m_nDone;
   if (frontEnd_.progress != nullptr && m_nTotal > 0) frontEnd_.progress->SetPos(m_nDone * 100 / m_nTotal);

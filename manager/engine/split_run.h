@@ -78,12 +78,15 @@ class CDlgSplitThread {
   // A row for a folder whose target could not be created (its own, or a size
   // split's next part): its documents counted failed, the reason in its status.
   void RecordTargetNotMade(const QString& displayPath, bool copiedElsewhere);
+  // Ends the current row with m_strTargetError as its reason.
+  void EndRowWithTargetError();
   // The outcome's counts of documents, once the walk is over.
   void FinishOutcome();
   // Per folder and per document.
   void ProcessFolder(const FolderSnapshotItem& item);
   // Whether `document` is copied. For a size split it may first start a new
-  // part (a new target, a new status row): the copy then goes there.
+  // part (a new target, a new status row): the copy then goes there. False
+  // with partNotMade_ set when that part could not be made.
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
   // Whether the current part holds less than `limit` bytes.
@@ -148,6 +151,7 @@ class CDlgSplitThread {
   std::int32_t m_nDone = 0;
   CStatusRowStyler m_styler;
   QString m_strTargetError;           // why the last target was not created
+  bool partNotMade_ = false;          // a size split's next part could not be made: nothing more is copied
   std::vector<NOTEID> m_copiedNotes;  // source documents copied, repeats included
   CopyBatch batch_;                   // the current target's copies since its last commit
   // With one copy per target: source document -> its copy in the current target.

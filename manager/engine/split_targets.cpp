@@ -99,6 +99,8 @@ bool CDlgSplitThread::CheckTargetSize() {
   QString errorText;
   if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {
     ++result_.outcome.targetsNotMade;
+    partNotMade_ = true;
+    m_strTargetError = errorText;
     if (frontEnd_.messages != nullptr) frontEnd_.messages->ShowMessage(errorText);
     return false;
   }

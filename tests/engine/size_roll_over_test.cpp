@@ -157,8 +157,9 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
 }
 
 // The sample disappears once the first part exists: the roll-over in folder B
-// fails. Its document is filtered, the rest of B fails, C is skipped.
-TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
+// fails. Every document left, B's and C's, is counted failed, and each folder
+// has a row that says why.
+TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
   ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
   QString error;
   ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
@@ -181,29 +182,35 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedEndsTheCopying) {
   EXPECT_TRUE(frontEnd_.Messages()[0].startsWith(QStringLiteral("Cannot create \"")));
   EXPECT_TRUE(frontEnd_.Messages()[0].endsWith(QStringLiteral("\": ") + NotesErrorText(LNERR_FILE_NOT_FOUND)))
       << "the sample is gone";
+  const QString notMade = QStringLiteral("Target not created: ") + frontEnd_.Messages()[0];
   const struct {
     const char* part;
     const char* folder;
     std::vector<int> counts;
+    QString status;
   } expected[] = {
-      {"mail.nsf", "Folders\\A", {2, 0, 0, 0}},
-      {"mail1.nsf", "Folders\\A", {2, 1, 0, 0}},
-      {"mail2.nsf", "Folders\\A", {1, 1, 0, 0}},
-      {"mail2.nsf", "Folders\\B", {3, 0, 1, 2}},
+      {"mail.nsf", "Folders\\A", {2, 0, 0, 0}, QStringLiteral("Completed")},
+      {"mail1.nsf", "Folders\\A", {2, 1, 0, 0}, QStringLiteral("Completed")},
+      {"mail2.nsf", "Folders\\A", {1, 1, 0, 0}, QStringLiteral("Completed")},
+      {"mail2.nsf", "Folders\\B", {3, 0, 0, 3}, notMade},
+      {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
   };
   const std::vector<StatusRow> rows = grid_.GetRows();
-  ASSERT_EQ(rows.size(), std::size(expected)) << "C gets no row";
+  ASSERT_EQ(rows.size(), std::size(expected)) << "every folder gets its row";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Cell(rows[i], STATUS_COL_NSF_NAME), Path("out/") + expected[i].part);
     EXPECT_EQ(Cell(rows[i], STATUS_COL_FOLDER_NAME), QLatin1String(expected[i].folder));
     EXPECT_EQ(Counts(rows[i]), expected[i].counts);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), QStringLiteral("Completed"));
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), expected[i].status);
   }
+  const SplitRunOutcome& outcome = Access::Result(*run_).outcome;
+  EXPECT_EQ(outcome.failedItems, 4) << "B's three and C's one";
+  EXPECT_EQ(outcome.targetsNotMade, 1) << "one part, however many folders it would have held";
   EXPECT_EQ(Access::TargetPath(*run_), Path("out/mail3.nsf"))
       << "names the file that could not be made";
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
-  EXPECT_EQ(frontEnd_.Positions(), (QList<int>{33, 66})) << "C sends no progress step";
+  EXPECT_EQ(frontEnd_.Positions(), (QList<int>{33, 66, 100})) << "C's step too";
 
   // What the parts hold: a1 and a2, one each; B's folder made in mail2 stays empty.
   for (const auto& [part, documents] : {std::pair{"mail.nsf", 0}, {"mail1.nsf", 1}, {"mail2.nsf", 1}}) {
