@@ -52,15 +52,15 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   if (source == nullptr || source->m_database.IsNull()) return;
   // No file to copy into: the folder's own (multiple files), or a size
   // split's part that could not be made. Its documents are counted failed.
-  if (!m_pTarget || m_pTarget->m_database.IsNull()) {
+  if (!target_.IsOpen()) {
     RecordTargetNotMade(displayPath, copiedElsewhere);
     return;
   }
   FinishCurrentRow();
-  if (frontEnd_.statusGrid != nullptr) StartRow({m_strTargetPath, displayPath});
+  if (frontEnd_.statusGrid != nullptr) StartRow({target_.Path(), displayPath});
 
   QString dropped;
-  CreateTargetFolder(*m_pTarget, notesName_, dropped);
+  target_.OpenFolder(notesName_, dropped);
 
   LNViewFolder sourceFolder;
   if (copiedElsewhere) return;
@@ -147,19 +147,18 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
 }
 
 bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
-  LNDatabase& target = m_pTarget->m_database;
-  RecopyLostCopies(batch_.CommitIfDue(target));
+  RecopyLostCopies(target_.CommitIfDue());
   PendingCopy pending{source, 0, true};
   bool ok = false;
   if (request_.options.oneCopy) {
-    if (const auto found = copiesInTarget_.find(pending.source); found != copiesInTarget_.end()) {
-      pending = PendingCopy{pending.source, found->second, false};
-      ok = FileSavedDocument(*m_pTarget, pending.copy);
+    if (const NOTEID copy = target_.CopyOf(source); copy != 0) {
+      pending = PendingCopy{source, copy, false};
+      ok = target_.FileCopy(copy);
     }
   }
-  if (pending.newCopy && document != nullptr) ok = CopyNewDocument(*document, pending);
+  if (pending.newCopy && document != nullptr) ok = target_.CopyNew(*document, pending);
   std::vector<PendingCopy> lost;
-  ok = batch_.Written(target, pending, ok, &lost);
+  ok = target_.Written(pending, ok, &lost);
   RecopyLostCopies(lost);
   if (!ok) return false;
   NoteCopied(pending);
@@ -167,7 +166,7 @@ bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
 }
 
 bool CDlgSplitThread::HasCopyInTarget(NOTEID source) const {
-  return request_.options.oneCopy && copiesInTarget_.count(source) > 0;
+  return request_.options.oneCopy && target_.CopyOf(source) != 0;
 }
 
 // Filing an earlier copy needs nothing from the source, unless the filter
@@ -176,39 +175,26 @@ bool CDlgSplitThread::FilesCopyUnread(NOTEID source) const {
   return source != 0 && request_.options.operation != SPLIT_BY_SIZE && HasCopyInTarget(source);
 }
 
-bool CDlgSplitThread::CopyNewDocument(const LNDocument& document, PendingCopy& pending) {
-  QString dropped;
-  LNDocument copy;
-  NotesGuard(dropped, [&] { return m_pTarget->m_database.CreateDocument(document, &copy); });
-  if (copy.IsNull()) return false;
-  const bool ok = SaveAndFileDocument(*m_pTarget, copy);
-  pending.copy = copy.GetNoteID();
-  NotesGuard(dropped, [&] { return copy.Close(); });
-  return ok;
-}
-
 void CDlgSplitThread::NoteCopied(const PendingCopy& copy) {
   m_copiedNotes.push_back(copy.source);
-  if (request_.options.oneCopy && copy.newCopy && copy.copy != 0) copiesInTarget_.emplace(copy.source, copy.copy);
+  if (request_.options.oneCopy && copy.newCopy && copy.copy != 0) target_.NoteCopy(copy.source, copy.copy);
 }
 
 void CDlgSplitThread::CommitTarget() {
-  if (!m_pTarget || !m_pTarget->m_database.IsOpen()) return;
-  RecopyLostCopies(batch_.Commit(m_pTarget->m_database));
+  if (target_.IsOpen()) RecopyLostCopies(target_.Commit());
 }
 
 void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   if (lost.empty()) return;
-  LNDatabase& target = m_pTarget->m_database;
   LNDatabase& source = source_->m_database;
   // The lost transaction may have held the folder's own creation.
   QString dropped;
-  CreateTargetFolder(*m_pTarget, notesName_, dropped);
+  target_.OpenFolder(notesName_, dropped);
   std::int32_t failed = 0;
   for (const PendingCopy& copy : lost) {
     const auto counted = std::find(m_copiedNotes.rbegin(), m_copiedNotes.rend(), copy.source);
     if (counted != m_copiedNotes.rend()) m_copiedNotes.erase(std::next(counted).base());
-    if (copy.newCopy) copiesInTarget_.erase(copy.source);
+    if (copy.newCopy) target_.ForgetCopy(copy.source);
 
     PendingCopy again{copy.source, copy.copy, copy.newCopy};
     bool ok = false;
@@ -218,14 +204,14 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
             const LNSTATUS found = source.GetDocument(copy.source, &document);
             return found != LNNOERROR ? found : document.Open(0);
           }))
-        ok = CopyNewDocument(document, again);
+        ok = target_.CopyNew(document, again);
       if (!document.IsNull()) NotesGuard(dropped, [&] { return document.Close(); });
     } else {
-      ok = FileSavedDocument(*m_pTarget, copy.copy);
+      ok = target_.FileCopy(copy.copy);
     }
     // Each made again in a transaction of its own: one that fails takes no other with it.
     std::vector<PendingCopy> lostAgain;
-    ok = batch_.Written(target, again, ok, &lostAgain) && batch_.Commit(target).empty();
+    ok = target_.Written(again, ok, &lostAgain) && target_.Commit().empty();
     if (ok) {
       NoteCopied(again);
     } else {
@@ -234,7 +220,7 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   }
   if (failed == 0) return;
   // The target keeps failing (a full disk): no copy may take others with it.
-  batch_.CommitEachCopy();
+  target_.CommitEachCopy();
   result_.outcome.failedItems += failed;
   if (IStatusGrid* grid = frontEnd_.statusGrid; grid != nullptr && m_currentRow != STATUSROW_NULL) {
     rowValues_.processed = std::max(0, rowValues_.processed - failed);
@@ -266,7 +252,7 @@ void CDlgSplitThread::RecordTargetNotMade(const QString& displayPath, bool copie
   result_.outcome.failedItems += count;
   if (frontEnd_.statusGrid != nullptr) {
     StatusRowValues values;
-    values.nsfName = m_strTargetPath;
+    values.nsfName = target_.Path();
     values.folderName = displayPath;
     values.itemCount = static_cast<std::int32_t>(count);
     values.failed = values.itemCount;

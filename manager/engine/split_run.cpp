@@ -27,7 +27,7 @@ CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileMan
       source_(&source),
       frontEnd_(frontEnd),
       state_(state),
-      m_strSamplePath(request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath) {
+      target_(source.m_pSession, request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath) {
   PrepareStatusRowStyler(m_styler);
 }
 
@@ -70,7 +70,7 @@ void CDlgSplitThread::Walk() {
     CommitTarget();
   }
   CommitTarget();
-  m_pTarget.reset();  // closes the last target
+  target_.Close();
   SetSourceBulkRead(false);
   FinishOutcome();
 }

@@ -8,11 +8,13 @@
 // each item of the walk, before each document and at the end.
 //
 // Its code is in three files: split_run.cpp (the walk, its pauses and its
-// end), split_targets.cpp (the targets and a size split's parts) and
-// split_folder.cpp (per folder and per document).
+// end), split_targets.cpp (when a new target or part is made) and
+// split_folder.cpp (per folder and per document, and copies a lost commit
+// took with it). The target file itself is a CSplitTarget.
 #pragma once
 
 #include "manager/engine/copy_batch.h"
+#include "manager/engine/split_target.h"
 #include "manager/engine/split_frontend.h"
 #include "manager/engine/split_request.h"
 #include "manager/engine/status_row_styler.h"
@@ -27,7 +29,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CDlgSplitThreadTestAccess;
@@ -67,10 +68,8 @@ class CDlgSplitThread {
   std::int32_t CheckRunState();
   // Targets.
   bool SetupFirstTarget(QString& errorText);
-  void RecreateTargetManager();
-  // A new target database for `fileName` in `folder`, made current. A name
-  // that another run claims between the test and the creation moves on to
-  // the next free name.
+  // Commits the current target, then makes a new one for `fileName` in
+  // `folder` (the next free name) and notes the folder used.
   bool CreateNamedTarget(const QString& folder, const QString& fileName, QString& errorText);
   // For the folder being processed (m_strFolderText): its own target in the
   // multiple-files mode.
@@ -89,16 +88,12 @@ class CDlgSplitThread {
   // with partNotMade_ set when that part could not be made.
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
-  // Whether the current part holds less than `limit` bytes.
-  bool TargetBelow(std::int64_t limit) const;
   // Copies `document` (read from `source`) into the target's current folder,
   // or with one copy per target files the copy made earlier (`document` may
   // be null then): true when it stands.
   bool CopyDocument(NOTEID source, const LNDocument* document);
   bool HasCopyInTarget(NOTEID source) const;
   bool FilesCopyUnread(NOTEID source) const;
-  // Copies an opened (or, when it is read here, unopened) source document.
-  bool CopyNewDocument(const LNDocument& document, PendingCopy& pending);
   void NoteCopied(const PendingCopy& copy);
   // A commit point of the current target.
   void CommitTarget();
@@ -125,22 +120,16 @@ class CDlgSplitThread {
   void MarkFolderNotCopied(const QString& reason);
   // Notes the folder the targets went to when the target folder's name had to be changed.
   void NoteTargetFolderUsed();
-  // Creates the target database at m_strTargetPath; a failure's message
-  // names the file and the reason.
-  bool CreateTarget(QString& errorText);
 
   // --- Inputs, fixed for the run.
   const SplitRequest& request_;
   CVelmoraNSFFileManager* source_;  // open source database and its session
   SplitFrontEnd frontEnd_;
   const std::atomic<std::int32_t>& state_;
-  QString m_strSamplePath;  // the request's, or SampleDatabasePath()
 
   // --- The run's own.
   SplitResult result_;
-  std::unique_ptr<CVelmoraNSFFileManager> m_pTarget;
-  QString m_strTargetPath;  // shown as "NSF Name"
-  QString openPartPath_;    // where m_pTarget's open database is
+  CSplitTarget target_;      // the file being written
   QString m_strFolderText;  // tree text of the item being processed
   QString displayPath_;     // its levels joined by "\"
   QString notesName_;       // the Notes name of the view or folder it stands for
@@ -153,9 +142,6 @@ class CDlgSplitThread {
   QString m_strTargetError;           // why the last target was not created
   bool partNotMade_ = false;          // a size split's next part could not be made: nothing more is copied
   std::vector<NOTEID> m_copiedNotes;  // source documents copied, repeats included
-  CopyBatch batch_;                   // the current target's copies since its last commit
-  // With one copy per target: source document -> its copy in the current target.
-  std::unordered_map<NOTEID, NOTEID> copiesInTarget_;
   std::string sourceFile_;                     // the source's file, watched while it is read
   std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
   int lockedReads_ = 0;                        // reads in a row refused by another program's lock

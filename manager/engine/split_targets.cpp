@@ -1,18 +1,15 @@
 // CDlgSplitThread, the targets: the first one at the start of the run, one per
 // folder for the multiple-files mode, and a new part whenever a size split's
 // current file has reached the limit.
-#include "manager/engine/file_system.h"
 #include "manager/engine/split_run.h"
 #include "manager/engine/status_rows.h"
-#include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
-#include "manager/notes/notes_guard.h"
 
 #include <QFileInfo>
 
 bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
-  if (!QFileInfo::exists(m_strSamplePath)) {
+  if (!QFileInfo::exists(target_.SamplePath())) {
     errorText = kMsgSampleMissing;
     return false;
   }
@@ -22,53 +19,17 @@ bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
 
 bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fileName,
                                         QString& errorText) {
-  // Creation claims the name atomically; a failure with the name now taken
-  // lost it to another writer. Bounded, so that a folder that keeps filling
-  // up cannot hold the run.
-  constexpr int kClaimAttempts = 100;
-  for (int attempt = 1;; ++attempt) {
-    m_strTargetPath = GetUniqueTargetPath(folder, fileName);
-    RecreateTargetManager();
-    if (CreateTarget(errorText)) {
-      // Named only once a file is there: nothing was written to a folder that failed.
-      NoteTargetFolderUsed();
-      return true;
-    }
-    if (attempt == kClaimAttempts || !QFileInfo::exists(m_strTargetPath)) return false;
-  }
-}
-
-bool CDlgSplitThread::CreateTarget(QString& errorText) {
-  QString reason;
-  if (CreateTargetDatabase(*m_pTarget, m_strSamplePath, m_strTargetPath, reason)) {
-    // Only this run writes the new file: locked for it alone, written in batches.
-    LNDatabase& target = m_pTarget->m_database;
-    NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
-    batch_.Start(target);
-    openPartPath_ = m_strTargetPath;
-    return true;
-  }
-  // A file system without room for the sample's copy and its journal
-  // fails as any write error does: say what it is.
-  const std::int64_t free = GetFreeSpace64(QFileInfo(m_strTargetPath).path());
-  if (free >= 0 && free < 2 * GetFileSize64(m_strSamplePath)) reason = kMsgDiskFull;
-  errorText = QString(kMsgCannotCreateTarget).arg(m_strTargetPath, reason);
-  return false;
+  CommitTarget();
+  if (!target_.Create(folder, fileName, errorText)) return false;
+  // Named only once a file is there: nothing was written to a folder that failed.
+  NoteTargetFolderUsed();
+  return true;
 }
 
 void CDlgSplitThread::NoteTargetFolderUsed() {
   if (!result_.targetFolderUsed.isEmpty()) return;
-  const QString used = QFileInfo(m_strTargetPath).path();
+  const QString used = QFileInfo(target_.Path()).path();
   if (TargetFolderRenamed(request_.options.targetFolder, used)) result_.targetFolderUsed = used;
-}
-
-void CDlgSplitThread::RecreateTargetManager() {
-  CommitTarget();
-  copiesInTarget_.clear();
-  openPartPath_.clear();
-  m_pTarget.reset();
-  LNNotesSession* session = source_ != nullptr ? source_->m_pSession : nullptr;
-  m_pTarget = std::make_unique<CVelmoraNSFFileManager>(session);
 }
 
 void CDlgSplitThread::PrepareFolderTarget() {
@@ -80,21 +41,10 @@ void CDlgSplitThread::PrepareFolderTarget() {
   CreateNamedTarget(options.targetFolder, name, m_strTargetError);
 }
 
-bool CDlgSplitThread::TargetBelow(std::int64_t limit) const {
-  // The open part: what its file holds once the pending copies are written.
-  if (m_pTarget && m_pTarget->m_database.IsOpen() && m_strTargetPath == openPartPath_) {
-    bool below = false;
-    QString dropped;
-    const LNDatabase& target = m_pTarget->m_database;
-    if (NotesGuard(dropped, [&] { return target.IsFileSizeBelow(limit, &below); })) return below;
-  }
-  return GetFileSize64(m_strTargetPath) < limit;
-}
-
 bool CDlgSplitThread::CheckTargetSize() {
   const ST_SPLIT_OPTIONS& options = request_.options;
   if (options.operation != SPLIT_BY_SIZE) return true;
-  if (TargetBelow(options.sizeLimit)) return true;
+  if (target_.Below(options.sizeLimit)) return true;
 
   QString errorText;
   if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {
@@ -117,7 +67,7 @@ bool CDlgSplitThread::CheckTargetSize() {
   }
   m_currentRow = STATUSROW_NULL;
   rowRunning_ = false;
-  if (grid != nullptr) StartRow({m_strTargetPath, displayPath, remaining});
-  CreateTargetFolder(*m_pTarget, notesName_, errorText);
+  if (grid != nullptr) StartRow({target_.Path(), displayPath, remaining});
+  target_.OpenFolder(notesName_, errorText);
   return true;
 }

@@ -6,9 +6,9 @@
 
 class CDlgSplitThreadTestAccess {
  public:
-  static QString& SamplePath(CDlgSplitThread& r) { return r.m_strSamplePath; }
-  static std::unique_ptr<CVelmoraNSFFileManager>& Target(CDlgSplitThread& r) { return r.m_pTarget; }
-  static QString& TargetPath(CDlgSplitThread& r) { return r.m_strTargetPath; }
+  static QString& SamplePath(CDlgSplitThread& r) { return r.target_.samplePath_; }
+  static std::unique_ptr<CVelmoraNSFFileManager>& Target(CDlgSplitThread& r) { return r.target_.manager_; }
+  static QString& TargetPath(CDlgSplitThread& r) { return r.target_.path_; }
   static QString& DisplayPath(CDlgSplitThread& r) { return r.displayPath_; }
   static QString& NotesName(CDlgSplitThread& r) { return r.notesName_; }
   static StatusRow CurrentRow(const CDlgSplitThread& r) { return r.m_currentRow; }

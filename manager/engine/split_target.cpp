@@ -1,0 +1,100 @@
+#include "manager/engine/split_target.h"
+
+#include "manager/engine/file_system.h"
+#include "manager/engine/target_database.h"
+#include "manager/engine/target_names.h"
+#include "manager/notes/messages.h"
+#include "manager/notes/notes_guard.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+CSplitTarget::CSplitTarget(LNNotesSession* session, QString samplePath)
+    : session_(session),
+      samplePath_(std::move(samplePath)),
+      manager_(std::make_unique<CVelmoraNSFFileManager>(session)) {}
+
+CSplitTarget::~CSplitTarget() = default;
+
+bool CSplitTarget::IsOpen() const { return manager_ && !manager_->m_database.IsNull(); }
+
+bool CSplitTarget::Create(const QString& folder, const QString& fileName, QString& errorText) {
+  // Creation claims the name atomically; a failure with the name now taken
+  // lost it to another writer. Bounded, so that a folder that keeps filling
+  // up cannot hold the run.
+  constexpr int kClaimAttempts = 100;
+  for (int attempt = 1;; ++attempt) {
+    path_ = GetUniqueTargetPath(folder, fileName);
+    Close();
+    if (CreateAt(errorText)) return true;
+    if (attempt == kClaimAttempts || !QFileInfo::exists(path_)) return false;
+  }
+}
+
+void CSplitTarget::Close() {
+  copies_.clear();
+  openPath_.clear();
+  manager_ = std::make_unique<CVelmoraNSFFileManager>(session_);
+}
+
+bool CSplitTarget::CreateAt(QString& errorText) {
+  QString reason;
+  if (CreateTargetDatabase(*manager_, samplePath_, path_, reason)) {
+    // Only this run writes the new file: locked for it alone, written in batches.
+    LNDatabase& target = manager_->m_database;
+    NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
+    batch_.Start(target);
+    openPath_ = path_;
+    return true;
+  }
+  // A file system without room for the sample's copy and its journal
+  // fails as any write error does: say what it is.
+  const std::int64_t free = GetFreeSpace64(QFileInfo(path_).path());
+  if (free >= 0 && free < 2 * GetFileSize64(samplePath_)) reason = kMsgDiskFull;
+  errorText = QString(kMsgCannotCreateTarget).arg(path_, reason);
+  return false;
+}
+
+bool CSplitTarget::Below(std::int64_t limit) const {
+  if (manager_->m_database.IsOpen() && path_ == openPath_) {
+    bool below = false;
+    QString dropped;
+    const LNDatabase& target = manager_->m_database;
+    if (NotesGuard(dropped, [&] { return target.IsFileSizeBelow(limit, &below); })) return below;
+  }
+  return GetFileSize64(path_) < limit;
+}
+
+bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText) {
+  return CreateTargetFolder(*manager_, notesName, errorText);
+}
+
+std::vector<PendingCopy> CSplitTarget::CommitIfDue() { return batch_.CommitIfDue(manager_->m_database); }
+
+std::vector<PendingCopy> CSplitTarget::Commit() {
+  if (!manager_->m_database.IsOpen()) return {};
+  return batch_.Commit(manager_->m_database);
+}
+
+bool CSplitTarget::Written(const PendingCopy& copy, bool written, std::vector<PendingCopy>* lost) {
+  return batch_.Written(manager_->m_database, copy, written, lost);
+}
+
+bool CSplitTarget::CopyNew(const LNDocument& document, PendingCopy& pending) {
+  QString dropped;
+  LNDocument copy;
+  NotesGuard(dropped, [&] { return manager_->m_database.CreateDocument(document, &copy); });
+  if (copy.IsNull()) return false;
+  const bool ok = SaveAndFileDocument(*manager_, copy);
+  pending.copy = copy.GetNoteID();
+  NotesGuard(dropped, [&] { return copy.Close(); });
+  return ok;
+}
+
+bool CSplitTarget::FileCopy(NOTEID copy) { return FileSavedDocument(*manager_, copy); }
+
+NOTEID CSplitTarget::CopyOf(NOTEID source) const {
+  const auto found = copies_.find(source);
+  return found != copies_.end() ? found->second : 0;
+}

@@ -1,0 +1,83 @@
+// CSplitTarget: the target file a split is writing.
+//
+// It owns the open target database, creates each new one under the next free
+// name (claiming the name against other writers), makes the folder copies go
+// into, and keeps the copies written since the last commit (CopyBatch) and,
+// for one copy per file, which source documents the file holds already. What
+// a failed commit lost is handed back to the run, which alone can read the
+// source again.
+//
+// Thread-compatible: the run's worker is its only user.
+#pragma once
+
+#include "manager/engine/copy_batch.h"
+#include "manager/notes/nsf_file_manager.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CDlgSplitThreadTestAccess;
+
+class CSplitTarget {
+ public:
+  // Targets start as copies of `samplePath`, on `session` (not owned; may be null).
+  CSplitTarget(LNNotesSession* session, QString samplePath);
+  ~CSplitTarget();
+  CSplitTarget(const CSplitTarget&) = delete;
+  CSplitTarget& operator=(const CSplitTarget&) = delete;
+
+  const QString& SamplePath() const { return samplePath_; }
+  // The file being written, or the last one a Create tried.
+  const QString& Path() const { return path_; }
+  // True while a database is open to copy into.
+  bool IsOpen() const;
+  CVelmoraNSFFileManager& Manager() { return *manager_; }
+
+  // Closes the current file (commit what is pending first) and creates the
+  // next free name for `fileName` in `folder`, open and current. False, with
+  // the message in `errorText`, when no file could be made; Path() names it.
+  bool Create(const QString& folder, const QString& fileName, QString& errorText);
+  // Closes the current file; what is pending must have been committed.
+  void Close();
+  // Whether the open file holds less than `limit` bytes once its pending
+  // copies are written (a closed one: its size on disk).
+  bool Below(std::int64_t limit) const;
+  // Makes the view or folder `notesName` current (made when missing).
+  bool OpenFolder(const QString& notesName, QString& errorText);
+
+  // The commit points; each returns what a failed commit lost.
+  std::vector<PendingCopy> CommitIfDue();
+  std::vector<PendingCopy> Commit();
+  // After a copy's steps: true when it stands; `lost` as CopyBatch::Written.
+  bool Written(const PendingCopy& copy, bool written, std::vector<PendingCopy>* lost);
+  // Copies lost for good: every further copy commits on its own.
+  void CommitEachCopy() { batch_.CommitEachCopy(); }
+
+  // Copies an opened source document into the current folder; `pending`
+  // receives the copy's id. True when it was saved or filed.
+  bool CopyNew(const LNDocument& document, PendingCopy& pending);
+  // Files the saved copy `copy` into the current folder.
+  bool FileCopy(NOTEID copy);
+  // One copy per file: the copy of `source` this file holds, or 0.
+  NOTEID CopyOf(NOTEID source) const;
+  void NoteCopy(NOTEID source, NOTEID copy) { copies_.emplace(source, copy); }
+  void ForgetCopy(NOTEID source) { copies_.erase(source); }
+
+ private:
+  friend class CDlgSplitThreadTestAccess;
+
+  // Creates the database at path_; a failure's message names the file and the reason.
+  bool CreateAt(QString& errorText);
+
+  LNNotesSession* session_;
+  QString samplePath_;
+  std::unique_ptr<CVelmoraNSFFileManager> manager_;
+  QString path_;      // shown as "NSF Name"
+  QString openPath_;  // where manager_'s open database is
+  CopyBatch batch_;   // the copies since the last commit
+  std::unordered_map<NOTEID, NOTEID> copies_;  // source document -> its copy here
+};
