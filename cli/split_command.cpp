@@ -172,16 +172,7 @@ bool Check(SplitCommand& command, QString& error) {
   input.sizeLimit = command.args.sizeLimit;
   input.sourceSize = GetFileSize64(command.args.source);
   input.samplePath = SampleDatabasePath();
-  if (CheckSplitInput(input, command.context.m_session, error) != INPUT_ACCEPTED) return false;
-  // A target starts as a copy of the sample: a limit it already reaches
-  // would leave the first part empty and give every copy a file of its own.
-  const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
-  if (input.operation == SPLIT_BY_SIZE && input.sizeLimit <= emptyTarget) {
-    error = QString(kMsgSizeBelowEmptyTarget)
-                .replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
-    return false;
-  }
-  return true;
+  return CheckSplitInput(input, command.context.m_session, error) == INPUT_ACCEPTED;
 }
 
 // The request, as the status page fills it: the options and the ticked tree.
@@ -195,7 +186,7 @@ SplitRequest MakeRequest(SplitCommand& command) {
   options.targetFolder = args.targetFolder;
   options.operation = args.operation;
   options.sizeLimit = args.sizeLimit;
-  options.sourceFileName = QFileInfo(args.source).fileName();
+  options.sourceFileName = SourceFileName(args.source);
   options.dateRanges = args.operation == SPLIT_BY_DATE ? &command.dateRanges : nullptr;
   options.yearRanges = args.operation == SPLIT_BY_YEAR ? &command.yearRanges : nullptr;
   options.oneCopy = args.oneCopy;

@@ -1,5 +1,6 @@
 #include "manager/engine/split_input.h"
 
+#include "manager/engine/file_system.h"
 #include "manager/engine/split_options.h"
 #include "manager/notes/folder_tree_checks.h"
 #include "manager/notes/messages.h"
@@ -76,6 +77,11 @@ SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QS
   if (!opened) {
     error = openError;
     return INPUT_SAMPLE_UNOPENED;
+  }
+  const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
+  if (input.operation == SPLIT_BY_SIZE && input.sizeLimit <= emptyTarget) {
+    error = QString(kMsgSizeBelowEmptyTarget).replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
+    return INPUT_SIZE_BELOW_EMPTY_TARGET;
   }
   return INPUT_ACCEPTED;
 }

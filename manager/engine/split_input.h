@@ -44,6 +44,9 @@ enum SplitInputRefusal : int {
   INPUT_SIZE_OUT_OF_RANGE,  // the limit is set back to 0
   INPUT_SAMPLE_MISSING,
   INPUT_SAMPLE_UNOPENED,
+  // A size limit an empty target (a copy of the sample) already reaches would
+  // leave the first part empty and give every copy a file of its own.
+  INPUT_SIZE_BELOW_EMPTY_TARGET,
 };
 
 // INPUT_ACCEPTED when the split may start. Otherwise the reason, with the

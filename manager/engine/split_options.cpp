@@ -1,5 +1,7 @@
 #include "manager/engine/split_options.h"
 
+#include <QFileInfo>
+
 QString OperationText(std::int32_t operation) {
   switch (operation) {
     case SPLIT_BY_SIZE: return QStringLiteral("Split NSF By Size");
@@ -10,3 +12,5 @@ QString OperationText(std::int32_t operation) {
     default: return {};
   }
 }
+
+QString SourceFileName(const QString& sourcePath) { return QFileInfo(sourcePath).fileName(); }

@@ -24,6 +24,9 @@ enum : std::int32_t {
 // The operation's text ("Split NSF By Size", ...); empty for an unknown code.
 QString OperationText(std::int32_t operation);
 
+// The source's file name with its extension: the base of the target names.
+QString SourceFileName(const QString& sourcePath);
+
 struct ST_SPLIT_DATE_RANGE {
   COleDateTime from;  // first day of the range
   COleDateTime to;    // last day of the range

@@ -26,7 +26,7 @@ inline constexpr QLatin1String kMsgSizeRangeMb{
     "NSF File's size should be between \"100 MB\" to \"102400 MB\"."};
 inline constexpr QLatin1String kMsgSizeRangeGb{
     "NSF File's size should be between \"1 GB\" to \"100 GB\"."};
-// quendra-split's --limit below what an empty target holds; "<<N>>" the least limit taken.
+// A size limit below what an empty target holds; "<<N>>" the least limit taken.
 inline constexpr QLatin1String kMsgSizeBelowEmptyTarget{
     "Split size must be at least <<N>> bytes: an empty NSF File is that large."};
 inline constexpr QLatin1String kMsgSampleMissing{

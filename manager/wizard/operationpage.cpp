@@ -376,8 +376,7 @@ long long CDlgOperationPage::OnCommitPage() {
     options->yearRanges = &m_yearRanges;
     options->oneCopy = m_pOneCopy->isChecked();
     RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
-    const qsizetype slash = options->sourcePath.lastIndexOf(u'/');
-    options->sourceFileName = slash > 0 ? options->sourcePath.mid(slash + 1) : options->sourcePath;
+    options->sourceFileName = SourceFileName(options->sourcePath);
   }
   m_bFilled = true;
   return 0;

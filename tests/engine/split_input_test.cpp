@@ -1,8 +1,10 @@
 // The checks before a split starts: each refusal with its message and
 // result, in the operation page's order, and the size ranges of its units.
+#include "manager/engine/file_system.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_options.h"
 #include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/messages.h"
 #include "tests/notes/test_databases.h"
 #include "tests/support/notes_fixture.h"
 
@@ -27,6 +29,11 @@ class SplitInputCheck : public NotesTest {
   }
 
   // Everything accepted: a size split of 100 MB from a larger source.
+  // The refusal of a limit at the size of an empty target (the sample's), naming the least limit.
+  QString EmptyTargetRefusal() {
+    return QString(kMsgSizeBelowEmptyTarget)
+        .replace(kMsgCountPlaceholder, QString::number(GetFileSize64(Path("sample.nsf")) + 1));
+  }
   SplitInput Valid() {
     SplitInput input;
     input.targetFolder = Path("out");
@@ -110,11 +117,17 @@ TEST_F(SplitInputCheck, RefusesInThePagesOrder) {
        1, "NSF File's size should be between \"1 GB\" to \"100 GB\"."},
       {"any bytes without a unit",
        [](SplitInput& in) {
-         in.sizeLimit = 1;
+         in.sizeLimit = 12345679;
          in.sizeUnit = SIZE_UNIT_NONE;
        },
        0,
        {}},
+      {"a limit an empty target reaches",
+       [&](SplitInput& in) {
+         in.sizeLimit = GetFileSize64(Path("sample.nsf"));
+         in.sizeUnit = SIZE_UNIT_NONE;
+       },
+       1, EmptyTargetRefusal()},
       {"other operations skip the size",
        [](SplitInput& in) {
          in.sizeLimit = 0;
@@ -138,6 +151,7 @@ TEST_F(SplitInputCheck, RefusesInThePagesOrder) {
       {"NSF File's size should be between \"1 GB\" to \"100 GB\".", INPUT_SIZE_OUT_OF_RANGE},
       {"Sample File dosen't exist please reinstall the software.", INPUT_SAMPLE_MISSING},
       {NotesErrorText(LNERR_NOT_A_DATABASE), INPUT_SAMPLE_UNOPENED},
+      {EmptyTargetRefusal(), INPUT_SIZE_BELOW_EMPTY_TARGET},
   };
   for (const auto& c : cases) {
     tree_.SetCheck(root_, false);
