@@ -26,7 +26,11 @@ LNSTATUS CopyDocuments(LNStorage& source, LNStorage& target, const std::map<std:
 
 LNSTATUS CopyContent(LNStorage& source, LNStorage& target, const LNCreateDatabaseOptions& options) {
   std::string title;
-  if (LNSTATUS status = source.ReadTitle(&title)) return status;
+  if (options.GetTitle()) {
+    title = *options.GetTitle();
+  } else if (LNSTATUS status = source.ReadTitle(&title)) {
+    return status;
+  }
   if (LNSTATUS status = target.WriteTitle(title)) return status;
 
   std::vector<LNDesignRecord> designs;
@@ -38,9 +42,13 @@ LNSTATUS CopyContent(LNStorage& source, LNStorage& target, const LNCreateDatabas
     if (record.design.folder) folders[record.id] = id;
   }
 
-  if (options.GetCopyACL()) {
+  if (options.GetACL() || options.GetCopyACL()) {
     std::vector<LNAclEntry> acl;
-    if (LNSTATUS status = source.ReadAcl(&acl)) return status;
+    if (options.GetACL()) {
+      acl = *options.GetACL();
+    } else if (LNSTATUS status = source.ReadAcl(&acl)) {
+      return status;
+    }
     for (const auto& entry : acl) {
       if (LNSTATUS status = target.WriteAclEntry(entry)) return status;
     }

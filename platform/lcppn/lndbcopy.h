@@ -1,5 +1,6 @@
-// Filling a new, empty database from a template: title and design (views
-// and folders with all their flags) always, the ACL when asked, and unless
+// Filling a new, empty database from a template: title (or the one the
+// options give) and design (views and folders with all their flags) always,
+// the ACL when asked (the template's, or the one the options give), and unless
 // the copy is design-only also the documents (ids and universal ids kept)
 // and the folders' entries.
 #pragma once

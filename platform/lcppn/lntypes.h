@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -68,8 +70,14 @@ struct LNGrowth {
 };
 
 // How CreateDatabaseCopyOrReplica fills a new database from its template.
+// A title or an ACL given here takes the place of the template's; both are
+// in the file before it is linked into place.
 class LNCreateDatabaseOptions {
  public:
+  void SetTitle(std::string title) { title_ = std::move(title); }
+  void SetACL(std::vector<LNAclEntry> entries) { acl_ = std::move(entries); }
+  const std::optional<std::string>& GetTitle() const { return title_; }
+  const std::optional<std::vector<LNAclEntry>>& GetACL() const { return acl_; }
   void SetCopyACL(bool on) { copyAcl_ = on; }
   void SetCreateFTIndex(bool on) { ftIndex_ = on; }
   void SetCopyDesignOnly(bool on) { designOnly_ = on; }
@@ -84,4 +92,6 @@ class LNCreateDatabaseOptions {
   bool ftIndex_ = false;
   bool designOnly_ = false;
   bool inherit_ = false;
+  std::optional<std::string> title_;
+  std::optional<std::vector<LNAclEntry>> acl_;
 };

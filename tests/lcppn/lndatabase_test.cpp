@@ -135,6 +135,37 @@ TEST_F(LcppnTemplateTest, DesignOnlyCopyTakesTitleDesignAndAclButNoDocuments) {
   }
 }
 
+// A title and an ACL given with the options take the place of the template's,
+// whether or not the template's ACL was asked for; an empty ACL stays empty.
+TEST_F(LcppnTemplateTest, TitleAndAclOfTheOptionsReplaceTheTemplates) {
+  const std::vector<LNAclEntry> own = {{"-Default-", 0}, {"Anna Berg/Velmora", 6}};
+  const struct {
+    const char* file;
+    bool copyAcl;
+    std::vector<LNAclEntry> acl;
+  } cases[] = {{"given.nsf", true, own}, {"given_only.nsf", false, own}, {"none.nsf", true, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    LNCreateDatabaseOptions options;
+    options.SetCopyACL(c.copyAcl);
+    options.SetCopyDesignOnly(true);
+    options.SetTitle("Mail of Anna Berg (part 2)");
+    options.SetACL(c.acl);
+    LNDatabase target;
+    ASSERT_EQ(session_.CreateDatabaseCopyOrReplica(source_, Path(c.file), "", options, &target, true), LNNOERROR);
+    LNDatabase copy = OpenDb(c.file);
+    EXPECT_EQ(copy.GetTitle(), LNString("Mail of Anna Berg (part 2)"));
+    std::vector<LNAclEntry> acl;
+    ASSERT_EQ(copy.GetAcl(&acl), LNNOERROR);
+    ASSERT_EQ(acl.size(), c.acl.size());
+    for (std::size_t i = 0; i < acl.size(); ++i) {
+      EXPECT_EQ(acl[i].name, c.acl[i].name);
+      EXPECT_EQ(acl[i].level, c.acl[i].level);
+    }
+    EXPECT_EQ(Designs(copy, false).size(), designs_.size()) << "the design is the template's";
+  }
+}
+
 TEST_F(LcppnTemplateTest, TemplateNeedNotBeOpenAndStaysAsItWas) {
   ASSERT_EQ(source_.Close(), LNNOERROR);
   const std::string before = ReadFileBytes(Path("template.nsf"));
