@@ -203,18 +203,14 @@ bool Check(SplitCommand& command, QString& error) {
 // controls, until the engine has ended. Ctrl+C answers the stop question.
 void Run(SplitCommand& command, std::FILE* err) {
   SplitArgs& args = command.args;
-  SplitDateRangeList dateRanges;
-  for (ST_SPLIT_DATE_RANGE& range : args.dateRanges) dateRanges.append(&range);
-  SplitYearRangeList yearRanges;
-  for (ST_SPLIT_YEAR_RANGE& range : args.yearRanges) yearRanges.append(&range);
   ST_SPLIT_OPTIONS options;
   options.sourcePath = args.source;
   options.targetFolder = args.targetFolder;
   options.operation = args.operation;
   options.sizeLimit = args.sizeLimit;
   options.sourceFileName = QFileInfo(args.source).fileName();
-  options.dateRanges = args.operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
-  options.yearRanges = args.operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
+  options.dateRanges = args.dateRanges;
+  options.yearRanges = args.yearRanges;
   options.oneCopy = args.oneCopy;
 
   const bool terminal = !args.quiet && isatty(fileno(err)) != 0;

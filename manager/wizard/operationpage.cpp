@@ -50,10 +50,7 @@ CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet)
   OnInitDialog();
 }
 
-CDlgOperationPage::~CDlgOperationPage() {
-  ClearDateRanges();
-  ClearYearRanges();
-}
+CDlgOperationPage::~CDlgOperationPage() = default;
 
 void CDlgOperationPage::BuildControls() {
   const auto label = [this](const QString& text, QWidget* buddy) {
@@ -225,48 +222,30 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
   }
 }
 
-void CDlgOperationPage::ClearDateRanges() {
-  qDeleteAll(m_dateRanges);
-  m_dateRanges.clear();
-}
-
-void CDlgOperationPage::ClearYearRanges() {
-  qDeleteAll(m_yearRanges);
-  m_yearRanges.clear();
-}
-
 void CDlgOperationPage::RunDateRangeDialog() {
-  CDlgDateRange dialog(Sheet()->Dialogs(), &m_dateRanges, this);
+  CDlgDateRange dialog(Sheet()->Dialogs(), m_dateRanges, this);
   // The dialog ends only with OK; anything else keeps the page's list.
-  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) {
-    ClearDateRanges();
-    for (const ST_SPLIT_DATE_RANGE* range : dialog.Result()) m_dateRanges.append(new ST_SPLIT_DATE_RANGE(*range));
-  }
+  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
   BuildRangeSummary(false);
 }
 
 void CDlgOperationPage::RunYearRangeDialog() {
-  CDlgYearRange dialog(Sheet()->Dialogs(), &m_yearRanges, this);
-  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) {
-    ClearYearRanges();
-    for (const ST_SPLIT_YEAR_RANGE* range : dialog.Result()) m_yearRanges.append(new ST_SPLIT_YEAR_RANGE(*range));
-  }
+  CDlgYearRange dialog(Sheet()->Dialogs(), m_yearRanges, this);
+  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) m_yearRanges = dialog.Result();
   BuildRangeSummary(true);
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitDateRangeList& dates) {
   QString text = QStringLiteral("Date Range") + kCrLf + kCrLf;
-  for (const ST_SPLIT_DATE_RANGE* range : dates) {
-    if (range != nullptr) text += RangeLine(CDlgDateRange::FormatDay(range->from), CDlgDateRange::FormatDay(range->to));
-  }
+  for (const ST_SPLIT_DATE_RANGE& range : dates)
+    text += RangeLine(CDlgDateRange::FormatDay(range.from), CDlgDateRange::FormatDay(range.to));
   return text;
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitYearRangeList& years) {
   QString text = QStringLiteral("Year Range") + kCrLf + kCrLf;
-  for (const ST_SPLIT_YEAR_RANGE* range : years) {
-    if (range != nullptr) text += RangeLine(QString::number(range->from), QString::number(range->to));
-  }
+  for (const ST_SPLIT_YEAR_RANGE& range : years)
+    text += RangeLine(QString::number(range.from), QString::number(range.to));
   return text;
 }
 
@@ -372,8 +351,8 @@ long long CDlgOperationPage::OnCommitPage() {
     options->operation = m_nOperation;
     options->targetFolder = m_strTargetFolder;
     options->sizeLimit = m_nSizeLimit;
-    options->dateRanges = &m_dateRanges;
-    options->yearRanges = &m_yearRanges;
+    options->dateRanges = m_dateRanges;
+    options->yearRanges = m_yearRanges;
     options->oneCopy = m_pOneCopy->isChecked();
     RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
     const qsizetype slash = options->sourcePath.lastIndexOf(u'/');

@@ -7,8 +7,8 @@
 // What the fill has to say besides the tree (names shown cut) comes in one message after it;
 // why a fill left the tree empty is kept and shown on Next.
 // On Next it checks its input in a fixed order, test-opens the sample database and fills the
-// sheet's split options. It owns the tree and both range lists, which the options record
-// and a running split borrow.
+// sheet's split options, copying both range lists. It owns the tree, and its range lists,
+// which the range dialogs edit.
 #pragma once
 
 #include "manager/engine/split_options.h"
@@ -86,10 +86,7 @@ class CDlgOperationPage : public CDlgCustum {
   void UpdateData();
   void Refuse(const QString& text);
   void ShowFillNotes();
-  void ClearDateRanges();
-  void ClearYearRanges();
 
-  // Owned lists with owned elements.
   SplitDateRangeList m_dateRanges;
   SplitYearRangeList m_yearRanges;
   std::int64_t m_nSourceSize = 0;

@@ -157,6 +157,7 @@ class TestOperationPage : public QObject {
   void clickAndSpacePropagateWithSubFolders();
   void withoutSubFoldersATickStaysAlone();
   void backRefillsStatusKeepsTheMarks();
+  void backFromTheStatusPageKeepsTheRanges();
   void commitRefusals_data();
   void commitRefusals();
   void sampleMissingOrNotOpening();
@@ -260,6 +261,31 @@ void TestOperationPage::backRefillsStatusKeepsTheMarks() {
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal).size(), 2);
   QVERIFY(page.Tree().GetCheck(page.Find("2020")));
   QVERIFY(page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->isChecked());
+}
+
+// The ranges live on the page and go into the options by value on each Next: back from the
+// status page and on again, the same ranges are shown and split with.
+void TestOperationPage::backFromTheStatusPageKeepsTheRanges() {
+  PageFixture page;
+  page.ChooseTarget(page.Shell().Folder());
+  page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2022, 2023}}));
+  page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  const SplitYearRangeList ranges{{2019, 2020}, {2022, 2023}};
+  const QString summary("Year Range\n\n\"2019\" To \"2020\"\n\"2022\" To \"2023\"\n");
+  for (int round = 0; round < 2; ++round) {
+    page.Sheet().OnNext();
+    QVERIFY(page.Shell().WaitForPage(2));
+    QVERIFY(QTest::qWaitFor([&] { return !page.Sheet().IsSplitRunning(); }, 60000));
+    QCOMPARE(page.Sheet().Options()->operation, SPLIT_BY_YEAR);
+    QVERIFY(page.Sheet().Options()->yearRanges == ranges);
+    page.Sheet().OnBack();
+    QVERIFY(page.Shell().WaitForPage(1));
+    QVERIFY(page.Page().YearRanges() == ranges);
+    QCOMPARE(page.Page().SummaryBox()->toPlainText(), summary);
+    QVERIFY(page.Page().ModeButton(SPLIT_BY_YEAR)->isChecked());
+  }
+  // Only the first arrival filled the tree.
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 1);
 }
 
 // Size edit, unit, source size in bytes (-1: the real source), message (empty: accepted).
@@ -407,10 +433,10 @@ void TestOperationPage::commitFillsTheOptions() {
   QCOMPARE(options.operation, SPLIT_BY_YEAR);
   QCOMPARE(options.targetFolder, page.Shell().Folder());
   QCOMPARE(options.sourceFileName, QString("mail.nsf"));
-  QCOMPARE(options.yearRanges, &page.Page().YearRanges());
-  QCOMPARE(options.dateRanges, &page.Page().DateRanges());
-  QCOMPARE(options.yearRanges->size(), 1);
-  QCOMPARE(options.yearRanges->first()->from, 2019);
+  QVERIFY(options.yearRanges == page.Page().YearRanges());
+  QVERIFY(options.dateRanges == page.Page().DateRanges());
+  QCOMPARE(options.yearRanges.size(), 1);
+  QCOMPARE(options.yearRanges.first().from, 2019);
   QVERIFY(page.Page().IsFilled());
 }
 
@@ -463,14 +489,16 @@ void TestOperationPage::commitWarnsOfTooLittleRoomAndMayGoOn() {
 }
 
 void TestOperationPage::summariesByteForByte() {
-  ST_SPLIT_DATE_RANGE first{COleDateTime(2020, 1, 15, 13, 45, 0), COleDateTime(2020, 3, 31, 9, 0, 0)};
-  ST_SPLIT_DATE_RANGE second{COleDateTime(1999, 12, 1, 0, 0, 0), COleDateTime(2001, 2, 3, 23, 59, 59)};
-  QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{&first, &second}),
+  const ST_SPLIT_DATE_RANGE first{COleDateTime(2020, 1, 15, 13, 45, 0),
+                                  COleDateTime(2020, 3, 31, 9, 0, 0)};
+  const ST_SPLIT_DATE_RANGE second{COleDateTime(1999, 12, 1, 0, 0, 0),
+                                   COleDateTime(2001, 2, 3, 23, 59, 59)};
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{first, second}),
            QString("Date Range\r\n\r\n\"01/15/2020\" To \"03/31/2020\"\r\n\"12/01/1999\" To \"02/03/2001\"\r\n"));
   QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{}), QString("Date Range\r\n\r\n"));
-  ST_SPLIT_YEAR_RANGE years{1980, 2024};
-  ST_SPLIT_YEAR_RANGE one{2020, 2020};
-  QCOMPARE(CDlgOperationPage::RangeSummary(SplitYearRangeList{&years, &one}),
+  const ST_SPLIT_YEAR_RANGE years{1980, 2024};
+  const ST_SPLIT_YEAR_RANGE one{2020, 2020};
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitYearRangeList{years, one}),
            QString("Year Range\r\n\r\n\"1980\" To \"2024\"\r\n\"2020\" To \"2020\"\r\n"));
 }
 
