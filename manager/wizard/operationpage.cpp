@@ -9,8 +9,8 @@
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/sourcefoldertree.h"
-#include "manager/wizard/sourcepage.h"
 #include "manager/wizard/target_folder_check.h"
+#include "manager/wizard/wizard_state.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
@@ -48,6 +48,7 @@ CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet)
   setAccessibleName(QStringLiteral("Select NSF File Folders"));
   BuildControls();
   OnInitDialog();
+  if (WizardState* state = sheet->State()) state->folderTree = m_pTree;
 }
 
 CDlgOperationPage::~CDlgOperationPage() = default;
@@ -277,10 +278,12 @@ void CDlgOperationPage::UpdateData() {
   m_nSizeValue = m_pSizeEdit->text().toInt();
 }
 
-void CDlgOperationPage::OnPageEntered(long long) {
-  if (m_bFilled) return;  // back from the status page: the tree keeps its items and marks
+void CDlgOperationPage::OnPageEntered(bool) {
+  WizardState* state = Sheet()->State();
+  // Back from the status page: the tree keeps its items and marks.
+  if (state != nullptr && state->treeFilled) return;
   m_pTree->DeleteAllItems();
-  const QString path = Sheet()->Options() != nullptr ? Sheet()->Options()->sourcePath : QString();
+  const QString path = state != nullptr ? state->options.sourcePath : QString();
   m_pSourcePath->setText(path);
   m_pTree->m_bSuppress = !m_bSubFolders;
   {
@@ -312,19 +315,19 @@ void CDlgOperationPage::ShowFillNotes() {
   Sheet()->Dialogs().Message(this, lines.join(u'\n'));
 }
 
-long long CDlgOperationPage::OnLeavePage() {
-  m_bFilled = false;
+int CDlgOperationPage::OnLeavePage() {
+  if (WizardState* state = Sheet()->State()) state->treeFilled = false;
   return 0;
 }
 
 void CDlgOperationPage::Refuse(const QString& text) { Sheet()->Dialogs().Message(this, text); }
 
-long long CDlgOperationPage::OnCommitPage() {
+int CDlgOperationPage::OnCommitPage() {
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
-  ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  WizardState* state = Sheet()->State();
   // The size the source page read when the file was chosen (its path cannot change since).
-  m_nSourceSize = Sheet()->SourcePage() != nullptr ? Sheet()->SourcePage()->Size() : -1;
+  m_nSourceSize = state != nullptr ? state->sourceSize : -1;
   // The checks and their order are the command line's as well.
   SplitInput input;
   input.targetFolder = m_strTargetFolder;
@@ -347,17 +350,17 @@ long long CDlgOperationPage::OnCommitPage() {
   }
   // Until a plan exists the source's size stands for what the new files take.
   if (!ConfirmTargetFolder(Sheet()->Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
-  if (options != nullptr) {
-    options->operation = m_nOperation;
-    options->targetFolder = m_strTargetFolder;
-    options->sizeLimit = m_nSizeLimit;
-    options->dateRanges = m_dateRanges;
-    options->yearRanges = m_yearRanges;
-    options->oneCopy = m_pOneCopy->isChecked();
-    RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
-    const qsizetype slash = options->sourcePath.lastIndexOf(u'/');
-    options->sourceFileName = slash > 0 ? options->sourcePath.mid(slash + 1) : options->sourcePath;
-  }
-  m_bFilled = true;
+  if (state == nullptr) return 0;
+  ST_SPLIT_OPTIONS& options = state->options;
+  options.operation = m_nOperation;
+  options.targetFolder = m_strTargetFolder;
+  options.sizeLimit = m_nSizeLimit;
+  options.dateRanges = m_dateRanges;
+  options.yearRanges = m_yearRanges;
+  options.oneCopy = m_pOneCopy->isChecked();
+  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
+  const qsizetype slash = options.sourcePath.lastIndexOf(u'/');
+  options.sourceFileName = slash > 0 ? options.sourcePath.mid(slash + 1) : options.sourcePath;
+  state->treeFilled = true;
   return 0;
 }

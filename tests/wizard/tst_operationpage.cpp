@@ -5,7 +5,6 @@
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/operationpage.h"
-#include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/target_folder_check.h"
@@ -98,13 +97,13 @@ class PageFixture {
     ShellFixture::Settle();
   }
   // Next on the page: its answer and the messages it showed.
-  long long Commit(QStringList* messages = nullptr) {
+  int Commit(QStringList* messages = nullptr) {
     Dialogs().ClearRequests();
-    wizard::CPageMessage message(wizard::kCommitPageMessage, 0);
-    QCoreApplication::sendEvent(&Page(), &message);
+    const int result = Page().OnCommitPage();
     if (messages != nullptr) *messages = Dialogs().Texts(DialogRequest::Message);
-    return message.m_result;
+    return result;
   }
+  bool TreeFilled() { return Sheet().State()->treeFilled; }
   // A click on the box of "Select Sub Folders" (its text may end before the widget does).
   void ClickSubFolders() {
     QCheckBox* box = Page().SubFoldersBox();
@@ -326,11 +325,11 @@ void TestOperationPage::commitRefusals() {
   page.Page().UnitList()->setCurrentIndex(unit);
   page.Dialogs().QueueQuestion(true);  // a test disk smaller than the source: go on anyway
   QStringList messages;
-  const long long result = page.Commit(&messages);
+  const int result = page.Commit(&messages);
   QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
   QCOMPARE(result, message.isEmpty() ? 0LL : 1LL);
   QCOMPARE(page.Page().SizeEdit()->text(), editAfter);
-  QCOMPARE(page.Page().IsFilled(), message.isEmpty());
+  QCOMPARE(page.TreeFilled(), message.isEmpty());
   if (message.isEmpty())
     QCOMPARE(page.Sheet().Options()->sizeLimit, size.toLongLong() * (unit == 0 ? kMb : kGb));
   else if (message.startsWith("NSF File's size"))
@@ -364,7 +363,7 @@ void TestOperationPage::sampleMissingOrNotOpening() {
   QCOMPARE(messages.size(), 1);
   QVERIFY(!messages.first().isEmpty());
   QVERIFY(!messages.first().startsWith("Sample File"));
-  QVERIFY(!page.Page().IsFilled());
+  QVERIFY(!page.TreeFilled());
   QCOMPARE(page.Sheet().Options()->targetFolder, QString());
 }
 
@@ -437,7 +436,7 @@ void TestOperationPage::commitFillsTheOptions() {
   QVERIFY(options.dateRanges == page.Page().DateRanges());
   QCOMPARE(options.yearRanges.size(), 1);
   QCOMPARE(options.yearRanges.first().from, 2019);
-  QVERIFY(page.Page().IsFilled());
+  QVERIFY(page.TreeFilled());
 }
 
 void TestOperationPage::commitRefusesATargetFolderNoFileCanBeMadeIn_data() {
@@ -462,7 +461,7 @@ void TestOperationPage::commitRefusesATargetFolderNoFileCanBeMadeIn() {
   QCOMPARE(messages.size(), 1);
   QVERIFY2(messages.first().startsWith("Cannot write \"" + target + "\": "),
            qPrintable(messages.first()));
-  QVERIFY(!page.Page().IsFilled());
+  QVERIFY(!page.TreeFilled());
   QVERIFY(page.Sheet().Options()->targetFolder.isEmpty());
 }
 
@@ -477,13 +476,13 @@ void TestOperationPage::commitWarnsOfTooLittleRoomAndMayGoOn() {
   page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->click();
   for (const bool goOn : {false, true}) {
     page.Dialogs().QueueQuestion(goOn);
-    QCOMPARE(page.Commit(), goOn ? 0LL : 1LL);
+    QCOMPARE(page.Commit(), goOn ? 0 : 1);
     const QStringList questions = page.Dialogs().Texts(DialogRequest::Question);
     QCOMPARE(questions.size(), 1);
     QVERIFY2(questions.first().startsWith("The disk of \"" + target + "\" has "),
              qPrintable(questions.first()));
     QVERIFY(questions.first().contains(FormatThousands(needed) + " bytes"));
-    QCOMPARE(page.Page().IsFilled(), goOn);
+    QCOMPARE(page.TreeFilled(), goOn);
   }
   QVERIFY(!QFileInfo::exists(target));  // the look made nothing
 }
