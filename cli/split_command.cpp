@@ -110,8 +110,6 @@ struct SplitCommand {
   CStatusGridModel grid{StatusColumnTitles()};
   SplitRunSummary summary;
   SplitResult result;
-  SplitDateRangeList dateRanges;  // point into args
-  SplitYearRangeList yearRanges;
   bool failed = false;  // the engine showed a message: a target it could not create
 };
 
@@ -176,10 +174,8 @@ bool Check(SplitCommand& command, QString& error) {
 }
 
 // The request, as the status page fills it: the options and the ticked tree.
-SplitRequest MakeRequest(SplitCommand& command) {
-  SplitArgs& args = command.args;
-  for (ST_SPLIT_DATE_RANGE& range : args.dateRanges) command.dateRanges.append(&range);
-  for (ST_SPLIT_YEAR_RANGE& range : args.yearRanges) command.yearRanges.append(&range);
+SplitRequest MakeRequest(const SplitCommand& command) {
+  const SplitArgs& args = command.args;
   SplitRequest request;
   ST_SPLIT_OPTIONS& options = request.options;
   options.sourcePath = args.source;
@@ -187,8 +183,8 @@ SplitRequest MakeRequest(SplitCommand& command) {
   options.operation = args.operation;
   options.sizeLimit = args.sizeLimit;
   options.sourceFileName = SourceFileName(args.source);
-  options.dateRanges = args.operation == SPLIT_BY_DATE ? &command.dateRanges : nullptr;
-  options.yearRanges = args.operation == SPLIT_BY_YEAR ? &command.yearRanges : nullptr;
+  options.dateRanges = args.dateRanges;
+  options.yearRanges = args.yearRanges;
   options.oneCopy = args.oneCopy;
   request.folders = TakeFolderTreeSnapshot(command.tree);
   return request;

@@ -77,23 +77,20 @@ bool ConvertCreatedDate(const LNDatetime& dateTime, COleDateTime& value) {
   return true;
 }
 
-bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList* ranges) {
+bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList& ranges) {
   const COleDateTime day(value.GetYear(), value.GetMonth(), value.GetDay(), 0, 0, 0);
-  if (ranges == nullptr) return false;
-  for (const ST_SPLIT_DATE_RANGE* range : *ranges) {
-    if (range == nullptr) continue;
-    const COleDateTime from(range->from.GetYear(), range->from.GetMonth(), range->from.GetDay(), 0,
-                            0, 0);
-    if (day >= from && day <= range->to) return true;
+  for (const ST_SPLIT_DATE_RANGE& range : ranges) {
+    const COleDateTime from(range.from.GetYear(), range.from.GetMonth(), range.from.GetDay(), 0, 0,
+                            0);
+    if (day >= from && day <= range.to) return true;
   }
   return false;
 }
 
-bool IsInYearRanges(const COleDateTime& value, const SplitYearRangeList* ranges) {
+bool IsInYearRanges(const COleDateTime& value, const SplitYearRangeList& ranges) {
   const int year = value.GetYear();
-  if (ranges == nullptr) return false;
-  for (const ST_SPLIT_YEAR_RANGE* range : *ranges) {
-    if (range != nullptr && range->from <= year && year <= range->to) return true;
+  for (const ST_SPLIT_YEAR_RANGE& range : ranges) {
+    if (range.from <= year && year <= range.to) return true;
   }
   return false;
 }

@@ -20,9 +20,9 @@ bool ConvertCreatedDate(const LNDatetime& dateTime, COleDateTime& value);
 COleDateTime ApplyNotesTimeZone(COleDateTime value, LNINT code);
 
 // True when value's day lies in one of the ranges (whole days, both ends
-// included). A range with a bound that is not valid never matches; a null
-// element is skipped; no list gives false.
-bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList* ranges);
+// included). A range with a bound that is not valid never matches; an empty
+// list gives false.
+bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList& ranges);
 
 // True when value's year lies in one of the ranges (both ends included).
-bool IsInYearRanges(const COleDateTime& value, const SplitYearRangeList* ranges);
+bool IsInYearRanges(const COleDateTime& value, const SplitYearRangeList& ranges);

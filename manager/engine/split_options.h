@@ -1,8 +1,9 @@
 // The split options record and its range records, and the operation codes.
 //
-// ST_SPLIT_OPTIONS only borrows its range lists: the page that edits the
-// ranges owns the lists and their elements and keeps them alive while a
-// split runs. A list pointer may be null (no list), and so may an element.
+// Everything here is a value: ST_SPLIT_OPTIONS holds its range lists, and a
+// copy of the record is a whole, independent request. A split reads only the
+// range list of its operation (dates for SPLIT_BY_DATE, years for
+// SPLIT_BY_YEAR); the other list may hold anything.
 #pragma once
 
 #include "manager/engine/ole_date_time.h"
@@ -30,15 +31,19 @@ QString SourceFileName(const QString& sourcePath);
 struct ST_SPLIT_DATE_RANGE {
   COleDateTime from;  // first day of the range
   COleDateTime to;    // last day of the range
+
+  bool operator==(const ST_SPLIT_DATE_RANGE&) const = default;
 };
 
 struct ST_SPLIT_YEAR_RANGE {
   std::int32_t from = 0;  // first year
   std::int32_t to = 0;    // last year
+
+  bool operator==(const ST_SPLIT_YEAR_RANGE&) const = default;
 };
 
-using SplitDateRangeList = QList<ST_SPLIT_DATE_RANGE*>;
-using SplitYearRangeList = QList<ST_SPLIT_YEAR_RANGE*>;
+using SplitDateRangeList = QList<ST_SPLIT_DATE_RANGE>;
+using SplitYearRangeList = QList<ST_SPLIT_YEAR_RANGE>;
 
 struct ST_SPLIT_OPTIONS {
   QString sourcePath;      // full path of the source file
@@ -46,8 +51,8 @@ struct ST_SPLIT_OPTIONS {
   std::int32_t operation = SPLIT_BY_SIZE;
   std::int64_t sizeLimit = 0;  // bytes; read by SPLIT_BY_SIZE only
   QString sourceFileName;  // source file name with extension, base of the target names
-  const SplitDateRangeList* dateRanges = nullptr;  // SPLIT_BY_DATE; borrowed
-  const SplitYearRangeList* yearRanges = nullptr;  // SPLIT_BY_YEAR; borrowed
+  SplitDateRangeList dateRanges;  // read by SPLIT_BY_DATE only
+  SplitYearRangeList yearRanges;  // read by SPLIT_BY_YEAR only
   // A document already copied into the current target file is not copied
   // again: its copy is filed into the next folder too.
   bool oneCopy = false;

@@ -1,8 +1,8 @@
 // CDlgDateRange: "Date Range", the list of date ranges of a split by date.
 //
-// The page hands in its list (never changed here); after OK the result list holds one range
-// per grid row, in the grid's order. A range is kept with the time of day its pickers had;
-// two ranges are the same when their calendar days are.
+// It edits a copy of the list it is given, one grid row per range; Result() is the edited
+// list in the grid's order. A range is kept with the time of day its pickers had; two ranges
+// are the same when their calendar days are.
 #pragma once
 
 #include "manager/engine/split_options.h"
@@ -14,11 +14,10 @@ class CDlgDateRange : public CRangeDialog {
   Q_OBJECT
 
  public:
+  CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeList& ranges,
+                QWidget* parent = nullptr);
 
-  CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeList* input, QWidget* parent = nullptr);
-  ~CDlgDateRange() override;
-
-  const SplitDateRangeList& Result() const { return m_result; }
+  SplitDateRangeList Result() const { return InOrderShown(m_ranges); }
   QDateEdit* FromPicker() const { return m_pFrom; }
   QDateEdit* ToPicker() const { return m_pTo; }
 
@@ -28,15 +27,15 @@ class CDlgDateRange : public CRangeDialog {
  protected:
   bool CheckVisibleRange(QString& refusal) override;
   void AddVisibleRange() override;
-  void BuildResult() override;
+  void RemoveRangeAt(int index) override;
 
  private:
   void UpdateData();
-  void AddDateRow(const COleDateTime& from, const COleDateTime& to);
+  void AddRange(const ST_SPLIT_DATE_RANGE& range);
 
   QDateEdit* m_pFrom = nullptr;
   QDateEdit* m_pTo = nullptr;
   COleDateTime m_from;  // the pickers' days at the time of day the dialog was made
   COleDateTime m_to;
-  SplitDateRangeList m_result;  // owned elements
+  SplitDateRangeList m_ranges;  // the model: range i is the grid's row i in append order
 };

@@ -1,7 +1,6 @@
 #include "manager/wizard/dlgcustum.h"
 
 #include "manager/wizard/mainsheet.h"
-#include "manager/wizard/pagemessages.h"
 
 #include <QKeyEvent>
 
@@ -23,22 +22,9 @@ CDlgCustum::CDlgCustum(CVSMainSheet* sheet) : QWidget(sheet), m_pSheet(sheet) {
   hide();
 }
 
-void CDlgCustum::OnPageEntered(long long) {}
-long long CDlgCustum::OnLeavePage() { return 0; }
-long long CDlgCustum::OnCommitPage() { return 0; }
-
-bool CDlgCustum::event(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == wizard::kPageEnteredMessage || type == wizard::kLeavePageMessage ||
-      type == wizard::kCommitPageMessage) {
-    auto* message = static_cast<wizard::CPageMessage*>(event);
-    if (type == wizard::kPageEnteredMessage) OnPageEntered(message->m_wParam);
-    else if (type == wizard::kLeavePageMessage) message->m_result = OnLeavePage();
-    else message->m_result = OnCommitPage();
-    return true;
-  }
-  return QWidget::event(event);
-}
+void CDlgCustum::OnPageEntered(bool) {}
+int CDlgCustum::OnLeavePage() { return 0; }
+int CDlgCustum::OnCommitPage() { return 0; }
 
 void CDlgCustum::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {

@@ -4,21 +4,19 @@
 #include "manager/res/artwork.h"
 #include "manager/wizard/dlgimage.h"
 #include "manager/wizard/operationpage.h"
-#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/page_call_watcher.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
 #include "platform/kit/dialogs.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
 
-using wizard::CPageMessage;
-
 CVSMainSheet::CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_pOptions(std::make_unique<ST_SPLIT_OPTIONS>()) {
+    : QWidget(parent), m_dialogs(dialogs), m_pState(std::make_unique<WizardState>()) {
   setObjectName(QStringLiteral("wizard"));
   setAccessibleName(QStringLiteral("Wizard"));
   OnInitDialog();
@@ -70,10 +68,11 @@ void CVSMainSheet::OnInitDialog() {
   m_bInitialized = true;
   LayoutButtons(width(), height());
   LayoutPages(width(), height());
-  QCoreApplication::postEvent(this, new CPageMessage(wizard::kShowPageMessage, 0));
+  QMetaObject::invokeMethod(
+      this, [this] { OnShowPage(0); }, Qt::QueuedConnection);
 }
 
-QWidget* CVSMainSheet::PageAt(int index) const {
+CDlgCustum* CVSMainSheet::PageAt(int index) const {
   switch (index) {
     case 0: return m_pSourcePage;
     case 1: return m_pOperationPage;
@@ -86,20 +85,12 @@ CDlgImage* CVSMainSheet::Banner(int page) const {
   return page >= 0 && page < kPageCount ? m_pBanners[page] : nullptr;
 }
 
-void CVSMainSheet::customEvent(QEvent* event) {
-  if (event->type() != wizard::kShowPageMessage) {
-    QWidget::customEvent(event);
-    return;
-  }
-  auto* message = static_cast<CPageMessage*>(event);
-  if (message->m_wParam == -1) {
-    message->m_result = 1;
-    return;
-  }
+bool CVSMainSheet::OnShowPage(int page) {
+  if (page == -1) return false;
   QThread::msleep(100);  // lets the frame finish painting before the first page appears
-  m_nCurPage = static_cast<int>(message->m_wParam);
+  m_nCurPage = page;
   ShowCurrentPage(false);
-  message->m_result = 0;
+  return true;
 }
 
 void CVSMainSheet::ShowCurrentPage(bool newFile) {
@@ -108,12 +99,12 @@ void CVSMainSheet::ShowCurrentPage(bool newFile) {
     if (QWidget* page = PageAt(i)) page->hide();
   }
   m_pNext->setText(QStringLiteral("Next>"));
-  QWidget* page = PageAt(m_nCurPage);
-  long long wParam = 0;
+  CDlgCustum* page = PageAt(m_nCurPage);
+  bool entersNewFile = false;
   switch (m_nCurPage) {
     case 0:
       m_strTitle = kSourceTitle;
-      wParam = newFile ? 1 : 0;
+      entersNewFile = newFile;
       break;
     case 1: m_strTitle = kOperationTitle; break;
     case 2:
@@ -125,7 +116,9 @@ void CVSMainSheet::ShowCurrentPage(bool newFile) {
   m_pNext->setAccessibleName(m_pNext->text());
   if (page != nullptr) {
     page->show();
-    QCoreApplication::postEvent(page, new CPageMessage(wizard::kPageEnteredMessage, wParam));
+    // Heard once the page is on the screen; dropped if the page goes first.
+    QMetaObject::invokeMethod(
+        page, [page, entersNewFile] { EnterPage(page, entersNewFile); }, Qt::QueuedConnection);
   }
   LayoutButtons(width(), height());
   m_nShownPage = m_nCurPage;
@@ -234,18 +227,26 @@ bool CVSMainSheet::IsNextCommandEnabled() const {
   return m_nCurPage + 1 != kPageCount;
 }
 
-long long CVSMainSheet::SendToCurrentPage(QEvent::Type type, long long answerWithoutPage) {
-  QWidget* page = PageAt(m_nCurPage);
-  if (page == nullptr) return answerWithoutPage;
-  CPageMessage message(type, 0);
-  QCoreApplication::sendEvent(page, &message);
-  return message.m_result;
+void CVSMainSheet::EnterPage(CDlgCustum* page, bool newFile) {
+  IPageCallWatcher* watcher = page->CallWatcher();
+  if (watcher != nullptr && watcher->OnPageCall(PAGE_CALL_ENTERED, newFile)) return;
+  page->OnPageEntered(newFile);
 }
 
-long long CVSMainSheet::SendLeaveNotice() { return SendToCurrentPage(wizard::kLeavePageMessage, 0); }
+int CVSMainSheet::SendLeaveNotice() {
+  CDlgCustum* page = PageAt(m_nCurPage);
+  if (page == nullptr) return 0;
+  IPageCallWatcher* watcher = page->CallWatcher();
+  if (watcher != nullptr && watcher->OnPageCall(PAGE_CALL_LEAVE, false)) return 1;
+  return page->OnLeavePage();
+}
 
-long long CVSMainSheet::SendCommitRequest() {
-  return SendToCurrentPage(wizard::kCommitPageMessage, 1);
+int CVSMainSheet::SendCommitRequest() {
+  CDlgCustum* page = PageAt(m_nCurPage);
+  if (page == nullptr) return 1;
+  IPageCallWatcher* watcher = page->CallWatcher();
+  if (watcher != nullptr && watcher->OnPageCall(PAGE_CALL_COMMIT, false)) return 1;
+  return page->OnCommitPage();
 }
 
 void CVSMainSheet::ReleaseSourceAndSession() {
@@ -257,7 +258,6 @@ void CVSMainSheet::ReleaseSourceAndSession() {
 }
 
 void CVSMainSheet::ReleasePages() {
-  m_pOptions.reset();
   delete m_pSourcePage;
   m_pSourcePage = nullptr;
   delete m_pOperationPage;
@@ -268,6 +268,8 @@ void CVSMainSheet::ReleasePages() {
     delete banner;
     banner = nullptr;
   }
+  // Last: the pages read it until they go (a split the status page ends reads the options).
+  m_pState.reset();
 }
 
 bool CVSMainSheet::IsSplitRunning() const {

@@ -2,27 +2,30 @@
 //
 // It stacks the three pages in one place under a picture strip per page, with Back, Next
 // and a third button (Cancel, or Stop while a split runs) on a blue band along the bottom.
-// It owns what the steps share: the split options record, the process's Notes session
-// context and the open source database. Pages reach all of that through Sheet() (see
-// CDlgCustum), and the frame's commands call OnBack, OnNext, OnStop and ShowCurrentPage.
+// It owns what the steps share: the wizard state (the split options among it), the
+// process's Notes session context and the open source database. Pages reach all of that
+// through Sheet() (see CDlgCustum), and the frame's commands call OnBack, OnNext, OnStop and
+// ShowCurrentPage.
 //
-// Page machine: nothing is shown until the sheet's own start event (kShowPageMessage)
-// arrives; then 0 → 1 → 2 forward only after the page accepts the commit request, back only
-// after it accepts the leave notice, and Finish on the last page returns to page 0 with
-// whatever the pages still hold. Every page change and every start or end of a split
-// emits StateChanged, so the frame updates its commands at once.
+// Page machine: nothing is shown until the sheet's own start call (OnShowPage, queued by the
+// constructor) runs; then 0 → 1 → 2 forward only after the page accepts OnCommitPage, back
+// only after it accepts OnLeavePage, and Finish (decided by the page shown being the last,
+// never by the button's text) returns to page 0 with whatever the pages still hold. A page
+// hears OnPageEntered from the event loop after it has been shown. Every page change and
+// every start or end of a split emits StateChanged, so the frame updates its commands at once.
 #pragma once
 
 #include "manager/engine/split_options.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
+#include "manager/wizard/wizard_state.h"
 
-#include <QEvent>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
+class CDlgCustum;
 class CDlgImage;
 class CDlgOperationPage;
 class CDlgSourcePage;
@@ -50,24 +53,26 @@ class CVSMainSheet : public QWidget {
   static inline const QString kStopQuestion =
       QStringLiteral("Are you sure you want to stop the process?");
 
-  // `dialogs` must outlive the sheet. Builds the pages and strips and posts the start event.
+  // `dialogs` must outlive the sheet. Builds the pages and strips and queues the start call.
   explicit CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);
   ~CVSMainSheet() override;
 
-  // Shows page CurPage() (nothing when it is already the shown page) and posts it
-  // kPageEnteredMessage with `newFile` as parameter for the source page.
+  // The start: shows `page` once the frame has had time to paint. -1 is ignored (false).
+  bool OnShowPage(int page);
+  // Shows page CurPage() (nothing when it is already the shown page) and queues its
+  // OnPageEntered, with `newFile` for the source page (false for the others).
   void ShowCurrentPage(bool newFile);
   void OnBack();
   void OnNext();
   void OnStop();
   bool IsNextCommandEnabled() const;
-  // The leave notice / the commit request to the current page and its answer (index out of
-  // range: 0 / 1).
-  long long SendLeaveNotice();
-  long long SendCommitRequest();
+  // OnLeavePage / OnCommitPage of the current page and its answer, nonzero keeping the
+  // wizard there (no page: 0 / 1).
+  int SendLeaveNotice();
+  int SendCommitRequest();
   // Closes and deletes the source object, then ends the Notes session.
   void ReleaseSourceAndSession();
-  // Deletes the options record, the three pages and the three strips; a second call finds
+  // Deletes the three pages, the three strips and the wizard state; a second call finds
   // nothing. The sheet then shows no page.
   void ReleasePages();
 
@@ -82,10 +87,13 @@ class CVSMainSheet : public QWidget {
   const QString& Title() const { return m_strTitle; }
 
   // Shared with the pages. Null after ReleasePages / when no source is open.
-  ST_SPLIT_OPTIONS* Options() const { return m_pOptions.get(); }
+  WizardState* State() const { return m_pState.get(); }
+  // The options in State().
+  ST_SPLIT_OPTIONS* Options() const { return m_pState ? &m_pState->options : nullptr; }
   CVelmoraNSFFileManager* Source() const { return m_pSource.get(); }
   void SetSource(std::unique_ptr<CVelmoraNSFFileManager> source) { m_pSource = std::move(source); }
   CNotesSessionContext& SessionContext() { return m_sessionContext; }
+  // The pages, for the frame, tools and tests; pages share through State(), never these.
   CDlgSourcePage* SourcePage() const { return m_pSourcePage; }
   CDlgOperationPage* OperationPage() const { return m_pOperationPage; }
   CDlgStatusPage* StatusPage() const { return m_pStatusPage; }
@@ -103,7 +111,6 @@ class CVSMainSheet : public QWidget {
   void StateChanged();
 
  protected:
-  void customEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -113,12 +120,13 @@ class CVSMainSheet : public QWidget {
   void LayoutButtons(int width, int height);
   void LayoutPages(int width, int height);
   void ShowPageBanner();
-  QWidget* PageAt(int index) const;
-  long long SendToCurrentPage(QEvent::Type type, long long answerWithoutPage);
+  CDlgCustum* PageAt(int index) const;
+  // The page's OnPageEntered, unless its watcher keeps it.
+  static void EnterPage(CDlgCustum* page, bool newFile);
 
   vq::kit::IDialogs& m_dialogs;
   IRememberedPaths* m_pRememberedPaths = nullptr;
-  std::unique_ptr<ST_SPLIT_OPTIONS> m_pOptions;
+  std::unique_ptr<WizardState> m_pState;
   std::unique_ptr<CVelmoraNSFFileManager> m_pSource;
   CNotesSessionContext m_sessionContext;
   QPushButton* m_pBack = nullptr;

@@ -9,8 +9,8 @@
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/sourcefoldertree.h"
-#include "manager/wizard/sourcepage.h"
 #include "manager/wizard/target_folder_check.h"
+#include "manager/wizard/wizard_state.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
@@ -48,12 +48,10 @@ CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet)
   setAccessibleName(QStringLiteral("Select NSF File Folders"));
   BuildControls();
   OnInitDialog();
+  if (WizardState* state = sheet->State()) state->folderTree = m_pTree;
 }
 
-CDlgOperationPage::~CDlgOperationPage() {
-  ClearDateRanges();
-  ClearYearRanges();
-}
+CDlgOperationPage::~CDlgOperationPage() = default;
 
 void CDlgOperationPage::BuildControls() {
   const auto label = [this](const QString& text, QWidget* buddy) {
@@ -225,48 +223,30 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
   }
 }
 
-void CDlgOperationPage::ClearDateRanges() {
-  qDeleteAll(m_dateRanges);
-  m_dateRanges.clear();
-}
-
-void CDlgOperationPage::ClearYearRanges() {
-  qDeleteAll(m_yearRanges);
-  m_yearRanges.clear();
-}
-
 void CDlgOperationPage::RunDateRangeDialog() {
-  CDlgDateRange dialog(Sheet()->Dialogs(), &m_dateRanges, this);
+  CDlgDateRange dialog(Sheet()->Dialogs(), m_dateRanges, this);
   // The dialog ends only with OK; anything else keeps the page's list.
-  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) {
-    ClearDateRanges();
-    for (const ST_SPLIT_DATE_RANGE* range : dialog.Result()) m_dateRanges.append(new ST_SPLIT_DATE_RANGE(*range));
-  }
+  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
   BuildRangeSummary(false);
 }
 
 void CDlgOperationPage::RunYearRangeDialog() {
-  CDlgYearRange dialog(Sheet()->Dialogs(), &m_yearRanges, this);
-  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) {
-    ClearYearRanges();
-    for (const ST_SPLIT_YEAR_RANGE* range : dialog.Result()) m_yearRanges.append(new ST_SPLIT_YEAR_RANGE(*range));
-  }
+  CDlgYearRange dialog(Sheet()->Dialogs(), m_yearRanges, this);
+  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) m_yearRanges = dialog.Result();
   BuildRangeSummary(true);
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitDateRangeList& dates) {
   QString text = QStringLiteral("Date Range") + kCrLf + kCrLf;
-  for (const ST_SPLIT_DATE_RANGE* range : dates) {
-    if (range != nullptr) text += RangeLine(CDlgDateRange::FormatDay(range->from), CDlgDateRange::FormatDay(range->to));
-  }
+  for (const ST_SPLIT_DATE_RANGE& range : dates)
+    text += RangeLine(CDlgDateRange::FormatDay(range.from), CDlgDateRange::FormatDay(range.to));
   return text;
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitYearRangeList& years) {
   QString text = QStringLiteral("Year Range") + kCrLf + kCrLf;
-  for (const ST_SPLIT_YEAR_RANGE* range : years) {
-    if (range != nullptr) text += RangeLine(QString::number(range->from), QString::number(range->to));
-  }
+  for (const ST_SPLIT_YEAR_RANGE& range : years)
+    text += RangeLine(QString::number(range.from), QString::number(range.to));
   return text;
 }
 
@@ -298,10 +278,12 @@ void CDlgOperationPage::UpdateData() {
   m_nSizeValue = m_pSizeEdit->text().toInt();
 }
 
-void CDlgOperationPage::OnPageEntered(long long) {
-  if (m_bFilled) return;  // back from the status page: the tree keeps its items and marks
+void CDlgOperationPage::OnPageEntered(bool) {
+  WizardState* state = Sheet()->State();
+  // Back from the status page: the tree keeps its items and marks.
+  if (state != nullptr && state->treeFilled) return;
   m_pTree->DeleteAllItems();
-  const QString path = Sheet()->Options() != nullptr ? Sheet()->Options()->sourcePath : QString();
+  const QString path = state != nullptr ? state->options.sourcePath : QString();
   m_pSourcePath->setText(path);
   m_pTree->m_bSuppress = !m_bSubFolders;
   {
@@ -333,19 +315,19 @@ void CDlgOperationPage::ShowFillNotes() {
   Sheet()->Dialogs().Message(this, lines.join(u'\n'));
 }
 
-long long CDlgOperationPage::OnLeavePage() {
-  m_bFilled = false;
+int CDlgOperationPage::OnLeavePage() {
+  if (WizardState* state = Sheet()->State()) state->treeFilled = false;
   return 0;
 }
 
 void CDlgOperationPage::Refuse(const QString& text) { Sheet()->Dialogs().Message(this, text); }
 
-long long CDlgOperationPage::OnCommitPage() {
+int CDlgOperationPage::OnCommitPage() {
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
-  ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  WizardState* state = Sheet()->State();
   // The size the source page read when the file was chosen (its path cannot change since).
-  m_nSourceSize = Sheet()->SourcePage() != nullptr ? Sheet()->SourcePage()->Size() : -1;
+  m_nSourceSize = state != nullptr ? state->sourceSize : -1;
   // The checks and their order are the command line's as well.
   SplitInput input;
   input.targetFolder = m_strTargetFolder;
@@ -368,16 +350,16 @@ long long CDlgOperationPage::OnCommitPage() {
   }
   // Until a plan exists the source's size stands for what the new files take.
   if (!ConfirmTargetFolder(Sheet()->Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
-  if (options != nullptr) {
-    options->operation = m_nOperation;
-    options->targetFolder = m_strTargetFolder;
-    options->sizeLimit = m_nSizeLimit;
-    options->dateRanges = &m_dateRanges;
-    options->yearRanges = &m_yearRanges;
-    options->oneCopy = m_pOneCopy->isChecked();
-    RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
-    options->sourceFileName = SourceFileName(options->sourcePath);
-  }
-  m_bFilled = true;
+  if (state == nullptr) return 0;
+  ST_SPLIT_OPTIONS& options = state->options;
+  options.operation = m_nOperation;
+  options.targetFolder = m_strTargetFolder;
+  options.sizeLimit = m_nSizeLimit;
+  options.dateRanges = m_dateRanges;
+  options.yearRanges = m_yearRanges;
+  options.oneCopy = m_pOneCopy->isChecked();
+  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
+  options.sourceFileName = SourceFileName(options.sourcePath);
+  state->treeFilled = true;
   return 0;
 }

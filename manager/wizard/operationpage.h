@@ -2,13 +2,15 @@
 // operation with its size limit or its date or year ranges.
 //
 // On arrival it fills the folder tree from the source database behind the wait dialog and
-// ticks everything, unless it has already committed for the tree it holds (coming back from
-// the status page keeps the tree and its marks); going back to the source page clears that.
+// ticks everything, unless the wizard state says the tree is filled (it has committed for the
+// tree it holds: coming back from the status page keeps the tree and its marks); going back
+// to the source page, or the source page committing a file, clears that.
 // What the fill has to say besides the tree (names shown cut) comes in one message after it;
 // why a fill left the tree empty is kept and shown on Next.
-// On Next it checks its input in a fixed order, test-opens the sample database and fills the
-// sheet's split options. It owns the tree and both range lists, which the options record
-// and a running split borrow.
+// On Next it checks its input in a fixed order (the source's size from the wizard state),
+// test-opens the sample database and fills the split options in the wizard state, copying
+// both range lists. It owns the tree, which it publishes in the wizard state for the split,
+// and its range lists, which the range dialogs edit.
 #pragma once
 
 #include "manager/engine/split_options.h"
@@ -44,16 +46,12 @@ class CDlgOperationPage : public CDlgCustum {
   static QString RangeSummary(const SplitDateRangeList& dates);
   static QString RangeSummary(const SplitYearRangeList& years);
 
-  // Published: the target folder for the status page, the tree for the split.
   const QString& TargetFolder() const { return m_strTargetFolder; }
   CSourceFolderTree* FolderTree() const { return m_pTree; }
   const SplitDateRangeList& DateRanges() const { return m_dateRanges; }
   const SplitYearRangeList& YearRanges() const { return m_yearRanges; }
   int Operation() const { return m_nOperation; }
   std::int64_t SizeLimit() const { return m_nSizeLimit; }
-  // The source page clears it when it commits a new file.
-  bool IsFilled() const { return m_bFilled; }
-  void SetFilled(bool filled) { m_bFilled = filled; }
   // Where the sample database is looked for (beside the program unless changed).
   void SetSamplePath(const QString& path) { m_strSamplePath = path; }
 
@@ -70,10 +68,9 @@ class CDlgOperationPage : public CDlgCustum {
   QPushButton* YearRangeButton() const { return m_pYearButton; }
   QPlainTextEdit* SummaryBox() const { return m_pSummary; }
 
- protected:
-  void OnPageEntered(long long wParam) override;
-  long long OnLeavePage() override;
-  long long OnCommitPage() override;
+  void OnPageEntered(bool newFile) override;
+  int OnLeavePage() override;
+  int OnCommitPage() override;
 
  private:
   void BuildControls();
@@ -86,15 +83,11 @@ class CDlgOperationPage : public CDlgCustum {
   void UpdateData();
   void Refuse(const QString& text);
   void ShowFillNotes();
-  void ClearDateRanges();
-  void ClearYearRanges();
 
-  // Owned lists with owned elements.
   SplitDateRangeList m_dateRanges;
   SplitYearRangeList m_yearRanges;
   std::int64_t m_nSourceSize = 0;
   bool m_bSubFolders = true;
-  bool m_bFilled = false;
   std::int32_t m_nModeBeforePress = -1;  // the mode when a mode button was last pressed
   std::int64_t m_nSizeLimit = 0;
   QString m_strTargetFolder;

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 constexpr int kDialogWidth = 420;
@@ -19,7 +22,7 @@ constexpr int kDialogHeight = 300;
 }  // namespace
 
 CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
-                           const QStringList& columns, int hiddenFrom, QWidget* parent)
+                           const QStringList& columns, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setWindowTitle(caption);
   setAccessibleName(caption);
@@ -55,23 +58,22 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
 
   const QMargins margins = layout->contentsMargins();
   const int gridWidth = kDialogWidth - margins.left() - margins.right();
-  for (int column = 0; column < columns.size(); ++column)
-    m_pGrid->InsertColumn(columns[column], column < hiddenFrom ? gridWidth / 2 - 10 : 0);
+  for (const QString& column : columns) m_pGrid->InsertColumn(column, gridWidth / 2 - 10);
   m_pGrid->EnableHeader(true, true);
 }
 
-void CRangeDialog::AppendRow(const QList<QVariant>& cells) { m_pGrid->Model().AddRow(cells); }
-
-QList<GridRowId> CRangeDialog::RowsShown() const {
-  QList<GridRowId> rows;
-  for (const GridDisplayRow& shown : m_pGrid->Model().GetDisplayRows()) {
-    if (!shown.groupHeading) rows.append(shown.row);
-  }
-  return rows;
+void CRangeDialog::AppendRow(const QList<QVariant>& cells) {
+  m_rows.append(m_pGrid->Model().AddRow(cells));
 }
 
-QVariant CRangeDialog::Cell(GridRowId row, int column) const {
-  return m_pGrid->Model().GetCellValue(row, column);
+QList<int> CRangeDialog::IndexesShown() const {
+  QList<int> indexes;
+  for (const GridDisplayRow& shown : m_pGrid->Model().GetDisplayRows()) {
+    if (shown.groupHeading) continue;
+    if (const qsizetype index = m_rows.indexOf(shown.row); index >= 0)
+      indexes.append(static_cast<int>(index));
+  }
+  return indexes;
 }
 
 void CRangeDialog::OnAdd() {
@@ -90,6 +92,17 @@ void CRangeDialog::OnRemove() {
     return;
   }
   m_pGrid->Model().RemoveRows(selected);
+  // From the last index down, so that each index still names its range.
+  QList<int> indexes;
+  for (const GridRowId row : selected) {
+    if (const qsizetype index = m_rows.indexOf(row); index >= 0)
+      indexes.append(static_cast<int>(index));
+  }
+  std::sort(indexes.begin(), indexes.end(), std::greater<>());
+  for (const int index : indexes) {
+    m_rows.removeAt(index);
+    RemoveRangeAt(index);
+  }
 }
 
 void CRangeDialog::accept() {
@@ -102,7 +115,6 @@ void CRangeDialog::accept() {
     }
     AddVisibleRange();
   }
-  BuildResult();
   QDialog::accept();
 }
 

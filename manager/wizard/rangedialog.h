@@ -1,9 +1,12 @@
 // CRangeDialog: what the date-range and year-range dialogs share: the report grid of ranges,
 // Add, Remove and OK, and no way out but OK (Cancel, Esc and the close box do nothing). A
-// subclass supplies the controls of one range, its checks and its rows.
+// subclass holds the list of ranges it edits and supplies the controls of one range, its
+// checks and its rows.
 //
-// The grid keeps its rows in the order they were added until the user sorts by a heading;
-// the result follows the order shown.
+// The list is the dialog's model and the grid only shows it: row i of the grid (in append
+// order) shows range i of the list, and Remove takes a row and its range together. The grid
+// keeps its rows in the order they were added until the user sorts by a heading; the result
+// follows the order shown.
 #pragma once
 
 #include "platform/kit/report_grid_model.h"
@@ -38,29 +41,38 @@ class CRangeDialog : public QDialog {
   void reject() override;  // nothing: the dialog ends only with OK
 
  protected:
-  // `columns`: the grid's headings; the columns from `hiddenFrom` on have width 0 (not shown,
-  // their cells keep values), the others half the grid's width minus 10 pixels.
+  // `columns`: the grid's headings, each half the grid's width minus 10 pixels wide.
   CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption, const QStringList& columns,
-               int hiddenFrom, QWidget* parent);
+               QWidget* parent);
 
-  // The row for the controls' range, or the message that refuses it.
+  // True when the controls' range may be added, or the message that refuses it.
   virtual bool CheckVisibleRange(QString& refusal) = 0;
+  // Appends the controls' range to the list and shows it with AppendRow.
   virtual void AddVisibleRange() = 0;
-  // Rebuilds the result list from the grid's rows in their order.
-  virtual void BuildResult() = 0;
+  // Takes range `index` out of the list; its row has gone already.
+  virtual void RemoveRangeAt(int index) = 0;
 
   // Puts a From or To control in `column` under its caption `label`, which also names it.
   void PlaceControl(const QString& label, QWidget* control, int column);
+  // Shows the list's next range as a row: once per range, in the list's order.
   void AppendRow(const QList<QVariant>& cells);
-  // The rows in the order the grid shows them.
-  QList<GridRowId> RowsShown() const;
-  QVariant Cell(GridRowId row, int column) const;
+  // `ranges` (the subclass's list) in the order the grid shows their rows.
+  template <class Range>
+  QList<Range> InOrderShown(const QList<Range>& ranges) const {
+    QList<Range> shown;
+    for (const int index : IndexesShown()) shown.append(ranges.at(index));
+    return shown;
+  }
   vq::kit::IDialogs& Dialogs() const { return m_dialogs; }
 
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The list's indexes in the order the grid shows their rows.
+  QList<int> IndexesShown() const;
+
   vq::kit::IDialogs& m_dialogs;
+  QList<GridRowId> m_rows;  // m_rows[i] shows range i of the subclass's list
   CReportGrid* m_pGrid = nullptr;
   QGridLayout* m_pControls = nullptr;
   QPushButton* m_pAdd = nullptr;

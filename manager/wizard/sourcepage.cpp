@@ -8,10 +8,10 @@
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/nsf_file_search.h"
-#include "manager/wizard/operationpage.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/source_check.h"
 #include "manager/wizard/staticheader.h"
+#include "manager/wizard/wizard_state.h"
 #include "platform/kit/dialogs.h"
 
 #include <QCoreApplication>
@@ -93,8 +93,8 @@ CDlgSourcePage::CDlgSourcePage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
 
 CDlgSourcePage::~CDlgSourcePage() { WaitForSizeWorker(); }
 
-void CDlgSourcePage::OnPageEntered(long long wParam) {
-  if (wParam == 1) OnBrowse();
+void CDlgSourcePage::OnPageEntered(bool newFile) {
+  if (newFile) OnBrowse();
 }
 
 void CDlgSourcePage::OnBrowse() {
@@ -122,6 +122,7 @@ void CDlgSourcePage::SetChosenFile(const QString& path) {
 void CDlgSourcePage::StartSizeReading() {
   WaitForSizeWorker();
   m_nSize = GetFileSize64(m_strPath);
+  if (WizardState* state = Sheet()->State()) state->sourceSize = m_nSize;
   SetFramePartsEnabled(false);
   const std::int64_t size = m_nSize;
   m_pSizeWorker.reset(QThread::create([this, size] {
@@ -181,7 +182,7 @@ void CDlgSourcePage::TakeTypedPath() {
   SetChosenFile(typed);
 }
 
-long long CDlgSourcePage::OnCommitPage() {
+int CDlgSourcePage::OnCommitPage() {
   if (m_pPathEdit->isModified() && m_pPathEdit->text().trimmed() != m_strPath) {
     TakeTypedPath();
     WaitForSizeWorker();  // Next goes on with the typed file's size shown
@@ -214,8 +215,10 @@ long long CDlgSourcePage::OnCommitPage() {
     dialogs.Message(this, errorText);
     return 1;
   }
-  if (ST_SPLIT_OPTIONS* options = Sheet()->Options()) options->sourcePath = m_strPath;
-  if (CDlgOperationPage* operation = Sheet()->OperationPage()) operation->SetFilled(false);
+  if (WizardState* state = Sheet()->State()) {
+    state->options.sourcePath = m_strPath;
+    state->treeFilled = false;
+  }
   return 0;
 }
 

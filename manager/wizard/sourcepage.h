@@ -3,10 +3,11 @@
 //
 // Choosing a file reads its size and hands the formatting to a short worker; the frame's
 // menu bar, tool bar and both panes stay disabled from then until the worker's end event
-// (kSizeShownMessage) has been handled, so Next can never see a half-shown size. On Next the page
-// puts the path into the options record, releases the sheet's source object and session, starts a
-// new session and puts a new source object (not yet opened) into the sheet; the operation page then
-// fills its folder tree again on its next arrival.
+// (kSizeShownMessage) has been handled, so Next can never see a half-shown size. The size read goes
+// into the wizard state at once. On Next the page puts the path into the options record, releases
+// the sheet's source object and session, starts a new session and puts a new source object (not
+// yet opened) into the sheet, and marks the tree unfilled in the wizard state: the operation page
+// then fills its folder tree again on its next arrival.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"
@@ -39,7 +40,7 @@ class CDlgSourcePage : public CDlgCustum {
   explicit CDlgSourcePage(CVSMainSheet* sheet);
   ~CDlgSourcePage() override;
 
-  // Published for the other pages.
+  // The chosen file and its size (the size is in the wizard state too).
   const QString& Path() const { return m_strPath; }
   std::int64_t Size() const { return m_nSize; }
   bool IsSizeShown() const { return m_bSizeShown.load(); }
@@ -54,9 +55,10 @@ class CDlgSourcePage : public CDlgCustum {
   QPushButton* BrowseButton() const { return m_pBrowse; }
   QPushButton* SearchButton() const { return m_pSearch; }
 
+  void OnPageEntered(bool newFile) override;
+  int OnCommitPage() override;
+
  protected:
-  void OnPageEntered(long long wParam) override;
-  long long OnCommitPage() override;
   void customEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -8,10 +8,9 @@
 #include "manager/notes/run_state.h"
 #include "manager/wizard/html_report_export.h"
 #include "manager/wizard/mainsheet.h"
-#include "manager/wizard/operationpage.h"
 #include "manager/wizard/remembered_paths.h"
-#include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/window_front_end.h"
+#include "manager/wizard/wizard_state.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
@@ -151,7 +150,7 @@ void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
   Sheet()->NotifySplitStateChanged();
 }
 
-void CDlgStatusPage::OnPageEntered(long long) {
+void CDlgStatusPage::OnPageEntered(bool) {
   if (m_pSplit != nullptr) return;  // the wizard offers no way here while a split runs
   const ST_SPLIT_OPTIONS* options = Sheet()->Options();
   // Without an open source, a tree or a target folder (the operation page has not committed)
@@ -192,8 +191,8 @@ void CDlgStatusPage::StartSplit() {
 
 IFolderTree* CDlgStatusPage::FolderTree() const {
   if (m_pFolderTree != nullptr) return m_pFolderTree;
-  const CDlgOperationPage* page = Sheet()->OperationPage();
-  return page != nullptr ? page->FolderTree() : nullptr;
+  const WizardState* state = Sheet()->State();
+  return state != nullptr ? state->folderTree : nullptr;
 }
 
 bool CDlgStatusPage::event(QEvent* event) {

@@ -52,8 +52,9 @@ class CDlgStatusPage : public CDlgCustum {
   // Holds `split` as the running split (null: none) and sets the wizard's buttons to match.
   void SetRunningSplit(ISplitRun* split);
 
-  // A tree for the next runs to split in place of the operation page's (a tool or a test
-  // that ticks folders without the page); null returns to the page's. Not owned.
+  // A tree for the next runs to split in place of the wizard state's (the operation page's),
+  // for a tool or a test that ticks folders without the page; null returns to the state's.
+  // Not owned.
   void SetFolderTree(IFolderTree* tree) { m_pFolderTree = tree; }
 
   // Runs the report export for the grid as it stands.
@@ -77,8 +78,9 @@ class CDlgStatusPage : public CDlgCustum {
   QPushButton* ExportButton() const { return m_pExport; }
   QPushButton* OpenTargetButton() const { return m_pOpenTarget; }
 
+  void OnPageEntered(bool newFile) override;
+
  protected:
-  void OnPageEntered(long long wParam) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -19,10 +19,10 @@ std::int32_t LeadingNumber(const QString& text) {
 
 }  // namespace
 
-CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList* input,
+CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList& ranges,
                              QWidget* parent, int currentYear)
-    : CRangeDialog(dialogs, QStringLiteral("Year Range"), {QStringLiteral("From"), QStringLiteral("To")},
-                   2, parent) {
+    : CRangeDialog(dialogs, QStringLiteral("Year Range"),
+                   {QStringLiteral("From"), QStringLiteral("To")}, parent) {
   setObjectName(QStringLiteral("yearRangeDialog"));
   if (currentYear == 0) currentYear = QDate::currentDate().year();
   const auto makeList = [&](const QString& label, int column) {
@@ -34,14 +34,8 @@ CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeLis
   };
   m_pFrom = makeList(QStringLiteral("From"), 0);
   m_pTo = makeList(QStringLiteral("To"), 1);
-  if (input != nullptr) {
-    for (const ST_SPLIT_YEAR_RANGE* range : *input) {
-      if (range != nullptr) AddYearRow(range->from, range->to);
-    }
-  }
+  for (const ST_SPLIT_YEAR_RANGE& range : ranges) AddRange(range);
 }
-
-CDlgYearRange::~CDlgYearRange() { qDeleteAll(m_result); }
 
 void CDlgYearRange::UpdateData() {
   m_from = LeadingNumber(m_pFrom->currentText());
@@ -54,8 +48,8 @@ bool CDlgYearRange::CheckVisibleRange(QString& refusal) {
     refusal = kMsgYearRangeOrder;
     return false;
   }
-  for (const GridRowId row : RowsShown()) {
-    if (Cell(row, 0).toInt() == m_from && Cell(row, 1).toInt() == m_to) {
+  for (const ST_SPLIT_YEAR_RANGE& range : m_ranges) {
+    if (range.from == m_from && range.to == m_to) {
       refusal = kMsgYearRangeDuplicate;
       return false;
     }
@@ -63,17 +57,11 @@ bool CDlgYearRange::CheckVisibleRange(QString& refusal) {
   return true;
 }
 
-void CDlgYearRange::AddVisibleRange() { AddYearRow(m_from, m_to); }
+void CDlgYearRange::AddVisibleRange() { AddRange({m_from, m_to}); }
 
-void CDlgYearRange::AddYearRow(std::int32_t from, std::int32_t to) { AppendRow({from, to}); }
-
-void CDlgYearRange::BuildResult() {
-  qDeleteAll(m_result);
-  m_result.clear();
-  for (const GridRowId row : RowsShown()) {
-    auto* range = new ST_SPLIT_YEAR_RANGE;
-    range->from = Cell(row, 0).toInt();
-    range->to = Cell(row, 1).toInt();
-    m_result.append(range);
-  }
+void CDlgYearRange::AddRange(const ST_SPLIT_YEAR_RANGE& range) {
+  m_ranges.append(range);
+  AppendRow({range.from, range.to});
 }
+
+void CDlgYearRange::RemoveRangeAt(int index) { m_ranges.removeAt(index); }

@@ -1,8 +1,7 @@
 // CDlgYearRange: "Year Range", the list of year ranges of a split by year.
 //
-// Both lists offer the years from the current one down to 1980. The page hands in its list
-// (never changed here); after OK the result list holds one range per grid row, in the
-// grid's order.
+// Both lists offer the years from the current one down to 1980. It edits a copy of the list
+// it is given, one grid row per range; Result() is the edited list in the grid's order.
 #pragma once
 
 #include "manager/engine/split_options.h"
@@ -17,26 +16,25 @@ class CDlgYearRange : public CRangeDialog {
   static constexpr int kFirstYear = 1980;
 
   // `currentYear`: the first year offered (the current local year unless a test says).
-  CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList* input, QWidget* parent = nullptr,
-                int currentYear = 0);
-  ~CDlgYearRange() override;
+  CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList& ranges,
+                QWidget* parent = nullptr, int currentYear = 0);
 
-  const SplitYearRangeList& Result() const { return m_result; }
+  SplitYearRangeList Result() const { return InOrderShown(m_ranges); }
   QComboBox* FromList() const { return m_pFrom; }
   QComboBox* ToList() const { return m_pTo; }
 
  protected:
   bool CheckVisibleRange(QString& refusal) override;
   void AddVisibleRange() override;
-  void BuildResult() override;
+  void RemoveRangeAt(int index) override;
 
  private:
   void UpdateData();
-  void AddYearRow(std::int32_t from, std::int32_t to);
+  void AddRange(const ST_SPLIT_YEAR_RANGE& range);
 
   QComboBox* m_pFrom = nullptr;
   QComboBox* m_pTo = nullptr;
   std::int32_t m_from = 0;
   std::int32_t m_to = 0;
-  SplitYearRangeList m_result;  // owned elements
+  SplitYearRangeList m_ranges;  // the model: range i is the grid's row i in append order
 };

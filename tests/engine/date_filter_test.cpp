@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -61,11 +59,10 @@ TEST(ConvertCreatedDate, LocalZoneDecidesTheYear) {
   ASSERT_TRUE(ConvertCreatedDate(Created(2019, 12, 31, 23, 30, 0, 0), value));
   EXPECT_EQ(Of(value), (Ymdhm{2020, 1, 1, 0, 30}));
 
-  ST_SPLIT_YEAR_RANGE y2020{2020, 2020}, y2019{2019, 2019};
-  const SplitYearRangeList only2020{&y2020};
-  const SplitYearRangeList only2019{&y2019};
-  EXPECT_TRUE(IsInYearRanges(value, &only2020));
-  EXPECT_FALSE(IsInYearRanges(value, &only2019));
+  const SplitYearRangeList only2020{{2020, 2020}};
+  const SplitYearRangeList only2019{{2019, 2019}};
+  EXPECT_TRUE(IsInYearRanges(value, only2020));
+  EXPECT_FALSE(IsInYearRanges(value, only2019));
 }
 
 TEST(ConvertCreatedDate, DaylightSavingOfThatDate) {
@@ -148,14 +145,9 @@ TEST(ConvertCreatedDate, KeepsUniversalTimeWhenNoLocalTime) {
 
 class DateRanges : public testing::Test {
  protected:
-  ST_SPLIT_DATE_RANGE* Add(COleDateTime from, COleDateTime to) {
-    store_.push_back(std::make_unique<ST_SPLIT_DATE_RANGE>(ST_SPLIT_DATE_RANGE{from, to}));
-    list_.append(store_.back().get());
-    return store_.back().get();
-  }
-  bool In(const COleDateTime& v) const { return IsInDateRanges(v, &list_); }
+  void Add(COleDateTime from, COleDateTime to) { list_.append(ST_SPLIT_DATE_RANGE{from, to}); }
+  bool In(const COleDateTime& v) const { return IsInDateRanges(v, list_); }
 
-  std::vector<std::unique_ptr<ST_SPLIT_DATE_RANGE>> store_;
   SplitDateRangeList list_;
 };
 
@@ -169,9 +161,7 @@ TEST_F(DateRanges, WholeDaysBothEndsIncluded) {
 
 TEST_F(DateRanges, NoListOrNoMatchingEntry) {
   const COleDateTime v(2020, 3, 1, 12, 0, 0);
-  EXPECT_FALSE(IsInDateRanges(v, nullptr));
   EXPECT_FALSE(In(v));  // empty list
-  list_.append(nullptr);
   Add(COleDateTime(2020, 1, 1, 0, 0, 0), COleDateTime(2020, 2, 1, 0, 0, 0));
   EXPECT_FALSE(In(v));
   Add(COleDateTime(2020, 2, 1, 0, 0, 0), COleDateTime(2020, 12, 31, 0, 0, 0));
@@ -191,8 +181,7 @@ TEST_F(DateRanges, BoundsNotValidNeverMatch) {
 }
 
 TEST(IsInYearRanges, Ranges) {
-  ST_SPLIT_YEAR_RANGE a{2010, 2012}, b{2011, 2020};
-  const SplitYearRangeList list{nullptr, &a, &b};
+  const SplitYearRangeList list{{2010, 2012}, {2011, 2020}};
   struct Case {
     COleDateTime value;
     bool in;
@@ -202,12 +191,10 @@ TEST(IsInYearRanges, Ranges) {
       {COleDateTime(2020, 6, 1, 0, 0, 0), true},  {COleDateTime(2009, 12, 31, 23, 59, 59), false},
       {COleDateTime(2021, 1, 1, 0, 0, 0), false}, {COleDateTime(0.0), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsInYearRanges(c.value, &list), c.in) << c.value.GetYear();
-  EXPECT_FALSE(IsInYearRanges(COleDateTime(2011, 1, 1, 0, 0, 0), nullptr));
+  for (const Case& c : cases) EXPECT_EQ(IsInYearRanges(c.value, list), c.in) << c.value.GetYear();
+  EXPECT_FALSE(IsInYearRanges(COleDateTime(2011, 1, 1, 0, 0, 0), {}));
   // An unreadable value is year -1, inside a range that reaches below it.
-  ST_SPLIT_YEAR_RANGE any{-5, 5};
-  const SplitYearRangeList anyList{&any};
-  EXPECT_TRUE(IsInYearRanges(COleDateTime(1e9), &anyList));
+  EXPECT_TRUE(IsInYearRanges(COleDateTime(1e9), {{-5, 5}}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tests/wizard/shell_fixture.h"
 
-#include "manager/wizard/pagemessages.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -50,19 +48,13 @@ void ShellFixture::GoToPage(int page) {
   Settle();
 }
 
-PageMessageSpy::PageMessageSpy(QObject* page) : QObject(page) { page->installEventFilter(this); }
+PageCallSpy::PageCallSpy(CDlgCustum* page) : page_(page) { page->SetCallWatcher(this); }
 
-bool PageMessageSpy::eventFilter(QObject*, QEvent* event) {
-  const int type = event->type();
-  if (type != wizard::kPageEnteredMessage && type != wizard::kLeavePageMessage &&
-      type != wizard::kCommitPageMessage) {
-    return false;
-  }
-  auto* message = static_cast<wizard::CPageMessage*>(event);
-  messages.append({type, message->m_wParam});
-  if (refused_.contains(type)) {
-    message->m_result = 1;
-    return true;
-  }
-  return false;
+PageCallSpy::~PageCallSpy() {
+  if (page_ != nullptr) page_->SetCallWatcher(nullptr);
+}
+
+bool PageCallSpy::OnPageCall(PageCall call, bool newFile) {
+  messages.append({call, newFile ? 1 : 0});
+  return refused_.contains(call);
 }

@@ -8,13 +8,15 @@
 //
 // Page tests: reach your page with Sheet().SetCurPage(n) + ShowCurrentPage(false) or through
 // the commands, answer dialogs through Dialogs(), and read Dialogs().Requests() for what
-// was asked. PageMessageSpy records or refuses the wizard's page messages; FakeSplitRun
-// stands in for a running split.
+// was asked. PageCallSpy records or refuses the sheet's protocol calls to a page;
+// FakeSplitRun stands in for a running split.
 #pragma once
 
 #include "manager/app/appsettings.h"
 #include "manager/app/mainframe.h"
+#include "manager/wizard/dlgcustum.h"
 #include "manager/wizard/mainsheet.h"
+#include "manager/wizard/page_call_watcher.h"
 #include "manager/wizard/splitrun.h"
 #include "platform/kit/scripteddialogs.h"
 #include "tests/support/scoped_env.h"
@@ -23,6 +25,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,7 +43,7 @@ class ShellFixture {
   // The folder holding the hives (and free for the test's own files).
   QString Folder() const { return dir_.path(); }
 
-  // Delivers posted events (the wizard's page messages among them).
+  // Delivers posted events (the pages' queued OnPageEntered among them).
   static void Settle();
   // Settles until the wizard shows `page`; false when it does not within a few seconds.
   bool WaitForPage(int page);
@@ -58,20 +61,23 @@ class ShellFixture {
   std::unique_ptr<CMainFrame> frame_;
 };
 
-// Watches one page for the wizard's page messages (entered, leave, commit), recording each with its
-// parameter; with Refuse(type) it answers that message with 1 instead of the page.
-class PageMessageSpy : public QObject {
+// Watches one page for the sheet's protocol calls (entered, leave, commit), recording each with
+// its argument; with Refuse(call) it answers that call with 1 instead of the page.
+class PageCallSpy : public IPageCallWatcher {
  public:
-  explicit PageMessageSpy(QObject* page);
+  explicit PageCallSpy(CDlgCustum* page);
+  ~PageCallSpy() override;
+  PageCallSpy(const PageCallSpy&) = delete;
+  PageCallSpy& operator=(const PageCallSpy&) = delete;
 
-  void Refuse(int type) { refused_ << type; }
-  // (event type, wParam) in order of arrival.
+  void Refuse(int call) { refused_ << call; }
+  // (PageCall, 1 for a new file's entry else 0) in order of arrival.
   QList<QPair<int, long long>> messages;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool OnPageCall(PageCall call, bool newFile) override;
 
  private:
+  QPointer<CDlgCustum> page_;
   QList<int> refused_;
 };
 

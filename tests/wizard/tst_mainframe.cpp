@@ -8,7 +8,7 @@
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/operationpage.h"
-#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/page_call_watcher.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
 #include "platform/kit/linkbutton.h"
@@ -257,10 +257,10 @@ void TestMainFrame::commandsFollowThePageAndTheSplit() {
 void TestMainFrame::addNewNsfReturnsToTheSourcePageAsking() {
   ShellFixture shell;
   shell.GoToPage(1);
-  PageMessageSpy source(shell.Sheet().SourcePage());
+  PageCallSpy source(shell.Sheet().SourcePage());
   shell.Frame().Action(CMainFrame::ID_ADD_NEW_NSF)->trigger();
   QVERIFY(shell.WaitForPage(0));
-  QCOMPARE(source.messages, (QList<QPair<int, long long>>{{wizard::kPageEnteredMessage, 1}}));
+  QCOMPARE(source.messages, (QList<QPair<int, long long>>{{PAGE_CALL_ENTERED, 1}}));
   QVERIFY(!shell.Frame().Action(CMainFrame::ID_ADD_NEW_NSF)->isEnabled());
 }
 

@@ -1,9 +1,9 @@
-// The wizard's page machine in the real main window: page messages, refusals, Finish,
+// The wizard's page machine in the real main window: page calls, refusals, Finish,
 // Stop with its question, Enter and Esc, and the release of the pages.
 #include "manager/engine/status_grid_model.h"
 #include "manager/wizard/dlgimage.h"
 #include "manager/wizard/operationpage.h"
-#include "manager/wizard/pagemessages.h"
+#include "manager/wizard/page_call_watcher.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/staticheader.h"
 #include "manager/wizard/statuspage.h"
@@ -27,9 +27,9 @@ using vq::kit::DialogRequest;
 
 namespace {
 
-const int kEntered = wizard::kPageEnteredMessage;
-const int kLeave = wizard::kLeavePageMessage;
-const int kCommit = wizard::kCommitPageMessage;
+const int kEntered = PAGE_CALL_ENTERED;
+const int kLeave = PAGE_CALL_LEAVE;
+const int kCommit = PAGE_CALL_COMMIT;
 
 QList<bool> VisiblePages(CVSMainSheet& sheet) {
   return {sheet.SourcePage()->isVisible(), sheet.OperationPage()->isVisible(),
@@ -78,11 +78,9 @@ void TestMainSheet::startShowsTheSourcePageOnce() {
   const QImage picture = sheet.grab().toImage();
   QCOMPARE(picture.pixelColor(5, h - 5), QColor(0, 128, 192));
 
-  // The start event's -1 is ignored; showing the shown page again sends nothing.
-  PageMessageSpy spy(sheet.SourcePage());
-  wizard::CPageMessage ignored(wizard::kShowPageMessage, -1);
-  QCoreApplication::sendEvent(&sheet, &ignored);
-  QCOMPARE(ignored.m_result, 1LL);
+  // The start's -1 is ignored; showing the shown page again sends nothing.
+  PageCallSpy spy(sheet.SourcePage());
+  QVERIFY(!sheet.OnShowPage(-1));
   sheet.ShowCurrentPage(true);
   ShellFixture::Settle();
   QCOMPARE(sheet.ShownPage(), 0);
@@ -92,9 +90,9 @@ void TestMainSheet::startShowsTheSourcePageOnce() {
 void TestMainSheet::walksForwardAndBackWithRefusals() {
   ShellFixture shell;
   CVSMainSheet& sheet = shell.Sheet();
-  PageMessageSpy source(sheet.SourcePage());
-  PageMessageSpy operation(sheet.OperationPage());
-  PageMessageSpy status(sheet.StatusPage());
+  PageCallSpy source(sheet.SourcePage());
+  PageCallSpy operation(sheet.OperationPage());
+  PageCallSpy status(sheet.StatusPage());
 
   // The source page commits only a file whose size it has shown.
   const QString file = shell.Folder() + "/mail.nsf";
@@ -143,8 +141,8 @@ void TestMainSheet::finishStartsOverWithTheFileKept() {
   sheet.Options()->sourcePath = QStringLiteral("/data/mail.nsf");
   shell.GoToPage(2);
   QVERIFY(!sheet.IsNextCommandEnabled());
-  PageMessageSpy status(sheet.StatusPage());
-  PageMessageSpy source(sheet.SourcePage());
+  PageCallSpy status(sheet.StatusPage());
+  PageCallSpy source(sheet.SourcePage());
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(0));
   QVERIFY(status.messages.isEmpty());  // Finish asks the last page nothing
@@ -236,8 +234,8 @@ void TestMainSheet::releasePagesTwiceFindsNothingTheSecondTime() {
           sheet.StatusPage() == nullptr && sheet.Banner(0) == nullptr);
   sheet.ReleasePages();
   sheet.ReleaseSourceAndSession();
-  QCOMPARE(sheet.SendCommitRequest(), 1LL);  // no page left to ask
-  QCOMPARE(sheet.SendLeaveNotice(), 0LL);
+  QCOMPARE(sheet.SendCommitRequest(), 1);  // no page left to ask
+  QCOMPARE(sheet.SendLeaveNotice(), 0);
   QVERIFY(!sheet.IsSplitRunning());
 }
 

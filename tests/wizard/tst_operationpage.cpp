@@ -5,7 +5,6 @@
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/operationpage.h"
-#include "manager/wizard/pagemessages.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/target_folder_check.h"
@@ -98,13 +97,13 @@ class PageFixture {
     ShellFixture::Settle();
   }
   // Next on the page: its answer and the messages it showed.
-  long long Commit(QStringList* messages = nullptr) {
+  int Commit(QStringList* messages = nullptr) {
     Dialogs().ClearRequests();
-    wizard::CPageMessage message(wizard::kCommitPageMessage, 0);
-    QCoreApplication::sendEvent(&Page(), &message);
+    const int result = Page().OnCommitPage();
     if (messages != nullptr) *messages = Dialogs().Texts(DialogRequest::Message);
-    return message.m_result;
+    return result;
   }
+  bool TreeFilled() { return Sheet().State()->treeFilled; }
   // A click on the box of "Select Sub Folders" (its text may end before the widget does).
   void ClickSubFolders() {
     QCheckBox* box = Page().SubFoldersBox();
@@ -157,6 +156,7 @@ class TestOperationPage : public QObject {
   void clickAndSpacePropagateWithSubFolders();
   void withoutSubFoldersATickStaysAlone();
   void backRefillsStatusKeepsTheMarks();
+  void backFromTheStatusPageKeepsTheRanges();
   void commitRefusals_data();
   void commitRefusals();
   void sampleMissingOrNotOpening();
@@ -262,6 +262,31 @@ void TestOperationPage::backRefillsStatusKeepsTheMarks() {
   QVERIFY(page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->isChecked());
 }
 
+// The ranges live on the page and go into the options by value on each Next: back from the
+// status page and on again, the same ranges are shown and split with.
+void TestOperationPage::backFromTheStatusPageKeepsTheRanges() {
+  PageFixture page;
+  page.ChooseTarget(page.Shell().Folder());
+  page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2022, 2023}}));
+  page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  const SplitYearRangeList ranges{{2019, 2020}, {2022, 2023}};
+  const QString summary("Year Range\n\n\"2019\" To \"2020\"\n\"2022\" To \"2023\"\n");
+  for (int round = 0; round < 2; ++round) {
+    page.Sheet().OnNext();
+    QVERIFY(page.Shell().WaitForPage(2));
+    QVERIFY(QTest::qWaitFor([&] { return !page.Sheet().IsSplitRunning(); }, 60000));
+    QCOMPARE(page.Sheet().Options()->operation, SPLIT_BY_YEAR);
+    QVERIFY(page.Sheet().Options()->yearRanges == ranges);
+    page.Sheet().OnBack();
+    QVERIFY(page.Shell().WaitForPage(1));
+    QVERIFY(page.Page().YearRanges() == ranges);
+    QCOMPARE(page.Page().SummaryBox()->toPlainText(), summary);
+    QVERIFY(page.Page().ModeButton(SPLIT_BY_YEAR)->isChecked());
+  }
+  // Only the first arrival filled the tree.
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 1);
+}
+
 // Size edit, unit, source size in bytes (-1: the real source), message (empty: accepted).
 void TestOperationPage::commitRefusals_data() {
   QTest::addColumn<QString>("size");
@@ -300,11 +325,11 @@ void TestOperationPage::commitRefusals() {
   page.Page().UnitList()->setCurrentIndex(unit);
   page.Dialogs().QueueQuestion(true);  // a test disk smaller than the source: go on anyway
   QStringList messages;
-  const long long result = page.Commit(&messages);
+  const int result = page.Commit(&messages);
   QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
   QCOMPARE(result, message.isEmpty() ? 0LL : 1LL);
   QCOMPARE(page.Page().SizeEdit()->text(), editAfter);
-  QCOMPARE(page.Page().IsFilled(), message.isEmpty());
+  QCOMPARE(page.TreeFilled(), message.isEmpty());
   if (message.isEmpty())
     QCOMPARE(page.Sheet().Options()->sizeLimit, size.toLongLong() * (unit == 0 ? kMb : kGb));
   else if (message.startsWith("NSF File's size"))
@@ -338,7 +363,7 @@ void TestOperationPage::sampleMissingOrNotOpening() {
   QCOMPARE(messages.size(), 1);
   QVERIFY(!messages.first().isEmpty());
   QVERIFY(!messages.first().startsWith("Sample File"));
-  QVERIFY(!page.Page().IsFilled());
+  QVERIFY(!page.TreeFilled());
   QCOMPARE(page.Sheet().Options()->targetFolder, QString());
 }
 
@@ -407,11 +432,11 @@ void TestOperationPage::commitFillsTheOptions() {
   QCOMPARE(options.operation, SPLIT_BY_YEAR);
   QCOMPARE(options.targetFolder, page.Shell().Folder());
   QCOMPARE(options.sourceFileName, QString("mail.nsf"));
-  QCOMPARE(options.yearRanges, &page.Page().YearRanges());
-  QCOMPARE(options.dateRanges, &page.Page().DateRanges());
-  QCOMPARE(options.yearRanges->size(), 1);
-  QCOMPARE(options.yearRanges->first()->from, 2019);
-  QVERIFY(page.Page().IsFilled());
+  QVERIFY(options.yearRanges == page.Page().YearRanges());
+  QVERIFY(options.dateRanges == page.Page().DateRanges());
+  QCOMPARE(options.yearRanges.size(), 1);
+  QCOMPARE(options.yearRanges.first().from, 2019);
+  QVERIFY(page.TreeFilled());
 }
 
 void TestOperationPage::commitRefusesATargetFolderNoFileCanBeMadeIn_data() {
@@ -436,7 +461,7 @@ void TestOperationPage::commitRefusesATargetFolderNoFileCanBeMadeIn() {
   QCOMPARE(messages.size(), 1);
   QVERIFY2(messages.first().startsWith("Cannot write \"" + target + "\": "),
            qPrintable(messages.first()));
-  QVERIFY(!page.Page().IsFilled());
+  QVERIFY(!page.TreeFilled());
   QVERIFY(page.Sheet().Options()->targetFolder.isEmpty());
 }
 
@@ -451,26 +476,28 @@ void TestOperationPage::commitWarnsOfTooLittleRoomAndMayGoOn() {
   page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->click();
   for (const bool goOn : {false, true}) {
     page.Dialogs().QueueQuestion(goOn);
-    QCOMPARE(page.Commit(), goOn ? 0LL : 1LL);
+    QCOMPARE(page.Commit(), goOn ? 0 : 1);
     const QStringList questions = page.Dialogs().Texts(DialogRequest::Question);
     QCOMPARE(questions.size(), 1);
     QVERIFY2(questions.first().startsWith("The disk of \"" + target + "\" has "),
              qPrintable(questions.first()));
     QVERIFY(questions.first().contains(FormatThousands(needed) + " bytes"));
-    QCOMPARE(page.Page().IsFilled(), goOn);
+    QCOMPARE(page.TreeFilled(), goOn);
   }
   QVERIFY(!QFileInfo::exists(target));  // the look made nothing
 }
 
 void TestOperationPage::summariesByteForByte() {
-  ST_SPLIT_DATE_RANGE first{COleDateTime(2020, 1, 15, 13, 45, 0), COleDateTime(2020, 3, 31, 9, 0, 0)};
-  ST_SPLIT_DATE_RANGE second{COleDateTime(1999, 12, 1, 0, 0, 0), COleDateTime(2001, 2, 3, 23, 59, 59)};
-  QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{&first, &second}),
+  const ST_SPLIT_DATE_RANGE first{COleDateTime(2020, 1, 15, 13, 45, 0),
+                                  COleDateTime(2020, 3, 31, 9, 0, 0)};
+  const ST_SPLIT_DATE_RANGE second{COleDateTime(1999, 12, 1, 0, 0, 0),
+                                   COleDateTime(2001, 2, 3, 23, 59, 59)};
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{first, second}),
            QString("Date Range\r\n\r\n\"01/15/2020\" To \"03/31/2020\"\r\n\"12/01/1999\" To \"02/03/2001\"\r\n"));
   QCOMPARE(CDlgOperationPage::RangeSummary(SplitDateRangeList{}), QString("Date Range\r\n\r\n"));
-  ST_SPLIT_YEAR_RANGE years{1980, 2024};
-  ST_SPLIT_YEAR_RANGE one{2020, 2020};
-  QCOMPARE(CDlgOperationPage::RangeSummary(SplitYearRangeList{&years, &one}),
+  const ST_SPLIT_YEAR_RANGE years{1980, 2024};
+  const ST_SPLIT_YEAR_RANGE one{2020, 2020};
+  QCOMPARE(CDlgOperationPage::RangeSummary(SplitYearRangeList{years, one}),
            QString("Year Range\r\n\r\n\"1980\" To \"2024\"\r\n\"2020\" To \"2020\"\r\n"));
 }
 

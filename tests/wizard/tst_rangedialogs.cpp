@@ -46,6 +46,7 @@ class TestRangeDialogs : public QObject {
   void okOnAnEmptyGridTakesTheVisibleRange();
   void okWithRowsIgnoresTheControlsAndKeepsTheInput();
   void removeNeedsASelectionAndTakesEverySelectedRow();
+  void removeAfterASortTakesTheRangeShown();
   void onlyOkEndsTheDialog();
   void yearListsRunFromThisYearTo1980();
 };
@@ -67,10 +68,9 @@ void TestRangeDialogs::dateAdd() {
   QFETCH(QDate, from);
   QFETCH(QDate, to);
   QFETCH(QString, message);
-  ST_SPLIT_DATE_RANGE existing{At(2020, 1, 10, 8), At(2020, 1, 20, 17)};
-  const SplitDateRangeList input{&existing};
+  const SplitDateRangeList input{{At(2020, 1, 10, 8), At(2020, 1, 20, 17)}};
   vq::kit::CScriptedDialogs dialogs;
-  CDlgDateRange dialog(dialogs, &input);
+  CDlgDateRange dialog(dialogs, input);
   QCOMPARE(dialog.windowTitle(), QString("Date Range"));
   QCOMPARE(Rows(*dialog.Grid()), QStringList{"01/10/2020 01/20/2020"});
   dialog.FromPicker()->setDate(from);
@@ -80,15 +80,13 @@ void TestRangeDialogs::dateAdd() {
   QCOMPARE(dialog.Grid()->Model().GetRowCount(), message.isEmpty() ? 2 : 1);
   if (message.isEmpty())
     QCOMPARE(Rows(*dialog.Grid()).last(), from.toString("MM/dd/yyyy") + " " + to.toString("MM/dd/yyyy"));
-  // "From" and "To" shown, equally wide; the two value columns hidden with width 0.
+  // "From" and "To" shown, equally wide; the grid only shows the list: no other columns.
   const CReportGridModel& model = dialog.Grid()->Model();
-  QCOMPARE(model.GetColumnCount(), 4);
+  QCOMPARE(model.GetColumnCount(), 2);
   QCOMPARE(QStringList({model.GetColumnTitle(0), model.GetColumnTitle(1)}),
            (QStringList{"From", "To"}));
   QVERIFY(dialog.Grid()->GetColumnWidth(0) > 0);
   QCOMPARE(dialog.Grid()->GetColumnWidth(1), dialog.Grid()->GetColumnWidth(0));
-  QCOMPARE(dialog.Grid()->GetColumnWidth(2), 0);
-  QCOMPARE(dialog.Grid()->GetColumnWidth(3), 0);
 }
 
 void TestRangeDialogs::yearAdd_data() {
@@ -105,10 +103,9 @@ void TestRangeDialogs::yearAdd() {
   QFETCH(int, from);
   QFETCH(int, to);
   QFETCH(QString, message);
-  ST_SPLIT_YEAR_RANGE existing{2010, 2015};
-  const SplitYearRangeList input{&existing};
+  const SplitYearRangeList input{{2010, 2015}};
   vq::kit::CScriptedDialogs dialogs;
-  CDlgYearRange dialog(dialogs, &input, nullptr, 2024);
+  CDlgYearRange dialog(dialogs, input, nullptr, 2024);
   QCOMPARE(dialog.windowTitle(), QString("Year Range"));
   dialog.FromList()->setCurrentText(QString::number(from));
   dialog.ToList()->setCurrentText(QString::number(to));
@@ -134,8 +131,8 @@ void TestRangeDialogs::okOnAnEmptyGridTakesTheVisibleRange() {
   vq::kit::CScriptedDialogs dialogs;
   const SplitDateRangeList noDates;
   const SplitYearRangeList noYears;
-  CDlgDateRange dateDialog(dialogs, &noDates);
-  CDlgYearRange yearDialog(dialogs, &noYears, nullptr, 2024);
+  CDlgDateRange dateDialog(dialogs, noDates);
+  CDlgYearRange yearDialog(dialogs, noYears, nullptr, 2024);
   CRangeDialog& dialog = years ? static_cast<CRangeDialog&>(yearDialog) : dateDialog;
   dateDialog.FromPicker()->setDate(QDate(2022, 2, valid ? 1 : 3));
   dateDialog.ToPicker()->setDate(QDate(2022, 2, 2));
@@ -149,21 +146,21 @@ void TestRangeDialogs::okOnAnEmptyGridTakesTheVisibleRange() {
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   if (years) {
     QCOMPARE(yearDialog.Result().size(), 1);
-    QCOMPARE(yearDialog.Result().first()->from, 2019);
-    QCOMPARE(yearDialog.Result().first()->to, 2020);
+    QCOMPARE(yearDialog.Result().first().from, 2019);
+    QCOMPARE(yearDialog.Result().first().to, 2020);
   } else {
     QCOMPARE(dateDialog.Result().size(), 1);
-    QCOMPARE(CDlgDateRange::FormatDay(dateDialog.Result().first()->from), QString("02/01/2022"));
-    QCOMPARE(CDlgDateRange::FormatDay(dateDialog.Result().first()->to), QString("02/02/2022"));
+    QCOMPARE(CDlgDateRange::FormatDay(dateDialog.Result().first().from), QString("02/01/2022"));
+    QCOMPARE(CDlgDateRange::FormatDay(dateDialog.Result().first().to), QString("02/02/2022"));
   }
 }
 
 void TestRangeDialogs::okWithRowsIgnoresTheControlsAndKeepsTheInput() {
-  ST_SPLIT_DATE_RANGE first{At(2020, 1, 10, 8), At(2020, 1, 20, 17)};
-  ST_SPLIT_DATE_RANGE second{At(2019, 6, 1), At(2019, 6, 30)};
-  const SplitDateRangeList input{&first, &second};
+  const ST_SPLIT_DATE_RANGE first{At(2020, 1, 10, 8), At(2020, 1, 20, 17)};
+  const ST_SPLIT_DATE_RANGE second{At(2019, 6, 1), At(2019, 6, 30)};
+  const SplitDateRangeList input{first, second};
   vq::kit::CScriptedDialogs dialogs;
-  CDlgDateRange dialog(dialogs, &input);
+  CDlgDateRange dialog(dialogs, input);
   dialog.FromPicker()->setDate(QDate(2030, 1, 1));
   dialog.ToPicker()->setDate(QDate(2020, 1, 1));  // would be refused
   SelectRows(*dialog.Grid(), {1});
@@ -172,20 +169,17 @@ void TestRangeDialogs::okWithRowsIgnoresTheControlsAndKeepsTheInput() {
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(dialogs.Texts(DialogRequest::Message).isEmpty());
-  // The result keeps the time of day; the input list and its elements are untouched.
+  // The result keeps the time of day; the input list is untouched.
   QCOMPARE(dialog.Result().size(), 1);
-  QVERIFY(dialog.Result().first() != &first);
-  QCOMPARE(dialog.Result().first()->from, first.from);
-  QCOMPARE(dialog.Result().first()->to.GetHour(), 17);
-  QCOMPARE(input.size(), 2);
-  QCOMPARE(second.from, At(2019, 6, 1));
+  QCOMPARE(dialog.Result().first().from, first.from);
+  QCOMPARE(dialog.Result().first().to.GetHour(), 17);
+  QCOMPARE(input, (SplitDateRangeList{first, second}));
 }
 
 void TestRangeDialogs::removeNeedsASelectionAndTakesEverySelectedRow() {
-  ST_SPLIT_YEAR_RANGE a{2001, 2002}, b{2003, 2004}, c{2005, 2006};
-  const SplitYearRangeList input{&a, &b, &c};
+  const SplitYearRangeList input{{2001, 2002}, {2003, 2004}, {2005, 2006}};
   vq::kit::CScriptedDialogs dialogs;
-  CDlgYearRange dialog(dialogs, &input, nullptr, 2024);
+  CDlgYearRange dialog(dialogs, input, nullptr, 2024);
   QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
   QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{"Please select atleast one row"});
   QCOMPARE(dialog.Grid()->Model().GetRowCount(), 3);
@@ -198,10 +192,35 @@ void TestRangeDialogs::removeNeedsASelectionAndTakesEverySelectedRow() {
   QCOMPARE(dialogs.Texts(DialogRequest::Message).size(), 2);
 }
 
+// The grid only shows the dialog's list: after a sort a removed row takes its own range out of
+// the result (and out of the duplicate check), whatever its place in the list.
+void TestRangeDialogs::removeAfterASortTakesTheRangeShown() {
+  const SplitYearRangeList input{{2010, 2011}, {2001, 2002}, {2005, 2006}};
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgYearRange dialog(dialogs, input, nullptr, 2024);
+  dialog.show();
+  QHeaderView* header = dialog.Grid()->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+  QCOMPARE(Rows(*dialog.Grid()), (QStringList{"2001 2002", "2005 2006", "2010 2011"}));
+  SelectRows(*dialog.Grid(), {0, 1});
+  dialog.OnRemove();
+  QCOMPARE(Rows(*dialog.Grid()), QStringList{"2010 2011"});
+  QVERIFY(dialog.Result() == (SplitYearRangeList{{2010, 2011}}));
+  dialog.FromList()->setCurrentText("2005");
+  dialog.ToList()->setCurrentText("2006");
+  dialog.OnAdd();
+  QVERIFY(dialogs.Texts(DialogRequest::Message).isEmpty());
+  QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(dialog.Result() == (SplitYearRangeList{{2005, 2006}, {2010, 2011}}));
+  QVERIFY(input == (SplitYearRangeList{{2010, 2011}, {2001, 2002}, {2005, 2006}}));
+}
+
 void TestRangeDialogs::onlyOkEndsTheDialog() {
   vq::kit::CScriptedDialogs dialogs;
   const SplitYearRangeList none;
-  CDlgYearRange dialog(dialogs, &none, nullptr, 2024);
+  CDlgYearRange dialog(dialogs, none, nullptr, 2024);
   dialog.show();
   QTest::keyClick(&dialog, Qt::Key_Escape);
   dialog.close();
@@ -221,20 +240,20 @@ void TestRangeDialogs::onlyOkEndsTheDialog() {
   QCOMPARE(Rows(*dialog.Grid()), (QStringList{"1999 2000", "2020 2020"}));
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(dialog.Result().first()->from, 1999);
-  QCOMPARE(dialog.Result().last()->from, 2020);
+  QCOMPARE(dialog.Result().first().from, 1999);
+  QCOMPARE(dialog.Result().last().from, 2020);
 }
 
 void TestRangeDialogs::yearListsRunFromThisYearTo1980() {
   vq::kit::CScriptedDialogs dialogs;
-  CDlgYearRange dialog(dialogs, nullptr, nullptr, 2024);
+  CDlgYearRange dialog(dialogs, {}, nullptr, 2024);
   QCOMPARE(dialog.FromList()->count(), 45);
   QCOMPARE(dialog.FromList()->itemText(0), QString("2024"));
   QCOMPARE(dialog.ToList()->itemText(44), QString("1980"));
   QCOMPARE(dialog.FromList()->currentIndex(), 0);
-  CDlgYearRange early(dialogs, nullptr, nullptr, 1979);
+  CDlgYearRange early(dialogs, {}, nullptr, 1979);
   QCOMPARE(early.FromList()->count(), 0);
-  CDlgYearRange now(dialogs, nullptr);
+  CDlgYearRange now(dialogs, {});
   QCOMPARE(now.FromList()->itemText(0), QString::number(QDate::currentDate().year()));
 }
 

@@ -210,7 +210,7 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
 
   // Back on the source page as Finish brings it there: the operation page still holds its
   // tree, which a new source object makes stale.
-  sheet.OperationPage()->SetFilled(true);
+  sheet.State()->treeFilled = true;
   shell.GoToPage(0);
   QCOMPARE(page->PathEdit()->text(), file);
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
@@ -218,7 +218,7 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QVERIFY(sheet.Source() != nullptr);
   QVERIFY(!sheet.Source()->m_listAdded.contains("from the first source"));  // a new object
   QVERIFY(sheet.SessionContext().m_bInitialized);
-  QVERIFY(!sheet.OperationPage()->IsFilled());
+  QVERIFY(!sheet.State()->treeFilled);
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 2);
 }
 

@@ -210,10 +210,9 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QFETCH(QString, operationText);
   const QString target = dir_.filePath(QStringLiteral("out-%1").arg(operation));
   QVERIFY(QDir().mkpath(target));
-  ST_SPLIT_DATE_RANGE dates{COleDateTime(2017, 3, 1, 0, 0, 0), COleDateTime(2019, 6, 30, 0, 0, 0)};
-  const SplitDateRangeList dateRanges{&dates};
-  ST_SPLIT_YEAR_RANGE years{2020, 2021};
-  const SplitYearRangeList yearRanges{&years};
+  const SplitDateRangeList dateRanges{
+      {COleDateTime(2017, 3, 1, 0, 0, 0), COleDateTime(2019, 6, 30, 0, 0, 0)}};
+  const SplitYearRangeList yearRanges{{2020, 2021}};
   CMemoryFolderTree tree;
   ShellFixture shell;
   RunEndGuard guard(shell);
@@ -224,8 +223,8 @@ void TestStatusPage::runMatchesQuendraSplit() {
   options.targetFolder = target;
   options.operation = operation;
   options.sizeLimit = operation == SPLIT_BY_SIZE ? choice.last().toLongLong() : 0;
-  options.dateRanges = operation == SPLIT_BY_DATE ? &dateRanges : nullptr;
-  options.yearRanges = operation == SPLIT_BY_YEAR ? &yearRanges : nullptr;
+  options.dateRanges = operation == SPLIT_BY_DATE ? dateRanges : SplitDateRangeList();
+  options.yearRanges = operation == SPLIT_BY_YEAR ? yearRanges : SplitYearRangeList();
   EnterStatusPage(shell);
   // Running: the wizard and the frame see the split.
   QVERIFY(sheet.IsSplitRunning());

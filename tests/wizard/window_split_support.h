@@ -16,7 +16,6 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
-#include "manager/wizard/pagemessages.h"
 #include "manager/wizard/statuspage.h"
 #include "tests/support/program_run.h"
 #include "tests/support/status_grid_rows.h"
@@ -65,13 +64,13 @@ inline bool OpenSourceInSheet(CVSMainSheet& sheet, const QString& path, CMemoryF
 inline void EnterStatusPage(ShellFixture& shell) {
   shell.Sheet().SetCurPage(2);
   shell.Sheet().ShowCurrentPage(false);
-  QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
+  QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), QEvent::MetaCall);
 }
 
 // Next on the operation page, as the user presses it, and the status page's entry handled.
 inline void NextToStatusPage(ShellFixture& shell) {
   shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
-  QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), wizard::kPageEnteredMessage);
+  QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), QEvent::MetaCall);
 }
 
 // Opens `source` as the source page's Next does, sets the target folder and the operation,

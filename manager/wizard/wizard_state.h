@@ -1,0 +1,27 @@
+// WizardState: what the wizard's pages share, in one value owned by the sheet and reached
+// through CVSMainSheet::State(). Each page writes its own part and reads the others', so no
+// page calls another.
+//
+// The source page sets sourceSize when a file is chosen, and on Next the source path and
+// treeFilled = false (a new source makes the tree stale). The operation page publishes its
+// tree, keeps treeFilled and on Next fills the rest of the options. The status page splits
+// with the options over the tree; a running split borrows the options, which stay until the
+// page has heard that the split ended. User-interface thread only.
+#pragma once
+
+#include "manager/engine/split_options.h"
+
+#include <cstdint>
+
+class IFolderTree;
+
+struct WizardState {
+  ST_SPLIT_OPTIONS options;
+  // Bytes of the file chosen on the source page, read when it was chosen.
+  std::int64_t sourceSize = 0;
+  // The operation page's tree holds the folders of the committed source with the user's
+  // marks: coming back from the status page keeps them, a new source fills it again.
+  bool treeFilled = false;
+  // The operation page's folder tree; not owned, it lives as long as the page.
+  IFolderTree* folderTree = nullptr;
+};
