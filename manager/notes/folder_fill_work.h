@@ -2,6 +2,9 @@
 // and its completion message: attach to Notes, reopen the source database,
 // fill the tree, detach. The caller posts its completion message after the
 // return, so the thread has left Notes by then.
+//
+// Thread: the fill worker, which attaches itself. The caller leaves `manager`
+// and `tree` to it until it has returned, apart from the stop state.
 #pragma once
 
 #include "manager/notes/folder_tree.h"

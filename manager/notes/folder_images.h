@@ -1,5 +1,5 @@
 // Picture indexes of the folder tree's image list (21 pictures). An index
-// beyond the list (50) shows no picture.
+// beyond the list (50) shows no picture. Constants: any thread.
 #pragma once
 
 enum : int {

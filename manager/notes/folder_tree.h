@@ -2,9 +2,13 @@
 //
 // An item is an opaque handle (0 = none) carrying a text, a picture index, a
 // check mark, an item data value and, for an item that stands for a Notes
-// view or folder, the exact Notes name it was made from. The GUI's tree control implements this by
-// handing each call to the user-interface thread; CMemoryFolderTree keeps the
-// items in memory for the engine, the command line and the tests.
+// view or folder, the exact Notes name it was made from. CMemoryFolderTree
+// keeps the items in memory for the fill, the command line and the tests; the
+// window's tree control implements it too.
+//
+// Thread: as the implementation says. CMemoryFolderTree: any thread (a mutex
+// serialises the calls). The tree control: the user-interface thread only; a
+// worker fills a memory tree, copied into the control once the worker ended.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,8 @@
 // Check-mark operations over the items below one item of a folder tree, in
 // tree order (each child, then that child's descendants).
+//
+// Thread: one that may call the tree (see its implementation), while nothing
+// else changes the tree.
 #pragma once
 
 #include "manager/notes/folder_tree.h"

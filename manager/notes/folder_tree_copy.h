@@ -1,5 +1,8 @@
 // CopyFolderTree: a tree filled in memory by a worker, handed to the tree the user sees on
 // the thread that owns it, so the worker never waits for that thread.
+//
+// Thread: the one that owns `to` (for the tree control, the user-interface thread), once
+// the worker that filled `from` has ended.
 #pragma once
 
 #include "manager/notes/folder_tree.h"

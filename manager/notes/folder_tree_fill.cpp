@@ -1,11 +1,8 @@
-// The fill of the source folder tree: the database node, then the folder
-// list, the view list and a few system views looked up by name. A name is
-// placed at most once; the first pass that reaches it decides its picture.
+#include "manager/notes/folder_tree_fill.h"
+
 #include "manager/notes/folder_images.h"
-#include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
-#include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/system_names.h"
 
 namespace {
@@ -36,7 +33,7 @@ LNINT ArrayCount(const LNViewFolderArray& array, QString& errorText) {
 
 }  // namespace
 
-bool CVelmoraNSFFileManager::MarkAdded(const QString& name) {
+bool CFolderTreeFill::MarkAdded(const QString& name) {
   if (addedNames_.contains(name)) return false;
   addedNames_.insert(name);
   m_listAdded.append(name);
@@ -44,36 +41,36 @@ bool CVelmoraNSFFileManager::MarkAdded(const QString& name) {
 }
 
 // Shown by expanding its parent; the index lets a later folder path find it.
-void CVelmoraNSFFileManager::InsertNamedItem(const QString& text, const QString& name, int image,
-                                             TreeItem parent, IFolderTree& tree) {
+void CFolderTreeFill::InsertNamedItem(const QString& text, const QString& name, int image,
+                                      TreeItem parent, IFolderTree& tree) {
   const TreeItem item = tree.InsertItem(text, image, parent, TreeInsert::Sorted);
   if (item == TREEITEM_NULL) return;
   tree.SetItemName(item, name);
-  fillIndex_.Add(parent, text, item);
+  index_.Add(parent, text, item);
   tree.Expand(parent);
 }
 
-void CVelmoraNSFFileManager::FillFolderTree(QString& errorText, IFolderTree& tree) {
+void CFolderTreeFill::Fill(QString& errorText, IFolderTree& tree) {
   m_listAdded.clear();
   addedNames_.clear();
-  fillIndex_ = CFolderTreeIndex();
-  fillNotes_.clear();
+  index_ = CFolderTreeIndex();
+  notes_.clear();
 
-  if (m_database.IsNull()) return;
-  if (!m_database.IsOpen()) {
-    NotesGuard(errorText, [&] { return m_database.Open(); });
-    if (!m_database.IsOpen()) return;
+  if (database_.IsNull()) return;
+  if (!database_.IsOpen()) {
+    NotesGuard(errorText, [&] { return database_.Open(); });
+    if (!database_.IsOpen()) return;
   }
 
   QString title;
-  NotesGuard(errorText, [&] { title = LNStringToText(m_database.GetTitle()); });
+  NotesGuard(errorText, [&] { title = LNStringToText(database_.GetTitle()); });
   if (title.isEmpty()) title = QStringLiteral("BaseFile");
 
   const TreeItem root = tree.InsertItem(title, IMAGE_DATABASE, TREEITEM_NULL, TreeInsert::Last);
   tree.SetItemData(root, ITEMDATA_ROOT);
 
   LNViewFolderArray folders;
-  NotesGuard(errorText, [&] { return m_database.GetFolders(&folders, 0); });
+  NotesGuard(errorText, [&] { return database_.GetFolders(&folders, 0); });
   const LNINT folderCount = ArrayCount(folders, errorText);
   for (LNINT i = 0; i < folderCount; ++i) {
     if (StopRequested()) return;
@@ -84,7 +81,7 @@ void CVelmoraNSFFileManager::FillFolderTree(QString& errorText, IFolderTree& tre
   }
 
   LNViewFolderArray views;
-  NotesGuard(errorText, [&] { return m_database.GetViews(&views, 0); });
+  NotesGuard(errorText, [&] { return database_.GetViews(&views, 0); });
   const LNINT viewCount = ArrayCount(views, errorText);
   for (LNINT i = 0; i < viewCount; ++i) {
     if (StopRequested()) return;
@@ -103,8 +100,8 @@ void CVelmoraNSFFileManager::FillFolderTree(QString& errorText, IFolderTree& tre
   }
 }
 
-void CVelmoraNSFFileManager::AddFolderListElement(LNViewFolder& element, TreeItem root, QString& errorText,
-                                                  IFolderTree& tree) {
+void CFolderTreeFill::AddFolderListElement(LNViewFolder& element, TreeItem root, QString& errorText,
+                                           IFolderTree& tree) {
   if (element.IsNull() || !element.IsOpen()) return;
 
   bool isFolder = false;
@@ -130,9 +127,9 @@ void CVelmoraNSFFileManager::AddFolderListElement(LNViewFolder& element, TreeIte
     // A user folder: one item per level of its name below "Folders".
     QString lastPart;
     bool cut = false;
-    const TreeItem parent =
-        InsertFolderPathNodes(QStringLiteral("Folders\\") + name, lastPart, root, tree, fillIndex_, cut);
-    if (cut) fillNotes_.append(QString(kMsgFolderLevelsCut).arg(kMaxFolderLevels).arg(name.left(80)));
+    const TreeItem parent = InsertFolderPathNodes(QStringLiteral("Folders\\") + name, lastPart,
+                                                  root, tree, index_, cut);
+    if (cut) notes_.append(QString(kMsgFolderLevelsCut).arg(kMaxFolderLevels).arg(name.left(80)));
     InsertNamedItem(lastPart, name, IMAGE_FOLDER, parent, tree);
     return;
   }
@@ -140,8 +137,8 @@ void CVelmoraNSFFileManager::AddFolderListElement(LNViewFolder& element, TreeIte
   if (MapSystemName(name, image)) InsertNamedItem(name, name, isCalendar ? IMAGE_CALENDAR : image, root, tree);
 }
 
-void CVelmoraNSFFileManager::AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText,
-                                                IFolderTree& tree) {
+void CFolderTreeFill::AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText,
+                                         IFolderTree& tree) {
   QString name;
   NotesGuard(errorText, [&] { name = LNStringToText(element.GetName()); });
   if (name.isEmpty() || !MarkAdded(name)) return;
@@ -154,10 +151,11 @@ void CVelmoraNSFFileManager::AddViewListElement(LNViewFolder& element, TreeItem 
   if (!designRefresh || MapSystemName(name, image)) InsertNamedItem(name, name, image, root, tree);
 }
 
-bool CVelmoraNSFFileManager::AddNamedView(const QString& name, int image, TreeItem root, IFolderTree& tree) {
+bool CFolderTreeFill::AddNamedView(const QString& name, int image, TreeItem root,
+                                   IFolderTree& tree) {
   QString dropped;
   LNViewFolder view;
-  NotesGuard(dropped, [&] { return m_database.GetViewFolder(TextToLNString(name), &view); });
+  NotesGuard(dropped, [&] { return database_.GetViewFolder(TextToLNString(name), &view); });
   if (view.IsNull()) return false;
   if (!NotesGuard(dropped, [&] { return view.Open(0); })) return false;
 

@@ -5,6 +5,9 @@
 // item, joined by FOLDER_PATH_SEPARATOR. An item made for a view or folder
 // also keeps its exact Notes name (IFolderTree::GetItemName); only a path
 // node's Notes name is rebuilt from its path.
+//
+// Thread: the functions run on a thread that may call the tree (see its
+// implementation). A CFolderTreeIndex is one fill's own: thread-compatible.
 #pragma once
 
 #include "manager/notes/folder_tree.h"

@@ -1,6 +1,9 @@
 // FolderTreeSnapshot: the folder tree as a split reads it, copied on the thread that owns
 // the tree before the run starts. The run reads only this copy, so no worker ever calls a
 // tree control; what the user ticks after the start does not change the run.
+//
+// Thread: taken on the tree's thread; a snapshot is a plain value, moved into the request
+// and read by the run alone from then on.
 #pragma once
 
 #include "manager/notes/folder_tree.h"

@@ -1,5 +1,8 @@
 // WalkFolderTree: a pre-order walk with root, first-child and next-sibling
 // navigation, the order in which the engine processes items.
+//
+// Thread: one that may call the tree (see its implementation), while nothing
+// else changes the tree.
 #pragma once
 
 #include "manager/notes/folder_tree.h"

@@ -5,8 +5,11 @@
 // Each parent also keeps its children in order, so a sorted insertion finds
 // its place by binary search while the children are in order (a Last
 // insertion out of order falls back to a scan for that parent).
-// DeleteAllItems invalidates every handle. A mutex serialises the calls, so
-// one thread may fill the tree while another reads it.
+// DeleteAllItems invalidates every handle.
+//
+// Thread: any; every call takes mutex_, so one thread may fill the tree while
+// another reads it. A walk over several calls sees a consistent tree only
+// while nothing changes it.
 #pragma once
 
 #include "manager/notes/folder_tree.h"
@@ -54,12 +57,14 @@ class CMemoryFolderTree : public IFolderTree {
     Children children;
   };
 
+  // REQUIRES: mutex_ held.
   const Node* Find(TreeItem item) const;
   Node* Find(TreeItem item);
-  // Index in `children` at which a new item of `text` goes.
+  // Index in `children` at which a new item of `text` goes. REQUIRES: mutex_ held.
   std::size_t InsertPosition(const Children& children, const QString& text, TreeInsert where) const;
 
   mutable std::mutex mutex_;
+  // Guarded by mutex_:
   std::vector<Node> nodes_;
   TreeItem firstTop_ = TREEITEM_NULL;
   Children top_;

@@ -3,6 +3,7 @@
 // from here (header only: the vq_messages target), so that a refusal reads
 // the same in every front end. They are the system's
 // own texts, spelling included: change none without changing its tests.
+// Constants: any thread.
 #pragma once
 
 #include <QLatin1String>

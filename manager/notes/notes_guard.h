@@ -6,6 +6,8 @@
 // thread's throw switch is on, and as a returned status while it is off;
 // both ways are caught. A call that returns no status is seen failing only
 // by its throw, so it is guarded on a thread whose switch is on.
+//
+// Thread: any; what is caught depends on the calling thread's switch alone.
 #pragma once
 
 #include "manager/notes/notes_text.h"

@@ -1,6 +1,8 @@
 // Files in Notes' own on-disk format where a database of ours is expected: recognised from
 // their first bytes (read-only, never handed to the Notes layer) and refused with a text
 // that names the file, its ODS version and its title.
+//
+// Thread: any; needs no Notes session and shares nothing between calls.
 #pragma once
 
 #include "platform/odsfile/ods_file.h"

@@ -1,8 +1,8 @@
 // The process's Notes session and the attachment of worker threads to it.
 //
 // CNotesSessionContext holds the one LNNotesSession of the process and
-// whether it is initialised; it is initialised and ended on the
-// user-interface thread only. A worker that calls Notes holds a
+// whether it is initialised; it is initialised and ended on one thread, the
+// program's main (user-interface) thread. A worker that calls Notes holds a
 // CNotesThreadAttach for as long as it makes Notes calls.
 #pragma once
 

@@ -1,5 +1,7 @@
 // Texts between our Notes layer (UTF-8 LNString, status codes) and the
 // manager (UTF-16 QString).
+//
+// Thread: any; a failure throws only on a thread whose throw switch is on.
 #pragma once
 
 #include "platform/lcppn/lcppn.h"

@@ -6,10 +6,7 @@
 
 CVelmoraNSFFileManager::CVelmoraNSFFileManager(LNNotesSession* session) : m_pSession(session) {}
 
-CVelmoraNSFFileManager::~CVelmoraNSFFileManager() {
-  CloseDatabase();
-  m_listAdded.clear();
-}
+CVelmoraNSFFileManager::~CVelmoraNSFFileManager() { CloseDatabase(); }
 
 bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorText) {
   if (path.isEmpty()) return false;

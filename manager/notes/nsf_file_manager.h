@@ -1,21 +1,24 @@
 // CVelmoraNSFFileManager: the system's handle on one Notes database file.
 //
 // Owns the database handle, the view or folder currently worked on and the
-// names already put into the folder tree; borrows the session it binds paths
-// with. One thread uses an object at a time; only m_nStopState is written by
-// another thread (the fill dialog) while a fill runs.
+// fill of the folder tree over that database (CFolderTreeFill); borrows the
+// session it binds paths with. m_database, m_pSession and m_currentFolder are
+// the handle's documented members: the split engine works on them directly.
+//
+// Thread-compatible: one thread at a time (the thread that made it, or a fill
+// or split worker attached to Notes that the maker waits for before it uses the
+// object again); the caller serialises. SetFillStopState and FillStopState:
+// any thread, also while a fill runs on another.
 #pragma once
 
 #include "manager/notes/folder_tree.h"
-#include "manager/notes/folder_tree_paths.h"
-#include "manager/notes/run_state.h"
+#include "manager/notes/folder_tree_fill.h"
 #include "platform/lcppn/lcppn.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include <cstdint>
 
 class CVelmoraNSFFileManager {
  public:
@@ -32,29 +35,21 @@ class CVelmoraNSFFileManager {
   void SaveCurrentFolder();
 
   // Fills `tree` (emptied by the caller) with the database node, its views
-  // and folders; a stop state of 1 ends the fill at the next stop check.
-  void FillFolderTree(QString& errorText, IFolderTree& tree);
+  // and folders; a stop state of RUN_STATE_STOP ends the fill at the next
+  // stop check.
+  void FillFolderTree(QString& errorText, IFolderTree& tree) { fill_.Fill(errorText, tree); }
+  // The fill's run state (run_state.h), set by whoever starts or stops a fill.
+  void SetFillStopState(std::int32_t state) { fill_.SetStopState(state); }
+  std::int32_t FillStopState() const { return fill_.StopState(); }
   // What the last fill tells the user besides the tree: names shown cut.
-  const QStringList& FillNotes() const { return fillNotes_; }
+  const QStringList& FillNotes() const { return fill_.Notes(); }
+  // Names placed in the tree by the last fill, in the order placed.
+  const QStringList& FillAddedNames() const { return fill_.AddedNames(); }
 
-  QStringList m_listAdded;                // names placed in the tree by this fill
-  std::atomic<int> m_nStopState{RUN_STATE_RUNNING};  // RUN_STATE_STOP ends the fill
   LNDatabase m_database;
-  LNNotesSession* m_pSession = nullptr;   // not owned
+  LNNotesSession* m_pSession = nullptr;  // not owned
   LNViewFolder m_currentFolder;
 
  private:
-  bool StopRequested() const { return m_nStopState.load() == RUN_STATE_STOP; }
-  // Appends `name` to m_listAdded; false when it is there already.
-  bool MarkAdded(const QString& name);
-  // Inserts the item of a view or folder with its Notes name.
-  void InsertNamedItem(const QString& text, const QString& name, int image, TreeItem parent, IFolderTree& tree);
-  void AddFolderListElement(LNViewFolder& element, TreeItem root, QString& errorText, IFolderTree& tree);
-  void AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText, IFolderTree& tree);
-  bool AddNamedView(const QString& name, int image, TreeItem root, IFolderTree& tree);
-
-  // The fill's own: m_listAdded as a set, the items it inserted, its notes.
-  QSet<QString> addedNames_;
-  CFolderTreeIndex fillIndex_;
-  QStringList fillNotes_;
+  CFolderTreeFill fill_{m_database};  // after m_database, which it borrows
 };

@@ -1,5 +1,7 @@
 // MapSystemName: the Notes names of system views and folders that the folder
 // tree shows, with their pictures.
+//
+// Thread: any (a constant table).
 #pragma once
 
 #include <QString>

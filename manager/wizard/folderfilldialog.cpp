@@ -56,7 +56,7 @@ void CDlgFolderFill::OnInitDialog() {
     QCoreApplication::postEvent(this, new QEvent(kFillDoneMessage));
     return;
   }
-  m_pManager->m_nStopState = RUN_STATE_RUNNING;
+  m_pManager->SetFillStopState(RUN_STATE_RUNNING);
   CVelmoraNSFFileManager* manager = m_pManager;
   CMemoryFolderTree* tree = m_pFillTree != nullptr ? m_pFillTree : &m_fillTree;
   tree->DeleteAllItems();
@@ -80,7 +80,7 @@ void CDlgFolderFill::OnFillDone() {
   if (m_pFilling != nullptr && m_pTree != nullptr) CopyFolderTree(*m_pFilling, *m_pTree);
   m_pFilling = nullptr;
   m_bFillDone = true;
-  if (m_pManager != nullptr) m_pManager->m_nStopState = RUN_STATE_RUNNING;
+  if (m_pManager != nullptr) m_pManager->SetFillStopState(RUN_STATE_RUNNING);
   if (m_bAsking) {
     m_bCloseWhenAnswered = true;
     return;
@@ -91,11 +91,11 @@ void CDlgFolderFill::OnFillDone() {
 void CDlgFolderFill::reject() {
   if (m_bAsking || m_bFillDone) return;
   m_pStop->setEnabled(false);
-  if (m_pManager != nullptr) m_pManager->m_nStopState = RUN_STATE_PAUSED;
+  if (m_pManager != nullptr) m_pManager->SetFillStopState(RUN_STATE_PAUSED);
   m_bAsking = true;
   const bool yes = m_dialogs.Question(this, kMsgFillStopQuestion, vq::kit::kConfirmationCaption);
   m_bAsking = false;
-  if (m_pManager != nullptr) m_pManager->m_nStopState = yes ? RUN_STATE_STOP : RUN_STATE_RUNNING;
+  if (m_pManager != nullptr) m_pManager->SetFillStopState(yes ? RUN_STATE_STOP : RUN_STATE_RUNNING);
   if (!yes) m_pStop->setEnabled(true);
   if (m_bCloseWhenAnswered) accept();
 }

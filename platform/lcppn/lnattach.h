@@ -1,6 +1,10 @@
 // Process initialisation and per-thread attachment. A session generation
 // number changes with every process initialisation, so a thread attached to
 // an earlier session is not attached to the next one (Init -> Term -> Init).
+//
+// Thread: any. The process count is guarded by a mutex of its own; an
+// attachment belongs to its thread, so the calls below that name the calling
+// thread act on it alone.
 #pragma once
 
 #include "platform/lcppn/lnglobal.h"

@@ -2,6 +2,11 @@
 // or folder and view entry. A database body owns its storage while open; its
 // mutex serialises the operations of all handles on that body, whichever
 // thread they run on. Note and view bodies keep their database body alive.
+//
+// Thread: a database body's storage, identity and title are guarded by its
+// mutex (LNOpenDatabase holds it for one operation). A note, view or entry
+// body's own fields are guarded by nothing: the handles sharing one are used
+// by one thread at a time.
 #pragma once
 
 #include "platform/lcppn/lnattach.h"
@@ -24,6 +29,7 @@ struct LNDatabaseBody {
 
   const std::string path;
   std::recursive_mutex mutex;
+  // Guarded by mutex:
   std::unique_ptr<LNStorage> storage;         // set while open
   std::optional<LNFileIdentity> identity;     // of the file last opened
   std::string title;                          // read at Open

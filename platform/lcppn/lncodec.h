@@ -1,6 +1,8 @@
 // The compact binary encoding of what a note row holds: items, string lists
 // (a view's form list) and the creation date-time. Decoding checks every
 // length against the blob, so a damaged blob yields false, never a crash.
+//
+// Thread: any (no state).
 #pragma once
 
 #include "platform/lcppn/lndatetime.h"

@@ -2,6 +2,10 @@
 // file of ours, recognised by its application id and schema version; a
 // missing, empty, foreign or damaged file fails to open with a status and is
 // never modified. Opening and reading never write to the file.
+//
+// Thread: any attached thread. Every operation takes the database's lock
+// (LNDatabaseBody::mutex) itself, so copies of a handle may be used on several
+// threads at once; one handle object is used by one thread at a time.
 #pragma once
 
 #include "lnviewfolder.h"

@@ -6,6 +6,8 @@
 // Notes zone codes: whole hours, or minutes * 100 + hours for zones with
 // minutes; positive codes lie west of Greenwich (the offset is added to the
 // clock reading to reach universal time).
+//
+// Thread: a plain value; thread-compatible.
 #pragma once
 
 #include "lnglobal.h"

@@ -3,6 +3,9 @@
 // the ACL when asked (the template's, or the one the options give), and unless
 // the copy is design-only also the documents (ids and universal ids kept)
 // and the folders' entries.
+//
+// Thread: the caller's. REQUIRES: the lock of the database that owns `source`,
+// when one does; `target` is a database being created, the caller's alone.
 #pragma once
 
 #include "platform/lcppn/lnstorage.h"

@@ -2,6 +2,8 @@
 // anything, so that a foreign or damaged file is refused without being
 // touched. Our files are SQLite files with our application id and schema
 // version in a rollback-journal (never WAL) mode.
+//
+// Thread: any (a check of bytes handed in).
 #pragma once
 
 #include "platform/lcppn/lnglobal.h"

@@ -4,6 +4,8 @@
 // calling thread's throw switch is on, a failing operation throws its
 // LNSTATUS instead (as a plain unsigned 32-bit value), or a `const char*` text
 // where a code does not fit.
+//
+// Thread: any; the switch is the calling thread's own.
 #pragma once
 
 #include <cstddef>

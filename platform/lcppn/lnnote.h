@@ -1,6 +1,11 @@
 // LNNote / LNDocument: a shared handle on one note of a database. A handle
 // made by LNDatabase::CreateDocument lives in memory until Save writes it;
 // after Save returns the note is in the database file on disk.
+//
+// Thread: any attached thread. Reading and writing the file takes the
+// database's lock; the note's own state (opened, items) is shared by the
+// copies of its handle and guarded by nothing: a note is used by one thread at
+// a time.
 #pragma once
 
 #include "lndatetime.h"

@@ -4,6 +4,11 @@
 // InitThread on a session object of its own before its first call and
 // TermThread after its last. A call from a thread that is not attached fails
 // with LNERR_THREAD_NOT_ATTACHED.
+//
+// Thread: Init and Term on the thread that initialises the process; InitThread
+// and TermThread on the thread being attached, on a session object of its own.
+// GetDatabase and the creation calls keep nothing in the session object: any
+// attached thread may call them on any session object.
 #pragma once
 
 #include "lndatabase.h"

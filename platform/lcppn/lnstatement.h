@@ -1,6 +1,9 @@
 // LNStatement: one use of a prepared statement cached by its connection.
 // The scope resets the statement and clears its bindings when it ends, so a
 // cached statement never holds a read lock between calls.
+//
+// Thread: the thread using the connection (REQUIRES(LNDatabaseBody::mutex)),
+// within one operation.
 #pragma once
 
 #include "platform/lcppn/lnglobal.h"

@@ -7,6 +7,10 @@
 //   filing(seq, folder, note)            folder entries in filing order
 // A note's items and its creation date-time are blobs of lncodec's encoding;
 // `form` repeats the Form item so that views select by index.
+//
+// Thread: one at a time: the thread holding the lock of the database body that
+// owns the storage (REQUIRES(LNDatabaseBody::mutex)), or the one that made it
+// until it is handed to a body.
 #pragma once
 
 #include "platform/lcppn/lnconnection.h"

@@ -1,5 +1,7 @@
 // LNString: a Notes text, held as UTF-8. LNStringTranslate converts to and
 // from UTF-16 (character set 0 is the only one and means UTF-16 <-> UTF-8).
+//
+// Thread: a plain value, thread-compatible; the translations run on any thread.
 #pragma once
 
 #include "lnglobal.h"

@@ -2,6 +2,8 @@
 // layer may use. This header includes only lnglobal.h, so no header of the
 // layer needs one above it for a value (storage, codec and connection sit
 // below the handles).
+//
+// Thread: plain values; thread-compatible.
 #pragma once
 
 #include "platform/lcppn/lnglobal.h"

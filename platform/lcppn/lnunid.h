@@ -1,5 +1,7 @@
 // Universal ids: 16 random bytes per note, shown as 32 upper-case hex digits.
 // They are the only random values that reach a database file.
+//
+// Thread: any (each thread draws from a generator of its own).
 #pragma once
 
 #include <array>

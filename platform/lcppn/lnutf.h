@@ -1,5 +1,7 @@
 // UTF-8 / UTF-16 conversion and a simple case fold for names. Invalid input
 // never fails: a bad UTF-8 byte or a lone surrogate becomes U+FFFD.
+//
+// Thread: any (no state).
 #pragma once
 
 #include <cstddef>

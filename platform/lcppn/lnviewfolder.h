@@ -4,6 +4,11 @@
 // saved, or filed for a folder). Navigation codes for Goto:
 // LNVFNAVIGATE_FIRST (1) places the entry on the first entry,
 // LNVFNAVIGATE_NEXT (6) moves it to the following one.
+//
+// Thread: any attached thread. Reading the file takes the database's lock; a
+// view or folder's own state (opened, entries, position) is shared by the
+// copies of its handle and guarded by nothing: it is used by one thread at a
+// time, as is an entry.
 #pragma once
 
 #include "lnnote.h"

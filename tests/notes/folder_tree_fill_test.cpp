@@ -1,4 +1,6 @@
+#include "manager/notes/folder_tree_fill.h"
 #include "manager/notes/folder_tree_paths.h"
+#include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/notes/test_databases.h"
 #include "tests/notes/tree_dump.h"
@@ -7,6 +9,12 @@
 
 #include <QFile>
 #include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -65,7 +73,7 @@ TEST_F(FillFolderTree, ShapeAndPictures) {
                                                   "2|Twice\xEF\xBF\xBD|13|0", //
                                                   "1|Odd\\Style|13|0",      //
                                                   "1|Reports\\Monthly|13|0"));
-  EXPECT_THAT(manager_.m_listAdded,
+  EXPECT_THAT(manager_.FillAddedNames(),
               ElementsAre("($Inbox)", "($Calendar)", "($Hidden)", "Projects\\2020", "Projects", "Shared",
                           "Shared\\Old", "Plans\\Q1", u"Twice\uFFFD", "Odd\\Style", "($All)", "($Alarms)",
                           "Reports\\Monthly"));
@@ -185,11 +193,57 @@ TEST_F(FillFolderTree, StopDuringTheFolderListKeepsWhatIsInserted) {
   for (const auto& c : cases) {
     CHookedFolderTree tree;
     tree.onInsert = [&](int count, const QString&) {
-      if (count == 3) manager_.m_nStopState = c.stopState;  // after root, "Folders" and F1
+      if (count == 3) manager_.SetFillStopState(c.stopState);  // after root, "Folders" and F1
     };
-    manager_.m_nStopState = 0;
+    manager_.SetFillStopState(RUN_STATE_RUNNING);
     EXPECT_THAT(Fill("mail.nsf", tree), ElementsAreArray(c.expected)) << c.stopState;
   }
+}
+
+// A stop asked for on this thread while a worker fills a large tree from a
+// database of its own: the worker ends the element in hand and inserts nothing
+// after it.
+TEST_F(FillFolderTree, StopFromAnotherThreadEndsALargeFillEarly) {
+  std::vector<LNViewDesign> designs;
+  for (int i = 0; i < 300; ++i) designs.push_back(UserFolder("F" + std::to_string(1000 + i)));
+  designs.push_back(UserView("V1"));
+  MakeDatabase(Session(), Path("large.nsf"), "Large", designs);
+  LNDatabase database;  // bound only: the fill opens it on the worker
+  Session().GetDatabase(TextToLNString(Path("large.nsf")), &database);
+  CFolderTreeFill fill(database);
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool reached = false;
+  bool stopAsked = false;
+  CHookedFolderTree tree;
+  tree.onInsert = [&](int count, const QString&) {
+    if (count != 3) return;  // after the database, "Folders" and F1000
+    std::unique_lock lock(mutex);
+    reached = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return stopAsked; });
+  };
+  QString errorText;
+  std::thread worker([&] {
+    CNotesThreadAttach attach;
+    fill.Fill(errorText, tree);
+  });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return reached; });
+  }
+  fill.SetStopState(RUN_STATE_STOP);
+  {
+    std::lock_guard lock(mutex);
+    stopAsked = true;
+  }
+  changed.notify_all();
+  worker.join();
+
+  EXPECT_TRUE(errorText.isEmpty()) << errorText.toStdString();
+  EXPECT_THAT(DumpTree(tree), ElementsAre("0|Large|0|50", "1|Folders|13|12", "2|F1000|13|0"));
+  EXPECT_THAT(fill.AddedNames(), ElementsAre("F1000"));
 }
 
 TEST_F(FillFolderTree, UntitledDatabaseIsCalledBaseFile) {
@@ -209,16 +263,24 @@ TEST_F(FillFolderTree, NoDatabaseNoItems) {
   foreign.write("not a database");
   foreign.close();
 
-  CVelmoraNSFFileManager unbound(&Session());
-  CVelmoraNSFFileManager unopenable(&Session());
-  Session().GetDatabase(TextToLNString(Path("foreign.nsf")), &unopenable.m_database);
-  for (CVelmoraNSFFileManager* manager : {&unbound, &unopenable}) {
-    CMemoryFolderTree tree;
+  MakeDatabase(Session(), Path("earlier.nsf"), "Earlier", {UserFolder("from an earlier fill")});
+
+  // After a fill that placed a name: no database, or one that does not open.
+  for (const bool foreignBound : {false, true}) {
+    CVelmoraNSFFileManager manager(&Session());
     QString errorText;
-    manager->m_listAdded = QStringList{"from an earlier fill"};
-    manager->FillFolderTree(errorText, tree);
-    EXPECT_EQ(tree.GetCount(), 0);
-    EXPECT_TRUE(manager->m_listAdded.isEmpty());
+    CMemoryFolderTree earlier;
+    ASSERT_TRUE(manager.OpenDatabase(Path("earlier.nsf"), errorText)) << errorText.toStdString();
+    manager.FillFolderTree(errorText, earlier);
+    ASSERT_THAT(manager.FillAddedNames(), ElementsAre("from an earlier fill"));
+    manager.CloseDatabase();
+    if (foreignBound)
+      Session().GetDatabase(TextToLNString(Path("foreign.nsf")), &manager.m_database);
+
+    CMemoryFolderTree tree;
+    manager.FillFolderTree(errorText, tree);
+    EXPECT_EQ(tree.GetCount(), 0) << foreignBound;
+    EXPECT_TRUE(manager.FillAddedNames().isEmpty()) << foreignBound;
   }
 }
 

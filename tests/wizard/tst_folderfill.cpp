@@ -156,7 +156,7 @@ void TestFolderFill::stopQuestion() {
   int stateWhileAsked = -1;
   bool stopEnabledWhileAsked = true;
   dialogs.onQuestion = [&] {
-    stateWhileAsked = manager.m_nStopState;
+    stateWhileAsked = manager.FillStopState();
     stopEnabledWhileAsked = fill.StopButton()->isEnabled();
     if (answerAfterEnd) {
       if (!QTest::qWaitFor([&] { return fill.IsFillDone(); }, 10000)) qWarning("the fill did not end");
@@ -176,7 +176,7 @@ void TestFolderFill::stopQuestion() {
   QCOMPARE(dialogs.Requests().last().caption, QString("Confirmation"));
   QCOMPARE(stateWhileAsked, 2);
   QVERIFY(!stopEnabledWhileAsked);
-  QCOMPARE(int(manager.m_nStopState), stopState);
+  QCOMPARE(int(manager.FillStopState()), stopState);
   QCOMPARE(fill.StopButton()->isEnabled(), stopEnabled);
   const QStringList lines = Lines(tree);
   if (complete) {

@@ -2,6 +2,8 @@
 // the search dialog), the size with the frame locked until the size worker's end event,
 // the commit's refusals, and the new session and source object on every Next.
 #include "manager/app/panes.h"
+#include "manager/notes/memory_folder_tree.h"
+#include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcepage.h"
@@ -206,7 +208,16 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QVERIFY(sheet.SessionContext().m_bInitialized);
   QVERIFY(sheet.Source() != nullptr);
   QCOMPARE(sheet.Source()->m_pSession, &sheet.SessionContext().m_session);
-  sheet.Source()->m_listAdded << QStringLiteral("from the first source");
+  // The first source object keeps a name from a fill of its own.
+  const QString marker = shell.Folder() + "/marker.nsf";
+  MakeDatabase(sheet.SessionContext().m_session, marker, QStringLiteral("Marker"),
+               {UserFolder("from the first source")});
+  CMemoryFolderTree markerTree;
+  QString error;
+  QVERIFY(sheet.Source()->OpenDatabase(marker, error));
+  sheet.Source()->FillFolderTree(error, markerTree);
+  QVERIFY(sheet.Source()->OpenDatabase(file, error));
+  QVERIFY(sheet.Source()->FillAddedNames().contains("from the first source"));
 
   // Back on the source page as Finish brings it there: the operation page still holds its
   // tree, which a new source object makes stale.
@@ -216,7 +227,7 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
   QVERIFY(shell.WaitForPage(1));
   QVERIFY(sheet.Source() != nullptr);
-  QVERIFY(!sheet.Source()->m_listAdded.contains("from the first source"));  // a new object
+  QVERIFY(!sheet.Source()->FillAddedNames().contains("from the first source"));  // a new object
   QVERIFY(sheet.SessionContext().m_bInitialized);
   QVERIFY(!sheet.State()->treeFilled);
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 2);
