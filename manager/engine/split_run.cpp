@@ -54,6 +54,7 @@ void CDlgSplitThread::Walk() {
     if (NotesGuard(dropped, [&] { return source_->m_database.GetDocumentCount(&documents); }))
       result_.outcome.sourceDocuments = documents;
   }
+  if (source_ != nullptr && !source_->m_database.IsNull()) ReadSourceIdentity();
   QString errorText;
   if (!SetupFirstTarget(errorText)) {
     result_.outcome.firstTargetFailed = true;

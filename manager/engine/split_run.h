@@ -69,8 +69,12 @@ class CDlgSplitThread {
   // Targets.
   bool SetupFirstTarget(QString& errorText);
   // Commits the current target, then makes a new one for `fileName` in
-  // `folder` (the next free name) and notes the folder used.
-  bool CreateNamedTarget(const QString& folder, const QString& fileName, QString& errorText);
+  // `folder` (the next free name), titled for what it holds (`heldFolder`,
+  // the Notes name, for one file per folder), and notes the folder used.
+  bool CreateNamedTarget(const QString& folder, const QString& fileName, QString& errorText,
+                         const QString& heldFolder = {});
+  // The source's title and ACL, which every new file takes.
+  void ReadSourceIdentity();
   // For the folder being processed (m_strFolderText): its own target in the
   // multiple-files mode.
   void PrepareFolderTarget();
@@ -139,6 +143,8 @@ class CDlgSplitThread {
   std::int32_t m_nTotal = 0;
   std::int32_t m_nDone = 0;
   CStatusRowStyler m_styler;
+  QString sourceTitle_;               // the source's title, the base of the targets'
+  int parts_ = 0;                     // files a size split has made or tried
   QString m_strTargetError;           // why the last target was not created
   bool partNotMade_ = false;          // a size split's next part could not be made: nothing more is copied
   std::vector<NOTEID> m_copiedNotes;  // source documents copied, repeats included

@@ -19,7 +19,8 @@ CSplitTarget::~CSplitTarget() = default;
 
 bool CSplitTarget::IsOpen() const { return manager_ && !manager_->m_database.IsNull(); }
 
-bool CSplitTarget::Create(const QString& folder, const QString& fileName, QString& errorText) {
+bool CSplitTarget::Create(const QString& folder, const QString& fileName, const QString& title,
+                          QString& errorText) {
   // Creation claims the name atomically; a failure with the name now taken
   // lost it to another writer. Bounded, so that a folder that keeps filling
   // up cannot hold the run.
@@ -27,7 +28,7 @@ bool CSplitTarget::Create(const QString& folder, const QString& fileName, QStrin
   for (int attempt = 1;; ++attempt) {
     path_ = GetUniqueTargetPath(folder, fileName);
     Close();
-    if (CreateAt(errorText)) return true;
+    if (CreateAt(title, errorText)) return true;
     if (attempt == kClaimAttempts || !QFileInfo::exists(path_)) return false;
   }
 }
@@ -38,9 +39,9 @@ void CSplitTarget::Close() {
   manager_ = std::make_unique<CVelmoraNSFFileManager>(session_);
 }
 
-bool CSplitTarget::CreateAt(QString& errorText) {
+bool CSplitTarget::CreateAt(const QString& title, QString& errorText) {
   QString reason;
-  if (CreateTargetDatabase(*manager_, samplePath_, path_, reason)) {
+  if (CreateTargetDatabase(*manager_, samplePath_, path_, {acl_, title}, reason)) {
     // Only this run writes the new file: locked for it alone, written in batches.
     LNDatabase& target = manager_->m_database;
     NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });

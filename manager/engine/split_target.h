@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDlgSplitThreadTestAccess;
@@ -37,10 +38,13 @@ class CSplitTarget {
   bool IsOpen() const;
   CVelmoraNSFFileManager& Manager() { return *manager_; }
 
+  // The ACL every new file gets (the source's).
+  void SetAcl(std::vector<LNAclEntry> acl) { acl_ = std::move(acl); }
   // Closes the current file (commit what is pending first) and creates the
-  // next free name for `fileName` in `folder`, open and current. False, with
-  // the message in `errorText`, when no file could be made; Path() names it.
-  bool Create(const QString& folder, const QString& fileName, QString& errorText);
+  // next free name for `fileName` in `folder`, titled `title`, open and
+  // current. False, with the message in `errorText`, when no file could be
+  // made; Path() names it.
+  bool Create(const QString& folder, const QString& fileName, const QString& title, QString& errorText);
   // Closes the current file; what is pending must have been committed.
   void Close();
   // Whether the open file holds less than `limit` bytes once its pending
@@ -71,10 +75,11 @@ class CSplitTarget {
   friend class CDlgSplitThreadTestAccess;
 
   // Creates the database at path_; a failure's message names the file and the reason.
-  bool CreateAt(QString& errorText);
+  bool CreateAt(const QString& title, QString& errorText);
 
   LNNotesSession* session_;
   QString samplePath_;
+  std::vector<LNAclEntry> acl_;
   std::unique_ptr<CVelmoraNSFFileManager> manager_;
   QString path_;      // shown as "NSF Name"
   QString openPath_;  // where manager_'s open database is

@@ -4,7 +4,10 @@
 #include "manager/engine/split_run.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_names.h"
+#include "manager/engine/target_title.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_text.h"
 
 #include <QFileInfo>
 
@@ -17,10 +20,23 @@ bool CDlgSplitThread::SetupFirstTarget(QString& errorText) {
   return CreateNamedTarget(request_.options.targetFolder, request_.options.sourceFileName, errorText);
 }
 
+void CDlgSplitThread::ReadSourceIdentity() {
+  std::vector<LNAclEntry> acl;
+  QString dropped;
+  LNDatabase& source = source_->m_database;
+  NotesGuard(dropped, [&] { sourceTitle_ = LNStringToText(source.GetTitle()); });
+  // An ACL that cannot be read gives nobody access: never wider than the source's.
+  if (!NotesGuard(dropped, [&] { return source.GetAcl(&acl); }))
+    acl = {LNAclEntry{"-Default-", LNACCESSLEVEL_NOACCESS}};
+  target_.SetAcl(std::move(acl));
+}
+
 bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fileName,
-                                        QString& errorText) {
+                                        QString& errorText, const QString& heldFolder) {
   CommitTarget();
-  if (!target_.Create(folder, fileName, errorText)) return false;
+  if (request_.options.operation == SPLIT_BY_SIZE) ++parts_;
+  const QString title = TargetTitle(sourceTitle_, request_.options, parts_, heldFolder);
+  if (!target_.Create(folder, fileName, title, errorText)) return false;
   // Named only once a file is there: nothing was written to a folder that failed.
   NoteTargetFolderUsed();
   return true;
@@ -38,7 +54,7 @@ void CDlgSplitThread::PrepareFolderTarget() {
   const QString name = m_strFolderText + QStringLiteral("_") + options.sourceFileName;
   m_strTargetError.clear();
   // Shown in the folder's row when the file cannot be made (RecordTargetNotMade).
-  CreateNamedTarget(options.targetFolder, name, m_strTargetError);
+  CreateNamedTarget(options.targetFolder, name, m_strTargetError, notesName_);
 }
 
 bool CDlgSplitThread::CheckTargetSize() {

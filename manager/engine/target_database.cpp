@@ -14,7 +14,7 @@ QString NotesFolderName(const QString& displayPath) {
 }
 
 bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& samplePath,
-                          const QString& targetPath, QString& errorText) {
+                          const QString& targetPath, const TargetIdentity& identity, QString& errorText) {
   target.CloseDatabase();
   if (samplePath.isEmpty() || targetPath.isEmpty()) return false;
   LNNotesSession* session = target.m_pSession;
@@ -30,6 +30,8 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
     options.SetCreateFTIndex(false);
     options.SetCopyDesignOnly(true);
     options.SetInheritDesign(false);
+    options.SetACL(identity.acl);
+    if (!identity.title.isEmpty()) options.SetTitle(TextToLNString(identity.title).str());
     NotesGuard(errorText, [&] {
       return session->CreateDatabaseCopyOrReplica(sample, TextToLNString(targetPath), LNString(),
                                                   options, &target.m_database, true);

@@ -7,10 +7,21 @@
 
 #include <QString>
 
-// Creates `targetPath` as a design-only copy (with the ACL) of the sample
-// database and opens it in `target`. True when the new database is open.
+#include <vector>
+
+// What a new target takes from its source rather than from the sample: who
+// may open it (the source's ACL, so that no entry is wider than there) and
+// its title.
+struct TargetIdentity {
+  std::vector<LNAclEntry> acl;
+  QString title;  // empty: the sample's
+};
+
+// Creates `targetPath` as a design-only copy of the sample database with
+// `identity`'s ACL and title, and opens it in `target`. True when the new
+// database is open.
 bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& samplePath,
-                          const QString& targetPath, QString& errorText);
+                          const QString& targetPath, const TargetIdentity& identity, QString& errorText);
 
 // Makes the folder `notesName` the target's current folder: an existing view
 // or folder of exactly that name, or a new folder. True when the target has

@@ -42,9 +42,12 @@ struct LNViewDesign {
   std::vector<std::string> forms;  // views only; empty selects all documents
 };
 
+// An ACL entry's level runs from no access (0) up to manager (6).
+inline constexpr LNINT LNACCESSLEVEL_NOACCESS = 0;
+
 struct LNAclEntry {
   std::string name;
-  LNINT level = 0;
+  LNINT level = LNACCESSLEVEL_NOACCESS;
 };
 
 // How a long copy uses a database (see LNDatabase::SetBulkMode).

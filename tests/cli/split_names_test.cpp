@@ -168,4 +168,57 @@ TEST_F(SplitNamesTest, NamesThatAreNotUtf8AreRefusedAsSuch) {
   }
 }
 
+// Every file a split makes keeps who may open the source and says in its title
+// what it holds; the sample's ACL and title (open to readers) never reach it.
+TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
+  const QString source = Build(QStringLiteral("mail.nsf"), R"json({"title": "Mail of Anna Berg",
+    "acl": [ {"name": "-Default-", "level": 0}, {"name": "Anna Berg/Velmora", "level": 6} ],
+    "views": [ {"name": "($Inbox)", "folder": true}, {"name": "Projects", "folder": true} ],
+    "documents": [
+      {"id": "d1", "created": "2015-03-01T10:00:00", "bodyBytes": 30000, "folders": ["($Inbox)"]},
+      {"id": "d2", "created": "2016-03-01T10:00:00", "bodyBytes": 30000, "folders": ["($Inbox)"]},
+      {"id": "d3", "created": "2019-03-01T10:00:00", "bodyBytes": 30000, "folders": ["Projects"]} ] })json");
+  // A part takes one document before it reaches the limit.
+  const qint64 sizeLimit =
+      QFileInfo(QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() + QStringLiteral("/VelmoraSample.nsf"))
+          .size() +
+      20000;
+  const struct {
+    QStringList options;
+    QStringList titles;  // of the files made, by file name
+  } cases[] = {
+      {{"--by", "single"}, {"Mail of Anna Berg"}},
+      {{"--by", "size", "--limit", QString::number(sizeLimit) + u'B'},
+       {"Mail of Anna Berg (part 1)", "Mail of Anna Berg (part 2)", "Mail of Anna Berg (part 3)"}},
+      {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31"},
+       {"Mail of Anna Berg 20150101-20171231, 20190201-20190331"}},
+      {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019"}, {"Mail of Anna Berg 2015-2017, 2019"}},
+      {{"--by", "multiple"},
+       {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg (Folders)", "Mail of Anna Berg (Projects)"}},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    const std::string call = c.options.join(u' ').toStdString();
+    const QString target = Path(QStringLiteral("out%1").arg(++round));
+    const ProgramRun run = RunSplitProgram(QStringList{source, target, QStringLiteral("--quiet")} + c.options);
+    ASSERT_EQ(run.exitCode, 0) << call << ": " << run.err.toStdString();
+    QStringList titles;
+    for (const QString& file : NsfFiles(target)) {
+      const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                         {QStringLiteral("info"), target + u'/' + file, QStringLiteral("--json")});
+      ASSERT_EQ(info.exitCode, 0) << call << ": " << info.err.toStdString();
+      const QJsonObject object = QJsonDocument::fromJson(info.out.toUtf8()).object();
+      titles.append(object.value(QStringLiteral("title")).toString());
+      const QJsonArray acl = object.value(QStringLiteral("acl")).toArray();
+      ASSERT_EQ(acl.size(), 2) << call << " " << file.toStdString();
+      EXPECT_EQ(acl[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("-Default-")) << call;
+      EXPECT_EQ(acl[0].toObject().value(QStringLiteral("level")).toInt(), 0) << call;
+      EXPECT_EQ(acl[1].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Anna Berg/Velmora"))
+          << call;
+      EXPECT_EQ(acl[1].toObject().value(QStringLiteral("level")).toInt(), 6) << call;
+    }
+    EXPECT_EQ(titles, c.titles) << call;
+  }
+}
+
 }  // namespace
