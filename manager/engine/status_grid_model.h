@@ -58,5 +58,5 @@ class CStatusGridModel : public IStatusGrid, public IReportSource {
  private:
   std::unique_ptr<CReportGridModel> owned_;
   CReportGridModel& model_;
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // guards every call into model_
 };

@@ -84,9 +84,12 @@ class CWindowFrontEnd : public QObject,
     CellColors colors;
   };
 
+  // Any thread; takes mutex_.
   void Queue(Change change);
+  // User-interface thread; mutex_ not held (it touches widgets and the grid).
   void ApplyChange(const Change& change);
 
+  // User-interface thread only.
   QLabel& statusText_;
   QProgressBar& progress_;
   IStatusGrid& grid_;
@@ -95,10 +98,10 @@ class CWindowFrontEnd : public QObject,
   QTimer timer_;
 
   mutable std::mutex mutex_;
-  std::condition_variable messageClosed_;
-  std::vector<Change> queue_;
-  StatusRow nextRow_ = 1;
-  bool abandoned_ = false;
+  std::condition_variable messageClosed_;  // waited on with mutex_ held
+  std::vector<Change> queue_;              // GUARDED_BY(mutex_)
+  StatusRow nextRow_ = 1;                  // GUARDED_BY(mutex_)
+  bool abandoned_ = false;                 // GUARDED_BY(mutex_)
   // User-interface thread only: our handles to the grid's.
   std::unordered_map<StatusRow, StatusRow> gridRows_;
 };
