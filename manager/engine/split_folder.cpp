@@ -1,6 +1,7 @@
 // CDlgSplitThread, per folder and per document: one status row per folder,
 // its documents copied one by one into the target's folder of the same name.
 #include "manager/engine/date_filter.h"
+#include "manager/engine/split_item.h"
 #include "manager/engine/split_run.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
@@ -37,15 +38,10 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   const QString displayPath = displayPath_;
   if (frontEnd_.statusText != nullptr) frontEnd_.statusText->SetWindowText(displayPath);
   if (m_currentRow != STATUSROW_NULL) FinishCurrentRow();
-  // An item made for a view or folder names it exactly; a path node stands
-  // for the name its path spells, unless an item of the tree stands for that
-  // one (it is copied there, once).
-  const QString& itemName = item.notesName;
-  const QString skipped = QStringLiteral("($All)");
-  if (itemName.isEmpty() && (m_strFolderText.isEmpty() || m_strFolderText == skipped)) return;
-  if (itemName == skipped) return;
-  notesName_ = itemName.isEmpty() ? NotesFolderName(displayPath) : itemName;
-  const bool copiedElsewhere = itemName.isEmpty() && request_.folders.notesNames.contains(notesName_);
+  const SplitItemFolder folder = ResolveSplitItem(item, request_.folders);
+  if (folder.skipped) return;
+  notesName_ = folder.notesName;
+  const bool copiedElsewhere = folder.copiedElsewhere;
 
   PrepareFolderTarget();
   CVelmoraNSFFileManager* source = source_;

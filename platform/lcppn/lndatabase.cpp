@@ -228,6 +228,14 @@ LNSTATUS LNDatabase::GetNoteIDs(std::vector<NOTEID>* ids) const {
   return LNResult(db.storage().ReadNoteIds(ids));
 }
 
+LNSTATUS LNDatabase::GetNoteSummaries(std::vector<LNNoteSummary>* summaries) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (summaries == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  LNOpenDatabase db(body_);
+  if (db.status()) return LNResult(db.status());
+  return LNResult(db.storage().ReadNoteSummaries(summaries));
+}
+
 LNSTATUS LNDatabase::GetDocument(NOTEID id, LNDocument* doc) const {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (doc == nullptr) return LNResult(LNERR_BAD_ARGUMENT);

@@ -60,6 +60,9 @@ class LNDatabase {
   LNSTATUS CreateDocument(LNDocument* doc);
   LNSTATUS GetDocumentCount(LNINT64* count) const;
   LNSTATUS GetNoteIDs(std::vector<NOTEID>* ids) const;
+  // Every document's id, creation time and stored bytes, by id, without
+  // reading a document's content.
+  LNSTATUS GetNoteSummaries(std::vector<LNNoteSummary>* summaries) const;
   LNSTATUS GetDocument(NOTEID id, LNDocument* doc) const;
   // Names of the folders a document is filed in, in folder creation order.
   LNSTATUS GetFoldersOfDocument(NOTEID id, std::vector<LNString>* names) const;

@@ -49,6 +49,7 @@ enum Slot : int {
   kReadNoteIds,
   kReadNoteIdsByForm,
   kReadNote,
+  kReadNoteSummaries,
   kReadItems,
   kReadAttachments,
   kInsertNote,
@@ -451,6 +452,27 @@ LNSTATUS LNStorage::ReadNote(NOTEID id, LNNoteRecord* record) {
   if (LNSTATUS status = Decoded(lncodec::DecodeDatetime(st.ColumnBytes(1), &record->created))) return status;
   RememberExisting(id);
   return LNNOERROR;
+}
+
+LNSTATUS LNStorage::ReadNoteSummaries(std::vector<LNNoteSummary>* summaries) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
+  // length() of a blob column reads its size from the row header, not the
+  // overflow pages that hold its bytes.
+  LNStatement st(*connection_, kReadNoteSummaries,
+                 "SELECT n.id, n.created, length(n.items) + coalesce((SELECT sum(length(CAST(a.name AS BLOB))"
+                 " + length(a.data)) FROM attachment a WHERE a.note = n.id), 0) FROM note n ORDER BY n.id");
+  if (st.status()) return st.status();
+  summaries->clear();
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    LNNoteSummary summary;
+    summary.id = static_cast<NOTEID>(st.ColumnInt64(0));
+    if (LNSTATUS status = Decoded(lncodec::DecodeDatetime(st.ColumnBytes(1), &summary.created))) return status;
+    summary.storedBytes = st.ColumnInt64(2);
+    summaries->push_back(summary);
+  }
 }
 
 LNSTATUS LNStorage::ReadNoteContent(NOTEID id, LNNoteContent* content) {

@@ -106,6 +106,8 @@ class LNStorage {
   LNSTATUS ReadNoteIds(std::vector<NOTEID>* ids);
   LNSTATUS ReadNoteIdsByForms(const std::vector<std::string>& forms, std::vector<NOTEID>* ids);
   LNSTATUS ReadNote(NOTEID id, LNNoteRecord* record);
+  // Every note's summary, by id; the contents stay unread.
+  LNSTATUS ReadNoteSummaries(std::vector<LNNoteSummary>* summaries);
   LNSTATUS ReadNoteContent(NOTEID id, LNNoteContent* content);
   // Inserts (record->id 0: a new id is assigned and stored back; else that
   // id is used) or, with `update`, replaces the note of record->id.

@@ -1,11 +1,13 @@
 // The value types of the Notes layer: plain records every other header of the
-// layer may use. This header includes only lnglobal.h, so no header of the
+// layer may use. This header includes only lnglobal.h and lndatetime.h (a
+// value type that itself includes only lnglobal.h), so no header of the
 // layer needs one above it for a value (storage, codec and connection sit
 // below the handles).
 //
 // Thread: plain values; thread-compatible.
 #pragma once
 
+#include "platform/lcppn/lndatetime.h"
 #include "platform/lcppn/lnglobal.h"
 
 #include <sys/types.h>
@@ -44,6 +46,14 @@ struct LNViewDesign {
 
 // An ACL entry's level runs from no access (0) up to manager (6).
 inline constexpr LNINT LNACCESSLEVEL_NOACCESS = 0;
+
+// What a plan needs of a note without reading its content: when it was made
+// and how many bytes its items and attachments take as stored.
+struct LNNoteSummary {
+  NOTEID id = 0;
+  LNDatetime created;
+  std::int64_t storedBytes = 0;
+};
 
 struct LNAclEntry {
   std::string name;

@@ -5,12 +5,12 @@
 #include "manager/engine/status_grid_model.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_paths.h"
-#include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/notes_text.h"
 #include "tests/support/build_database.h"
 #include "tests/support/notes_fixture.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/split_run_access.h"
+#include "tests/support/ticked_tree.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -163,12 +163,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
   ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
   QString error;
   ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
-  CMemoryFolderTree tree;
-  source_.FillFolderTree(error, tree);
-  for (TreeItem c = tree.GetChild(tree.GetRoot()); c != TREEITEM_NULL; c = tree.GetNextSibling(c)) {
-    for (TreeItem f = tree.GetChild(c); f != TREEITEM_NULL; f = tree.GetNextSibling(f)) tree.SetCheck(f, true);
-  }
-  request_.folders = TakeFolderTreeSnapshot(tree);
+  request_.folders = EveryFolderTicked(source_);
   options_.sizeLimit = 1;  // every document opens a part
   frontEnd_.onText = [&](const QString& folder) {
     if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));

@@ -1,0 +1,66 @@
+// SplitPlan: which file each document of a run goes to, and which folders it
+// is filed in there, decided before anything is written.
+//
+// PlanSplit reads the ticked items of the request and the source's entries:
+// the ids each view or folder lists, and each document's creation time and
+// stored bytes. No document is opened. Each document is stored once per
+// file: once across the whole run for size, date, year and single-file
+// splits, and in the file of every ticked folder that holds it for one file
+// per folder. A row is one folder's share of one file, as the status grid
+// shows it.
+//
+// Thread: a plan is a plain value; PlanSplit runs on the calling thread,
+// which must be attached to Notes, and reads the source only.
+#pragma once
+
+#include "manager/engine/split_request.h"
+#include "platform/lcppn/lcppn.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class CVelmoraNSFFileManager;
+
+struct PlannedRow {
+  QString displayPath;  // the folder's levels joined by "\"
+  QString notesName;    // the view or folder it is filed in, in the target
+  std::int32_t itemCount = 0;   // entries the folder lists, for this file
+  std::int32_t filtered = 0;    // left out by the ranges
+  std::vector<NOTEID> documents;  // filed in this file, in the folder's order
+};
+
+struct PlannedFile {
+  QString fileName;  // the name the target is made for; a taken name gets a number
+  QString title;
+  std::vector<NOTEID> documents;      // each stored once, in copy order
+  std::int64_t estimatedBytes = 0;    // what the file is expected to take at most
+  bool oversized = false;             // one document larger than a size split's limit
+  std::vector<PlannedRow> rows;
+};
+
+struct SplitPlan {
+  std::vector<PlannedFile> files;
+  std::int64_t documents = 0;  // documents stored, over all files
+  std::int64_t filings = 0;    // folder entries written, over all files
+};
+
+// How a size split estimates what a document adds to a file: its stored
+// bytes plus a share for the rows and pages holding them.
+struct PlanEstimate {
+  std::int64_t emptyFile = 0;        // an empty target (the sample's copy)
+  std::int64_t perDocument = 1024;   // a note's row, its index entries and a page's slack
+  std::int64_t perFiling = 64;       // one folder entry
+  int pageSlackShift = 6;            // stored bytes >> shift: the overflow pages' headers and the last one's rest
+
+  std::int64_t Document(std::int64_t storedBytes) const {
+    return storedBytes + (storedBytes >> pageSlackShift) + perDocument;
+  }
+};
+
+// Plans `request` over the open `source`. False with `error` when the source
+// could not be read; an item whose view or folder cannot be opened is planned
+// empty (the run reports it when it comes to it).
+bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
+               SplitPlan* plan, QString& error);

@@ -1,0 +1,155 @@
+// The plan of a split: each document stored once per run (once per folder's
+// file for one file per folder), filed in every ticked folder that lists it,
+// parts of a size split within the limit by their estimate.
+#include "manager/engine/split_plan.h"
+#include "manager/notes/notes_text.h"
+#include "manager/notes/nsf_file_manager.h"
+#include "tests/support/build_database.h"
+#include "tests/support/notes_fixture.h"
+#include "tests/support/ticked_tree.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+using testing::ElementsAre;
+
+// d1 lies in Inbox, Work and Reports; d2 in Inbox and Reports; d3 in Work; d4 in no folder.
+const QByteArray kMail = R"json({
+  "title": "Mail of Anna Berg",
+  "views": [ {"name": "Inbox", "folder": true}, {"name": "Work", "folder": true},
+             {"name": "Reports", "folder": true} ],
+  "documents": [
+    {"id": "d1", "created": "2015-05-01T10:00:00", "bodyBytes": 40000, "folders": ["Inbox", "Work", "Reports"]},
+    {"id": "d2", "created": "2016-05-01T10:00:00", "bodyBytes": 40000, "folders": ["Inbox", "Reports"]},
+    {"id": "d3", "created": "2019-05-01T10:00:00", "bodyBytes": 300000, "folders": ["Work"]},
+    {"id": "d4", "created": "2019-06-01T10:00:00", "bodyBytes": 100} ] })json";
+
+class SplitPlanTest : public NotesTest {
+ protected:
+  void SetUp() override {
+    NotesTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kMail, Path("mail.nsf")));
+    QString error;
+    ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
+    request_.folders = EveryFolderTicked(source_);
+    request_.options.sourceFileName = QStringLiteral("mail.nsf");
+    // The fixture id of each document, by its note id.
+    std::vector<NOTEID> ids;
+    source_.m_database.GetNoteIDs(&ids);
+    for (const NOTEID id : ids) {
+      LNDocument document;
+      source_.m_database.GetDocument(id, &document);
+      document.Open(0);
+      names_[id] = LNStringToText(document.GetItemText("FixtureId"));
+      document.Close();
+    }
+  }
+  void TearDown() override {
+    source_.CloseDatabase();
+    NotesTest::TearDown();
+  }
+
+  SplitPlan Plan(std::int32_t operation) {
+    request_.options.operation = operation;
+    SplitPlan plan;
+    QString error;
+    EXPECT_TRUE(PlanSplit(request_, source_, estimate_, &plan, error)) << error.toStdString();
+    return plan;
+  }
+  QStringList Names(const std::vector<NOTEID>& ids) const {
+    QStringList names;
+    for (const NOTEID id : ids) names.append(names_.at(id));
+    return names;
+  }
+  // "folder:d1,d2 (items/filtered)" for each row of `file`.
+  QStringList Rows(const PlannedFile& file) const {
+    QStringList rows;
+    for (const PlannedRow& row : file.rows)
+      rows.append(QStringLiteral("%1:%2 (%3/%4)")
+                      .arg(row.notesName, Names(row.documents).join(u','))
+                      .arg(row.itemCount)
+                      .arg(row.filtered));
+    return rows;
+  }
+
+  CVelmoraNSFFileManager source_{&context_.m_session};
+  SplitRequest request_;
+  PlanEstimate estimate_;
+  std::map<NOTEID, QString> names_;
+};
+
+// What the plan reads instead of the documents: their creation times and stored bytes.
+TEST_F(SplitPlanTest, SummariesMatchWhatAnOpenedDocumentTells) {
+  std::vector<LNNoteSummary> summaries;
+  ASSERT_EQ(source_.m_database.GetNoteSummaries(&summaries), LNNOERROR);
+  ASSERT_EQ(summaries.size(), names_.size());
+  for (const LNNoteSummary& summary : summaries) {
+    SCOPED_TRACE(names_.at(summary.id).toStdString());
+    LNDocument document;
+    ASSERT_EQ(source_.m_database.GetDocument(summary.id, &document), LNNOERROR);
+    LNDatetime created;
+    ASSERT_EQ(document.GetCreated(&created), LNNOERROR);
+    EXPECT_TRUE(created == summary.created);
+    ASSERT_EQ(document.Open(0), LNNOERROR);
+    EXPECT_EQ(summary.storedBytes, document.GetSize());
+    EXPECT_GT(summary.storedBytes, names_.at(summary.id) == "d3" ? 300000 : 100);
+    document.Close();
+  }
+}
+
+TEST_F(SplitPlanTest, OneFileStoresEachDocumentOnceAndFilesItInEveryFolder) {
+  const SplitPlan plan = Plan(SPLIT_FOLDERS_SINGLE);
+  ASSERT_EQ(plan.files.size(), 1u);
+  const PlannedFile& file = plan.files[0];
+  EXPECT_EQ(file.fileName, QStringLiteral("mail.nsf"));
+  EXPECT_EQ(file.title, QStringLiteral("Mail of Anna Berg"));
+  EXPECT_EQ(Names(file.documents), (QStringList{"d1", "d2", "d3"})) << "d4 is in no ticked folder";
+  EXPECT_THAT(Rows(file), ElementsAre("Inbox:d1,d2 (2/0)", "Reports:d1,d2 (2/0)", "Work:d1,d3 (2/0)"));
+  EXPECT_EQ(plan.documents, 3);
+  EXPECT_EQ(plan.filings, 6);
+}
+
+TEST_F(SplitPlanTest, OneFilePerFolderHoldsEachOfItsDocumentsOnce) {
+  const SplitPlan plan = Plan(SPLIT_FOLDERS_MULTIPLE);
+  QStringList files;
+  for (const PlannedFile& file : plan.files) {
+    files.append(file.fileName + u'=' + Names(file.documents).join(u','));
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0].documents, file.documents);
+  }
+  EXPECT_THAT(files, ElementsAre("Inbox_mail.nsf=d1,d2", "Reports_mail.nsf=d1,d2", "Work_mail.nsf=d1,d3"));
+  EXPECT_EQ(plan.files[0].title, QStringLiteral("Mail of Anna Berg (Inbox)"));
+}
+
+TEST_F(SplitPlanTest, RangesLeaveOutWhatTheyDoNotHoldAndCountItFiltered) {
+  request_.options.yearRanges = {{2015, 2016}};
+  const SplitPlan plan = Plan(SPLIT_BY_YEAR);
+  ASSERT_EQ(plan.files.size(), 1u);
+  EXPECT_EQ(Names(plan.files[0].documents), (QStringList{"d1", "d2"}));
+  EXPECT_THAT(Rows(plan.files[0]), ElementsAre("Inbox:d1,d2 (2/0)", "Reports:d1,d2 (2/0)", "Work:d1 (2/1)"));
+  EXPECT_EQ(plan.files[0].title, QStringLiteral("Mail of Anna Berg 2015-2016"));
+}
+
+// d1 and d2 fit one part; d3 is larger than the limit alone and gets a part of
+// its own; d1's filing in Work goes to the part that stores it.
+TEST_F(SplitPlanTest, SizePartsStayWithinTheLimitAndFileIntoThePartThatStores) {
+  estimate_.emptyFile = 10000;
+  request_.options.sizeLimit = 200000;
+  const SplitPlan plan = Plan(SPLIT_BY_SIZE);
+  ASSERT_EQ(plan.files.size(), 2u);
+  EXPECT_EQ(Names(plan.files[0].documents), (QStringList{"d1", "d2"}));
+  EXPECT_THAT(Rows(plan.files[0]), ElementsAre("Inbox:d1,d2 (2/0)", "Reports:d1,d2 (2/0)", "Work:d1 (1/0)"));
+  EXPECT_FALSE(plan.files[0].oversized);
+  EXPECT_LE(plan.files[0].estimatedBytes, request_.options.sizeLimit);
+  EXPECT_EQ(Names(plan.files[1].documents), QStringList{"d3"});
+  EXPECT_THAT(Rows(plan.files[1]), ElementsAre("Work:d3 (1/0)"));
+  EXPECT_TRUE(plan.files[1].oversized);
+  EXPECT_EQ(plan.files[0].title, QStringLiteral("Mail of Anna Berg (part 1)"));
+  EXPECT_EQ(plan.files[1].title, QStringLiteral("Mail of Anna Berg (part 2)"));
+  EXPECT_EQ(plan.documents, 3);
+}
+
+}  // namespace
