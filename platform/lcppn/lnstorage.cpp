@@ -156,16 +156,41 @@ LNSTATUS LNStorage::Create(const std::string& path, const std::function<LNSTATUS
   return LNNOERROR;
 }
 
+namespace {
+
+// The CREATE statements of kSchema, as SQLite keeps their text, sorted.
+std::vector<std::string> ExpectedSchema() {
+  std::vector<std::string> statements;
+  const std::string schema = kSchema;
+  for (std::size_t start = 0; start < schema.size();) {
+    const std::size_t end = std::min(schema.find(';', start), schema.size());
+    const std::string statement = schema.substr(start, end - start);
+    if (statement.rfind("CREATE ", 0) == 0) statements.push_back(statement);
+    start = end + 1;
+  }
+  std::sort(statements.begin(), statements.end());
+  return statements;
+}
+
+}  // namespace
+
 LNSTATUS LNStorage::VerifySchema() {
   ReadScope read(*connection_);
   if (read.status()) return read.status();
+  // Every table and index exactly as made: a damaged letter in a definition
+  // (a key that is no longer the row id, say) would read as empty tables.
   LNStatement st(*connection_, kVerifySchema,
-                 "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN"
-                 " ('meta','acl','design','note','attachment','filing')");
+                 "SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND type IN ('table','index')");
   if (st.status()) return st.status();
-  bool row = false;
-  if (LNSTATUS status = st.Step(&row)) return status;
-  return row && st.ColumnInt64(0) == 6 ? LNNOERROR : LNERR_DATABASE_DAMAGED;
+  std::vector<std::string> found;
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) break;
+    found.emplace_back(st.ColumnBytes(0));
+  }
+  std::sort(found.begin(), found.end());
+  static const std::vector<std::string> expected = ExpectedSchema();
+  return found == expected ? LNNOERROR : LNERR_DATABASE_DAMAGED;
 }
 
 LNSTATUS LNStorage::ReadTitle(std::string* title) {

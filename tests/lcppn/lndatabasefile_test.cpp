@@ -85,6 +85,11 @@ TEST_F(LcppnFileTest, RefusedFilesAreLeftUntouched) {
       {"garbage schema page",
        [&](const std::string& p) { WriteFileBytes(p, Patched(ours, 100, std::string(kPage - 100, '\x5A'))); },
        LNERR_DATABASE_DAMAGED},
+      {"a letter of the schema changed",  // the design's id no longer the row id: folders read empty
+       [&](const std::string& p) {
+         WriteFileBytes(p, Patched(ours, ours.find("design(id INTEGER PRIMARY") + 19, "X"));
+       },
+       LNERR_DATABASE_DAMAGED},
       {"bad page size", [&](const std::string& p) { WriteFileBytes(p, Patched(ours, 16, std::string("\x03\x00", 2))); },
        LNERR_DATABASE_DAMAGED},
       {"WAL mode header", [&](const std::string& p) { WriteFileBytes(p, Patched(ours, 18, "\x02\x02")); },
