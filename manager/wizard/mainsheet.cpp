@@ -227,26 +227,30 @@ bool CVSMainSheet::IsNextCommandEnabled() const {
   return m_nCurPage + 1 != kPageCount;
 }
 
+namespace {
+
+// Whether a test's watcher takes `call` in the page's place.
+bool WatcherTakes(const CDlgCustum& page, PageCall call, bool newFile) {
+  IPageCallWatcher* watcher = page.CallWatcher();
+  return watcher != nullptr && watcher->OnPageCall(call, newFile);
+}
+
+}  // namespace
+
 void CVSMainSheet::EnterPage(CDlgCustum* page, bool newFile) {
-  IPageCallWatcher* watcher = page->CallWatcher();
-  if (watcher != nullptr && watcher->OnPageCall(PAGE_CALL_ENTERED, newFile)) return;
-  page->OnPageEntered(newFile);
+  if (!WatcherTakes(*page, PAGE_CALL_ENTERED, newFile)) page->OnPageEntered(newFile);
 }
 
 int CVSMainSheet::SendLeaveNotice() {
   CDlgCustum* page = PageAt(m_nCurPage);
   if (page == nullptr) return 0;
-  IPageCallWatcher* watcher = page->CallWatcher();
-  if (watcher != nullptr && watcher->OnPageCall(PAGE_CALL_LEAVE, false)) return 1;
-  return page->OnLeavePage();
+  return WatcherTakes(*page, PAGE_CALL_LEAVE, false) ? 1 : page->OnLeavePage();
 }
 
 int CVSMainSheet::SendCommitRequest() {
   CDlgCustum* page = PageAt(m_nCurPage);
   if (page == nullptr) return 1;
-  IPageCallWatcher* watcher = page->CallWatcher();
-  if (watcher != nullptr && watcher->OnPageCall(PAGE_CALL_COMMIT, false)) return 1;
-  return page->OnCommitPage();
+  return WatcherTakes(*page, PAGE_CALL_COMMIT, false) ? 1 : page->OnCommitPage();
 }
 
 void CVSMainSheet::ReleaseSourceAndSession() {
