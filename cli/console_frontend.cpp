@@ -15,6 +15,12 @@ void CConsoleFrontEnd::SetPos(int position) {
   Draw();
 }
 
+void CConsoleFrontEnd::SetPace(const QString& text) {
+  std::lock_guard lock(mutex_);
+  pace_ = text;
+  Draw();
+}
+
 void CConsoleFrontEnd::ShowMessage(const QString& text) {
   std::lock_guard lock(mutex_);
   if (drawn_) std::fputc('\n', progress_);
@@ -43,8 +49,9 @@ void CConsoleFrontEnd::Draw() {
   QString folder = folder_;
   if (folder.size() > 60) folder = QStringLiteral("...") + folder.right(57);
   // \x1b[K clears what a longer earlier line left behind.
-  std::fprintf(progress_, "\r[%s] %3d%%  %s\x1b[K", bar.toUtf8().constData(), position_,
-               folder.toUtf8().constData());
+  const QString pace = pace_.isEmpty() ? QString() : QStringLiteral("  (") + pace_ + u')';
+  std::fprintf(progress_, "\r[%s] %3d%%  %s%s\x1b[K", bar.toUtf8().constData(), position_,
+               folder.toUtf8().constData(), pace.toUtf8().constData());
   std::fflush(progress_);
   drawn_ = true;
 }

@@ -18,6 +18,7 @@ class CConsoleFrontEnd : public IStatusTextControl, public IProgressControl, pub
 
   void SetWindowText(const QString& text) override;
   void SetPos(int position) override;
+  void SetPace(const QString& text) override;
   void ShowMessage(const QString& text) override;
 
   // Ends the progress line, if one was drawn.
@@ -31,6 +32,7 @@ class CConsoleFrontEnd : public IStatusTextControl, public IProgressControl, pub
   std::FILE* progress_;
   std::FILE* messages_;
   QString folder_;
+  QString pace_;
   int position_ = 0;
   bool drawn_ = false;
   QStringList shown_;

@@ -108,6 +108,12 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
       args.subFolders = false;
     } else if (word == QLatin1String("--one-copy")) {
       args.oneCopy = true;
+    } else if (word == QLatin1String("--copy-per-folder")) {
+      args.copyPerFolder = true;
+    } else if (word == QLatin1String("--file-per-range")) {
+      args.filePerRange = true;
+    } else if (word == QLatin1String("--plan")) {
+      args.planOnly = true;
     } else if (word == QLatin1String("--report")) {
       if (!value(args.reportPath)) return ParseResult::Usage;
     } else if (word == QLatin1String("--json")) {
@@ -145,6 +151,14 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
   const bool rangesWanted = args.operation == SPLIT_BY_DATE || args.operation == SPLIT_BY_YEAR;
   if (!rangesWanted && !ranges.isEmpty()) {
     error = QStringLiteral("--range goes with --by date or --by year");
+    return ParseResult::Usage;
+  }
+  if (args.filePerRange && !rangesWanted) {
+    error = QStringLiteral("--file-per-range goes with --by date or --by year");
+    return ParseResult::Usage;
+  }
+  if (args.filePerRange && args.copyPerFolder) {
+    error = QStringLiteral("--file-per-range does not go with --copy-per-folder");
     return ParseResult::Usage;
   }
   if (rangesWanted && ranges.isEmpty()) {

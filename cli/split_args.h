@@ -20,6 +20,9 @@ struct SplitArgs {
   QStringList folders;                  // --folder, levels joined by "\"
   bool subFolders = true;               // false with --no-subfolders
   bool oneCopy = false;                 // --one-copy
+  bool copyPerFolder = false;           // --copy-per-folder
+  bool filePerRange = false;            // --file-per-range
+  bool planOnly = false;                // --plan: print the plan, make nothing
   QString reportPath;
   QString jsonPath;
   bool quiet = false;

@@ -5,6 +5,8 @@
 #include "cli/split_output.h"
 #include "manager/engine/file_system.h"
 #include "manager/engine/output_path_check.h"
+#include "manager/engine/plan_text.h"
+#include "manager/engine/split_plan.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_worker.h"
 #include "manager/engine/status_rows.h"
@@ -186,8 +188,23 @@ SplitRequest MakeRequest(const SplitCommand& command) {
   options.dateRanges = args.dateRanges;
   options.yearRanges = args.yearRanges;
   options.oneCopy = args.oneCopy;
+  options.copyPerFolder = args.copyPerFolder;
+  options.filePerRange = args.filePerRange;
   request.folders = TakeFolderTreeSnapshot(command.tree);
   return request;
+}
+
+// Plan: the files the split would make, printed; nothing is made.
+int PrintPlan(const SplitCommand& command, std::FILE* out, std::FILE* err) {
+  const SplitRequest request = MakeRequest(command);
+  SplitPlan plan;
+  QString error;
+  if (!PlanSplit(request, *command.source, PlanEstimateFor(SampleDatabasePath()), &plan, error)) {
+    PrintLine(err, error);
+    return kSplitExitRefused;
+  }
+  for (const QString& line : PlanLines(plan, PlannedPaths(plan, command.args.targetFolder))) PrintLine(out, line);
+  return kSplitExitDone;
 }
 
 // Run: the split on its worker, as the status page runs it, the console in
@@ -287,6 +304,11 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     PrintLine(err, error);
     Close(command);
     return kSplitExitRefused;
+  }
+  if (command.args.planOnly) {
+    const int exitCode = PrintPlan(command, out, err);
+    Close(command);
+    return exitCode;
   }
   Run(command, err);
   const int exitCode = Report(command, out, err);

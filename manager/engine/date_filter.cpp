@@ -77,20 +77,29 @@ bool ConvertCreatedDate(const LNDatetime& dateTime, COleDateTime& value) {
   return true;
 }
 
-bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList& ranges) {
+int DateRangeIndex(const COleDateTime& value, const SplitDateRangeList& ranges) {
   const COleDateTime day(value.GetYear(), value.GetMonth(), value.GetDay(), 0, 0, 0);
-  for (const ST_SPLIT_DATE_RANGE& range : ranges) {
+  for (qsizetype i = 0; i < ranges.size(); ++i) {
+    const ST_SPLIT_DATE_RANGE& range = ranges[i];
     const COleDateTime from(range.from.GetYear(), range.from.GetMonth(), range.from.GetDay(), 0, 0,
                             0);
-    if (day >= from && day <= range.to) return true;
+    if (day >= from && day <= range.to) return static_cast<int>(i);
   }
-  return false;
+  return -1;
+}
+
+bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList& ranges) {
+  return DateRangeIndex(value, ranges) >= 0;
+}
+
+int YearRangeIndex(const COleDateTime& value, const SplitYearRangeList& ranges) {
+  const int year = value.GetYear();
+  for (qsizetype i = 0; i < ranges.size(); ++i) {
+    if (ranges[i].from <= year && year <= ranges[i].to) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 bool IsInYearRanges(const COleDateTime& value, const SplitYearRangeList& ranges) {
-  const int year = value.GetYear();
-  for (const ST_SPLIT_YEAR_RANGE& range : ranges) {
-    if (range.from <= year && year <= range.to) return true;
-  }
-  return false;
+  return YearRangeIndex(value, ranges) >= 0;
 }

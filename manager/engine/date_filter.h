@@ -26,3 +26,7 @@ bool IsInDateRanges(const COleDateTime& value, const SplitDateRangeList& ranges)
 
 // True when value's year lies in one of the ranges (both ends included).
 bool IsInYearRanges(const COleDateTime& value, const SplitYearRangeList& ranges);
+
+// The first range that takes `value` (ranges in the user's order), or -1.
+int DateRangeIndex(const COleDateTime& value, const SplitDateRangeList& ranges);
+int YearRangeIndex(const COleDateTime& value, const SplitYearRangeList& ranges);

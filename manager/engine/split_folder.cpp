@@ -146,7 +146,7 @@ bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
   RecopyLostCopies(target_.CommitIfDue());
   PendingCopy pending{source, 0, true};
   bool ok = false;
-  if (request_.options.oneCopy) {
+  if (OneCopyPerFile()) {
     if (const NOTEID copy = target_.CopyOf(source); copy != 0) {
       pending = PendingCopy{source, copy, false};
       ok = target_.FileCopy(copy);
@@ -162,7 +162,7 @@ bool CDlgSplitThread::CopyDocument(NOTEID source, const LNDocument* document) {
 }
 
 bool CDlgSplitThread::HasCopyInTarget(NOTEID source) const {
-  return request_.options.oneCopy && target_.CopyOf(source) != 0;
+  return OneCopyPerFile() && target_.CopyOf(source) != 0;
 }
 
 // Filing an earlier copy needs nothing from the source, unless the filter
@@ -173,7 +173,7 @@ bool CDlgSplitThread::FilesCopyUnread(NOTEID source) const {
 
 void CDlgSplitThread::NoteCopied(const PendingCopy& copy) {
   m_copiedNotes.push_back(copy.source);
-  if (request_.options.oneCopy && copy.newCopy && copy.copy != 0) target_.NoteCopy(copy.source, copy.copy);
+  if (OneCopyPerFile() && copy.newCopy && copy.copy != 0) target_.NoteCopy(copy.source, copy.copy);
 }
 
 void CDlgSplitThread::CommitTarget() {

@@ -26,6 +26,8 @@ class IProgressControl {
   virtual ~IProgressControl() = default;
   // Position in the range 0 to 100.
   virtual void SetPos(int position) = 0;
+  // Elapsed time, time left and documents per second (SplitPace::Text).
+  virtual void SetPace(const QString& text) { static_cast<void>(text); }
 };
 
 class IMessageBoxes {

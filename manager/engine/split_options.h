@@ -56,4 +56,11 @@ struct ST_SPLIT_OPTIONS {
   // A document already copied into the current target file is not copied
   // again: its copy is filed into the next folder too.
   bool oneCopy = false;
+  // Each ticked folder copies its documents again, into the file the run is
+  // writing when it comes to them, and a size part is checked before each
+  // document: how splits worked before each document was stored once.
+  bool copyPerFolder = false;
+  // SPLIT_BY_DATE and SPLIT_BY_YEAR: a file for each range, holding that
+  // range's documents (the first range that takes one, when they overlap).
+  bool filePerRange = false;
 };

@@ -1,16 +1,20 @@
 #include "manager/engine/split_plan.h"
 
 #include "manager/engine/date_filter.h"
+#include "manager/engine/file_system.h"
 #include "manager/engine/split_item.h"
 #include "manager/engine/target_database.h"
+#include "manager/engine/target_names.h"
 #include "manager/engine/target_title.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_text.h"
 #include "manager/notes/nsf_file_manager.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -20,53 +24,80 @@ struct SourceFolder {
   QString notesName;
   QString itemText;
   std::vector<NOTEID> entries;  // in the folder's order
+  QString notCopied;            // why its entries cannot be copied
 };
 
-// The ids `notesName` lists in the source, in its order; none when it cannot be opened.
-std::vector<NOTEID> ReadEntries(CVelmoraNSFFileManager& source, const QString& notesName) {
-  std::vector<NOTEID> ids;
-  LNViewFolder folder;
-  if (!OpenSourceFolder(source, notesName, folder)) return ids;
+// Reads the ids `folder.notesName` lists in the source, in its order. A
+// folder that cannot be read, or lists documents without columns to show
+// them, is not copied: `notCopied` says why.
+void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder) {
+  LNViewFolder view;
+  QString unread;
+  if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
+    if (!unread.isEmpty()) folder.notCopied = QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread);
+    return;
+  }
   QString dropped;
   LNINT count = 0;
-  NotesGuard(dropped, [&] { count = folder.GetEntryCount(); });
-  LNVFEntry entry;
-  if (count > 0 && NotesGuard(dropped, [&] { return folder.Goto(LNVFNAVIGATE_FIRST, &entry); })) {
-    ids.reserve(static_cast<std::size_t>(count));
-    for (LNINT i = 0; i < count && !entry.IsNull(); ++i) {
-      ids.push_back(entry.GetNoteID());
-      if (!NotesGuard(dropped, [&] { return folder.Goto(LNVFNAVIGATE_NEXT, &entry); })) break;
+  LNINT columns = 0;
+  const bool readable = NotesGuard(unread, [&] {
+    count = view.GetEntryCount();
+    columns = view.GetColumnCount();
+  });
+  if (!readable) {
+    folder.notCopied = QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread);
+  } else if (columns == 0) {
+    if (count > 0) folder.notCopied = QString(kStatusNoColumns);
+  } else {
+    LNVFEntry entry;
+    if (count > 0 && NotesGuard(dropped, [&] { return view.Goto(LNVFNAVIGATE_FIRST, &entry); })) {
+      folder.entries.reserve(static_cast<std::size_t>(count));
+      for (LNINT i = 0; i < count && !entry.IsNull(); ++i) {
+        folder.entries.push_back(entry.GetNoteID());
+        entry.DeleteBody();
+        if (!NotesGuard(dropped, [&] { return view.Goto(LNVFNAVIGATE_NEXT, &entry); })) break;
+      }
     }
   }
-  NotesGuard(dropped, [&] { return folder.Close(); });
-  return ids;
+  NotesGuard(dropped, [&] { return view.Close(); });
 }
 
+// Documents are marked by their place in the sorted summaries, so that a run
+// of a million documents keeps a few bytes per document, not a hash node.
 class Planner {
  public:
   Planner(const SplitRequest& request, const PlanEstimate& estimate, std::vector<LNNoteSummary> summaries,
           QString sourceTitle)
-      : request_(request), estimate_(estimate), summaries_(std::move(summaries)), title_(std::move(sourceTitle)) {}
+      : request_(request),
+        estimate_(estimate),
+        summaries_(std::move(summaries)),
+        fileOf_(summaries_.size(), 0),
+        title_(std::move(sourceTitle)) {}
 
   SplitPlan Plan(const std::vector<SourceFolder>& folders) {
-    switch (request_.options.operation) {
+    const ST_SPLIT_OPTIONS& options = request_.options;
+    switch (options.operation) {
       case SPLIT_FOLDERS_MULTIPLE:
         for (const SourceFolder& folder : folders) {
-          PlannedFile& file = NewFile(folder.itemText + QStringLiteral("_") + request_.options.sourceFileName,
-                                      TargetTitle(title_, request_.options, 0, folder.notesName));
-          std::unordered_set<NOTEID> stored;
-          AddRow(file, folder, stored);
+          NewFile(folder.itemText + QStringLiteral("_") + options.sourceFileName,
+                  TargetTitle(title_, options, 0, folder.notesName));
+          AddFolder(plan_.files.size() - 1, folder);
         }
         break;
       case SPLIT_BY_SIZE:
         PlanBySize(folders);
         break;
-      default: {
-        PlannedFile& file = NewFile(request_.options.sourceFileName, TargetTitle(title_, request_.options, 0, {}));
-        std::unordered_set<NOTEID> stored;
-        for (const SourceFolder& folder : folders) AddRow(file, folder, stored);
+      case SPLIT_BY_DATE:
+      case SPLIT_BY_YEAR:
+        if (options.filePerRange) {
+          PlanByRange(folders);
+          break;
+        }
+        [[fallthrough]];
+      default:
+        NewFile(options.sourceFileName, TargetTitle(title_, options, 0, {}));
+        for (const SourceFolder& folder : folders) AddFolder(0, folder);
         break;
-      }
     }
     for (const PlannedFile& file : plan_.files) {
       plan_.documents += static_cast<std::int64_t>(file.documents.size());
@@ -82,97 +113,168 @@ class Planner {
     return found != summaries_.end() && found->id == id ? &*found : nullptr;
   }
 
-  // Whether the operation's ranges take the document (size and folder splits take all).
-  bool Selected(const LNNoteSummary& summary) const {
-    const ST_SPLIT_OPTIONS& options = request_.options;
-    if (options.operation != SPLIT_BY_DATE && options.operation != SPLIT_BY_YEAR) return true;
-    COleDateTime value(0.0);
-    ConvertCreatedDate(summary.created, value);
-    return options.operation == SPLIT_BY_DATE ? IsInDateRanges(value, options.dateRanges)
-                                              : IsInYearRanges(value, options.yearRanges);
+  // The file (from 1) that stores `id`, 0 for none yet.
+  std::uint32_t& FileMark(NOTEID id) {
+    if (const LNNoteSummary* summary = Summary(id); summary != nullptr)
+      return fileOf_[static_cast<std::size_t>(summary - summaries_.data())];
+    return unlisted_[id];
   }
 
-  PlannedFile& NewFile(const QString& fileName, const QString& title) {
+  // The range of a date or year split that takes the document first, or -1;
+  // 0 for any other operation, which takes every document.
+  int RangeOf(const LNNoteSummary* summary) const {
+    const ST_SPLIT_OPTIONS& options = request_.options;
+    const bool ranged = options.operation == SPLIT_BY_DATE || options.operation == SPLIT_BY_YEAR;
+    // A listed document the source has no note for is planned; the run counts it failed.
+    if (!ranged || summary == nullptr) return 0;
+    COleDateTime value(0.0);
+    ConvertCreatedDate(summary->created, value);
+    return options.operation == SPLIT_BY_DATE ? DateRangeIndex(value, options.dateRanges)
+                                              : YearRangeIndex(value, options.yearRanges);
+  }
+
+  void NewFile(const QString& fileName, const QString& title) {
     PlannedFile file;
     file.fileName = fileName;
     file.title = title;
     file.estimatedBytes = estimate_.emptyFile;
     plan_.files.push_back(std::move(file));
-    return plan_.files.back();
   }
 
+  // The folder's row in `file`: the last one, since folders are planned one after the other.
   static PlannedRow& RowOf(PlannedFile& file, const SourceFolder& folder) {
     if (file.rows.empty() || file.rows.back().displayPath != folder.displayPath ||
         file.rows.back().notesName != folder.notesName) {
-      file.rows.push_back(PlannedRow{folder.displayPath, folder.notesName, 0, 0, {}});
+      file.rows.push_back(PlannedRow{folder.displayPath, folder.notesName, 0, 0, {}, folder.notCopied});
     }
     return file.rows.back();
   }
 
-  // Files the folder's documents into `file`, storing those it does not hold yet.
-  void AddRow(PlannedFile& file, const SourceFolder& folder, std::unordered_set<NOTEID>& stored) {
+  // What storing `id` adds to a file.
+  std::int64_t StoredBytes(NOTEID id) const {
+    const LNNoteSummary* summary = Summary(id);
+    return estimate_.Document(summary != nullptr ? summary->storedBytes : 0);
+  }
+
+  // Files `id` into the folder's row of file `index`, storing it there when the file does not hold it yet.
+  void File(std::size_t index, const SourceFolder& folder, NOTEID id) {
+    PlannedFile& file = plan_.files[index];
     PlannedRow& row = RowOf(file, folder);
+    ++row.itemCount;
+    row.documents.push_back(id);
+    std::uint32_t& mark = FileMark(id);
+    if (mark == index + 1) {
+      if (filingsOf_.empty()) file.estimatedBytes += estimate_.perFiling;
+      return;
+    }
+    mark = static_cast<std::uint32_t>(index + 1);
+    file.documents.push_back(id);
+    file.estimatedBytes += StoredBytes(id) + estimate_.perFiling * Filings(id);
+  }
+
+  // Size parts: the folders that list `id` (counted before planning, so that
+  // a part reserves room for filings that come later); otherwise 1.
+  std::int64_t Filings(NOTEID id) const {
+    if (filingsOf_.empty()) return 1;
+    const LNNoteSummary* summary = Summary(id);
+    return summary != nullptr ? filingsOf_[static_cast<std::size_t>(summary - summaries_.data())] : 1;
+  }
+
+  void CountFiltered(std::size_t index, const SourceFolder& folder) {
+    PlannedRow& row = RowOf(plan_.files[index], folder);
+    ++row.itemCount;
+    ++row.filtered;
+  }
+
+  // The folder's documents into file `index`, those of no range counted filtered.
+  void AddFolder(std::size_t index, const SourceFolder& folder) {
+    RowOf(plan_.files[index], folder);
     for (const NOTEID id : folder.entries) {
-      ++row.itemCount;
-      const LNNoteSummary* summary = Summary(id);
-      if (summary != nullptr && !Selected(*summary)) {
-        ++row.filtered;
-        continue;
+      if (RangeOf(Summary(id)) < 0) {
+        CountFiltered(index, folder);
+      } else {
+        File(index, folder, id);
       }
-      row.documents.push_back(id);
-      file.estimatedBytes += estimate_.perFiling;
-      if (stored.insert(id).second) {
-        file.documents.push_back(id);
-        file.estimatedBytes += estimate_.Document(summary != nullptr ? summary->storedBytes : 0);
+    }
+  }
+
+  // A file per range, named and titled after it; documents of no range are
+  // counted filtered in the first file's row.
+  void PlanByRange(const std::vector<SourceFolder>& folders) {
+    const ST_SPLIT_OPTIONS& options = request_.options;
+    QStringList ranges;
+    if (options.operation == SPLIT_BY_DATE) {
+      for (const ST_SPLIT_DATE_RANGE& range : options.dateRanges) ranges.append(RangeText(range));
+    } else {
+      for (const ST_SPLIT_YEAR_RANGE& range : options.yearRanges) ranges.append(RangeText(range));
+    }
+    for (const QString& range : ranges) NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
+    if (plan_.files.empty()) return;
+    for (const SourceFolder& folder : folders) {
+      RowOf(plan_.files.front(), folder);
+      for (const NOTEID id : folder.entries) {
+        const int range = RangeOf(Summary(id));
+        if (range < 0) {
+          CountFiltered(0, folder);
+        } else {
+          File(static_cast<std::size_t>(range), folder, id);
+        }
       }
     }
   }
 
   // Parts in the folders' order: a document goes to the open part while the
   // part stays within the limit, else it opens the next one; a document
-  // stored in an earlier part is filed there.
+  // stored in an earlier part is filed there. A document larger than the
+  // limit has a part of its own.
   void PlanBySize(const std::vector<SourceFolder>& folders) {
     const std::int64_t limit = request_.options.sizeLimit;
-    std::unordered_map<NOTEID, std::size_t> partOf;
     const auto openPart = [&] {
       NewFile(request_.options.sourceFileName,
               TargetTitle(title_, request_.options, static_cast<int>(plan_.files.size()) + 1, {}));
     };
+    filingsOf_.assign(summaries_.size(), 0);
+    for (const SourceFolder& folder : folders) {
+      for (const NOTEID id : folder.entries) {
+        if (const LNNoteSummary* summary = Summary(id); summary != nullptr)
+          ++filingsOf_[static_cast<std::size_t>(summary - summaries_.data())];
+      }
+    }
     openPart();
     for (const SourceFolder& folder : folders) {
       RowOf(plan_.files.back(), folder);
       for (const NOTEID id : folder.entries) {
-        if (const auto found = partOf.find(id); found != partOf.end()) {
-          PlannedFile& part = plan_.files[found->second];
-          PlannedRow& row = RowOf(part, folder);
-          ++row.itemCount;
-          row.documents.push_back(id);
-          part.estimatedBytes += estimate_.perFiling;
+        if (const std::uint32_t mark = FileMark(id); mark != 0) {
+          File(mark - 1, folder, id);
           continue;
         }
-        const LNNoteSummary* summary = Summary(id);
-        const std::int64_t bytes = estimate_.Document(summary != nullptr ? summary->storedBytes : 0) + estimate_.perFiling;
-        if (!plan_.files.back().documents.empty() && plan_.files.back().estimatedBytes + bytes > limit) openPart();
+        const std::int64_t bytes = StoredBytes(id) + estimate_.perFiling * Filings(id);
+        const PlannedFile& open = plan_.files.back();
+        if (!open.documents.empty() && (open.oversized || open.estimatedBytes + bytes > limit)) openPart();
+        File(plan_.files.size() - 1, folder, id);
         PlannedFile& part = plan_.files.back();
-        PlannedRow& row = RowOf(part, folder);
-        ++row.itemCount;
-        row.documents.push_back(id);
-        part.documents.push_back(id);
-        part.estimatedBytes += bytes;
         part.oversized = part.estimatedBytes > limit;
-        partOf.emplace(id, plan_.files.size() - 1);
       }
     }
   }
 
   const SplitRequest& request_;
   const PlanEstimate& estimate_;
-  std::vector<LNNoteSummary> summaries_;
+  std::vector<LNNoteSummary> summaries_;  // sorted by id
+  std::vector<std::uint32_t> fileOf_;     // per summary: FileMark
+  std::unordered_map<NOTEID, std::uint32_t> unlisted_;  // FileMark of ids without a summary
+  std::vector<std::uint32_t> filingsOf_;  // per summary, for size parts only: the folders listing it
   QString title_;
   SplitPlan plan_;
 };
 
 }  // namespace
+
+PlanEstimate PlanEstimateFor(const QString& samplePath) {
+  PlanEstimate estimate;
+  estimate.emptyFile = std::max<std::int64_t>(0, GetFileSize64(samplePath));
+  return estimate;
+}
 
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
                SplitPlan* plan, QString& error) {
@@ -187,8 +289,8 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     if (!item.checked) continue;
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
-    SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}};
-    if (!resolved.copiedElsewhere) folder.entries = ReadEntries(source, resolved.notesName);
+    SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
+    if (!resolved.copiedElsewhere) ReadEntries(source, folder);
     folders.push_back(std::move(folder));
   }
   *plan = Planner(request, estimate, std::move(summaries), title).Plan(folders);

@@ -9,6 +9,10 @@
 // per folder. A row is one folder's share of one file, as the status grid
 // shows it.
 //
+// Size parts are cut by an estimate that is never below what a document adds
+// to a file, so that the run can follow the plan and keep every part within
+// the limit.
+//
 // Thread: a plan is a plain value; PlanSplit runs on the calling thread,
 // which must be attached to Notes, and reads the source only.
 #pragma once
@@ -29,6 +33,9 @@ struct PlannedRow {
   std::int32_t itemCount = 0;   // entries the folder lists, for this file
   std::int32_t filtered = 0;    // left out by the ranges
   std::vector<NOTEID> documents;  // filed in this file, in the folder's order
+  // Why the folder's documents are not copied (it could not be read, or its
+  // design has no columns); empty when they are.
+  QString notCopied;
 };
 
 struct PlannedFile {
@@ -58,6 +65,9 @@ struct PlanEstimate {
     return storedBytes + (storedBytes >> pageSlackShift) + perDocument;
   }
 };
+
+// The estimate for targets made from `samplePath`.
+PlanEstimate PlanEstimateFor(const QString& samplePath);
 
 // Plans `request` over the open `source`. False with `error` when the source
 // could not be read; an item whose view or folder cannot be opened is planned

@@ -9,6 +9,8 @@
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 
+#include <QFileInfo>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -55,14 +57,41 @@ void CDlgSplitThread::Walk() {
       result_.outcome.sourceDocuments = documents;
   }
   if (source_ != nullptr && !source_->m_database.IsNull()) ReadSourceIdentity();
+  const bool perFolder = request_.options.copyPerFolder;
   QString errorText;
-  if (!SetupFirstTarget(errorText)) {
+  SplitPlan plan;
+  // The plan is read under the same read snapshot the copies are made from.
+  if (!perFolder) SetSourceBulkRead(true);
+  if (perFolder ? !SetupFirstTarget(errorText) : !MakePlan(plan, errorText)) {
+    SetSourceBulkRead(false);
     result_.outcome.firstTargetFailed = true;
     FinishOutcome();
     if (frontEnd_.messages != nullptr) frontEnd_.messages->ShowMessage(errorText);
     return;
   }
-  SetSourceBulkRead(true);
+  if (perFolder) {
+    SetSourceBulkRead(true);
+    WalkPerFolder();
+  } else {
+    WritePlan(plan);
+  }
+  CommitTarget();
+  target_.Close();
+  SetSourceBulkRead(false);
+  FinishOutcome();
+}
+
+bool CDlgSplitThread::MakePlan(SplitPlan& plan, QString& errorText) {
+  if (!QFileInfo::exists(target_.SamplePath())) {
+    errorText = kMsgSampleMissing;
+    return false;
+  }
+  if (source_ == nullptr || source_->m_database.IsNull()) return true;
+  estimate_ = PlanEstimateFor(target_.SamplePath());
+  return PlanSplit(request_, *source_, estimate_, &plan, errorText);
+}
+
+void CDlgSplitThread::WalkPerFolder() {
   m_nTotal = request_.folders.CheckedCount();
   for (const FolderSnapshotItem& item : request_.folders.items) {
     if (CheckRunState() != RUN_STATE_RUNNING) break;
@@ -70,10 +99,6 @@ void CDlgSplitThread::Walk() {
     ProcessFolder(item);
     CommitTarget();
   }
-  CommitTarget();
-  target_.Close();
-  SetSourceBulkRead(false);
-  FinishOutcome();
 }
 
 void CDlgSplitThread::FinishOutcome() {

@@ -7,15 +7,22 @@
 // atomic the front end writes and the run reads at its check points: before
 // each item of the walk, before each document and at the end.
 //
-// Its code is in three files: split_run.cpp (the walk, its pauses and its
-// end), split_targets.cpp (when a new target or part is made) and
-// split_folder.cpp (per folder and per document, and copies a lost commit
-// took with it). The target file itself is a CSplitTarget.
+// By default it plans the run first (SplitPlan: each document stored once)
+// and writes the plan file by file; with copyPerFolder it walks the ticked
+// items and copies each folder's documents again.
+//
+// Its code is in four files: split_run.cpp (the start, its pauses and its
+// end), split_write.cpp (writing a plan), split_targets.cpp (when a new
+// target or part is made) and split_folder.cpp (the walk of copyPerFolder,
+// per folder and per document, and copies a lost commit took with it). The
+// target file itself is a CSplitTarget.
 #pragma once
 
 #include "manager/engine/copy_batch.h"
 #include "manager/engine/split_target.h"
 #include "manager/engine/split_frontend.h"
+#include "manager/engine/split_pace.h"
+#include "manager/engine/split_plan.h"
 #include "manager/engine/split_request.h"
 #include "manager/engine/status_row_styler.h"
 #include "manager/engine/status_rows.h"
@@ -56,8 +63,27 @@ class CDlgSplitThread {
  private:
   friend class CDlgSplitThreadTestAccess;
 
-  // The walk over the ticked items.
+  // The start: the source's count and identity, then the plan's files or the walk.
   void Walk();
+  // The sample there, the plan made: false with `errorText` otherwise.
+  bool MakePlan(SplitPlan& plan, QString& errorText);
+  // The walk over the ticked items, one copy per folder (copyPerFolder).
+  void WalkPerFolder();
+  // Writes the plan, file by file (split_write.cpp).
+  void WritePlan(const SplitPlan& plan);
+  // False when the run ends here (its first file could not be made, a stop).
+  bool WritePlannedFile(const PlannedFile& file, bool firstFile);
+  // `oversizedRow`: the row stores a document larger than the limit, in a part of its own.
+  void WritePlannedRow(const PlannedRow& row, bool oversizedRow);
+  // Rows of a planned file that could not be made: their documents counted failed.
+  void RecordPlannedFileNotMade(const PlannedFile& file);
+  // Copies or files the source document `id` into the current folder; true when it stands.
+  bool WritePlannedDocument(NOTEID id);
+  // A size part about to store `document` that would pass the limit: the rest
+  // goes to a new part. Only a misjudged estimate gets here.
+  bool MakeRoomFor(const LNDocument& document);
+  // Counts a filing towards the progress, and shows it now and then.
+  void CountProgress();
   // The end: waits out a pause, finishes the last row, sets the progress to 100.
   void Finish();
   // Waits while the run is paused (pumping this thread's events now and
@@ -68,6 +94,10 @@ class CDlgSplitThread {
   std::int32_t CheckRunState();
   // Targets.
   bool SetupFirstTarget(QString& errorText);
+  // Commits the current target, then makes a new one for `fileName` in
+  // `folder` titled `title`, and notes the folder used.
+  bool CreateTitledTarget(const QString& folder, const QString& fileName, const QString& title,
+                          QString& errorText);
   // Commits the current target, then makes a new one for `fileName` in
   // `folder` (the next free name), titled for what it holds (`heldFolder`,
   // the Notes name, for one file per folder), and notes the folder used.
@@ -92,11 +122,17 @@ class CDlgSplitThread {
   // with partNotMade_ set when that part could not be made.
   bool FilterDocument(const LNDocument& document);
   bool CheckTargetSize();
+  // Ends the current size part: the next one is made, and the current row
+  // goes on in a new row there. False with partNotMade_ set when it could not be made.
+  bool StartNextPart();
   // Copies `document` (read from `source`) into the target's current folder,
   // or with one copy per target files the copy made earlier (`document` may
   // be null then): true when it stands.
   bool CopyDocument(NOTEID source, const LNDocument* document);
   bool HasCopyInTarget(NOTEID source) const;
+  // A file holds one copy of a document, filed into each folder: by default,
+  // and with copyPerFolder and oneCopy.
+  bool OneCopyPerFile() const { return request_.options.oneCopy || !request_.options.copyPerFolder; }
   bool FilesCopyUnread(NOTEID source) const;
   void NoteCopied(const PendingCopy& copy);
   // A commit point of the current target.
@@ -152,4 +188,7 @@ class CDlgSplitThread {
   std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
   int lockedReads_ = 0;                        // reads in a row refused by another program's lock
   bool sourceHeld_ = false;                    // the run gave up on a source held locked
+  PlanEstimate estimate_;                      // what a document adds to a size part
+  SplitPace pace_;                             // progress over the plan's filings
+  int shownPercent_ = -1;
 };

@@ -70,6 +70,8 @@ class CSplitTarget {
   NOTEID CopyOf(NOTEID source) const;
   void NoteCopy(NOTEID source, NOTEID copy) { copies_.emplace(source, copy); }
   void ForgetCopy(NOTEID source) { copies_.erase(source); }
+  // One copy per file: whether this file holds a document yet.
+  bool HoldsCopies() const { return !copies_.empty(); }
 
  private:
   friend class CDlgSplitThreadTestAccess;

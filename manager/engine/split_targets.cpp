@@ -33,9 +33,14 @@ void CDlgSplitThread::ReadSourceIdentity() {
 
 bool CDlgSplitThread::CreateNamedTarget(const QString& folder, const QString& fileName,
                                         QString& errorText, const QString& heldFolder) {
-  CommitTarget();
   if (request_.options.operation == SPLIT_BY_SIZE) ++parts_;
-  const QString title = TargetTitle(sourceTitle_, request_.options, parts_, heldFolder);
+  return CreateTitledTarget(folder, fileName, TargetTitle(sourceTitle_, request_.options, parts_, heldFolder),
+                            errorText);
+}
+
+bool CDlgSplitThread::CreateTitledTarget(const QString& folder, const QString& fileName, const QString& title,
+                                         QString& errorText) {
+  CommitTarget();
   if (!target_.Create(folder, fileName, title, errorText)) return false;
   // Named only once a file is there: nothing was written to a folder that failed.
   NoteTargetFolderUsed();
@@ -61,7 +66,11 @@ bool CDlgSplitThread::CheckTargetSize() {
   const ST_SPLIT_OPTIONS& options = request_.options;
   if (options.operation != SPLIT_BY_SIZE) return true;
   if (target_.Below(options.sizeLimit)) return true;
+  return StartNextPart();
+}
 
+bool CDlgSplitThread::StartNextPart() {
+  const ST_SPLIT_OPTIONS& options = request_.options;
   QString errorText;
   if (!CreateNamedTarget(options.targetFolder, options.sourceFileName, errorText)) {
     ++result_.outcome.targetsNotMade;

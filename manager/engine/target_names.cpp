@@ -3,6 +3,7 @@
 #include "manager/engine/file_system.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -125,24 +126,50 @@ void SplitTargetFileName(const QString& fileName, QString& base, QString& extens
   while (extension.endsWith(u'.')) extension.chop(1);
 }
 
-QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
+namespace {
+
+// The path for `fileName` in the folder `dir`: cut to fit, and numbered past
+// every name that exists or that `claimed` holds.
+QString FreePath(const QString& dir, const QString& fileName, const QSet<QString>& claimed) {
   QString base;
   QString extension;
   SplitTargetFileName(fileName, base, extension);
-
-  const QString dir = folder.startsWith(u'/') ? EnsureFolderPath(folder)
-                                              : EnsureSubFolder(GetAppDirectory(), folder);
-
   if (JoinName(dir, base, extension).size() > kMaxTargetPath) {
     const qsizetype keep = kMaxTargetPath - 1 - dir.size() - extension.size();
     // Trimmed so that the existence test and the returned path name one file.
     if (keep > 0) base = TrimEnd(LeftWhole(base, keep));
   }
-
   QString candidate = base;
-  for (int counter = 1; TargetFileExists(dir, candidate, extension); ++counter)
+  for (int counter = 1;
+       TargetFileExists(dir, candidate, extension) || claimed.contains(JoinName(dir, candidate, extension));
+       ++counter)
     candidate = base + QString::number(counter);
   return JoinName(dir, candidate, extension);
+}
+
+}  // namespace
+
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
+  const QString dir = folder.startsWith(u'/') ? EnsureFolderPath(folder)
+                                              : EnsureSubFolder(GetAppDirectory(), folder);
+  return FreePath(dir, fileName, {});
+}
+
+QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNames) {
+  const QString dir = TargetFolderPath(folder);
+  QSet<QString> claimed;
+  QStringList paths;
+  for (const QString& fileName : fileNames) {
+    paths.append(FreePath(dir, fileName, claimed));
+    claimed.insert(paths.back());
+  }
+  return paths;
+}
+
+QString RangeFileName(const QString& sourceFileName, const QString& rangeText) {
+  const qsizetype dot = sourceFileName.lastIndexOf(u'.');
+  if (dot <= 0) return sourceFileName + u'_' + rangeText;
+  return sourceFileName.left(dot) + u'_' + rangeText + sourceFileName.mid(dot);
 }
 
 bool TargetFolderRenamed(const QString& requested, const QString& used) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Longest full path (UTF-16 code units) a target path is cut to fit.
 constexpr qsizetype kMaxTargetPath = 240;
@@ -14,6 +15,14 @@ constexpr qsizetype kMaxTargetPath = 240;
 // built name that exists gets a counter after its base name: mail.nsf,
 // mail1.nsf, mail2.nsf, ...
 QString GetUniqueTargetPath(const QString& folder, const QString& fileName);
+
+// The paths GetUniqueTargetPath would give `fileNames` one after the other,
+// each taken before the next is named; nothing is made.
+QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNames);
+
+// The file name for one range's documents: mail.nsf and 2015-2017 give
+// mail_2015-2017.nsf.
+QString RangeFileName(const QString& sourceFileName, const QString& rangeText);
 
 // `text` without line feeds, tabs, carriage returns, * / ? < > " | : \ and
 // control characters, and without white space at either end.

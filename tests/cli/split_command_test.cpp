@@ -146,7 +146,8 @@ class SplitCommandTest : public NotesTest {
 };
 
 TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
-  const Result run = Split({Path("mail.nsf"), dir_.path(), "--by", "single", "--json", Path("run.json")});
+  const Result run = Split({Path("mail.nsf"), dir_.path(), "--by", "single", "--copy-per-folder", "--json",
+                            Path("run.json")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();
 
@@ -387,8 +388,9 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
   EXPECT_TRUE(text.endsWith("</table>\r\n\r</body>"));
 }
 
-// --one-copy: within one target file a document of several ticked folders is
-// copied once and filed into each; the rows count as without it.
+// By default, and with --copy-per-folder --one-copy, a target file holds a
+// document of several ticked folders once, filed into each; the rows count
+// as with --copy-per-folder alone, which copies it for each folder.
 TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
   const QStringList once = {"d1@($Inbox),Projects\\2020", "d2@($Inbox)", "d3@A\\Sub", "d4@B\\Sub,Q1: <Plan>",
                             "d5@In/Out?"};
@@ -398,8 +400,10 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
     QStringList options;
     QStringList contents;
   } cases[] = {
-      {{"--by", "single", "--one-copy"}, once},
-      {{"--by", "single"}, twice},
+      {{"--by", "single"}, once},
+      {{"--by", "single", "--copy-per-folder", "--one-copy"}, once},
+      {{"--by", "single", "--copy-per-folder"}, twice},
+      {{"--by", "year", "--range", "1900:2100", "--copy-per-folder", "--one-copy"}, once},
       {{"--by", "year", "--range", "1900:2100", "--one-copy"}, once},
   };
   int round = 0;
@@ -418,25 +422,35 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
   }
 
   // One file per folder: nothing to share, the same files as without it.
-  const Result multiple = Split({Path("mail.nsf"), Path("multi"), "--by", "multiple", "--one-copy"});
+  const Result multiple =
+      Split({Path("mail.nsf"), Path("multi"), "--by", "multiple", "--copy-per-folder", "--one-copy"});
   ASSERT_EQ(multiple.exitCode, 0) << multiple.err.toStdString();
   EXPECT_EQ(Contents(Path("multi/2020_mail.nsf")), QStringList{"d1@Projects\\2020"});
   EXPECT_EQ(Contents(Path("multi/($Inbox)_mail.nsf")), (QStringList{"d1@($Inbox)", "d2@($Inbox)"}));
 }
 
 // A view of the target selects its documents itself: a copy for it is saved,
-// not filed, and counted processed; with --one-copy the copy made for a
-// folder stands for it too.
+// not filed, and counted processed; by default, and with --one-copy, the
+// copy made for a folder stands for it too.
 TEST_F(SplitCommandTest, CopiesForATargetViewAreSavedAndCounted) {
   ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), R"json({"title": "Cal",
     "views": [ {"name": "($Calendar)", "calendar": true}, {"name": "Inbox", "folder": true} ],
     "documents": [ {"id": "c1", "folders": ["Inbox"]}, {"id": "c2", "folders": ["Inbox"]} ] })json",
                                         Path("cal.nsf")));
-  for (const bool oneCopy : {false, true}) {
-    SCOPED_TRACE(oneCopy);
-    const QString out = Path(oneCopy ? "once" : "twice");
-    QStringList arguments = {Path("cal.nsf"), out, "--by", "single", "--json", Path("run.json")};
-    if (oneCopy) arguments << "--one-copy";
+  const struct {
+    const char* out;
+    QStringList options;
+    bool oneCopy;
+  } cases[] = {
+      {"twice", {"--copy-per-folder"}, false},
+      {"once", {"--copy-per-folder", "--one-copy"}, true},
+      {"default", {}, true},
+  };
+  for (const auto& [name, options, oneCopy] : cases) {
+    SCOPED_TRACE(name);
+    const QString out = Path(name);
+    const QStringList arguments =
+        QStringList{Path("cal.nsf"), out, "--by", "single", "--json", Path("run.json")} + options;
     const Result run = Split(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("Process completed successfully.\n")) << run.out.toStdString();

@@ -65,9 +65,11 @@ const QByteArray kFourAndTwo = R"json({
 
 class SplitBySize : public SplitProgramTest {
  protected:
-  // Splits mail.nsf into `target` with `limit` bytes; the rows of the run.
+  // Splits mail.nsf into `target` with `limit` bytes, one copy per folder
+  // with a part checked before each document; the rows of the run.
   QList<StatusRowSeen> Split(const QString& target, qint64 limit, const QStringList& folders = {}) {
     QStringList args{Path(QStringLiteral("mail.nsf")), Path(target), QStringLiteral("--by"), QStringLiteral("size"),
+                     QStringLiteral("--copy-per-folder"),
                      QStringLiteral("--limit"), QString::number(limit) + u'B', QStringLiteral("--quiet"),
                      QStringLiteral("--json"), Path(target + QStringLiteral(".json"))};
     for (const QString& folder : folders) args << QStringLiteral("--folder") << folder;

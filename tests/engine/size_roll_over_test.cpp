@@ -165,6 +165,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
   ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
   request_.folders = EveryFolderTicked(source_);
   options_.sizeLimit = 1;  // every document opens a part
+  options_.copyPerFolder = true;  // the walk that checks the size before each document
   frontEnd_.onText = [&](const QString& folder) {
     if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));
   };

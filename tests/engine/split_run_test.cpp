@@ -148,6 +148,8 @@ struct StopCase {
 };
 
 TEST_F(SplitRunTest, StopQuestion) {
+  // The walk of one copy per folder: its progress steps and reads per folder.
+  options_.copyPerFolder = true;
   const QStringList f1 = {"a1@F1", "a2@F1", "a3@F1"};
   const StopCase cases[] = {
       {"Yes during a folder",
@@ -253,6 +255,8 @@ TEST_F(SplitRunTest, StopQuestion) {
 }
 
 TEST_F(SplitRunTest, RunEndingWhileTheQuestionIsOpenWaitsForTheAnswer) {
+  // The walk of one copy per folder: its progress steps and reads per folder.
+  options_.copyPerFolder = true;
   Add("F1", true);
   Add("F2", true);
   Add("F3", true);
@@ -295,6 +299,8 @@ TEST_F(SplitRunTest, NothingCheckedGivesAnEmptyTargetAndOnlyTheFinalProgress) {
 }
 
 TEST_F(SplitRunTest, CheckedItemBelowAnUncheckedParentIsSplitTheRootNever) {
+  // The walk of one copy per folder: its progress steps and reads per folder.
+  options_.copyPerFolder = true;
   tree_.SetCheck(root_, true);
   Add("F1", false);
   const TreeItem folders = Add("Folders", false);
@@ -320,6 +326,8 @@ TEST_F(SplitRunTest, CheckedItemBelowAnUncheckedParentIsSplitTheRootNever) {
 }
 
 TEST_F(SplitRunTest, AllAndEmptyItemsAreSkippedButFinishTheRowBefore) {
+  // The walk of one copy per folder: its progress steps and reads per folder.
+  options_.copyPerFolder = true;
   Add("F1", true);
   Add("($All)", true);
   Add("", true);
@@ -333,6 +341,8 @@ TEST_F(SplitRunTest, AllAndEmptyItemsAreSkippedButFinishTheRowBefore) {
 }
 
 TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
+  // The walk of one copy per folder: its progress steps and reads per folder.
+  options_.copyPerFolder = true;
   Add("Ghost", true);
   Add("Bare", true);
   Add("F3", true);
@@ -358,6 +368,8 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
 // never filtered, never copied. The source is damaged, or the target's disk
 // refuses one write, while F2 is copied.
 TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
+  // The walk of one copy per folder: its progress steps and reads per folder.
+  options_.copyPerFolder = true;
   WriteFailure writes;
   const QString source = Path("mail.nsf");
   const auto overwrite = [&] {
