@@ -1,13 +1,23 @@
 // The plan of a split: each document stored once per run (once per folder's
 // file for one file per folder), filed in every ticked folder that lists it,
-// parts of a size split within the limit by their estimate.
+// parts of a size split within the limit by their estimate; and the run that
+// follows it, making the files it names.
+#include "manager/engine/plan_text.h"
 #include "manager/engine/split_plan.h"
+#include "manager/engine/split_run.h"
+#include "manager/engine/status_grid_model.h"
+#include "manager/engine/status_rows.h"
 #include "manager/notes/notes_text.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/support/build_database.h"
 #include "tests/support/notes_fixture.h"
+#include "tests/support/recording_front_end.h"
+#include "tests/support/status_grid_rows.h"
+#include "tests/support/target_contents.h"
 #include "tests/support/ticked_tree.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -150,6 +160,85 @@ TEST_F(SplitPlanTest, SizePartsStayWithinTheLimitAndFileIntoThePartThatStores) {
   EXPECT_EQ(plan.files[0].title, QStringLiteral("Mail of Anna Berg (part 1)"));
   EXPECT_EQ(plan.files[1].title, QStringLiteral("Mail of Anna Berg (part 2)"));
   EXPECT_EQ(plan.documents, 3);
+}
+
+// The run follows its plan: the files it names (a name taken gets the next
+// number), each holding its documents once, filed in every ticked folder
+// that lists them; --plan's list is the list of files made.
+TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
+  const QString sample = QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"));
+  const std::int64_t empty = QFileInfo(sample).size();
+  const QStringList both = {"d1@Inbox,Reports,Work", "d2@Inbox,Reports"};
+  const struct Case {
+    const char* name;
+    std::int32_t operation;
+    SplitYearRangeList years;
+    bool filePerRange;
+    std::int64_t sizeLimit;
+    std::vector<std::pair<QString, QStringList>> files;  // made, with their contents
+  } cases[] = {
+      {"single", SPLIT_FOLDERS_SINGLE, {}, false, 0, {{"mail.nsf", both + QStringList{"d3@Work"}}}},
+      {"multiple",
+       SPLIT_FOLDERS_MULTIPLE,
+       {},
+       false,
+       0,
+       {{"Inbox_mail.nsf", {"d1@Inbox", "d2@Inbox"}},
+        {"Reports_mail.nsf", {"d1@Reports", "d2@Reports"}},
+        {"Work_mail.nsf", {"d1@Work", "d3@Work"}}}},
+      {"years in one file", SPLIT_BY_YEAR, {{2015, 2016}, {2019, 2019}}, false, 0,
+       {{"mail.nsf", both + QStringList{"d3@Work"}}}},
+      {"a file per range", SPLIT_BY_YEAR, {{2015, 2016}, {2019, 2019}}, true, 0,
+       {{"mail_2015-2016.nsf", both}, {"mail_2019.nsf", {"d3@Work"}}}},
+      {"overlapping ranges: the first takes it", SPLIT_BY_YEAR, {{2015, 2019}, {2016, 2016}}, true, 0,
+       {{"mail_2015-2019.nsf", both + QStringList{"d3@Work"}}, {"mail_2016.nsf", {}}}},
+      // d3 alone passes the limit: a part of its own.
+      {"size", SPLIT_BY_SIZE, {}, false, empty + 150000,
+       {{"mail.nsf", both}, {"mail1.nsf", {"d3@Work"}}}},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString out = Path(QStringLiteral("out%1").arg(++round));
+    request_.options.targetFolder = out;
+    request_.options.yearRanges = c.years;
+    request_.options.filePerRange = c.filePerRange;
+    request_.options.sizeLimit = c.sizeLimit;
+    request_.samplePath = sample;
+    estimate_ = PlanEstimateFor(sample);
+    const SplitPlan plan = Plan(c.operation);
+    const QStringList planned = PlannedPaths(plan, out);
+    EXPECT_FALSE(QFileInfo::exists(out)) << "planning makes nothing";
+
+    RecordingFrontEnd frontEnd;
+    CStatusGridModel grid(StatusColumnTitles());
+    const std::atomic<std::int32_t> state{RUN_STATE_RUNNING};
+    const SplitResult result = RunSplit(request_, source_, {&frontEnd, &frontEnd, &grid, &frontEnd}, state);
+    EXPECT_THAT(frontEnd.Messages(), testing::IsEmpty());
+    EXPECT_EQ(result.outcome.failedItems, 0);
+    EXPECT_EQ(result.outcome.notInAnyTarget, 1) << "d4 lies in no folder";
+
+    QStringList made;
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const QString path = out + u'/' + c.files[i].first;
+      made.append(path);
+      EXPECT_EQ(TargetContents(Session(), path), c.files[i].second) << path.toStdString();
+      ASSERT_LT(i, plan.files.size());
+      EXPECT_EQ(plan.files[i].documents.size(), static_cast<std::size_t>(c.files[i].second.size()));
+      if (c.operation == SPLIT_BY_SIZE && !plan.files[i].oversized) {
+        EXPECT_LE(QFileInfo(path).size(), c.sizeLimit) << "a part within the limit";
+      }
+    }
+    EXPECT_EQ(planned, made);
+    EXPECT_EQ(QDir(out).entryList({"*.nsf"}, QDir::Files).size(), made.size());
+    // Every row counts what its folder filed in its file.
+    for (const StatusRowSeen& row : ReadGridStatusRows(grid)) {
+      SCOPED_TRACE(row.folderName.toStdString());
+      EXPECT_EQ(row.processed + row.filtered, row.itemCount);
+      const bool alone = c.operation == SPLIT_BY_SIZE && row.nsfName.endsWith(QStringLiteral("mail1.nsf"));
+      EXPECT_EQ(row.status, alone ? QString(kStatusOversized) : QStringLiteral("Completed"));
+    }
+  }
 }
 
 }  // namespace

@@ -147,9 +147,9 @@ struct StopCase {
   QStringList contents;      // of the target (of each target for multiple files)
 };
 
+// Each case runs as the default run (each document once, by its plan) and
+// as the walk of one copy per folder, whose progress steps once per folder.
 TEST_F(SplitRunTest, StopQuestion) {
-  // The walk of one copy per folder: its progress steps and reads per folder.
-  options_.copyPerFolder = true;
   const QStringList f1 = {"a1@F1", "a2@F1", "a3@F1"};
   const StopCase cases[] = {
       {"Yes during a folder",
@@ -198,10 +198,13 @@ TEST_F(SplitRunTest, StopQuestion) {
   Add("F3", true);
   const std::map<QString, int> counts = {{"F1", 3}, {"F2", 4}, {"F3", 2}};
 
+  for (const bool perFolder : {true, false})
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
+    SCOPED_TRACE(perFolder ? "copy per folder" : "each document once");
     QDir(Path("out")).removeRecursively();
     options_.operation = c.operation;
+    options_.copyPerFolder = perFolder;
     SplitHarness run(source_, tree_, options_);
     bool asked = false;
     QList<StatusRowSeen> rowsAtAnswer;
@@ -238,7 +241,12 @@ TEST_F(SplitRunTest, StopQuestion) {
                              c.processed[i].second, status));
     }
     EXPECT_THAT(run.grid.Rows(), ElementsAreArray(expected));
-    EXPECT_EQ(run.frontEnd.Positions(), c.positions);
+    if (perFolder) {
+      EXPECT_EQ(run.frontEnd.Positions(), c.positions);
+    } else {
+      ASSERT_FALSE(run.frontEnd.Positions().isEmpty());
+      EXPECT_EQ(run.frontEnd.Positions().back(), 100);
+    }
     QStringList contents;
     for (const QString& file : TargetFiles()) contents += Contents(Target(file));
     contents.sort();
