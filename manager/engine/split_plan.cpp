@@ -30,7 +30,7 @@ struct SourceFolder {
 // Reads the ids `folder.notesName` lists in the source, in its order. A
 // folder that cannot be read, or lists documents without columns to show
 // them, is not copied: `notCopied` says why.
-void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder) {
+void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, const std::function<bool()>& stop) {
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
@@ -53,6 +53,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder) {
     if (count > 0 && NotesGuard(dropped, [&] { return view.Goto(LNVFNAVIGATE_FIRST, &entry); })) {
       folder.entries.reserve(static_cast<std::size_t>(count));
       for (LNINT i = 0; i < count && !entry.IsNull(); ++i) {
+        if (stop && i % 4096 == 4095 && stop()) break;
         folder.entries.push_back(entry.GetNoteID());
         entry.DeleteBody();
         if (!NotesGuard(dropped, [&] { return view.Goto(LNVFNAVIGATE_NEXT, &entry); })) break;
@@ -74,14 +75,17 @@ class Planner {
         fileOf_(summaries_.size(), 0),
         title_(std::move(sourceTitle)) {}
 
-  SplitPlan Plan(const std::vector<SourceFolder>& folders) {
+  // Each folder's entries are let go once planned: a run of a million
+  // documents holds the plan, not the plan and every folder's list.
+  SplitPlan Plan(std::vector<SourceFolder>& folders) {
     const ST_SPLIT_OPTIONS& options = request_.options;
     switch (options.operation) {
       case SPLIT_FOLDERS_MULTIPLE:
-        for (const SourceFolder& folder : folders) {
+        for (SourceFolder& folder : folders) {
           NewFile(folder.itemText + QStringLiteral("_") + options.sourceFileName,
                   TargetTitle(title_, options, 0, folder.notesName));
           AddFolder(plan_.files.size() - 1, folder);
+          Release(folder);
         }
         break;
       case SPLIT_BY_SIZE:
@@ -96,7 +100,10 @@ class Planner {
         [[fallthrough]];
       default:
         NewFile(options.sourceFileName, TargetTitle(title_, options, 0, {}));
-        for (const SourceFolder& folder : folders) AddFolder(0, folder);
+        for (SourceFolder& folder : folders) {
+          AddFolder(0, folder);
+          Release(folder);
+        }
         break;
     }
     for (const PlannedFile& file : plan_.files) {
@@ -200,7 +207,7 @@ class Planner {
 
   // A file per range, named and titled after it; documents of no range are
   // counted filtered in the first file's row.
-  void PlanByRange(const std::vector<SourceFolder>& folders) {
+  void PlanByRange(std::vector<SourceFolder>& folders) {
     const ST_SPLIT_OPTIONS& options = request_.options;
     QStringList ranges;
     if (options.operation == SPLIT_BY_DATE) {
@@ -210,7 +217,7 @@ class Planner {
     }
     for (const QString& range : ranges) NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
     if (plan_.files.empty()) return;
-    for (const SourceFolder& folder : folders) {
+    for (SourceFolder& folder : folders) {
       RowOf(plan_.files.front(), folder);
       for (const NOTEID id : folder.entries) {
         const int range = RangeOf(Summary(id));
@@ -220,6 +227,7 @@ class Planner {
           File(static_cast<std::size_t>(range), folder, id);
         }
       }
+      Release(folder);
     }
   }
 
@@ -227,7 +235,7 @@ class Planner {
   // part stays within the limit, else it opens the next one; a document
   // stored in an earlier part is filed there. A document larger than the
   // limit has a part of its own.
-  void PlanBySize(const std::vector<SourceFolder>& folders) {
+  void PlanBySize(std::vector<SourceFolder>& folders) {
     const std::int64_t limit = request_.options.sizeLimit;
     const auto openPart = [&] {
       NewFile(request_.options.sourceFileName,
@@ -241,7 +249,7 @@ class Planner {
       }
     }
     openPart();
-    for (const SourceFolder& folder : folders) {
+    for (SourceFolder& folder : folders) {
       RowOf(plan_.files.back(), folder);
       for (const NOTEID id : folder.entries) {
         if (const std::uint32_t mark = FileMark(id); mark != 0) {
@@ -255,8 +263,11 @@ class Planner {
         PlannedFile& part = plan_.files.back();
         part.oversized = part.estimatedBytes > limit;
       }
+      Release(folder);
     }
   }
+
+  static void Release(SourceFolder& folder) { std::vector<NOTEID>().swap(folder.entries); }
 
   const SplitRequest& request_;
   const PlanEstimate& estimate_;
@@ -277,7 +288,7 @@ PlanEstimate PlanEstimateFor(const QString& samplePath) {
 }
 
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
-               SplitPlan* plan, QString& error) {
+               SplitPlan* plan, QString& error, const std::function<bool()>& stop) {
   LNDatabase& database = source.m_database;
   std::vector<LNNoteSummary> summaries;
   if (!NotesGuard(error, [&] { return database.GetNoteSummaries(&summaries); })) return false;
@@ -286,11 +297,12 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
 
   std::vector<SourceFolder> folders;
   for (const FolderSnapshotItem& item : request.folders.items) {
+    if (stop && stop()) break;
     if (!item.checked) continue;
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
     SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
-    if (!resolved.copiedElsewhere) ReadEntries(source, folder);
+    if (!resolved.copiedElsewhere) ReadEntries(source, folder, stop);
     folders.push_back(std::move(folder));
   }
   *plan = Planner(request, estimate, std::move(summaries), title).Plan(folders);

@@ -88,7 +88,9 @@ bool CDlgSplitThread::MakePlan(SplitPlan& plan, QString& errorText) {
   }
   if (source_ == nullptr || source_->m_database.IsNull()) return true;
   estimate_ = PlanEstimateFor(target_.SamplePath());
-  return PlanSplit(request_, *source_, estimate_, &plan, errorText);
+  // A stop while planning ends the run before its first file.
+  return PlanSplit(request_, *source_, estimate_, &plan, errorText,
+                   [this] { return state_.load() == RUN_STATE_STOP; });
 }
 
 void CDlgSplitThread::WalkPerFolder() {

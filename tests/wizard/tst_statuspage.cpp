@@ -560,6 +560,8 @@ void TestStatusPage::closingDuringARunEndsItFirst() {
     ShellFixture shell;
     QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_SINGLE));
     QVERIFY(shell.Sheet().IsSplitRunning());
+    // Closed while writing: the run plans first, and a stop before it writes makes nothing.
+    QTRY_VERIFY(!NsfFilesIn(target).isEmpty());
     QTest::qWait(20);
   }
   const QStringList made = NsfFilesIn(target);
