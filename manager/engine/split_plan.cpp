@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -27,10 +29,16 @@ struct SourceFolder {
   QString notCopied;            // why its entries cannot be copied
 };
 
+// The lists of views that select by form, by their forms: mail views such as
+// "By Sender" and "($Inbox-Categorized1)" list the same documents, read once.
+// A view without forms lists every note: the summaries' ids, as the layer
+// lists them (in id order).
+using FormLists = std::map<std::vector<std::string>, std::vector<NOTEID>>;
+
 // Reads the ids `folder.notesName` lists in the source, in its order. A
 // folder that cannot be read, or lists documents without columns to show
 // them, is not copied: `notCopied` says why.
-void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, const std::function<bool()>& stop) {
+void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists& formLists) {
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
@@ -38,6 +46,18 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, const std
     return;
   }
   QString dropped;
+  LNViewDesign design;
+  NotesGuard(dropped, [&] { design = view.GetDesign(); });
+  const auto listed = design.folder ? formLists.end() : formLists.find(design.forms);
+  if (listed != formLists.end()) {
+    if (design.columns > 0) {
+      folder.entries = listed->second;
+    } else if (!listed->second.empty()) {
+      folder.notCopied = QString(kStatusNoColumns);
+    }
+    NotesGuard(dropped, [&] { return view.Close(); });
+    return;
+  }
   LNINT count = 0;
   LNINT columns = 0;
   const bool readable = NotesGuard(unread, [&] {
@@ -48,18 +68,10 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, const std
     folder.notCopied = QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread);
   } else if (columns == 0) {
     if (count > 0) folder.notCopied = QString(kStatusNoColumns);
-  } else {
-    LNVFEntry entry;
-    if (count > 0 && NotesGuard(dropped, [&] { return view.Goto(LNVFNAVIGATE_FIRST, &entry); })) {
-      folder.entries.reserve(static_cast<std::size_t>(count));
-      for (LNINT i = 0; i < count && !entry.IsNull(); ++i) {
-        if (stop && i % 4096 == 4095 && stop()) break;
-        folder.entries.push_back(entry.GetNoteID());
-        entry.DeleteBody();
-        if (!NotesGuard(dropped, [&] { return view.Goto(LNVFNAVIGATE_NEXT, &entry); })) break;
-      }
-    }
+  } else if (count > 0) {
+    NotesGuard(dropped, [&] { return view.GetEntryIds(&folder.entries); });
   }
+  if (readable && columns > 0 && !design.folder) formLists.emplace(design.forms, folder.entries);
   NotesGuard(dropped, [&] { return view.Close(); });
 }
 
@@ -73,7 +85,9 @@ class Planner {
         estimate_(estimate),
         summaries_(std::move(summaries)),
         fileOf_(summaries_.size(), 0),
-        title_(std::move(sourceTitle)) {}
+        title_(std::move(sourceTitle)) {
+    IndexSummaries();
+  }
 
   // Each folder's entries are let go once planned: a run of a million
   // documents holds the plan, not the plan and every folder's list.
@@ -115,15 +129,30 @@ class Planner {
 
  private:
   const LNNoteSummary* Summary(NOTEID id) const {
+    if (!placeOf_.empty()) {
+      if (id < 0 || static_cast<std::size_t>(id) >= placeOf_.size() || placeOf_[static_cast<std::size_t>(id)] == 0)
+        return nullptr;
+      return &summaries_[placeOf_[static_cast<std::size_t>(id)] - 1];
+    }
     const auto found = std::lower_bound(summaries_.begin(), summaries_.end(), id,
                                         [](const LNNoteSummary& s, NOTEID v) { return s.id < v; });
     return found != summaries_.end() && found->id == id ? &*found : nullptr;
   }
 
-  // The file (from 1) that stores `id`, 0 for none yet.
-  std::uint32_t& FileMark(NOTEID id) {
-    if (const LNNoteSummary* summary = Summary(id); summary != nullptr)
-      return fileOf_[static_cast<std::size_t>(summary - summaries_.data())];
+  // Note ids are mostly dense: then a table from id to summary (1 + its
+  // place) finds one without a search.
+  void IndexSummaries() {
+    if (summaries_.empty() || summaries_.front().id < 0) return;
+    const auto highest = static_cast<std::size_t>(summaries_.back().id);
+    if (highest > 4 * summaries_.size() + 1024) return;
+    placeOf_.assign(highest + 1, 0);
+    for (std::size_t i = 0; i < summaries_.size(); ++i)
+      placeOf_[static_cast<std::size_t>(summaries_[i].id)] = static_cast<std::uint32_t>(i + 1);
+  }
+
+  // The file (from 1) that stores `id` (its summary, when it has one), 0 for none yet.
+  std::uint32_t& FileMark(NOTEID id, const LNNoteSummary* summary) {
+    if (summary != nullptr) return fileOf_[static_cast<std::size_t>(summary - summaries_.data())];
     return unlisted_[id];
   }
 
@@ -146,61 +175,63 @@ class Planner {
     file.title = title;
     file.estimatedBytes = estimate_.emptyFile;
     plan_.files.push_back(std::move(file));
+    rowFolder_.push_back(nullptr);
   }
 
-  // The folder's row in `file`: the last one, since folders are planned one after the other.
-  static PlannedRow& RowOf(PlannedFile& file, const SourceFolder& folder) {
-    if (file.rows.empty() || file.rows.back().displayPath != folder.displayPath ||
-        file.rows.back().notesName != folder.notesName) {
+  // The folder's row in `file`: its last one, since folders are planned one
+  // after the other (each file notes the folder of its last row).
+  PlannedRow& RowOf(std::size_t index, const SourceFolder& folder) {
+    PlannedFile& file = plan_.files[index];
+    if (rowFolder_[index] != &folder) {
+      rowFolder_[index] = &folder;
       file.rows.push_back(PlannedRow{folder.displayPath, folder.notesName, 0, 0, {}, folder.notCopied});
     }
     return file.rows.back();
   }
 
-  // What storing `id` adds to a file.
-  std::int64_t StoredBytes(NOTEID id) const {
-    const LNNoteSummary* summary = Summary(id);
+  // What storing a document adds to a file.
+  std::int64_t StoredBytes(const LNNoteSummary* summary) const {
     return estimate_.Document(summary != nullptr ? summary->storedBytes : 0);
   }
 
   // Files `id` into the folder's row of file `index`, storing it there when the file does not hold it yet.
-  void File(std::size_t index, const SourceFolder& folder, NOTEID id) {
+  void File(std::size_t index, const SourceFolder& folder, NOTEID id, const LNNoteSummary* summary) {
+    PlannedRow& row = RowOf(index, folder);
     PlannedFile& file = plan_.files[index];
-    PlannedRow& row = RowOf(file, folder);
     ++row.itemCount;
     row.documents.push_back(id);
-    std::uint32_t& mark = FileMark(id);
+    std::uint32_t& mark = FileMark(id, summary);
     if (mark == index + 1) {
       if (filingsOf_.empty()) file.estimatedBytes += estimate_.perFiling;
       return;
     }
     mark = static_cast<std::uint32_t>(index + 1);
     file.documents.push_back(id);
-    file.estimatedBytes += StoredBytes(id) + estimate_.perFiling * Filings(id);
+    file.estimatedBytes += StoredBytes(summary) + estimate_.perFiling * Filings(summary);
   }
 
   // Size parts: the folders that list `id` (counted before planning, so that
   // a part reserves room for filings that come later); otherwise 1.
-  std::int64_t Filings(NOTEID id) const {
+  std::int64_t Filings(const LNNoteSummary* summary) const {
     if (filingsOf_.empty()) return 1;
-    const LNNoteSummary* summary = Summary(id);
     return summary != nullptr ? filingsOf_[static_cast<std::size_t>(summary - summaries_.data())] : 1;
   }
 
   void CountFiltered(std::size_t index, const SourceFolder& folder) {
-    PlannedRow& row = RowOf(plan_.files[index], folder);
+    PlannedRow& row = RowOf(index, folder);
     ++row.itemCount;
     ++row.filtered;
   }
 
   // The folder's documents into file `index`, those of no range counted filtered.
   void AddFolder(std::size_t index, const SourceFolder& folder) {
-    RowOf(plan_.files[index], folder);
+    RowOf(index, folder);
     for (const NOTEID id : folder.entries) {
-      if (RangeOf(Summary(id)) < 0) {
+      const LNNoteSummary* summary = Summary(id);
+      if (RangeOf(summary) < 0) {
         CountFiltered(index, folder);
       } else {
-        File(index, folder, id);
+        File(index, folder, id, summary);
       }
     }
   }
@@ -218,13 +249,14 @@ class Planner {
     for (const QString& range : ranges) NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
     if (plan_.files.empty()) return;
     for (SourceFolder& folder : folders) {
-      RowOf(plan_.files.front(), folder);
+      RowOf(0, folder);
       for (const NOTEID id : folder.entries) {
-        const int range = RangeOf(Summary(id));
+        const LNNoteSummary* summary = Summary(id);
+        const int range = RangeOf(summary);
         if (range < 0) {
           CountFiltered(0, folder);
         } else {
-          File(static_cast<std::size_t>(range), folder, id);
+          File(static_cast<std::size_t>(range), folder, id, summary);
         }
       }
       Release(folder);
@@ -250,16 +282,17 @@ class Planner {
     }
     openPart();
     for (SourceFolder& folder : folders) {
-      RowOf(plan_.files.back(), folder);
+      RowOf(plan_.files.size() - 1, folder);
       for (const NOTEID id : folder.entries) {
-        if (const std::uint32_t mark = FileMark(id); mark != 0) {
-          File(mark - 1, folder, id);
+        const LNNoteSummary* summary = Summary(id);
+        if (const std::uint32_t mark = FileMark(id, summary); mark != 0) {
+          File(mark - 1, folder, id, summary);
           continue;
         }
-        const std::int64_t bytes = StoredBytes(id) + estimate_.perFiling * Filings(id);
+        const std::int64_t bytes = StoredBytes(summary) + estimate_.perFiling * Filings(summary);
         const PlannedFile& open = plan_.files.back();
         if (!open.documents.empty() && (open.oversized || open.estimatedBytes + bytes > limit)) openPart();
-        File(plan_.files.size() - 1, folder, id);
+        File(plan_.files.size() - 1, folder, id, summary);
         PlannedFile& part = plan_.files.back();
         part.oversized = part.estimatedBytes > limit;
       }
@@ -273,6 +306,8 @@ class Planner {
   const PlanEstimate& estimate_;
   std::vector<LNNoteSummary> summaries_;  // sorted by id
   std::vector<std::uint32_t> fileOf_;     // per summary: FileMark
+  std::vector<const SourceFolder*> rowFolder_;  // per file: the folder of its last row
+  std::vector<std::uint32_t> placeOf_;    // per note id: 1 + its summary's place, 0 for none
   std::unordered_map<NOTEID, std::uint32_t> unlisted_;  // FileMark of ids without a summary
   std::vector<std::uint32_t> filingsOf_;  // per summary, for size parts only: the folders listing it
   QString title_;
@@ -295,6 +330,10 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   QString title;
   NotesGuard(error, [&] { title = LNStringToText(database.GetTitle()); });
 
+  FormLists formLists;
+  std::vector<NOTEID>& everyNote = formLists[{}];
+  everyNote.reserve(summaries.size());
+  for (const LNNoteSummary& summary : summaries) everyNote.push_back(summary.id);
   std::vector<SourceFolder> folders;
   for (const FolderSnapshotItem& item : request.folders.items) {
     if (stop && stop()) break;
@@ -302,9 +341,10 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
     SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
-    if (!resolved.copiedElsewhere) ReadEntries(source, folder, stop);
+    if (!resolved.copiedElsewhere) ReadEntries(source, folder, formLists);
     folders.push_back(std::move(folder));
   }
+  formLists.clear();
   *plan = Planner(request, estimate, std::move(summaries), title).Plan(folders);
   return true;
 }

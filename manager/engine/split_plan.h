@@ -73,7 +73,7 @@ PlanEstimate PlanEstimateFor(const QString& samplePath);
 // Plans `request` over the open `source`. False with `error` when the source
 // could not be read; an item whose view or folder cannot be opened is planned
 // empty (the run reports it when it comes to it).
-// `stop`, when given, is read between folders and every few thousand entries:
+// `stop`, when given, is read between folders:
 // once it is true the plan ends early (a run being stopped writes nothing more).
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
                SplitPlan* plan, QString& error, const std::function<bool()>& stop = {});

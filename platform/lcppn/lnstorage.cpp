@@ -50,6 +50,7 @@ enum Slot : int {
   kReadNoteIdsByForm,
   kReadNote,
   kReadNoteSummaries,
+  kReadAttachmentBytes,
   kReadItems,
   kReadAttachments,
   kInsertNote,
@@ -454,9 +455,11 @@ LNSTATUS LNStorage::ReadNoteIdsByForms(const std::vector<std::string>& forms, st
     LNStatement st(*connection_, kReadNoteIdsByForm, "SELECT id FROM note WHERE form=?1 ORDER BY id");
     if (st.status()) return st.status();
     st.BindText(1, form);
+    const auto before = static_cast<std::ptrdiff_t>(ids->size());
     if (LNSTATUS status = CollectIds(st, ids)) return status;
+    // Each form's ids come in order: merged, not sorted again.
+    std::inplace_merge(ids->begin(), ids->begin() + before, ids->end());
   }
-  std::sort(ids->begin(), ids->end());
   ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
   return LNNOERROR;
 }
@@ -483,20 +486,33 @@ LNSTATUS LNStorage::ReadNoteSummaries(std::vector<LNNoteSummary>* summaries) {
   ReadScope read(*connection_);
   if (read.status()) return read.status();
   // length() of a blob column reads its size from the row header, not the
-  // overflow pages that hold its bytes.
-  LNStatement st(*connection_, kReadNoteSummaries,
-                 "SELECT n.id, n.created, length(n.items) + coalesce((SELECT sum(length(CAST(a.name AS BLOB))"
-                 " + length(a.data)) FROM attachment a WHERE a.note = n.id), 0) FROM note n ORDER BY n.id");
+  // overflow pages that hold its bytes. Attachments are summed in a pass of
+  // their own, in note order, and merged: one correlated query per note
+  // costs more than the notes' own scan.
+  LNStatement st(*connection_, kReadNoteSummaries, "SELECT id, created, length(items) FROM note ORDER BY id");
   if (st.status()) return st.status();
   summaries->clear();
   for (bool row = false;;) {
     if (LNSTATUS status = st.Step(&row)) return status;
-    if (!row) return LNNOERROR;
+    if (!row) break;
     LNNoteSummary summary;
     summary.id = static_cast<NOTEID>(st.ColumnInt64(0));
     if (LNSTATUS status = Decoded(lncodec::DecodeDatetime(st.ColumnBytes(1), &summary.created))) return status;
     summary.storedBytes = st.ColumnInt64(2);
     summaries->push_back(summary);
+  }
+  LNStatement attachments(*connection_, kReadAttachmentBytes,
+                          "SELECT note, sum(length(CAST(name AS BLOB)) + length(data)) FROM attachment"
+                          " GROUP BY note ORDER BY note");
+  if (attachments.status()) return attachments.status();
+  auto next = summaries->begin();
+  for (bool row = false;;) {
+    if (LNSTATUS status = attachments.Step(&row)) return status;
+    if (!row) return LNNOERROR;
+    const auto note = static_cast<NOTEID>(attachments.ColumnInt64(0));
+    next = std::lower_bound(next, summaries->end(), note,
+                            [](const LNNoteSummary& s, NOTEID id) { return s.id < id; });
+    if (next != summaries->end() && next->id == note) next->storedBytes += attachments.ColumnInt64(1);
   }
 }
 
@@ -677,11 +693,23 @@ LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
 LNSTATUS LNStorage::ReadFolderEntries(std::int64_t folderId, std::vector<NOTEID>* ids) {
   ReadScope read(*connection_);
   if (read.status()) return read.status();
-  LNStatement st(*connection_, kReadFolderEntries, "SELECT note FROM filing WHERE folder=?1 ORDER BY seq");
+  // The folder's index holds each filing's seq (its rowid): read from it
+  // alone and put in filing order here, cheaper than SQLite's sorter.
+  LNStatement st(*connection_, kReadFolderEntries, "SELECT seq, note FROM filing WHERE folder=?1");
   if (st.status()) return st.status();
   st.BindInt64(1, folderId);
+  std::vector<std::pair<std::int64_t, NOTEID>> filings;
+  for (bool row = false;;) {
+    if (LNSTATUS status = st.Step(&row)) return status;
+    if (!row) break;
+    filings.emplace_back(st.ColumnInt64(0), static_cast<NOTEID>(st.ColumnInt64(1)));
+  }
+  // Filed in note order, as most folders are, they need no sort.
+  if (!std::is_sorted(filings.begin(), filings.end())) std::sort(filings.begin(), filings.end());
   ids->clear();
-  return CollectIds(st, ids);
+  ids->reserve(filings.size());
+  for (const auto& filing : filings) ids->push_back(filing.second);
+  return LNNOERROR;
 }
 
 LNSTATUS LNStorage::ReadFolderNamesOfNote(NOTEID noteId, std::vector<std::string>* names) {

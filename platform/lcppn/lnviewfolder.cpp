@@ -158,6 +158,14 @@ LNSTATUS LNViewFolder::GetEntryCount(LNINT* count) const {
   return LNNOERROR;
 }
 
+LNSTATUS LNViewFolder::GetEntryIds(std::vector<NOTEID>* ids) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (ids == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  if (LNSTATUS status = LoadEntries(*body_)) return LNResult(status);
+  *ids = body_->entries;
+  return LNNOERROR;
+}
+
 LNSTATUS LNViewFolder::Goto(LNINT navigation, LNVFEntry* entry) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (entry == nullptr || (navigation != LNVFNAVIGATE_FIRST && navigation != LNVFNAVIGATE_NEXT)) {

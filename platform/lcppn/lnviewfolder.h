@@ -70,6 +70,9 @@ class LNViewFolder {
   LNINT GetEntryCount() const;
   // Beyond what the system calls: the count, or why it cannot be read.
   LNSTATUS GetEntryCount(LNINT* count) const;
+  // Beyond what the system calls: the note ids of every entry, in order, at
+  // once (a whole folder's list without an entry object for each).
+  LNSTATUS GetEntryIds(std::vector<NOTEID>* ids) const;
   LNSTATUS Goto(LNINT navigation, LNVFEntry* entry);
   // Folders only; the document must be saved in this database.
   LNSTATUS FolderAddDocument(const LNDocument& doc);
