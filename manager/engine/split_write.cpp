@@ -13,6 +13,8 @@ void CDlgSplitThread::WritePlan(const SplitPlan& plan) {
     if (CheckRunState() != RUN_STATE_RUNNING) break;
     if (!WritePlannedFile(plan.files[i], i == 0)) break;
   }
+  // The pace shown last is at most half a second old: the end says the whole run.
+  if (frontEnd_.progress != nullptr) frontEnd_.progress->SetPace(pace_.Text());
 }
 
 bool CDlgSplitThread::WritePlannedFile(const PlannedFile& file, bool firstFile) {

@@ -1,7 +1,9 @@
 #include "manager/wizard/operationpage.h"
 
 #include "manager/engine/file_system.h"
+#include "manager/engine/plan_text.h"
 #include "manager/engine/split_input.h"
+#include "manager/engine/split_plan.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/daterangedialog.h"
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,8 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 // A message lists at most this many fill notes, so that its OK button stays on the screen.
 constexpr qsizetype kMaxFillNotesShown = 10;
+// The preview lists at most this many files, for the same reason; its totals line stays.
+constexpr qsizetype kMaxPlannedFilesShown = 20;
 
 QString RangeLine(const QString& from, const QString& to) {
   return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
@@ -80,6 +85,9 @@ void CDlgOperationPage::BuildControls() {
   // A typed or pasted folder is checked on Next as a chosen one is.
   m_pTargetEdit->setAccessibleName(QStringLiteral("Target Folder"));
   m_pBrowse = button(QStringLiteral("Browse..."), "browse");
+  m_pPreview = button(QStringLiteral("&Preview..."), "preview");
+  m_pPreview->setAccessibleName(QStringLiteral("Preview"));
+  m_pPreview->setToolTip(QStringLiteral("The files the split would make, and what each would hold."));
 
   auto* options = new QGroupBox(QStringLiteral("Split Options"), this);
   options->setAccessibleName(options->title());
@@ -93,12 +101,17 @@ void CDlgOperationPage::BuildControls() {
     radio->setAccessibleName(modeTexts[mode]);
     m_pModes->addButton(radio, mode);
   }
-  m_pOneCopy = new QCheckBox(QStringLiteral("Copy each document once per file"), options);
-  m_pOneCopy->setObjectName(QStringLiteral("oneCopy"));
-  m_pOneCopy->setAccessibleName(m_pOneCopy->text());
-  m_pOneCopy->setToolTip(QStringLiteral(
-      "A document in several ticked folders is copied into a new file once and filed into each "
-      "of those folders there."));
+  m_pFilePerRange = new QCheckBox(QStringLiteral("One file per range"), options);
+  m_pFilePerRange->setObjectName(QStringLiteral("filePerRange"));
+  m_pFilePerRange->setAccessibleName(m_pFilePerRange->text());
+  m_pFilePerRange->setToolTip(QStringLiteral(
+      "By Date and By Year: a new file for each range, holding that range's documents."));
+  m_pCopyPerFolder = new QCheckBox(QStringLiteral("Copy each document once per folder"), options);
+  m_pCopyPerFolder->setObjectName(QStringLiteral("copyPerFolder"));
+  m_pCopyPerFolder->setAccessibleName(m_pCopyPerFolder->text());
+  m_pCopyPerFolder->setToolTip(QStringLiteral(
+      "Each ticked folder copies its documents again, as splits did before each document was "
+      "stored once."));
   m_pSizeEdit = new QLineEdit(options);
   m_pSizeEdit->setObjectName(QStringLiteral("sizeValue"));
   m_pSizeEdit->setAccessibleName(QStringLiteral("Size"));
@@ -135,8 +148,9 @@ void CDlgOperationPage::BuildControls() {
   modes->addWidget(m_pYearButton, 2, 1, Qt::AlignLeft);
   modes->addWidget(m_pModes->button(3), 3, 0, 1, 3);
   modes->addWidget(m_pModes->button(4), 4, 0, 1, 3);
-  modes->addWidget(m_pOneCopy, 5, 0, 1, 3);
-  modes->setRowStretch(6, 1);
+  modes->addWidget(m_pFilePerRange, 5, 0, 1, 3);
+  modes->addWidget(m_pCopyPerFolder, 6, 0, 1, 3);
+  modes->setRowStretch(7, 1);
 
   auto* source = new QHBoxLayout;
   source->addWidget(label(QStringLiteral("NSF File Name:"), nullptr));
@@ -145,6 +159,7 @@ void CDlgOperationPage::BuildControls() {
   target->addWidget(label(QStringLiteral("Target Folder"), m_pTargetEdit));
   target->addWidget(m_pTargetEdit, 1);
   target->addWidget(m_pBrowse);
+  target->addWidget(m_pPreview);
   auto* right = new QVBoxLayout;
   right->addWidget(options);
   right->addWidget(m_pSummary, 1);
@@ -161,6 +176,8 @@ void CDlgOperationPage::BuildControls() {
 
   connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
   connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse);
+  connect(m_pPreview, &QPushButton::clicked, this, &CDlgOperationPage::OnPreview);
+  connect(m_pCopyPerFolder, &QCheckBox::toggled, this, [this] { UpdateFilePerRange(m_nOperation); });
   // A checked button moves the page to its mode however it was checked (a click, the
   // keyboard, assistive technology's Toggle action). A click on the button already checked
   // toggles nothing and runs its mode (a range dialog) again; a click that checked its
@@ -221,6 +238,13 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
     default:
       break;
   }
+  UpdateFilePerRange(mode);
+}
+
+void CDlgOperationPage::UpdateFilePerRange(int mode) {
+  // Copying per folder walks the folders, not the ranges: the box waits until it is off.
+  m_pFilePerRange->setEnabled((mode == SPLIT_BY_DATE || mode == SPLIT_BY_YEAR) &&
+                              !m_pCopyPerFolder->isChecked());
 }
 
 void CDlgOperationPage::RunDateRangeDialog() {
@@ -322,10 +346,10 @@ int CDlgOperationPage::OnLeavePage() {
 
 void CDlgOperationPage::Refuse(const QString& text) { Sheet()->Dialogs().Message(this, text); }
 
-int CDlgOperationPage::OnCommitPage() {
+int CDlgOperationPage::CheckInput() {
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
-  WizardState* state = Sheet()->State();
+  const WizardState* state = Sheet()->State();
   // The size the source page read when the file was chosen (its path cannot change since).
   m_nSourceSize = state != nullptr ? state->sourceSize : -1;
   // The checks and their order are the command line's as well.
@@ -344,22 +368,60 @@ int CDlgOperationPage::OnCommitPage() {
       CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
   // Once the size check has run, the member holds its limit (0 when out of range).
   if (bySize && SizeLimitChecked(refusal)) m_nSizeLimit = input.sizeLimit;
-  if (const int result = PageCommitResult(refusal); result != 0) {
-    Refuse(error);
-    return result;
-  }
-  // Until a plan exists the source's size stands for what the new files take.
-  if (!ConfirmTargetFolder(Sheet()->Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
-  if (state == nullptr) return 0;
-  ST_SPLIT_OPTIONS& options = state->options;
+  const int result = PageCommitResult(refusal);
+  if (result != 0) Refuse(error);
+  return result;
+}
+
+void CDlgOperationPage::FillOptions(ST_SPLIT_OPTIONS& options) const {
   options.operation = m_nOperation;
   options.targetFolder = m_strTargetFolder;
   options.sizeLimit = m_nSizeLimit;
   options.dateRanges = m_dateRanges;
   options.yearRanges = m_yearRanges;
-  options.oneCopy = m_pOneCopy->isChecked();
-  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
+  options.oneCopy = false;
+  options.copyPerFolder = m_pCopyPerFolder->isChecked();
+  const bool ranges = m_nOperation == SPLIT_BY_DATE || m_nOperation == SPLIT_BY_YEAR;
+  options.filePerRange = ranges && !options.copyPerFolder && m_pFilePerRange->isChecked();
   options.sourceFileName = SourceFileName(options.sourcePath);
+}
+
+int CDlgOperationPage::OnCommitPage() {
+  if (const int result = CheckInput(); result != 0) return result;
+  // Until a plan exists the source's size stands for what the new files take.
+  if (!ConfirmTargetFolder(Sheet()->Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
+  WizardState* state = Sheet()->State();
+  if (state == nullptr) return 0;
+  FillOptions(state->options);
+  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
   state->treeFilled = true;
   return 0;
+}
+
+void CDlgOperationPage::OnPreview() {
+  if (CheckInput() != 0) return;
+  const WizardState* state = Sheet()->State();
+  CVelmoraNSFFileManager* source = Sheet()->Source();
+  if (state == nullptr || state->folderTree == nullptr || source == nullptr) return;
+  ST_SPLIT_OPTIONS options = state->options;
+  FillOptions(options);
+  const SplitRequest request = MakeSplitRequest(options, *state->folderTree);
+  SplitPlan plan;
+  QString error;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool planned = PlanSplit(request, *source, PlanEstimateFor(m_strSamplePath), &plan, error);
+  QGuiApplication::restoreOverrideCursor();
+  if (!planned) {
+    Refuse(error);
+    return;
+  }
+  QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
+  const QString totals = lines.takeLast();
+  if (lines.size() > kMaxPlannedFilesShown) {
+    const qsizetype more = lines.size() - kMaxPlannedFilesShown;
+    lines.resize(kMaxPlannedFilesShown);
+    lines << QString(kMsgMoreFillNotes).arg(more);
+  }
+  lines << totals;
+  Sheet()->Dialogs().Information(this, lines.join(u'\n'));
 }

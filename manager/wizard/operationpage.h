@@ -11,6 +11,9 @@
 // test-opens the sample database and fills the split options in the wizard state, copying
 // both range lists. It owns the tree, which it publishes in the wizard state for the split,
 // and its range lists, which the range dialogs edit.
+// Preview runs the same checks, then plans the split over the open source on this thread
+// (attached to Notes: it opened the session) and shows the files it would make; the wizard
+// state is left as it was.
 #pragma once
 
 #include "manager/engine/split_options.h"
@@ -58,9 +61,11 @@ class CDlgOperationPage : public CDlgCustum {
   // The controls, for the frame's screenshots and the tests.
   QLabel* SourcePathLabel() const { return m_pSourcePath; }
   QCheckBox* SubFoldersBox() const { return m_pSubFolders; }
-  QCheckBox* OneCopyBox() const { return m_pOneCopy; }
+  QCheckBox* CopyPerFolderBox() const { return m_pCopyPerFolder; }
+  QCheckBox* FilePerRangeBox() const { return m_pFilePerRange; }
   QLineEdit* TargetEdit() const { return m_pTargetEdit; }
   QPushButton* BrowseButton() const { return m_pBrowse; }
+  QPushButton* PreviewButton() const { return m_pPreview; }
   QRadioButton* ModeButton(int mode) const;
   QLineEdit* SizeEdit() const { return m_pSizeEdit; }
   QComboBox* UnitList() const { return m_pUnit; }
@@ -71,6 +76,8 @@ class CDlgOperationPage : public CDlgCustum {
   void OnPageEntered(bool newFile) override;
   int OnLeavePage() override;
   int OnCommitPage() override;
+  // The files the split would make, in a message; a refusal of the input as Next shows it.
+  void OnPreview();
 
  private:
   void BuildControls();
@@ -81,6 +88,11 @@ class CDlgOperationPage : public CDlgCustum {
   void RunDateRangeDialog();
   void RunYearRangeDialog();
   void UpdateData();
+  void UpdateFilePerRange(int mode);
+  // Next's checks of the input, each refusal shown; 0 when it passed, else the page's answer.
+  int CheckInput();
+  // The page's choices into `options`.
+  void FillOptions(ST_SPLIT_OPTIONS& options) const;
   void Refuse(const QString& text);
   void ShowFillNotes();
 
@@ -98,10 +110,12 @@ class CDlgOperationPage : public CDlgCustum {
 
   QLabel* m_pSourcePath = nullptr;
   QCheckBox* m_pSubFolders = nullptr;
-  QCheckBox* m_pOneCopy = nullptr;  // quendra-split's --one-copy
+  QCheckBox* m_pFilePerRange = nullptr;   // quendra-split's --file-per-range
+  QCheckBox* m_pCopyPerFolder = nullptr;  // quendra-split's --copy-per-folder
   CSourceFolderTree* m_pTree = nullptr;
   QLineEdit* m_pTargetEdit = nullptr;
   QPushButton* m_pBrowse = nullptr;
+  QPushButton* m_pPreview = nullptr;
   QButtonGroup* m_pModes = nullptr;
   QLineEdit* m_pSizeEdit = nullptr;
   QComboBox* m_pUnit = nullptr;

@@ -35,6 +35,9 @@ constexpr int kValueRightGap = 7;
 constexpr int kButtonGap = 6;
 // The grid keeps a few rows however low the window.
 constexpr int kMinGridHeight = 60;
+// The pace line under the bar, in dialog units as Du takes them.
+constexpr int kPaceGap = 3;
+constexpr int kPaceHeight = 8;
 
 QLabel* MakeLabel(const QString& text, const QRect& rect, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -126,8 +129,14 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
     m_nProgressNow = value;
   });
 
-  m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, *m_pGridRows,
-                                                  sheet->Dialogs(), *this);
+  m_pPaceText = new QLabel(this);
+  m_pPaceText->setObjectName(QStringLiteral("paceText"));
+  m_pPaceText->setAccessibleName(QStringLiteral("Pace"));
+  m_pPaceText->setTextFormat(Qt::PlainText);
+  m_pPaceText->setGeometry(Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight));
+
+  m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, *m_pPaceText,
+                                                  *m_pGridRows, sheet->Dialogs(), *this);
   m_bInitialized = true;
 }
 
@@ -164,6 +173,7 @@ void CDlgStatusPage::OnPageEntered(bool) {
   m_pGridRows->RemoveAllRows();
   m_pProgress->setValue(0);
   m_pStatusText->clear();
+  m_pPaceText->clear();
   m_nStopState = RUN_STATE_RUNNING;
   m_reportHeader = {options->sourcePath, options->targetFolder,
                     ::OperationText(options->operation)};
@@ -175,9 +185,8 @@ void CDlgStatusPage::OnPageEntered(bool) {
 }
 
 void CDlgStatusPage::StartSplit() {
-  SplitRequest request;
-  request.options = *Sheet()->Options();
-  request.folders = TakeFolderTreeSnapshot(*FolderTree());  // on this thread, before the start
+  // On this thread, before the start.
+  SplitRequest request = MakeSplitRequest(*Sheet()->Options(), *FolderTree());
   SplitFrontEnd frontEnd;
   frontEnd.progress = m_pFrontEnd.get();
   frontEnd.statusText = m_pFrontEnd.get();
@@ -279,7 +288,10 @@ void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
   const QRect designedBar = Du(7, 185, 333, 10);
   const QRect designedRow = Du(275, 167, 65, 14);
   const QRect designedGrid = Du(7, 45, 333, 118);
-  const int barTop = std::min(designedBar.top(), height - designedBar.height() - kValueRightGap);
+  const QRect designedPace = Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight);
+  const int paceBelowBar = designedPace.bottom() - designedBar.bottom();
+  const int barTop =
+      std::min(designedBar.top(), height - designedBar.height() - paceBelowBar - kValueRightGap);
   const int rowTop = barTop - (designedBar.top() - designedRow.top());
   const int statusTop = rowTop + (Du(7, 170, 260, 8).top() - designedRow.top());
   const int gridBottomGap = designedRow.top() - (designedGrid.top() + designedGrid.height());
@@ -294,4 +306,6 @@ void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
                              status.height());
   const QRect progress = m_pProgress->geometry();
   m_pProgress->setGeometry(progress.left(), barTop, width - 2 * progress.left(), progress.height());
+  m_pPaceText->setGeometry(progress.left(), barTop + (designedPace.top() - designedBar.top()),
+                           width - 2 * progress.left(), designedPace.height());
 }

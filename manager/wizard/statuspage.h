@@ -6,7 +6,8 @@
 // (kSplitFinishedEvent) the page shows the last of it, gives the buttons back, says how the
 // run ended and enables "Export Report", which writes the grid as it stands until the next
 // run starts, and "Open Target Folder". A run that was stopped or could not start does not
-// leave the bar full.
+// leave the bar full. The line under the bar shows the run's pace; the last one stays after
+// the end.
 //
 // The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
 // ISplitRun: its own (the split's worker), or a stand-in a test hands to SetRunningSplit.
@@ -75,6 +76,7 @@ class CDlgStatusPage : public CDlgCustum {
   QLabel* OperationText() const { return m_pOperationText; }
   QLabel* StatusText() const { return m_pStatusText; }
   QProgressBar* Progress() const { return m_pProgress; }
+  QLabel* PaceText() const { return m_pPaceText; }
   QPushButton* ExportButton() const { return m_pExport; }
   QPushButton* OpenTargetButton() const { return m_pOpenTarget; }
 
@@ -106,6 +108,7 @@ class CDlgStatusPage : public CDlgCustum {
   CReportGrid* m_pGrid = nullptr;      // stands where the template's frame 1107 was
   QLabel* m_pStatusText = nullptr;     // 1073
   QProgressBar* m_pProgress = nullptr; // 1072
+  QLabel* m_pPaceText = nullptr;       // time taken, time left and speed, under the bar
   QPushButton* m_pExport = nullptr;    // 1108
   QPushButton* m_pOpenTarget = nullptr;
   std::unique_ptr<CStatusGridModel> m_pGridRows;  // serves the grid's model

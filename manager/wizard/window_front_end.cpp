@@ -10,9 +10,14 @@
 #include <memory>
 #include <utility>
 
-CWindowFrontEnd::CWindowFrontEnd(QLabel& statusText, QProgressBar& progress, IStatusGrid& grid,
-                                 vq::kit::IDialogs& dialogs, QWidget& owner)
-    : statusText_(statusText), progress_(progress), grid_(grid), dialogs_(dialogs), owner_(owner) {
+CWindowFrontEnd::CWindowFrontEnd(QLabel& statusText, QProgressBar& progress, QLabel& paceText,
+                                 IStatusGrid& grid, vq::kit::IDialogs& dialogs, QWidget& owner)
+    : statusText_(statusText),
+      progress_(progress),
+      paceText_(paceText),
+      grid_(grid),
+      dialogs_(dialogs),
+      owner_(owner) {
   timer_.setInterval(kApplyIntervalMs);
   connect(&timer_, &QTimer::timeout, this, &CWindowFrontEnd::Apply);
 }
@@ -67,6 +72,9 @@ void CWindowFrontEnd::ApplyChange(const Change& change) {
     case ChangeKind::Progress:
       progress_.setValue(change.cell);
       return;
+    case ChangeKind::Pace:
+      paceText_.setText(change.value.toString());
+      return;
     case ChangeKind::CreateRow:
       gridRows_[change.row] = grid_.CreateRow(change.cell);
       return;
@@ -94,6 +102,10 @@ void CWindowFrontEnd::SetWindowText(const QString& text) {
 
 void CWindowFrontEnd::SetPos(int position) {
   Queue({ChangeKind::Progress, STATUSROW_NULL, position, {}, {}});
+}
+
+void CWindowFrontEnd::SetPace(const QString& text) {
+  Queue({ChangeKind::Pace, STATUSROW_NULL, 0, text, {}});
 }
 
 void CWindowFrontEnd::ShowMessage(const QString& text) {

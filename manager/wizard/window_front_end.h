@@ -1,5 +1,5 @@
 // CWindowFrontEnd: the window's side of a split. The engine's threads write the status
-// text, the progress and the status grid here and ask for message boxes; the user-interface
+// text, the progress, its pace and the status grid here and ask for message boxes; the user-interface
 // thread shows all of it.
 //
 // No engine thread waits for the window except while a message box is open: each change is
@@ -44,9 +44,9 @@ class CWindowFrontEnd : public QObject,
  public:
   static constexpr int kApplyIntervalMs = 50;
 
-  // All five must outlive this object; they are touched on the user-interface thread only.
+  // All six must outlive this object; they are touched on the user-interface thread only.
   // `grid` is the grid the user sees; `owner` owns the message boxes.
-  CWindowFrontEnd(QLabel& statusText, QProgressBar& progress, IStatusGrid& grid,
+  CWindowFrontEnd(QLabel& statusText, QProgressBar& progress, QLabel& paceText, IStatusGrid& grid,
                   vq::kit::IDialogs& dialogs, QWidget& owner);
   ~CWindowFrontEnd() override;
 
@@ -64,6 +64,7 @@ class CWindowFrontEnd : public QObject,
   // IStatusTextControl, IProgressControl
   void SetWindowText(const QString& text) override;
   void SetPos(int position) override;
+  void SetPace(const QString& text) override;
   // IMessageBoxes: shown after every change queued before it; returns once it is closed.
   void ShowMessage(const QString& text) override;
   // IStatusGrid
@@ -75,7 +76,7 @@ class CWindowFrontEnd : public QObject,
   void SetCellColors(StatusRow row, int cell, CellColors colors) override;
 
  private:
-  enum class ChangeKind { Text, Progress, CreateRow, CellValue, Append, Layout, Visible, Colors };
+  enum class ChangeKind { Text, Progress, Pace, CreateRow, CellValue, Append, Layout, Visible, Colors };
   struct Change {
     ChangeKind kind;
     StatusRow row = STATUSROW_NULL;  // our handle
@@ -92,6 +93,7 @@ class CWindowFrontEnd : public QObject,
   // User-interface thread only.
   QLabel& statusText_;
   QProgressBar& progress_;
+  QLabel& paceText_;
   IStatusGrid& grid_;
   vq::kit::IDialogs& dialogs_;
   QWidget& owner_;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "manager/engine/split_options.h"
+#include "manager/engine/split_request.h"
 
 #include <cstdint>
 
@@ -25,3 +26,7 @@ struct WizardState {
   // The operation page's folder tree; not owned, it lives as long as the page.
   IFolderTree* folderTree = nullptr;
 };
+
+// What a split of `options` over the ticked items of `tree` reads, for the run and for its
+// preview alike. On the tree's thread.
+SplitRequest MakeSplitRequest(const ST_SPLIT_OPTIONS& options, const IFolderTree& tree);

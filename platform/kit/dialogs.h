@@ -29,6 +29,8 @@ class IDialogs {
 
   // An OK message box with the warning icon; `caption` empty means the application name.
   virtual void Message(QWidget* parent, const QString& text, const QString& caption = {}) = 0;
+  // The same box with the information icon, for what is news rather than a warning.
+  virtual void Information(QWidget* parent, const QString& text, const QString& caption = {}) = 0;
   // Yes and No, no icon, caption "Confirmation" unless given; true for Yes.
   virtual bool Question(QWidget* parent, const QString& text, const QString& caption = {}) = 0;
 

@@ -30,6 +30,11 @@ void CQtDialogs::Message(QWidget* parent, const QString& text, const QString& ca
                          parent);
 }
 
+void CQtDialogs::Information(QWidget* parent, const QString& text, const QString& caption) {
+  vq::os::showInformationBox(
+      text, caption.isEmpty() ? QCoreApplication::applicationName() : caption, parent);
+}
+
 std::unique_ptr<QMessageBox> CQtDialogs::MakeQuestionBox(QWidget* parent, const QString& text,
                                                          const QString& caption) {
   return std::make_unique<QMessageBox>(QMessageBox::NoIcon,

@@ -18,6 +18,7 @@ class CQtDialogs : public IDialogs {
                    const QString& filter) override;
   QString ChooseFolder(QWidget* parent, const QString& caption, const QString& directory) override;
   void Message(QWidget* parent, const QString& text, const QString& caption = {}) override;
+  void Information(QWidget* parent, const QString& text, const QString& caption = {}) override;
   bool Question(QWidget* parent, const QString& text, const QString& caption = {}) override;
   int RunModal(QDialog& dialog) override;
   bool OpenWithDesktop(const QString& target) override;

@@ -43,6 +43,11 @@ void CScriptedDialogs::Message(QWidget*, const QString& text, const QString& cap
                     caption.isEmpty() ? QCoreApplication::applicationName() : caption, text, {}});
 }
 
+void CScriptedDialogs::Information(QWidget*, const QString& text, const QString& caption) {
+  requests_.append({DialogRequest::Information,
+                    caption.isEmpty() ? QCoreApplication::applicationName() : caption, text, {}});
+}
+
 bool CScriptedDialogs::Question(QWidget*, const QString& text, const QString& caption) {
   requests_.append(
       {DialogRequest::Question, caption.isEmpty() ? kConfirmationCaption : caption, text, {}});

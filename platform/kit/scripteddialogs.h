@@ -23,10 +23,10 @@
 namespace vq::kit {
 
 struct DialogRequest {
-  enum Kind { OpenFile, SaveFile, ChooseFolder, Message, Question, Modal, OpenWithDesktop };
+  enum Kind { OpenFile, SaveFile, ChooseFolder, Message, Question, Modal, OpenWithDesktop, Information };
   Kind kind;
   QString caption;  // the caption as it would be shown (defaults filled in)
-  QString text;     // message or question text; the dialog's object name for Modal;
+  QString text;     // message, information or question text; the dialog's object name for Modal;
                     // the target for OpenWithDesktop; the start directory for file dialogs
   QString filter;   // file dialogs only
 };
@@ -51,6 +51,7 @@ class CScriptedDialogs : public IDialogs {
                    const QString& filter) override;
   QString ChooseFolder(QWidget* parent, const QString& caption, const QString& directory) override;
   void Message(QWidget* parent, const QString& text, const QString& caption = {}) override;
+  void Information(QWidget* parent, const QString& text, const QString& caption = {}) override;
   bool Question(QWidget* parent, const QString& text, const QString& caption = {}) override;
   int RunModal(QDialog& dialog) override;
   bool OpenWithDesktop(const QString& target) override;

@@ -52,14 +52,22 @@ void reportAndAccept(QMessageBox& box) {
   box.accept();
 }
 
-}  // namespace
-
-void showMessageBox(const QString& text, const QString& caption, QWidget* parent) {
-  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+void showBox(QMessageBox::Icon icon, const QString& text, const QString& caption, QWidget* parent) {
+  QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
   if (qEnvironmentVariable("VQ_AUTOTEST_MESSAGES") == QLatin1String("1")) {
     QTimer::singleShot(0, &box, [&box] { reportAndAccept(box); });
   }
   box.exec();
+}
+
+}  // namespace
+
+void showMessageBox(const QString& text, const QString& caption, QWidget* parent) {
+  showBox(QMessageBox::Warning, text, caption, parent);
+}
+
+void showInformationBox(const QString& text, const QString& caption, QWidget* parent) {
+  showBox(QMessageBox::Information, text, caption, parent);
 }
 
 }  // namespace vq::os

@@ -1,5 +1,5 @@
 // The framework's message box: the caller's text and caption, an OK button and the warning
-// icon; returns when the user has dismissed it.
+// icon (the information icon for showInformationBox); returns when the user has dismissed it.
 //
 // With VQ_AUTOTEST_MESSAGES=1 in the environment every box, once it is on screen, is written
 // to stderr as one line and then accepted, so that tests can drive the real programs
@@ -15,5 +15,6 @@ class QWidget;
 namespace vq::os {
 
 void showMessageBox(const QString& text, const QString& caption, QWidget* parent = nullptr);
+void showInformationBox(const QString& text, const QString& caption, QWidget* parent = nullptr);
 
 }  // namespace vq::os

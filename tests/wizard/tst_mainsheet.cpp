@@ -265,8 +265,9 @@ void TestMainSheet::workerMessagesWaitForTheUser() {
   ShellFixture shell;
   QLabel statusText;
   QProgressBar progress;
+  QLabel paceText;
   CStatusGridModel grid;
-  CWindowFrontEnd boxes(statusText, progress, grid, shell.Dialogs(), shell.Sheet());
+  CWindowFrontEnd boxes(statusText, progress, paceText, grid, shell.Dialogs(), shell.Sheet());
   std::atomic<bool> returned{false};
   std::thread worker([&] {
     boxes.ShowMessage(QStringLiteral("Sample database not found."));

@@ -171,6 +171,9 @@ class TestOperationPage : public QObject {
   void switchingModesKeepsTheListsAndReopensTheDialog();
   void everyControlHasItsText();
   void aModeCheckedWithoutAClickIsApplied();
+  void copyBoxesFillTheOptions_data();
+  void copyBoxesFillTheOptions();
+  void previewRefusesAsNextDoes();
 };
 
 void TestOperationPage::arrivalFillsAndTicksEverything() {
@@ -597,6 +600,86 @@ void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
   QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
   QCOMPARE(modals(), (QStringList{"dateRangeDialog", "dateRangeDialog"}));
   QCOMPARE(operation.Operation(), SPLIT_BY_DATE);
+}
+
+// Mode, the boxes clicked in order ("per folder", "per range"), a mode chosen after them
+// (-1: none), then what the options and the range box say.
+void TestOperationPage::copyBoxesFillTheOptions_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<int>("modeAfter");
+  QTest::addColumn<bool>("copyPerFolder");
+  QTest::addColumn<bool>("filePerRange");
+  QTest::addColumn<bool>("rangeBoxEnabled");
+  const int none = -1;
+  QTest::newRow("single, defaults") << int(SPLIT_FOLDERS_SINGLE) << QStringList{} << none << false << false << false;
+  QTest::newRow("single, per folder") << int(SPLIT_FOLDERS_SINGLE) << QStringList{"per folder"} << none << true << false << false;
+  QTest::newRow("multiple, per folder") << int(SPLIT_FOLDERS_MULTIPLE) << QStringList{"per folder"} << none << true << false << false;
+  QTest::newRow("per folder twice is off") << int(SPLIT_FOLDERS_SINGLE) << QStringList{"per folder", "per folder"} << none << false << false << false;
+  QTest::newRow("year, defaults") << int(SPLIT_BY_YEAR) << QStringList{} << none << false << false << true;
+  QTest::newRow("year, per range") << int(SPLIT_BY_YEAR) << QStringList{"per range"} << none << false << true << true;
+  QTest::newRow("date, per range") << int(SPLIT_BY_DATE) << QStringList{"per range"} << none << false << true << true;
+  QTest::newRow("year, per range then per folder") << int(SPLIT_BY_YEAR) << QStringList{"per range", "per folder"} << none << true << false << false;
+  QTest::newRow("year, per folder: range box stays off") << int(SPLIT_BY_YEAR) << QStringList{"per folder", "per range"} << none << true << false << false;
+  QTest::newRow("per range, per folder off again") << int(SPLIT_BY_DATE) << QStringList{"per range", "per folder", "per folder"} << none << false << true << true;
+  QTest::newRow("per range left behind by single") << int(SPLIT_BY_YEAR) << QStringList{"per range"} << int(SPLIT_FOLDERS_SINGLE) << false << false << false;
+}
+
+void TestOperationPage::copyBoxesFillTheOptions() {
+  QFETCH(int, mode);
+  QFETCH(QStringList, clicks);
+  QFETCH(int, modeAfter);
+  QFETCH(bool, copyPerFolder);
+  QFETCH(bool, filePerRange);
+  QFETCH(bool, rangeBoxEnabled);
+  PageFixture page;
+  CDlgOperationPage& op = page.Page();
+  page.ChooseTarget(page.Shell().Folder());
+  QVERIFY(!op.FilePerRangeBox()->isEnabled());  // By Size is the first mode
+  const auto choose = [&](int chosen) {
+    if (chosen == SPLIT_BY_YEAR) page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2021, 2021}}));
+    if (chosen == SPLIT_BY_DATE) page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 1), QDate(2020, 6, 30)}}));
+    QTest::mouseClick(op.ModeButton(chosen), Qt::LeftButton);
+  };
+  choose(mode);
+  for (const QString& click : clicks) {
+    QCheckBox* box = click == "per folder" ? op.CopyPerFolderBox() : op.FilePerRangeBox();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+  if (modeAfter >= 0) choose(modeAfter);
+  QCOMPARE(op.FilePerRangeBox()->isEnabled(), rangeBoxEnabled);
+  QCOMPARE(page.Commit(), 0);
+  const ST_SPLIT_OPTIONS& options = *page.Sheet().Options();
+  QCOMPARE(options.copyPerFolder, copyPerFolder);
+  QCOMPARE(options.filePerRange, filePerRange);
+  QVERIFY(!options.oneCopy);
+}
+
+// Preview checks the input as Next does, shows the refusal alone and commits nothing.
+void TestOperationPage::previewRefusesAsNextDoes() {
+  PageFixture page;
+  CDlgOperationPage& op = page.Page();
+  const QStringList expected{"Please select the folder path."};
+  page.Dialogs().ClearRequests();
+  QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Message), expected);
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Information), QStringList());
+  QStringList messages;
+  QCOMPARE(page.Commit(&messages), 1);
+  QCOMPARE(messages, expected);
+
+  // A source that cannot be read any more: planning says why.
+  page.ChooseTarget(page.Shell().Folder());
+  page.Page().ModeButton(SPLIT_FOLDERS_SINGLE)->click();
+  page.Sheet().Source()->CloseDatabase();
+  page.Dialogs().ClearRequests();
+  QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  const QStringList failed = page.Dialogs().Texts(DialogRequest::Message);
+  QCOMPARE(failed.size(), 1);
+  QVERIFY(!failed.first().isEmpty());
+  QCOMPARE(page.Dialogs().Texts(DialogRequest::Information), QStringList());
+  QVERIFY(!page.TreeFilled());
+  QVERIFY(page.Sheet().Options()->targetFolder.isEmpty());
 }
 
 QTEST_MAIN(TestOperationPage)

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -93,15 +94,20 @@ int InkIn(const QImage& image, const QRect& rect) {
   return total - most;
 }
 
+// The running row's tag in letters and dashes, to name its folder.
+QString RowName() {
+  return QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-");
+}
+
 void MoveFilesAway(const QString& folder, const QString& to) {
   QDir().mkpath(to);
   for (const QString& name : NsfFilesIn(folder)) QFile::rename(folder + u'/' + name, to + u'/' + name);
 }
 
-// The whole road through the pages: Browse, Next, the target folder, the operation (with
-// its ranges), Next; the status page's entry handled and nothing else.
-void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString& target,
-                       int operation, bool oneCopy = false) {
+// The road to the operation page's Next: Browse, Next, the target folder, the operation
+// (with its ranges) and the boxes quendra-split's `choice` stands for.
+void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QString& target,
+                           int operation, const QStringList& choice) {
   CVSMainSheet& sheet = shell.Sheet();
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
   shell.Dialogs().QueuePath(source);
@@ -140,8 +146,21 @@ void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString
   }
   if (operation != SPLIT_BY_SIZE)
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
-  if (oneCopy) QTest::mouseClick(operationPage.OneCopyBox(), Qt::LeftButton);
-  dialogs.ClearRequests();
+  // One copy of each document is the window's default; the boxes ask for the rest.
+  const auto tick = [](QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  };
+  if (choice.contains("--copy-per-folder")) tick(operationPage.CopyPerFolderBox());
+  if (choice.contains("--file-per-range")) tick(operationPage.FilePerRangeBox());
+}
+
+// The whole road through the pages, then Next; the status page's entry handled and nothing
+// else.
+void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString& target,
+                       int operation, const QStringList& choice = {}) {
+  ChooseOnOperationPage(shell, source, target, operation, choice);
+  if (QTest::currentTestFailed()) return;
+  shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
 }
 
@@ -169,6 +188,8 @@ class TestStatusPage : public QObject {
   void closingDuringARunOverTheRealTreeIsQuick();
   void exportNeverWritesOverADatabase_data();
   void exportNeverWritesOverADatabase();
+  void previewNamesWhatTheRunMakes_data();
+  void previewNamesWhatTheRunMakes();
 
  private:
   QTemporaryDir dir_;
@@ -389,13 +410,16 @@ void TestStatusPage::wholeRoadThroughThePages_data() {
   QTest::newRow("single") << 3 << QStringList{"--by", "single"};
   QTest::newRow("multiple") << 4 << QStringList{"--by", "multiple"};
   QTest::newRow("single, one copy") << 3 << QStringList{"--by", "single", "--one-copy"};
+  QTest::newRow("single, copy per folder") << 3 << QStringList{"--by", "single", "--copy-per-folder"};
+  QTest::newRow("year, file per range")
+      << 2 << QStringList{"--by", "year", "--range", "2019:2022", "--file-per-range"};
 }
 
 void TestStatusPage::wholeRoadThroughThePages() {
   QFETCH(int, operation);
   QFETCH(QStringList, choice);
   const bool oneCopy = choice.contains("--one-copy");
-  const QString target = dir_.filePath(QStringLiteral("road-%1%2").arg(operation).arg(oneCopy ? "-once" : ""));
+  const QString target = dir_.filePath("road-" + RowName());
   QVERIFY(QDir().mkpath(target));
   ShellFixture shell;
   RunEndGuard guard(shell);
@@ -403,7 +427,7 @@ void TestStatusPage::wholeRoadThroughThePages() {
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
 
   const QString& source = operation == SPLIT_BY_SIZE ? sizedMail_ : mail_;
-  DriveToStatusPage(shell, source, target, operation, oneCopy);
+  DriveToStatusPage(shell, source, target, operation, choice);
   QVERIFY(!QTest::currentTestFailed());
   QVERIFY2(sheet.IsSplitRunning(), qPrintable(dialogs.Texts(DialogRequest::Message).join('|')));
   QVERIFY(WaitForSplitEnd(shell));
@@ -723,6 +747,64 @@ void TestStatusPage::gridShowsItsFilesAndTipsItsCutTexts() {
   QCOMPARE(tipOf(page.OperationText()), QString());
   QCOMPARE(tipOf(sourceText), source);
   QToolTip::hideText();
+}
+
+void TestStatusPage::previewNamesWhatTheRunMakes_data() {
+  QTest::addColumn<int>("operation");
+  QTest::addColumn<QStringList>("choice");
+  QTest::newRow("single") << int(SPLIT_FOLDERS_SINGLE) << QStringList{};
+  QTest::newRow("multiple, more files than listed") << int(SPLIT_FOLDERS_MULTIPLE) << QStringList{};
+  QTest::newRow("year, file per range") << int(SPLIT_BY_YEAR) << QStringList{"--file-per-range"};
+}
+
+// Preview on the operation page, then Next: the run makes the files the preview named, each
+// holding the documents it said, and the pace line under the bar is left with the run's time.
+void TestStatusPage::previewNamesWhatTheRunMakes() {
+  QFETCH(int, operation);
+  QFETCH(QStringList, choice);
+  const QString target = dir_.filePath("preview-" + RowName());
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  ChooseOnOperationPage(shell, mail_, target, operation, choice);
+  QVERIFY(!QTest::currentTestFailed());
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
+  const QList<DialogRequest> shown = shell.Dialogs().Requests();
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(shown.first().kind, DialogRequest::Information);
+  QCOMPARE(shown.first().caption, QCoreApplication::applicationName());
+  QCOMPARE(NsfFilesIn(target), QStringList());  // the preview makes nothing
+  QCOMPARE(sheet.CurPage(), 1);
+
+  QStringList lines = shown.first().text.split(u'\n');
+  const QRegularExpressionMatch totals =
+      QRegularExpression("^(\\d+) files, (\\d+) documents$").match(lines.takeLast());
+  QVERIFY2(totals.hasMatch(), qPrintable(shown.first().text));
+  if (lines.last().startsWith("... and ")) lines.removeLast();
+  QVERIFY(!lines.isEmpty());
+
+  shell.Dialogs().ClearRequests();
+  NextToStatusPage(shell);
+  QVERIFY(sheet.IsSplitRunning());
+  QVERIFY(WaitForSplitEnd(shell));
+  const QStringList made = NsfFilesIn(target);
+  QCOMPARE(made.size(), totals.captured(1).toInt());
+  const QRegularExpression fileLine("^(.+\\.nsf): (\\d+) documents, ");
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch match = fileLine.match(line);
+    QVERIFY2(match.hasMatch(), qPrintable(line));
+    QVERIFY2(QFileInfo::exists(match.captured(1)), qPrintable(line));
+    QCOMPARE(DocumentCountOf(match.captured(1)), match.captured(2).toLongLong());
+  }
+  qint64 stored = 0;
+  for (const QString& name : made) stored += DocumentCountOf(target + u'/' + name);
+  QCOMPARE(stored, totals.captured(2).toLongLong());
+
+  const QLabel& pace = *sheet.StatusPage()->PaceText();
+  QVERIFY2(QRegularExpression("^\\d+:\\d\\d elapsed").match(pace.text()).hasMatch(), qPrintable(pace.text()));
+  QCOMPARE(pace.accessibleName(), QString("Pace"));
 }
 
 QTEST_MAIN(TestStatusPage)
