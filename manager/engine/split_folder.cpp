@@ -172,7 +172,8 @@ bool CDlgSplitThread::FilesCopyUnread(NOTEID source) const {
 }
 
 void CDlgSplitThread::NoteCopied(const PendingCopy& copy) {
-  m_copiedNotes.push_back(copy.source);
+  // A filing of a copy already made adds no source document.
+  if (copy.newCopy) m_copiedNotes.push_back(copy.source);
   if (OneCopyPerFile() && copy.newCopy && copy.copy != 0) target_.NoteCopy(copy.source, copy.copy);
 }
 
@@ -188,9 +189,11 @@ void CDlgSplitThread::RecopyLostCopies(const std::vector<PendingCopy>& lost) {
   target_.OpenFolder(notesName_, dropped);
   std::int32_t failed = 0;
   for (const PendingCopy& copy : lost) {
-    const auto counted = std::find(m_copiedNotes.rbegin(), m_copiedNotes.rend(), copy.source);
-    if (counted != m_copiedNotes.rend()) m_copiedNotes.erase(std::next(counted).base());
-    if (copy.newCopy) target_.ForgetCopy(copy.source);
+    if (copy.newCopy) {
+      const auto counted = std::find(m_copiedNotes.rbegin(), m_copiedNotes.rend(), copy.source);
+      if (counted != m_copiedNotes.rend()) m_copiedNotes.erase(std::next(counted).base());
+      target_.ForgetCopy(copy.source);
+    }
 
     PendingCopy again{copy.source, copy.copy, copy.newCopy};
     bool ok = false;

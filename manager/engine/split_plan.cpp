@@ -75,24 +75,45 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
   NotesGuard(dropped, [&] { return view.Close(); });
 }
 
+// What the planner keeps of a note: a third of a summary's bytes, its
+// creation time already turned into the range that takes it.
+struct PlanDoc {
+  NOTEID id = 0;
+  std::int64_t storedBytes = 0;
+  std::int32_t range = 0;  // the first range that takes it (-1: none); 0 for splits without ranges
+};
+
 // Documents are marked by their place in the sorted summaries, so that a run
 // of a million documents keeps a few bytes per document, not a hash node.
 class Planner {
  public:
-  Planner(const SplitRequest& request, const PlanEstimate& estimate, std::vector<LNNoteSummary> summaries,
+  Planner(const SplitRequest& request, const PlanEstimate& estimate, std::vector<LNNoteSummary>&& summaries,
           QString sourceTitle)
       : request_(request),
         estimate_(estimate),
-        summaries_(std::move(summaries)),
-        fileOf_(summaries_.size(), 0),
         title_(std::move(sourceTitle)) {
+    summaries_.reserve(summaries.size());
+    for (const LNNoteSummary& summary : summaries)
+      summaries_.push_back(PlanDoc{summary.id, summary.storedBytes, RangeOf(summary)});
+    std::vector<LNNoteSummary>().swap(summaries);
+    fileOf_.assign(summaries_.size(), 0);
     IndexSummaries();
+  }
+
+  // Every note's id, in id order: what a view without forms lists.
+  std::vector<NOTEID> EveryNote() const {
+    std::vector<NOTEID> ids;
+    ids.reserve(summaries_.size());
+    for (const PlanDoc& doc : summaries_) ids.push_back(doc.id);
+    return ids;
   }
 
   // Each folder's entries are let go once planned: a run of a million
   // documents holds the plan, not the plan and every folder's list.
   SplitPlan Plan(std::vector<SourceFolder>& folders) {
     const ST_SPLIT_OPTIONS& options = request_.options;
+    const bool ranged = options.operation == SPLIT_BY_DATE || options.operation == SPLIT_BY_YEAR;
+    wholeRows_ = options.operation != SPLIT_BY_SIZE && !(ranged && options.filePerRange);
     switch (options.operation) {
       case SPLIT_FOLDERS_MULTIPLE:
         for (SourceFolder& folder : folders) {
@@ -120,7 +141,10 @@ class Planner {
         }
         break;
     }
-    for (const PlannedFile& file : plan_.files) {
+    for (PlannedFile& file : plan_.files) {
+      if (!wholeRows_) {
+        for (PlannedRow& row : file.rows) row.documents.shrink_to_fit();
+      }
       plan_.documents += static_cast<std::int64_t>(file.documents.size());
       for (const PlannedRow& row : file.rows) plan_.filings += static_cast<std::int64_t>(row.documents.size());
     }
@@ -128,14 +152,14 @@ class Planner {
   }
 
  private:
-  const LNNoteSummary* Summary(NOTEID id) const {
+  const PlanDoc* Summary(NOTEID id) const {
     if (!placeOf_.empty()) {
       if (id < 0 || static_cast<std::size_t>(id) >= placeOf_.size() || placeOf_[static_cast<std::size_t>(id)] == 0)
         return nullptr;
       return &summaries_[placeOf_[static_cast<std::size_t>(id)] - 1];
     }
     const auto found = std::lower_bound(summaries_.begin(), summaries_.end(), id,
-                                        [](const LNNoteSummary& s, NOTEID v) { return s.id < v; });
+                                        [](const PlanDoc& s, NOTEID v) { return s.id < v; });
     return found != summaries_.end() && found->id == id ? &*found : nullptr;
   }
 
@@ -151,23 +175,24 @@ class Planner {
   }
 
   // The file (from 1) that stores `id` (its summary, when it has one), 0 for none yet.
-  std::uint32_t& FileMark(NOTEID id, const LNNoteSummary* summary) {
+  std::uint32_t& FileMark(NOTEID id, const PlanDoc* summary) {
     if (summary != nullptr) return fileOf_[static_cast<std::size_t>(summary - summaries_.data())];
     return unlisted_[id];
   }
 
   // The range of a date or year split that takes the document first, or -1;
   // 0 for any other operation, which takes every document.
-  int RangeOf(const LNNoteSummary* summary) const {
+  std::int32_t RangeOf(const LNNoteSummary& summary) const {
     const ST_SPLIT_OPTIONS& options = request_.options;
-    const bool ranged = options.operation == SPLIT_BY_DATE || options.operation == SPLIT_BY_YEAR;
-    // A listed document the source has no note for is planned; the run counts it failed.
-    if (!ranged || summary == nullptr) return 0;
+    if (options.operation != SPLIT_BY_DATE && options.operation != SPLIT_BY_YEAR) return 0;
     COleDateTime value(0.0);
-    ConvertCreatedDate(summary->created, value);
+    ConvertCreatedDate(summary.created, value);
     return options.operation == SPLIT_BY_DATE ? DateRangeIndex(value, options.dateRanges)
                                               : YearRangeIndex(value, options.yearRanges);
   }
+
+  // A listed document the source has no note for is planned; the run counts it failed.
+  static int RangeOf(const PlanDoc* doc) { return doc != nullptr ? doc->range : 0; }
 
   void NewFile(const QString& fileName, const QString& title) {
     PlannedFile file;
@@ -185,17 +210,19 @@ class Planner {
     if (rowFolder_[index] != &folder) {
       rowFolder_[index] = &folder;
       file.rows.push_back(PlannedRow{folder.displayPath, folder.notesName, 0, 0, {}, folder.notCopied});
+      // A folder's one row takes at most all its entries: no growth, no slack.
+      if (wholeRows_) file.rows.back().documents.reserve(folder.entries.size());
     }
     return file.rows.back();
   }
 
   // What storing a document adds to a file.
-  std::int64_t StoredBytes(const LNNoteSummary* summary) const {
+  std::int64_t StoredBytes(const PlanDoc* summary) const {
     return estimate_.Document(summary != nullptr ? summary->storedBytes : 0);
   }
 
   // Files `id` into the folder's row of file `index`, storing it there when the file does not hold it yet.
-  void File(std::size_t index, const SourceFolder& folder, NOTEID id, const LNNoteSummary* summary) {
+  void File(std::size_t index, const SourceFolder& folder, NOTEID id, const PlanDoc* summary) {
     PlannedRow& row = RowOf(index, folder);
     PlannedFile& file = plan_.files[index];
     ++row.itemCount;
@@ -212,7 +239,7 @@ class Planner {
 
   // Size parts: the folders that list `id` (counted before planning, so that
   // a part reserves room for filings that come later); otherwise 1.
-  std::int64_t Filings(const LNNoteSummary* summary) const {
+  std::int64_t Filings(const PlanDoc* summary) const {
     if (filingsOf_.empty()) return 1;
     return summary != nullptr ? filingsOf_[static_cast<std::size_t>(summary - summaries_.data())] : 1;
   }
@@ -227,7 +254,7 @@ class Planner {
   void AddFolder(std::size_t index, const SourceFolder& folder) {
     RowOf(index, folder);
     for (const NOTEID id : folder.entries) {
-      const LNNoteSummary* summary = Summary(id);
+      const PlanDoc* summary = Summary(id);
       if (RangeOf(summary) < 0) {
         CountFiltered(index, folder);
       } else {
@@ -251,7 +278,7 @@ class Planner {
     for (SourceFolder& folder : folders) {
       RowOf(0, folder);
       for (const NOTEID id : folder.entries) {
-        const LNNoteSummary* summary = Summary(id);
+        const PlanDoc* summary = Summary(id);
         const int range = RangeOf(summary);
         if (range < 0) {
           CountFiltered(0, folder);
@@ -276,7 +303,7 @@ class Planner {
     filingsOf_.assign(summaries_.size(), 0);
     for (const SourceFolder& folder : folders) {
       for (const NOTEID id : folder.entries) {
-        if (const LNNoteSummary* summary = Summary(id); summary != nullptr)
+        if (const PlanDoc* summary = Summary(id); summary != nullptr)
           ++filingsOf_[static_cast<std::size_t>(summary - summaries_.data())];
       }
     }
@@ -284,7 +311,7 @@ class Planner {
     for (SourceFolder& folder : folders) {
       RowOf(plan_.files.size() - 1, folder);
       for (const NOTEID id : folder.entries) {
-        const LNNoteSummary* summary = Summary(id);
+        const PlanDoc* summary = Summary(id);
         if (const std::uint32_t mark = FileMark(id, summary); mark != 0) {
           File(mark - 1, folder, id, summary);
           continue;
@@ -304,9 +331,10 @@ class Planner {
 
   const SplitRequest& request_;
   const PlanEstimate& estimate_;
-  std::vector<LNNoteSummary> summaries_;  // sorted by id
+  std::vector<PlanDoc> summaries_;  // sorted by id
   std::vector<std::uint32_t> fileOf_;     // per summary: FileMark
   std::vector<const SourceFolder*> rowFolder_;  // per file: the folder of its last row
+  bool wholeRows_ = false;  // each folder has one row, in one file
   std::vector<std::uint32_t> placeOf_;    // per note id: 1 + its summary's place, 0 for none
   std::unordered_map<NOTEID, std::uint32_t> unlisted_;  // FileMark of ids without a summary
   std::vector<std::uint32_t> filingsOf_;  // per summary, for size parts only: the folders listing it
@@ -330,10 +358,11 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   QString title;
   NotesGuard(error, [&] { title = LNStringToText(database.GetTitle()); });
 
+  // Made first: the summaries give way to the planner's compact list before
+  // the folders are read.
+  Planner planner(request, estimate, std::move(summaries), title);
   FormLists formLists;
-  std::vector<NOTEID>& everyNote = formLists[{}];
-  everyNote.reserve(summaries.size());
-  for (const LNNoteSummary& summary : summaries) everyNote.push_back(summary.id);
+  formLists[{}] = planner.EveryNote();
   std::vector<SourceFolder> folders;
   for (const FolderSnapshotItem& item : request.folders.items) {
     if (stop && stop()) break;
@@ -345,6 +374,6 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     folders.push_back(std::move(folder));
   }
   formLists.clear();
-  *plan = Planner(request, estimate, std::move(summaries), title).Plan(folders);
+  *plan = planner.Plan(folders);
   return true;
 }

@@ -183,7 +183,7 @@ class CDlgSplitThread {
   int parts_ = 0;                     // files a size split has made or tried
   QString m_strTargetError;           // why the last target was not created
   bool partNotMade_ = false;          // a size split's next part could not be made: nothing more is copied
-  std::vector<NOTEID> m_copiedNotes;  // source documents copied, repeats included
+  std::vector<NOTEID> m_copiedNotes;  // source documents copied (new copies; one in several files repeats)
   std::string sourceFile_;                     // the source's file, watched while it is read
   std::array<std::int64_t, 4> sourceStamp_{};  // its inode, size and change time
   int lockedReads_ = 0;                        // reads in a row refused by another program's lock
