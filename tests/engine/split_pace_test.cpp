@@ -1,0 +1,46 @@
+// The pace line of a run: elapsed time, then time left and documents per
+// second once a second has passed and a document is written.
+#include "manager/engine/split_pace.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(SplitPace, TextOnceASecondAndADocumentHavePassed) {
+  const SplitPace::Clock::time_point start{};
+  const struct {
+    std::int64_t total, done;
+    milliseconds after;
+    const char* text;
+    int percent;
+  } cases[] = {
+      {1000, 0, milliseconds(5000), "0:05 elapsed", 0},
+      {1000, 10, milliseconds(500), "0:00 elapsed", 1},
+      {1000, 250, milliseconds(10000), "0:10 elapsed, 0:30 left, 25 documents per second", 25},
+      {1000, 1000, milliseconds(20000), "0:20 elapsed, 0:00 left, 50 documents per second", 100},
+      {90000, 1, milliseconds(1000), "0:01 elapsed, 24:59:59 left, 1 documents per second", 0},
+      {0, 0, milliseconds(0), "0:00 elapsed", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SplitPace pace;
+    pace.Start(c.total, start);
+    for (std::int64_t i = 0; i < c.done; ++i) pace.Count();
+    EXPECT_EQ(pace.Text(start + c.after).toStdString(), c.text);
+    EXPECT_EQ(pace.Percent(), c.percent);
+  }
+}
+
+TEST(SplitPace, DueAtMostOncePerInterval) {
+  const SplitPace::Clock::time_point start{};
+  SplitPace pace;
+  pace.Start(10, start);
+  EXPECT_FALSE(pace.Due(start + milliseconds(100)));
+  EXPECT_TRUE(pace.Due(start + milliseconds(500)));
+  EXPECT_FALSE(pace.Due(start + milliseconds(900)));
+  EXPECT_TRUE(pace.Due(start + milliseconds(1000)));
+}
+
+}  // namespace
