@@ -16,8 +16,8 @@ class SplitPace {
 
   // Starts the clock for `total` documents (filings) to write.
   void Start(std::int64_t total, Clock::time_point now = Clock::now());
-  // Counts one document written (or failed).
-  void Count() { ++done_; }
+  // Counts documents written (or failed).
+  void Count(std::int64_t documents) { done_ += documents; }
   std::int64_t Done() const { return done_; }
   std::int64_t Total() const { return total_; }
   // 0..100.

@@ -75,8 +75,9 @@ class CDlgSplitThread {
   bool WritePlannedFile(const PlannedFile& file, bool firstFile);
   // `oversizedRow`: the row stores a document larger than the limit, in a part of its own.
   void WritePlannedRow(const PlannedRow& row, bool oversizedRow);
-  // Rows of a planned file that could not be made: their documents counted failed.
-  void RecordPlannedFileNotMade(const PlannedFile& file);
+  // Rows of a planned file from `first` on, whose file could not be made:
+  // their documents counted failed.
+  void RecordPlannedRowsNotMade(const PlannedFile& file, std::size_t first);
   // Copies or files the source document `id` into the current folder; true when it stands.
   bool WritePlannedDocument(NOTEID id);
   // A size part about to store `document` that would pass the limit: the rest

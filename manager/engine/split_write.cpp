@@ -41,13 +41,19 @@ bool CDlgSplitThread::WritePlannedFile(const PlannedFile& file, bool firstFile) 
     }
   }
   if (!target_.IsOpen() || partNotMade_) {
-    RecordPlannedFileNotMade(file);
+    RecordPlannedRowsNotMade(file, 0);
     return true;
   }
   // The one document larger than the limit is stored under the first row that lists it.
   bool oversizedRow = file.oversized;
-  for (const PlannedRow& row : file.rows) {
+  for (std::size_t i = 0; i < file.rows.size(); ++i) {
     if (CheckRunState() != RUN_STATE_RUNNING) return false;
+    // A part a misjudged estimate asked for could not be made: nothing more has a file.
+    if (partNotMade_) {
+      RecordPlannedRowsNotMade(file, i);
+      return true;
+    }
+    const PlannedRow& row = file.rows[i];
     WritePlannedRow(row, oversizedRow && !row.documents.empty());
     if (!row.documents.empty()) oversizedRow = false;
     CommitTarget();
@@ -55,12 +61,13 @@ bool CDlgSplitThread::WritePlannedFile(const PlannedFile& file, bool firstFile) 
   return true;
 }
 
-void CDlgSplitThread::RecordPlannedFileNotMade(const PlannedFile& file) {
-  for (const PlannedRow& row : file.rows) {
+void CDlgSplitThread::RecordPlannedRowsNotMade(const PlannedFile& file, std::size_t first) {
+  for (std::size_t i = first; i < file.rows.size(); ++i) {
+    const PlannedRow& row = file.rows[i];
     FinishCurrentRow();
     const auto failed = static_cast<std::int32_t>(row.documents.size());
     result_.outcome.failedItems += failed;
-    for (std::int32_t i = 0; i < failed; ++i) pace_.Count();
+    pace_.Count(failed);
     if (frontEnd_.statusGrid == nullptr) continue;
     StatusRowValues values;
     values.nsfName = target_.Path();
@@ -107,7 +114,7 @@ void CDlgSplitThread::WritePlannedRow(const PlannedRow& row, bool oversizedRow) 
     const bool ok = WritePlannedDocument(row.documents[i]);
     IncrementCount(ok ? STATUS_COL_PROCESSED : STATUS_COL_FAILED);
     if (!ok) ++result_.outcome.failedItems;
-    pace_.Count();
+    pace_.Count(1);
     CountProgress();
     if (partNotMade_) {
       // A part the limit asked for could not be made: the rest has no file to go to.

@@ -27,7 +27,7 @@ TEST(SplitPace, TextOnceASecondAndADocumentHavePassed) {
     SCOPED_TRACE(c.text);
     SplitPace pace;
     pace.Start(c.total, start);
-    for (std::int64_t i = 0; i < c.done; ++i) pace.Count();
+    pace.Count(c.done);
     EXPECT_EQ(pace.Text(start + c.after).toStdString(), c.text);
     EXPECT_EQ(pace.Percent(), c.percent);
   }
