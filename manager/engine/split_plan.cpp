@@ -309,7 +309,8 @@ class Planner {
     }
     openPart();
     for (SourceFolder& folder : folders) {
-      RowOf(plan_.files.size() - 1, folder);
+      // A folder without entries still gets its row, in the open part.
+      if (folder.entries.empty()) RowOf(plan_.files.size() - 1, folder);
       for (const NOTEID id : folder.entries) {
         const PlanDoc* summary = Summary(id);
         if (const std::uint32_t mark = FileMark(id, summary); mark != 0) {

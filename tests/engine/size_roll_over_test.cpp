@@ -219,4 +219,48 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
   }
 }
 
+// The same by default, each document in the part its plan gives it: with a
+// limit of one byte each is larger than the limit and has a part of its own.
+// The sample goes once B's row starts: b1's part was made, b2's cannot be;
+// the parts after it are not tried, and every row left says why.
+TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
+  QString error;
+  ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
+  request_.folders = EveryFolderTicked(source_);
+  options_.sizeLimit = 1;
+  frontEnd_.onText = [&](const QString& folder) {
+    if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));
+  };
+
+  const SplitResult result = run_->Run();
+
+  ASSERT_EQ(frontEnd_.Messages().size(), 1) << "no second attempt";
+  const QString notMade = QStringLiteral("Target not created: ") + frontEnd_.Messages()[0];
+  const QString alone = QString(kStatusOversized);
+  const struct {
+    const char* part;
+    const char* folder;
+    std::vector<int> counts;
+    QString status;
+  } expected[] = {
+      {"mail.nsf", "Folders\\A", {1, 1, 0, 0}, alone},   {"mail1.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
+      {"mail2.nsf", "Folders\\B", {1, 1, 0, 0}, alone},  {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
+      {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade}, {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
+  };
+  const std::vector<StatusRow> rows = grid_.GetRows();
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_NSF_NAME), Path("out/") + expected[i].part);
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_FOLDER_NAME), QLatin1String(expected[i].folder));
+    EXPECT_EQ(Counts(rows[i]), expected[i].counts);
+    EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), expected[i].status);
+  }
+  EXPECT_EQ(result.outcome.failedItems, 3) << "b2, b3 and c1";
+  EXPECT_EQ(result.outcome.targetsNotMade, 1) << "the part that failed, not those after it";
+  EXPECT_EQ(result.outcome.notInAnyTarget, 3);
+  EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
+}
+
 }  // namespace
