@@ -132,6 +132,34 @@ TEST_F(LcppnBulkTest, ACopyReadAsItIsWrittenFailsWhole) {
   EXPECT_EQ(RawCount(path, "SELECT count(*) FROM filing"), 4);
 }
 
+// The size bound of a copy read as it is written holds its attachments,
+// whose sizes are known only as their rows are read: an attachment far larger
+// than a row's slack cannot leave the file "below" a limit it passed.
+TEST_F(LcppnBulkTest, ACopyReadAsItIsWrittenBoundsItsAttachments) {
+  LNDatabase source = CreateDb("source.nsf");
+  LNDocument doc = AddDoc(source, "Memo", "small items");
+  ASSERT_EQ(doc.AddAttachment("small.bin", std::string(100, 's')), LNNOERROR);
+  ASSERT_EQ(doc.AddAttachment("large.bin", std::string(3 << 20, 'l')), LNNOERROR);
+  ASSERT_EQ(doc.Save(), LNNOERROR);
+  LNDatabase target = CreateDb("target.nsf");
+  ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
+  LNINT64 before = 0;
+  ASSERT_EQ(target.GetFileSize(&before), LNNOERROR);
+
+  LNDocument read, copy;
+  ASSERT_EQ(source.GetDocument(doc.GetNoteID(), &read), LNNOERROR);
+  ASSERT_EQ(target.CopyDocument(read, &copy), LNNOERROR);
+  for (const LNINT64 above : {LNINT64{1} << 20, LNINT64{2} << 20}) {
+    bool below = true;
+    ASSERT_EQ(target.IsFileSizeBelow(before + above, &below), LNNOERROR);
+    EXPECT_FALSE(below) << above;
+  }
+  // Both limits were passed indeed.
+  LNINT64 after = 0;
+  ASSERT_EQ(target.GetFileSize(&after), LNNOERROR);
+  EXPECT_GE(after, before + (LNINT64{2} << 20));
+}
+
 TEST_F(LcppnBulkTest, FileSizeCountsPendingWritesAndEqualsTheFileOnceCommitted) {
   LNDatabase db = CreateDb("size.nsf");
   LNViewFolder folder;
