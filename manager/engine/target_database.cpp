@@ -86,10 +86,12 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNVie
   return false;
 }
 
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy) {
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
+                         LNDocument& copy) {
   if (target.m_currentFolder.IsNull()) return false;
   QString dropped;
-  if (!NotesGuard(dropped, [&] { return target.m_database.CopyDocument(source, &copy); }) || copy.IsNull())
+  if (!NotesGuard(dropped, [&] { return target.m_database.CopyDocument(source, &copy); }) ||
+      copy.IsNull())
     return false;
   if (target.m_currentFolder.IsFolder())
     NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); });

@@ -37,7 +37,8 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName,
 // current folder: true when the copy was saved; false without a current
 // folder. A view as the current folder selects its documents itself: the
 // copy is only saved.
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy);
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
+                         LNDocument& copy);
 
 // Files the target's saved document `id` into the current folder; true
 // when it is there (a view selects its documents itself).

@@ -207,7 +207,8 @@ LNSTATUS LNNote::GetStoredSize(LNINT64* bytes) const {
   LNOpenDatabase db(body_->db);
   if (db.status()) return LNResult(db.status());
   std::int64_t stored = 0;
-  if (LNSTATUS status = db.storage().ReadNoteStoredBytes(body_->record.id, &stored)) return LNResult(status);
+  if (LNSTATUS status = db.storage().ReadNoteStoredBytes(body_->record.id, &stored))
+    return LNResult(status);
   *bytes = stored;
   return LNNOERROR;
 }

@@ -570,7 +570,8 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
   return NoteWriteEnded(WriteNoteRows(record, content, update), given, record, update);
 }
 
-LNSTATUS LNStorage::NoteWriteEnded(LNSTATUS status, NOTEID given, LNNoteRecord* record, bool update) {
+LNSTATUS LNStorage::NoteWriteEnded(LNSTATUS status, NOTEID given, LNNoteRecord* record,
+                                   bool update) {
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
   status = status ? status : ended;
   if (status != LNNOERROR) {
@@ -600,7 +601,8 @@ LNSTATUS LNStorage::CopyNoteFrom(LNStorage& source, NOTEID sourceId, LNNoteRecor
   const std::string_view stored = items.ColumnBytes(0);
   std::string form;
   if (LNSTATUS status = Decoded(lncodec::CheckItems(stored, &form))) return status;
-  LNStatement attachments(from, kReadAttachments, "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
+  LNStatement attachments(from, kReadAttachments,
+                          "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
   if (attachments.status()) return attachments.status();
   attachments.BindInt64(1, sourceId);
   bool attachment = false;
@@ -626,9 +628,10 @@ LNSTATUS LNStorage::ReadNoteStoredBytes(NOTEID id, std::int64_t* bytes) {
   ReadScope read(*connection_);
   if (read.status()) return read.status();
   // length() of a blob reads its size from the row header, not its pages.
-  LNStatement st(*connection_, kReadStoredBytes,
-                 "SELECT length(items) + (SELECT coalesce(sum(length(CAST(name AS BLOB)) + length(data)), 0)"
-                 " FROM attachment WHERE note=?1) FROM note WHERE id=?1");
+  LNStatement st(
+      *connection_, kReadStoredBytes,
+      "SELECT length(items) + (SELECT coalesce(sum(length(CAST(name AS BLOB)) + length(data)), 0)"
+      " FROM attachment WHERE note=?1) FROM note WHERE id=?1");
   if (st.status()) return st.status();
   st.BindInt64(1, id);
   bool row = false;
@@ -638,9 +641,11 @@ LNSTATUS LNStorage::ReadNoteStoredBytes(NOTEID id, std::int64_t* bytes) {
   return LNNOERROR;
 }
 
-LNSTATUS LNStorage::InsertNoteRow(LNNoteRecord* record, const std::string& form, std::string_view items) {
+LNSTATUS LNStorage::InsertNoteRow(LNNoteRecord* record, const std::string& form,
+                                  std::string_view items) {
   const std::string created = lncodec::EncodeDatetime(record->created);
-  const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()), record->unid.size());
+  const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()),
+                              record->unid.size());
   LNStatement st(*connection_, kInsertNote,
                  "INSERT INTO note(id, unid, form, created, items) VALUES(?1, ?2, ?3, ?4, ?5)");
   if (st.status()) return st.status();
@@ -655,7 +660,8 @@ LNSTATUS LNStorage::InsertNoteRow(LNNoteRecord* record, const std::string& form,
 }
 
 LNSTATUS LNStorage::InsertAttachmentRow(NOTEID note, std::string_view name, std::string_view data) {
-  LNStatement st(*connection_, kInsertAttachment, "INSERT INTO attachment(note, name, data) VALUES(?1, ?2, ?3)");
+  LNStatement st(*connection_, kInsertAttachment,
+                 "INSERT INTO attachment(note, name, data) VALUES(?1, ?2, ?3)");
   if (st.status()) return st.status();
   st.BindInt64(1, note);
   st.BindText(2, name);
@@ -687,7 +693,8 @@ LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& con
     return status;
   }
   for (const auto& attachment : content.attachments) {
-    if (LNSTATUS status = InsertAttachmentRow(record->id, attachment.name, attachment.data)) return status;
+    if (LNSTATUS status = InsertAttachmentRow(record->id, attachment.name, attachment.data))
+      return status;
   }
   return LNNOERROR;
 }

@@ -109,14 +109,17 @@ TEST_F(LcppnBulkTest, ACopyReadAsItIsWrittenFailsWhole) {
   ASSERT_EQ(source.SetBulkMode(LNBulkMode::Read), LNNOERROR);
 
   LNViewFolder folder;
-  LNDatabase target = BulkDbWithTriggers("bulk.nsf",
-                                         "CREATE TRIGGER poison BEFORE INSERT ON attachment WHEN NEW.name='poison'"
-                                         " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-                                         &folder);
+  LNDatabase target =
+      BulkDbWithTriggers("bulk.nsf",
+                         "CREATE TRIGGER poison BEFORE INSERT ON attachment WHEN NEW.name='poison'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         &folder);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     LNDocument read, copy;
     ASSERT_EQ(source.GetDocument(ids[i], &read), LNNOERROR);
-    const LNSTATUS expected = i == 2 ? LNERR_BAD_ARGUMENT : i == 4 ? LNERR_DATABASE_DAMAGED : LNNOERROR;
+    const LNSTATUS expected = i == 2   ? LNERR_BAD_ARGUMENT
+                              : i == 4 ? LNERR_DATABASE_DAMAGED
+                                       : LNNOERROR;
     EXPECT_EQ(target.CopyDocument(read, &copy), expected) << i;
     EXPECT_EQ(copy.IsNull(), expected != LNNOERROR) << i;
     if (!copy.IsNull()) {
@@ -128,7 +131,8 @@ TEST_F(LcppnBulkTest, ACopyReadAsItIsWrittenFailsWhole) {
   const std::string path = Path("bulk.nsf");
   EXPECT_EQ(RawCount(path, "SELECT count(*) FROM note"), 4);
   EXPECT_EQ(RawCount(path, "SELECT count(*) FROM attachment"), 8);
-  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM attachment WHERE note NOT IN (SELECT id FROM note)"), 0);
+  EXPECT_EQ(
+      RawCount(path, "SELECT count(*) FROM attachment WHERE note NOT IN (SELECT id FROM note)"), 0);
   EXPECT_EQ(RawCount(path, "SELECT count(*) FROM filing"), 4);
 }
 
@@ -301,7 +305,8 @@ TEST_F(LcppnBulkTest, SizeBelowALimitAnswersAsThePageCountWould) {
     const struct {
       int copies;
       LNINT64 above;
-    } cases[] = {{1, 1}, {1, 4096}, {3, 1}, {3, 30000}, {2, 1 << 30}, {4, 60000}, {1, 0}, {6, 200000}, {4, 1}};
+    } cases[] = {{1, 1},     {1, 4096}, {3, 1},      {3, 30000}, {2, 1 << 30},
+                 {4, 60000}, {1, 0},    {6, 200000}, {4, 1}};
     std::size_t next = 0;
     for (const auto& c : cases) {
       for (int i = 0; i < c.copies; ++i, ++next) {

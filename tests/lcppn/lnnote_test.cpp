@@ -242,8 +242,10 @@ TEST_F(LcppnNoteTest, CopyDocumentSavesTheSourcesContentUnderAnIdentityOfItsOwn)
     const char* name;
     LNDatabase* into;
     bool open;
-  } cases[] = {{"other file", &other, false},      {"other file, source open", &other, true},
-               {"same database", &source, false},  {"same file, other handle", &sameFile, false}};
+  } cases[] = {{"other file", &other, false},
+               {"other file, source open", &other, true},
+               {"same database", &source, false},
+               {"same file, other handle", &sameFile, false}};
   for (const auto& c : cases) {
     for (const NOTEID id : {rich.GetNoteID(), plain.GetNoteID(), formless.GetNoteID()}) {
       SCOPED_TRACE(std::string(c.name) + ", note " + std::to_string(id));
@@ -271,7 +273,8 @@ TEST_F(LcppnNoteTest, CopyDocumentSavesTheSourcesContentUnderAnIdentityOfItsOwn)
   }
   // Views select the copies by their Form, as they do the originals.
   LNViewFolder view;
-  ASSERT_EQ(other.CreateViewFolder({"Memos", false, false, 0, false, 1, {"Memo"}}, &view), LNNOERROR);
+  ASSERT_EQ(other.CreateViewFolder({"Memos", false, false, 0, false, 1, {"Memo"}}, &view),
+            LNNOERROR);
   LNINT64 count = 0;
   ASSERT_EQ(other.GetDocumentCount(&count), LNNOERROR);
   EXPECT_EQ(count, 6);
