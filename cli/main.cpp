@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -75,6 +77,10 @@ QString FirstNameNotUtf8(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The split runs on a worker thread. An arena of its own grows a page at a
+  // time (an mprotect for every page SQLite's caches take); the main arena
+  // grows in steps of 128 KB.
+  mallopt(M_ARENA_MAX, 1);
   QCoreApplication app(argc, argv);
   if (const QString name = FirstNameNotUtf8(argc, argv); !name.isEmpty()) {
     std::fprintf(stderr, "%s\n", QString(kMsgNameNotUtf8).arg(name).toUtf8().constData());

@@ -83,13 +83,9 @@ bool CSplitTarget::Written(const PendingCopy& copy, bool written, std::vector<Pe
 }
 
 bool CSplitTarget::CopyNew(const LNDocument& document, PendingCopy& pending) {
-  QString dropped;
   LNDocument copy;
-  NotesGuard(dropped, [&] { return manager_->m_database.CreateDocument(document, &copy); });
-  if (copy.IsNull()) return false;
-  const bool ok = SaveAndFileDocument(*manager_, copy);
-  pending.copy = copy.GetNoteID();
-  NotesGuard(dropped, [&] { return copy.Close(); });
+  const bool ok = CopyAndFileDocument(*manager_, document, copy);
+  pending.copy = copy.IsNull() ? 0 : copy.GetNoteID();
   return ok;
 }
 

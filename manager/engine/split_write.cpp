@@ -139,10 +139,8 @@ bool CDlgSplitThread::WritePlannedDocument(NOTEID id) {
   QString readError;
   LNSTATUS readFailure = LNNOERROR;
   LNDatabase& source = source_->m_database;
-  NotesGuard(readError, readFailure, [&] {
-    const LNSTATUS found = source.GetDocument(id, &document);
-    return found != LNNOERROR ? found : document.Open(0);
-  });
+  // Left unopened: the copy takes its content from the source file itself.
+  NotesGuard(readError, readFailure, [&] { return source.GetDocument(id, &document); });
   bool ok = false;
   if (document.IsNull() || readFailure != LNNOERROR) {
     SourceHeldElsewhere(readFailure);
@@ -160,7 +158,7 @@ bool CDlgSplitThread::MakeRoomFor(const LNDocument& document) {
   if (options.operation != SPLIT_BY_SIZE || !target_.HoldsCopies()) return true;
   LNINT64 bytes = 0;
   QString dropped;
-  NotesGuard(dropped, [&] { bytes = document.GetSize(); });
+  NotesGuard(dropped, [&] { return document.GetStoredSize(&bytes); });
   if (target_.Below(options.sizeLimit - estimate_.Document(bytes) - estimate_.perFiling)) return true;
   // The rest of the planned file goes to a new part, with its own row.
   return StartNextPart();

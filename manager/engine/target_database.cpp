@@ -86,14 +86,16 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNVie
   return false;
 }
 
-bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy) {
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
+                         LNDocument& copy) {
   if (target.m_currentFolder.IsNull()) return false;
   QString dropped;
-  bool ok = NotesGuard(dropped, [&] { return copy.Save(0); });
-  if (!target.m_currentFolder.IsFolder()) return ok;
-  if (NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); }))
-    ok = true;
-  return ok;
+  if (!NotesGuard(dropped, [&] { return target.m_database.CopyDocument(source, &copy); }) ||
+      copy.IsNull())
+    return false;
+  if (target.m_currentFolder.IsFolder())
+    NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); });
+  return true;
 }
 
 bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id) {

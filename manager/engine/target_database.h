@@ -33,10 +33,12 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName
 bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName,
                       LNViewFolder& folder, QString* errorText = nullptr);
 
-// Saves a copied document and files it into the target's current folder:
-// true when either worked; false without a current folder. A view as the
-// current folder selects its documents itself: the copy is only saved.
-bool SaveAndFileDocument(CVelmoraNSFFileManager& target, LNDocument& copy);
+// Saves a copy of `source` in the target and files it into the target's
+// current folder: true when the copy was saved; false without a current
+// folder. A view as the current folder selects its documents itself: the
+// copy is only saved.
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
+                         LNDocument& copy);
 
 // Files the target's saved document `id` into the current folder; true
 // when it is there (a view selects its documents itself).

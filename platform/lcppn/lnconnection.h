@@ -68,6 +68,9 @@ class LNConnection {
   // without one the last reading of the file's size is forgotten.
   LNSTATUS BeginWrite(bool oneStatement = false, const LNGrowth* growth = nullptr);
   LNSTATUS EndWrite(bool commit) { return tx_.EndWrite(commit); }
+  // Within an open write: what its next row may add to the file, for a write
+  // whose rows are known only as it goes.
+  void WillGrow(const LNGrowth& growth) { size_.BeforeWrite(&growth); }
   LNSTATUS BeginBatch();
   LNSTATUS CommitBatch() { return tx_.CommitBatch(); }
   LNSTATUS RollbackBatch() { return tx_.RollbackBatch(); }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 namespace {
 
@@ -170,6 +171,46 @@ LNSTATUS LNDatabase::CreateDocument(const LNDocument& source, LNDocument* copy) 
   body->record.unid = lnunid::New();
   body->open = true;
   *copy = LNDocument(std::move(body));
+  return LNNOERROR;
+}
+
+LNSTATUS LNDatabase::CopyDocument(const LNDocument& source, LNDocument* copy) {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (copy == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  if (!source.body_) return LNResult(LNERR_NULL_OBJECT);
+  const LNNoteBody& from = *source.body_;
+  if (!from.open && from.record.id != 0 && from.db && from.db != body_) {
+    auto body = std::make_shared<LNNoteBody>();
+    body->db = body_;
+    body->record = from.record;
+    body->record.id = 0;
+    body->record.unid = lnunid::New();
+    LNSTATUS status = LNNOERROR;
+    bool sameFile = false;
+    {
+      // Both locks at once, in no fixed order: two copies in opposite
+      // directions cannot wait for each other.
+      std::scoped_lock locks(from.db->mutex, body_->mutex);
+      if (!body_->storage || !from.db->storage) {
+        status = LNERR_NOT_OPEN;
+      } else if (from.db->storage->identity() == body_->storage->identity()) {
+        // A read held open on the file would keep its own commit waiting.
+        sameFile = true;
+      } else {
+        status = body_->storage->CopyNoteFrom(*from.db->storage, from.record.id, &body->record);
+      }
+    }
+    if (status != LNNOERROR) return LNResult(status);
+    if (!sameFile) {
+      *copy = LNDocument(std::move(body));
+      return LNNOERROR;
+    }
+  }
+  LNDocument made;
+  if (LNSTATUS status = CreateDocument(source, &made)) return status;
+  if (LNSTATUS status = made.Save()) return status;
+  made.Close();
+  *copy = std::move(made);
   return LNNOERROR;
 }
 

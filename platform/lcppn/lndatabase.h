@@ -58,6 +58,10 @@ class LNDatabase {
   LNSTATUS CreateViewFolder(const LNViewDesign& design, LNViewFolder* viewFolder);
   // A new, empty document (creation date-time: now, local clock, zone 0).
   LNSTATUS CreateDocument(LNDocument* doc);
+  // CreateDocument(source, copy) and Save in one: `copy` comes back saved and
+  // closed. A source that is not open, of another file, is read as it is
+  // written, its stored bytes never held here.
+  LNSTATUS CopyDocument(const LNDocument& source, LNDocument* copy);
   LNSTATUS GetDocumentCount(LNINT64* count) const;
   LNSTATUS GetNoteIDs(std::vector<NOTEID>* ids) const;
   // Every document's id, creation time and stored bytes, by id, without

@@ -196,6 +196,23 @@ LNINT64 LNNote::GetSize() const {
   return size;
 }
 
+LNSTATUS LNNote::GetStoredSize(LNINT64* bytes) const {
+  if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
+  if (bytes == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
+  if (body_->open) {
+    *bytes = GetSize();
+    return LNNOERROR;
+  }
+  if (body_->record.id == 0) return LNResult(LNERR_NOTE_NOT_FOUND);
+  LNOpenDatabase db(body_->db);
+  if (db.status()) return LNResult(db.status());
+  std::int64_t stored = 0;
+  if (LNSTATUS status = db.storage().ReadNoteStoredBytes(body_->record.id, &stored))
+    return LNResult(status);
+  *bytes = stored;
+  return LNNOERROR;
+}
+
 LNDatabase LNNote::GetDatabase() const {
   if (LNSTATUS status = LNCheckHandle(body_.get())) {
     LNResult(status);

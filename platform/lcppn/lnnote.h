@@ -59,6 +59,9 @@ class LNNote {
   LNString GetItemText(const LNString& name) const;
   // Bytes of all items and attachments, as stored.
   LNINT64 GetSize() const;
+  // GetSize's figure for a saved note that is not open as well, read from the
+  // file's row headers: nothing is loaded.
+  LNSTATUS GetStoredSize(LNINT64* bytes) const;
 
   // The database the note belongs to.
   LNDatabase GetDatabase() const;

@@ -61,6 +61,7 @@ enum Slot : int {
   kInsertFiling,
   kReadFolderEntries,
   kReadFolderNames,
+  kReadStoredBytes,
 };
 
 LNSTATUS Decoded(bool ok) { return ok ? LNNOERROR : LNERR_DATABASE_DAMAGED; }
@@ -566,7 +567,11 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
   const bool bounded = stored != nullptr && !update;
   if (LNSTATUS status = connection_->BeginWrite(oneStatement, bounded ? &growth : nullptr)) return status;
   const NOTEID given = record->id;
-  LNSTATUS status = WriteNoteRows(record, content, update);
+  return NoteWriteEnded(WriteNoteRows(record, content, update), given, record, update);
+}
+
+LNSTATUS LNStorage::NoteWriteEnded(LNSTATUS status, NOTEID given, LNNoteRecord* record,
+                                   bool update) {
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
   status = status ? status : ended;
   if (status != LNNOERROR) {
@@ -580,14 +585,97 @@ LNSTATUS LNStorage::WriteNote(LNNoteRecord* record, const LNNoteContent& content
   return LNNOERROR;
 }
 
+LNSTATUS LNStorage::CopyNoteFrom(LNStorage& source, NOTEID sourceId, LNNoteRecord* record) {
+  if (LNSTATUS status = connection_->BeforeNewNote()) return status;
+  LNConnection& from = *source.connection_;
+  ReadScope read(from);
+  if (read.status()) return read.status();
+  // Both source statements stay on their rows until the rows bound from
+  // them are inserted: SQLite copies the bytes into the new record.
+  LNStatement items(from, kReadItems, "SELECT items FROM note WHERE id=?1");
+  if (items.status()) return items.status();
+  items.BindInt64(1, sourceId);
+  bool row = false;
+  if (LNSTATUS status = items.Step(&row)) return status;
+  if (!row) return LNERR_NOTE_NOT_FOUND;
+  const std::string_view stored = items.ColumnBytes(0);
+  std::string form;
+  if (LNSTATUS status = Decoded(lncodec::CheckItems(stored, &form))) return status;
+  LNStatement attachments(from, kReadAttachments,
+                          "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
+  if (attachments.status()) return attachments.status();
+  attachments.BindInt64(1, sourceId);
+  bool attachment = false;
+  if (LNSTATUS status = attachments.Step(&attachment)) return status;
+
+  // The note row's bound as WriteNote makes it; each attachment's is added
+  // before its row, once its size is known.
+  const LNGrowth growth{static_cast<std::int64_t>(stored.size() + 2 * form.size()) + 256, 2};
+  if (LNSTATUS status = connection_->BeginWrite(!attachment, &growth)) return status;
+  const NOTEID given = record->id;
+  LNSTATUS status = InsertNoteRow(record, form, stored);
+  while (status == LNNOERROR && attachment) {
+    const std::string_view name = attachments.ColumnBytes(0);
+    const std::string_view data = attachments.ColumnBytes(1);
+    connection_->WillGrow({static_cast<std::int64_t>(name.size() + data.size()) + 128, 2});
+    status = InsertAttachmentRow(record->id, name, data);
+    if (status == LNNOERROR) status = attachments.Step(&attachment);
+  }
+  return NoteWriteEnded(status, given, record, false);
+}
+
+LNSTATUS LNStorage::ReadNoteStoredBytes(NOTEID id, std::int64_t* bytes) {
+  ReadScope read(*connection_);
+  if (read.status()) return read.status();
+  // length() of a blob reads its size from the row header, not its pages.
+  LNStatement st(
+      *connection_, kReadStoredBytes,
+      "SELECT length(items) + (SELECT coalesce(sum(length(CAST(name AS BLOB)) + length(data)), 0)"
+      " FROM attachment WHERE note=?1) FROM note WHERE id=?1");
+  if (st.status()) return st.status();
+  st.BindInt64(1, id);
+  bool row = false;
+  if (LNSTATUS status = st.Step(&row)) return status;
+  if (!row) return LNERR_NOTE_NOT_FOUND;
+  *bytes = st.ColumnInt64(0);
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::InsertNoteRow(LNNoteRecord* record, const std::string& form,
+                                  std::string_view items) {
+  const std::string created = lncodec::EncodeDatetime(record->created);
+  const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()),
+                              record->unid.size());
+  LNStatement st(*connection_, kInsertNote,
+                 "INSERT INTO note(id, unid, form, created, items) VALUES(?1, ?2, ?3, ?4, ?5)");
+  if (st.status()) return st.status();
+  record->id == 0 ? st.BindNull(1) : st.BindInt64(1, record->id);
+  st.BindBlob(2, unid);
+  form.empty() ? st.BindNull(3) : st.BindText(3, form);
+  st.BindBlob(4, created);
+  st.BindBlob(5, items);
+  if (LNSTATUS status = st.Run()) return status;
+  record->id = st.InsertedRowId();
+  return LNNOERROR;
+}
+
+LNSTATUS LNStorage::InsertAttachmentRow(NOTEID note, std::string_view name, std::string_view data) {
+  LNStatement st(*connection_, kInsertAttachment,
+                 "INSERT INTO attachment(note, name, data) VALUES(?1, ?2, ?3)");
+  if (st.status()) return st.status();
+  st.BindInt64(1, note);
+  st.BindText(2, name);
+  st.BindBlob(3, data);
+  return st.Run();
+}
+
 LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update) {
   const std::string* stored = content.StoredItems();
   const std::string encoded = stored ? std::string() : lncodec::EncodeItems(content.Items());
   const std::string_view items = stored ? std::string_view(*stored) : encoded;
-  const std::string created = lncodec::EncodeDatetime(record->created);
   const std::string form = stored ? content.StoredForm() : LNFormOf(content.Items());
-  const std::string_view unid(reinterpret_cast<const char*>(record->unid.data()), record->unid.size());
   if (update) {
+    const std::string created = lncodec::EncodeDatetime(record->created);
     {
       LNStatement st(*connection_, kUpdateNote, "UPDATE note SET form=?2, created=?3, items=?4 WHERE id=?1");
       if (st.status()) return st.status();
@@ -601,25 +689,12 @@ LNSTATUS LNStorage::WriteNoteRows(LNNoteRecord* record, const LNNoteContent& con
     if (st.status()) return st.status();
     st.BindInt64(1, record->id);
     if (LNSTATUS status = st.Run()) return status;
-  } else {
-    LNStatement st(*connection_, kInsertNote,
-                   "INSERT INTO note(id, unid, form, created, items) VALUES(?1, ?2, ?3, ?4, ?5)");
-    if (st.status()) return st.status();
-    record->id == 0 ? st.BindNull(1) : st.BindInt64(1, record->id);
-    st.BindBlob(2, unid);
-    form.empty() ? st.BindNull(3) : st.BindText(3, form);
-    st.BindBlob(4, created);
-    st.BindBlob(5, items);
-    if (LNSTATUS status = st.Run()) return status;
-    record->id = st.InsertedRowId();
+  } else if (LNSTATUS status = InsertNoteRow(record, form, items)) {
+    return status;
   }
   for (const auto& attachment : content.attachments) {
-    LNStatement st(*connection_, kInsertAttachment, "INSERT INTO attachment(note, name, data) VALUES(?1, ?2, ?3)");
-    if (st.status()) return st.status();
-    st.BindInt64(1, record->id);
-    st.BindText(2, attachment.name);
-    st.BindBlob(3, attachment.data);
-    if (LNSTATUS status = st.Run()) return status;
+    if (LNSTATUS status = InsertAttachmentRow(record->id, attachment.name, attachment.data))
+      return status;
   }
   return LNNOERROR;
 }

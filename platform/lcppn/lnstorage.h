@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -112,6 +113,13 @@ class LNStorage {
   // Inserts (record->id 0: a new id is assigned and stored back; else that
   // id is used) or, with `update`, replaces the note of record->id.
   LNSTATUS WriteNote(LNNoteRecord* record, const LNNoteContent& content, bool update);
+  // Inserts a note (as WriteNote does) holding the items and attachments that
+  // note `sourceId` of `source`, the storage of another file, stores: each
+  // row's bytes are bound from the source's row while it is read, so they are
+  // copied by SQLite alone. The items are checked as ReadNoteContent does.
+  LNSTATUS CopyNoteFrom(LNStorage& source, NOTEID sourceId, LNNoteRecord* record);
+  // What a note's items and attachments take as stored, from the row headers.
+  LNSTATUS ReadNoteStoredBytes(NOTEID id, std::int64_t* bytes);
 
   // Files a note into a folder; filing it again changes nothing.
   LNSTATUS AddFiling(std::int64_t folderId, NOTEID noteId);
@@ -136,6 +144,10 @@ class LNStorage {
   void SettleInserted();
   LNSTATUS ReadNoteContentRows(NOTEID id, LNNoteContent* content);
   LNSTATUS WriteNoteRows(LNNoteRecord* record, const LNNoteContent& content, bool update);
+  LNSTATUS InsertNoteRow(LNNoteRecord* record, const std::string& form, std::string_view items);
+  LNSTATUS InsertAttachmentRow(NOTEID note, std::string_view name, std::string_view data);
+  // After a note's write: its id taken, or the record as given when it failed.
+  LNSTATUS NoteWriteEnded(LNSTATUS status, NOTEID given, LNNoteRecord* record, bool update);
 
   std::unique_ptr<LNConnection> connection_;
   NOTEID lastKnown_ = 0;

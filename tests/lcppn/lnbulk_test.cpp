@@ -89,6 +89,81 @@ TEST_F(LcppnBulkTest, AFailedNoteRollsBackAloneAndTheRestIsCommitted) {
   EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
+// A copy read as it is written fails whole: a refused attachment row takes
+// the note's row with it, a damaged source row writes nothing, and the
+// copies around them stand.
+TEST_F(LcppnBulkTest, ACopyReadAsItIsWrittenFailsWhole) {
+  LNDatabase source = CreateDb("source.nsf");
+  std::vector<NOTEID> ids;
+  for (int i = 0; i < 6; ++i) {
+    LNDocument doc = AddDoc(source, "Memo", "doc " + std::to_string(i));
+    ASSERT_EQ(doc.AddAttachment(i == 2 ? "poison" : "a.bin", std::string(5000, 'a')), LNNOERROR);
+    ASSERT_EQ(doc.AddAttachment("b.bin", std::string(300, 'b')), LNNOERROR);
+    ASSERT_EQ(doc.Save(), LNNOERROR);
+    ids.push_back(doc.GetNoteID());
+  }
+  ASSERT_EQ(source.Close(), LNNOERROR);
+  // Items that do not decode, behind the layer's back.
+  RawExec(Path("source.nsf"), "UPDATE note SET items=x'01ff' WHERE id=" + std::to_string(ids[4]));
+  source = OpenDb("source.nsf");
+  ASSERT_EQ(source.SetBulkMode(LNBulkMode::Read), LNNOERROR);
+
+  LNViewFolder folder;
+  LNDatabase target =
+      BulkDbWithTriggers("bulk.nsf",
+                         "CREATE TRIGGER poison BEFORE INSERT ON attachment WHEN NEW.name='poison'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         &folder);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    LNDocument read, copy;
+    ASSERT_EQ(source.GetDocument(ids[i], &read), LNNOERROR);
+    const LNSTATUS expected = i == 2   ? LNERR_BAD_ARGUMENT
+                              : i == 4 ? LNERR_DATABASE_DAMAGED
+                                       : LNNOERROR;
+    EXPECT_EQ(target.CopyDocument(read, &copy), expected) << i;
+    EXPECT_EQ(copy.IsNull(), expected != LNNOERROR) << i;
+    if (!copy.IsNull()) {
+      EXPECT_EQ(folder.FolderAddDocument(copy), LNNOERROR);
+    }
+  }
+  ASSERT_EQ(target.Close(), LNNOERROR);
+
+  const std::string path = Path("bulk.nsf");
+  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM note"), 4);
+  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM attachment"), 8);
+  EXPECT_EQ(
+      RawCount(path, "SELECT count(*) FROM attachment WHERE note NOT IN (SELECT id FROM note)"), 0);
+  EXPECT_EQ(RawCount(path, "SELECT count(*) FROM filing"), 4);
+}
+
+// The size bound of a copy read as it is written holds its attachments,
+// whose sizes are known only as their rows are read: an attachment far larger
+// than a row's slack cannot leave the file "below" a limit it passed.
+TEST_F(LcppnBulkTest, ACopyReadAsItIsWrittenBoundsItsAttachments) {
+  LNDatabase source = CreateDb("source.nsf");
+  LNDocument doc = AddDoc(source, "Memo", "small items");
+  ASSERT_EQ(doc.AddAttachment("small.bin", std::string(100, 's')), LNNOERROR);
+  ASSERT_EQ(doc.AddAttachment("large.bin", std::string(3 << 20, 'l')), LNNOERROR);
+  ASSERT_EQ(doc.Save(), LNNOERROR);
+  LNDatabase target = CreateDb("target.nsf");
+  ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
+  LNINT64 before = 0;
+  ASSERT_EQ(target.GetFileSize(&before), LNNOERROR);
+
+  LNDocument read, copy;
+  ASSERT_EQ(source.GetDocument(doc.GetNoteID(), &read), LNNOERROR);
+  ASSERT_EQ(target.CopyDocument(read, &copy), LNNOERROR);
+  for (const LNINT64 above : {LNINT64{1} << 20, LNINT64{2} << 20}) {
+    bool below = true;
+    ASSERT_EQ(target.IsFileSizeBelow(before + above, &below), LNNOERROR);
+    EXPECT_FALSE(below) << above;
+  }
+  // Both limits were passed indeed.
+  LNINT64 after = 0;
+  ASSERT_EQ(target.GetFileSize(&after), LNNOERROR);
+  EXPECT_GE(after, before + (LNINT64{2} << 20));
+}
+
 TEST_F(LcppnBulkTest, FileSizeCountsPendingWritesAndEqualsTheFileOnceCommitted) {
   LNDatabase db = CreateDb("size.nsf");
   LNViewFolder folder;
@@ -215,35 +290,45 @@ TEST_F(LcppnBulkTest, SizeBelowALimitAnswersAsThePageCountWould) {
     ASSERT_EQ(doc.Save(), LNNOERROR);
     ids.push_back(doc.GetNoteID());
   }
-  LNDatabase target = CreateDb("part.nsf");
-  LNViewFolder folder;
-  ASSERT_EQ(target.CreateFolder("Inbox", &folder), LNNOERROR);
-  ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
-  LNINT64 measured = 0;
-  ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
-
-  // Copies written between two questions, and how far above the last reading the limit lies.
-  const struct {
-    int copies;
-    LNINT64 above;
-  } cases[] = {{1, 1}, {1, 4096}, {3, 1}, {3, 30000}, {2, 1 << 30}, {4, 60000}, {1, 0}, {6, 200000}, {4, 1}};
-  std::size_t next = 0;
-  for (const auto& c : cases) {
-    for (int i = 0; i < c.copies; ++i, ++next) {
-      LNDocument read, copy;
-      ASSERT_EQ(source.GetDocument(ids[next % ids.size()], &read), LNNOERROR);
-      ASSERT_EQ(read.Open(), LNNOERROR);
-      ASSERT_EQ(target.CreateDocument(read, &copy), LNNOERROR);
-      ASSERT_EQ(copy.Save(), LNNOERROR);
-      ASSERT_EQ(folder.FolderAddDocument(copy), LNNOERROR);
-    }
-    const LNINT64 limit = measured + c.above;
-    bool below = false;
-    ASSERT_EQ(target.IsFileSizeBelow(limit, &below), LNNOERROR);
+  // Copies read and then saved, and copies read as they are written
+  // (CopyDocument: the attachments' sizes are known only row by row).
+  for (const bool direct : {false, true}) {
+    SCOPED_TRACE(direct ? "CopyDocument" : "Open, CreateDocument, Save");
+    LNDatabase target = CreateDb(direct ? "direct.nsf" : "part.nsf");
+    LNViewFolder folder;
+    ASSERT_EQ(target.CreateFolder("Inbox", &folder), LNNOERROR);
+    ASSERT_EQ(target.SetBulkMode(LNBulkMode::Write, {1000, std::chrono::hours(1)}), LNNOERROR);
+    LNINT64 measured = 0;
     ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
-    EXPECT_EQ(below, measured < limit) << c.copies << " copies, limit " << c.above << " above";
+
+    // Copies written between two questions, and how far above the last reading the limit lies.
+    const struct {
+      int copies;
+      LNINT64 above;
+    } cases[] = {{1, 1},     {1, 4096}, {3, 1},      {3, 30000}, {2, 1 << 30},
+                 {4, 60000}, {1, 0},    {6, 200000}, {4, 1}};
+    std::size_t next = 0;
+    for (const auto& c : cases) {
+      for (int i = 0; i < c.copies; ++i, ++next) {
+        LNDocument read, copy;
+        ASSERT_EQ(source.GetDocument(ids[next % ids.size()], &read), LNNOERROR);
+        if (direct) {
+          ASSERT_EQ(target.CopyDocument(read, &copy), LNNOERROR);
+        } else {
+          ASSERT_EQ(read.Open(), LNNOERROR);
+          ASSERT_EQ(target.CreateDocument(read, &copy), LNNOERROR);
+          ASSERT_EQ(copy.Save(), LNNOERROR);
+        }
+        ASSERT_EQ(folder.FolderAddDocument(copy), LNNOERROR);
+      }
+      const LNINT64 limit = measured + c.above;
+      bool below = false;
+      ASSERT_EQ(target.IsFileSizeBelow(limit, &below), LNNOERROR);
+      ASSERT_EQ(target.GetFileSize(&measured), LNNOERROR);
+      EXPECT_EQ(below, measured < limit) << c.copies << " copies, limit " << c.above << " above";
+    }
+    ASSERT_EQ(target.Close(), LNNOERROR);
   }
-  ASSERT_EQ(target.Close(), LNNOERROR);
   ASSERT_EQ(source.Close(), LNNOERROR);
 }
 

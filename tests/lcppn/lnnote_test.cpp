@@ -225,6 +225,93 @@ TEST_F(LcppnNoteTest, CopyNeedsAnOpenTargetAndAReadableSource) {
   EXPECT_EQ(unsaved.Save(), LNERR_NOT_OPEN);
 }
 
+// CopyDocument reads an unopened source of another file as it writes the copy;
+// into the source's own file, or from an open source, it copies as
+// CreateDocument and Save do. Every way gives the same copy.
+TEST_F(LcppnNoteTest, CopyDocumentSavesTheSourcesContentUnderAnIdentityOfItsOwn) {
+  LNDatabase source = CreateDb("source.nsf");
+  LNDocument rich = MakeRichDoc(source);
+  LNDocument plain = AddDoc(source, "Memo", std::string(9000, 'p'));  // items on overflow pages
+  LNDocument formless;
+  ASSERT_EQ(source.CreateDocument(&formless), LNNOERROR);
+  ASSERT_EQ(formless.AddAttachment("big.bin", std::string(70000, 'x')), LNNOERROR);
+  ASSERT_EQ(formless.Save(), LNNOERROR);
+  LNDatabase other = CreateDb("other.nsf");
+  LNDatabase sameFile = OpenDb("source.nsf");
+  const struct {
+    const char* name;
+    LNDatabase* into;
+    bool open;
+  } cases[] = {{"other file", &other, false},
+               {"other file, source open", &other, true},
+               {"same database", &source, false},
+               {"same file, other handle", &sameFile, false}};
+  for (const auto& c : cases) {
+    for (const NOTEID id : {rich.GetNoteID(), plain.GetNoteID(), formless.GetNoteID()}) {
+      SCOPED_TRACE(std::string(c.name) + ", note " + std::to_string(id));
+      LNDocument original;
+      ASSERT_EQ(source.GetDocument(id, &original), LNNOERROR);
+      if (c.open) {
+        ASSERT_EQ(original.Open(), LNNOERROR);
+      }
+      LNDocument copy;
+      ASSERT_EQ(c.into->CopyDocument(original, &copy), LNNOERROR);
+      EXPECT_FALSE(copy.IsOpen());
+      EXPECT_NE(copy.GetNoteID(), 0);
+      EXPECT_NE(copy.GetUniversalID(), original.GetUniversalID());
+      EXPECT_EQ(copy.GetDatabase().GetFilePath(), c.into->GetFilePath());
+      EXPECT_EQ(original.IsOpen(), c.open);
+
+      LNINT64 stored = -1;
+      ASSERT_EQ(copy.GetStoredSize(&stored), LNNOERROR);
+      ASSERT_EQ(original.Open(), LNNOERROR);
+      EXPECT_EQ(stored, original.GetSize());
+      ASSERT_EQ(copy.Open(), LNNOERROR);
+      ExpectSameContent(original, copy);
+      EXPECT_EQ(copy.GetItemText("Form"), original.GetItemText("Form"));
+    }
+  }
+  // Views select the copies by their Form, as they do the originals.
+  LNViewFolder view;
+  ASSERT_EQ(other.CreateViewFolder({"Memos", false, false, 0, false, 1, {"Memo"}}, &view),
+            LNNOERROR);
+  LNINT64 count = 0;
+  ASSERT_EQ(other.GetDocumentCount(&count), LNNOERROR);
+  EXPECT_EQ(count, 6);
+  ASSERT_EQ(view.Open(), LNNOERROR);
+  LNINT entries = 0;
+  ASSERT_EQ(view.GetEntryCount(&entries), LNNOERROR);
+  EXPECT_EQ(entries, 4);
+}
+
+TEST_F(LcppnNoteTest, CopyDocumentNeedsOpenDatabasesAndASavedSource) {
+  LNDatabase source = CreateDb("source.nsf");
+  LNDocument doc = MakeRichDoc(source);
+  LNDatabase target = CreateDb("target.nsf");
+  LNDatabase bound;
+  ASSERT_EQ(session_.GetDatabase(Path("target.nsf"), &bound), LNNOERROR);
+  LNDocument copy;
+  EXPECT_EQ(bound.CopyDocument(doc, &copy), LNERR_NOT_OPEN);
+  EXPECT_EQ(target.CopyDocument(LNDocument(), &copy), LNERR_NULL_OBJECT);
+  EXPECT_EQ(target.CopyDocument(doc, nullptr), LNERR_BAD_ARGUMENT);
+  LNDocument unsaved;
+  ASSERT_EQ(source.CreateDocument(&unsaved), LNNOERROR);
+  ASSERT_EQ(unsaved.Close(), LNNOERROR);
+  EXPECT_EQ(target.CopyDocument(unsaved, &copy), LNERR_NOTE_NOT_FOUND);
+  LNINT64 bytes = 0;
+  EXPECT_EQ(unsaved.GetStoredSize(&bytes), LNERR_NOTE_NOT_FOUND);
+
+  LNDocument fetched;
+  ASSERT_EQ(source.GetDocument(doc.GetNoteID(), &fetched), LNNOERROR);
+  ASSERT_EQ(source.Close(), LNNOERROR);
+  EXPECT_EQ(target.CopyDocument(fetched, &copy), LNERR_NOT_OPEN);
+  EXPECT_EQ(fetched.GetStoredSize(&bytes), LNERR_NOT_OPEN);
+  EXPECT_TRUE(copy.IsNull());
+  LNINT64 count = -1;
+  ASSERT_EQ(target.GetDocumentCount(&count), LNNOERROR);
+  EXPECT_EQ(count, 0);
+}
+
 TEST_F(LcppnNoteTest, UniversalIdIsSettableUntilTheFirstSave) {
   LNDatabase db = CreateDb("a.nsf");
   LNDocument doc;
