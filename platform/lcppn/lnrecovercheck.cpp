@@ -104,6 +104,7 @@ bool OpenElsewhere(const std::vector<struct stat>& files) {
 struct JournalView {
   const unsigned char* firstPage = nullptr;
   bool otherPageUnchanged = false;
+  std::uint32_t wholeRecords = 0;  // pages it keeps whole: none, and it restores nothing
 };
 
 JournalView ReadJournal(const std::vector<unsigned char>& journal, std::uint32_t pageSize, int fd,
@@ -130,6 +131,7 @@ JournalView ReadJournal(const std::vector<unsigned char>& journal, std::uint32_t
       std::uint32_t sum = nonce;
       for (std::int64_t i = pageSize - 200; i > 0; i -= 200) sum += page[i];
       if (sum != BigEndian32(page + pageSize)) return view;  // the end of what was written whole
+      ++view.wholeRecords;
       if (number == 1) {
         view.firstPage = page;
       } else if (!view.otherPageUnchanged && number > 1 &&
@@ -159,6 +161,15 @@ LNSTATUS Judge(const std::string& path, const FileBytes& file, int fd) {
   if (pageSize == 1) pageSize = 65536;
   if (file.bytes.size() < pageSize) return LNERR_JOURNAL_FOREIGN;
   const JournalView view = ReadJournal(journal.bytes, pageSize, fd, file.st.st_size);
+  // A writer killed after the journal's header and before its first whole
+  // page had changed nothing in the file (a page is written there only once
+  // its original is in the journal). Playing it back only cuts the file to
+  // the size the header records: harmless when that is the file's size.
+  if (view.wholeRecords == 0) {
+    if (journal.bytes.size() < kJournalHeader) return LNERR_JOURNAL_FOREIGN;
+    const std::int64_t recorded = std::int64_t{BigEndian32(journal.bytes.data() + 16)} * pageSize;
+    return recorded == file.st.st_size ? LNNOERROR : LNERR_JOURNAL_FOREIGN;
+  }
   // A transaction that neither grew the file nor changed its free pages
   // leaves page 1 out: a page the journal keeps that is still as the file
   // holds it shows it was written here.

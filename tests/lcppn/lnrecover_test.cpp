@@ -83,6 +83,37 @@ TEST_F(LcppnRecoverTest, RecoveryRefusesAFileThatIsNotTheJournalsOwnAndWritesNot
   EXPECT_EQ(inbox.GetEntryCount(), 30);
 }
 
+// A writer killed between its journal's header and the first page record
+// leaves a journal that restores nothing: played back it only cuts the file
+// to the size its header records. Recovery lets it go when that is the
+// file's size, and refuses it otherwise (found by scripts/kill-test, a kill
+// just after a new file was linked).
+TEST_F(LcppnRecoverTest, AJournalWithoutAWholePageIsLetGoOnlyWhenItCutsNothing) {
+  const std::string killed = Path("killed.nsf");
+  MakeFiledDatabase(session_, killed);
+  KillWriterMidTransaction(killed);
+  const std::string journal = ReadFileBytes(killed + "-journal");
+  ASSERT_GT(journal.size(), 4096u);
+  const std::string other = Path("other.nsf");
+  MakeFiledDatabase(session_, other, 12);
+  const std::string before = ReadFileBytes(other);
+  const auto pages = static_cast<std::uint32_t>(before.size() / 4096);
+  for (const std::uint32_t recorded : {pages - 1, pages}) {
+    SCOPED_TRACE(recorded);
+    // The header's sector and what follows of a page record cut short.
+    std::string cut = journal.substr(0, 4096);
+    for (int i = 0; i < 4; ++i) cut[16 + i] = static_cast<char>(recorded >> (24 - 8 * i));
+    WriteFileBytes(other + "-journal", cut);
+    EXPECT_EQ(OpenToRecover(session_, other), recorded == pages ? LNNOERROR : LNERR_JOURNAL_FOREIGN);
+    EXPECT_TRUE(ReadFileBytes(other) == before) << "the file was written";
+  }
+  LNDatabase db = OpenDb("other.nsf");
+  LNViewFolder inbox;
+  ASSERT_EQ(db.GetViewFolder("Inbox", &inbox), LNNOERROR);
+  ASSERT_EQ(inbox.Open(), LNNOERROR);
+  EXPECT_EQ(inbox.GetEntryCount(), 12);
+}
+
 TEST_F(LcppnRecoverTest, ANewDatabaseNeverTakesOverAJournalLeftUnderItsName) {
   const std::string killed = Path("killed.nsf");
   MakeFiledDatabase(session_, killed);
