@@ -609,7 +609,9 @@ void TestStatusPage::closingDuringARunOverTheRealTreeIsQuick() {
   auto shell = std::make_unique<ShellFixture>();
   DriveToStatusPage(*shell, source, target, SPLIT_FOLDERS_SINGLE);
   QVERIFY(shell->Sheet().IsSplitRunning());
-  QTest::qWait(200);
+  // Past its plan (slow under the sanitizers), into the writing.
+  QTRY_VERIFY_WITH_TIMEOUT(!NsfFilesIn(target).isEmpty(), 30000);
+  QTest::qWait(50);
   QVERIFY2(shell->Sheet().IsSplitRunning(), "the run must still be going when the window goes");
 
   // A hang would stop the whole suite: the watchdog turns it into a failure.
