@@ -63,7 +63,7 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
   QString unread;
   if (!OpenSourceFolder(*source, notesName_, sourceFolder, &unread)) {
     if (!unread.isEmpty())
-      MarkFolderNotCopied(QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread));
+      MarkFolderNotCopied(FolderNotReadStatus(unread));
     return;
   }
   LNINT count = 0;
@@ -76,7 +76,7 @@ void CDlgSplitThread::ProcessFolder(const FolderSnapshotItem& item) {
     NotesGuard(dropped, [&] { return sourceFolder.Close(); });
     // A folder without columns is skipped; said when that leaves documents behind.
     if (!readable) {
-      MarkFolderNotCopied(QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread));
+      MarkFolderNotCopied(FolderNotReadStatus(unread));
     } else if (count > 0) {
       MarkFolderNotCopied(QString(kStatusNoColumns));
     }

@@ -3,6 +3,7 @@
 #include "manager/engine/date_filter.h"
 #include "manager/engine/file_system.h"
 #include "manager/engine/split_item.h"
+#include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
 #include "manager/engine/target_title.h"
@@ -42,7 +43,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
-    if (!unread.isEmpty()) folder.notCopied = QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread);
+    if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
     return;
   }
   QString dropped;
@@ -65,7 +66,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
     columns = view.GetColumnCount();
   });
   if (!readable) {
-    folder.notCopied = QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, unread);
+    folder.notCopied = FolderNotReadStatus(unread);
   } else if (columns == 0) {
     if (count > 0) folder.notCopied = QString(kStatusNoColumns);
   } else if (count > 0) {

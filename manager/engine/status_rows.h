@@ -43,6 +43,11 @@ struct StatusRowValues {
   std::int32_t failed = 0;
 };
 
+// The status of a folder whose entries could not be read: "Not copied: <reason>".
+inline QString FolderNotReadStatus(const QString& reason) {
+  return QString(kStatusFolderNotRead).replace(kMsgErrorPlaceholder, reason);
+}
+
 // Reset, then data columns 0..5 and status column 6.
 void PrepareStatusRowStyler(CStatusRowStyler& styler);
 

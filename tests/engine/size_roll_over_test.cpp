@@ -30,6 +30,15 @@ const QByteArray kSource = R"json({
 
 const QByteArray kSample = R"json({ "title": "Sample", "acl": [ {"name": "-Default-", "level": 2} ] })json";
 
+// A status row as a test expects it: the part's file name, the folder, the
+// four counts and the status.
+struct ExpectedRow {
+  const char* part;
+  const char* folder;
+  std::vector<int> counts;
+  QString status;
+};
+
 class SizeRollOver : public NotesTest {
  protected:
   void SetUp() override {
@@ -67,6 +76,18 @@ class SizeRollOver : public NotesTest {
     for (int column : {STATUS_COL_ITEM_COUNT, STATUS_COL_PROCESSED, STATUS_COL_FILTERED, STATUS_COL_FAILED})
       counts.push_back(grid_.GetCellValue(row, column).toInt());
     return counts;
+  }
+
+  void ExpectRows(const std::vector<ExpectedRow>& expected) const {
+    const std::vector<StatusRow> rows = grid_.GetRows();
+    ASSERT_EQ(rows.size(), expected.size()) << "every folder gets its row";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Cell(rows[i], STATUS_COL_NSF_NAME), Path("out/") + expected[i].part);
+      EXPECT_EQ(Cell(rows[i], STATUS_COL_FOLDER_NAME), QLatin1String(expected[i].folder));
+      EXPECT_EQ(Counts(rows[i]), expected[i].counts);
+      EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), expected[i].status);
+    }
   }
 
   CVelmoraNSFFileManager source_{&context_.m_session};
@@ -179,27 +200,14 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
   EXPECT_TRUE(frontEnd_.Messages()[0].endsWith(QStringLiteral("\": ") + NotesErrorText(LNERR_FILE_NOT_FOUND)))
       << "the sample is gone";
   const QString notMade = QStringLiteral("Target not created: ") + frontEnd_.Messages()[0];
-  const struct {
-    const char* part;
-    const char* folder;
-    std::vector<int> counts;
-    QString status;
-  } expected[] = {
+  const std::vector<ExpectedRow> expected = {
       {"mail.nsf", "Folders\\A", {2, 0, 0, 0}, QStringLiteral("Completed")},
       {"mail1.nsf", "Folders\\A", {2, 1, 0, 0}, QStringLiteral("Completed")},
       {"mail2.nsf", "Folders\\A", {1, 1, 0, 0}, QStringLiteral("Completed")},
       {"mail2.nsf", "Folders\\B", {3, 0, 0, 3}, notMade},
       {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
   };
-  const std::vector<StatusRow> rows = grid_.GetRows();
-  ASSERT_EQ(rows.size(), std::size(expected)) << "every folder gets its row";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_NSF_NAME), Path("out/") + expected[i].part);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_FOLDER_NAME), QLatin1String(expected[i].folder));
-    EXPECT_EQ(Counts(rows[i]), expected[i].counts);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), expected[i].status);
-  }
+  ExpectRows(expected);
   const SplitRunOutcome& outcome = Access::Result(*run_).outcome;
   EXPECT_EQ(outcome.failedItems, 4) << "B's three and C's one";
   EXPECT_EQ(outcome.targetsNotMade, 1) << "one part, however many folders it would have held";
@@ -238,25 +246,12 @@ TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed
   ASSERT_EQ(frontEnd_.Messages().size(), 1) << "no second attempt";
   const QString notMade = QStringLiteral("Target not created: ") + frontEnd_.Messages()[0];
   const QString alone = QString(kStatusOversized);
-  const struct {
-    const char* part;
-    const char* folder;
-    std::vector<int> counts;
-    QString status;
-  } expected[] = {
+  const std::vector<ExpectedRow> expected = {
       {"mail.nsf", "Folders\\A", {1, 1, 0, 0}, alone},   {"mail1.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
       {"mail2.nsf", "Folders\\B", {1, 1, 0, 0}, alone},  {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
       {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade}, {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
   };
-  const std::vector<StatusRow> rows = grid_.GetRows();
-  ASSERT_EQ(rows.size(), std::size(expected));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_NSF_NAME), Path("out/") + expected[i].part);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_FOLDER_NAME), QLatin1String(expected[i].folder));
-    EXPECT_EQ(Counts(rows[i]), expected[i].counts);
-    EXPECT_EQ(Cell(rows[i], STATUS_COL_STATUS), expected[i].status);
-  }
+  ExpectRows(expected);
   EXPECT_EQ(result.outcome.failedItems, 3) << "b2, b3 and c1";
   EXPECT_EQ(result.outcome.targetsNotMade, 1) << "the part that failed, not those after it";
   EXPECT_EQ(result.outcome.notInAnyTarget, 3);
