@@ -26,8 +26,10 @@
 #include "platform/lcppn/lnwriteback.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct sqlite3_stmt;
 
@@ -85,6 +87,11 @@ class LNConnection {
   // note (its filings) share one transaction.
   LNSTATUS BeforeNewNote() { return tx_.BeforeNewNote(); }
   void NoteWritten() { tx_.NoteWritten(); }
+  // Whether writes share a held transaction (a batch or bulk write).
+  bool HoldsWrites() const { return tx_.HoldsWrites(); }
+  // See LNTransactions::SetBeforeCommit and GiveUpHeld.
+  void SetBeforeCommit(std::function<LNSTATUS()> hook) { tx_.SetBeforeCommit(std::move(hook)); }
+  void GiveUpHeld() { tx_.GiveUpHeld(); }
   // Commits a bulk transaction and lets a held snapshot go.
   LNSTATUS CommitPoint() { return tx_.CommitPoint(); }
   // Bytes the file holds once what is pending is written.
@@ -95,6 +102,8 @@ class LNConnection {
   LNSTATUS FileBytesBelow(std::int64_t limit, bool* below) {
     return size_.FileBytesBelow(limit, tx_.BulkWrite(), below);
   }
+  // Whether FileBytesBelow can answer true without reading the file's size.
+  bool FileBytesKnownBelow(std::int64_t limit) const { return size_.KnownBelow(limit, tx_.BulkWrite()); }
   // Changes whenever writes of this connection were rolled back wholesale.
   std::uint64_t generation() const { return tx_.generation(); }
   // Changes whenever a transaction begins or ends: equal values mean the

@@ -30,7 +30,7 @@ LNSTATUS LNSizeAccount::FileBytes(std::int64_t* bytes) {
 }
 
 LNSTATUS LNSizeAccount::FileBytesBelow(std::int64_t limit, bool soleWriter, bool* below) {
-  if (soleWriter && measuredBytes_ >= 0 && measuredBytes_ + growthBound_ < limit) {
+  if (KnownBelow(limit, soleWriter)) {
     *below = true;
     return LNNOERROR;
   }

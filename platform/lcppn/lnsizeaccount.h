@@ -23,6 +23,10 @@ class LNSizeAccount {
   // Whether FileBytes would be below `limit`, exactly. `soleWriter`: no other
   // connection writes the file, so the last reading plus the bound holds.
   LNSTATUS FileBytesBelow(std::int64_t limit, bool soleWriter, bool* below);
+  // Whether the last reading plus the bound is below `limit` (no reading needed).
+  bool KnownBelow(std::int64_t limit, bool soleWriter) const {
+    return soleWriter && measuredBytes_ >= 0 && measuredBytes_ + growthBound_ < limit;
+  }
 
  private:
   LNSqlite& sql_;

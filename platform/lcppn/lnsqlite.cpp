@@ -67,6 +67,10 @@ LNSTATUS LNSqlite::MapError(int sqliteCode) {
 }
 
 LNSTATUS LNSqlite::Open(const std::string& path, bool write) {
+  // Nothing here reads SQLite's memory statistics, and keeping them takes a
+  // global lock on every allocation. Only possible before SQLite starts up.
+  static const bool statisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)statisticsOff;
   Close();
   return MapError(sqlite3_open_v2(path.c_str(), &db_, write ? kWriteFlags : kReadFlags, nullptr));
 }

@@ -58,7 +58,8 @@ enum Slot : int {
   kDeleteAttachments,
   kInsertAttachment,
   kNoteExists,
-  kInsertFiling,
+  kInsertFilings,
+  kInsertFilingsEnd = kInsertFilings + LNFilingQueue::kSlots - 1,
   kReadFolderEntries,
   kReadFolderNames,
   kReadStoredBytes,
@@ -129,6 +130,11 @@ std::vector<LNItem>& LNNoteContent::EditItems() {
   storedItems_.reset();
   storedForm_.clear();
   return items_;
+}
+
+LNStorage::LNStorage(std::unique_ptr<LNConnection> connection)
+    : connection_(std::move(connection)), filings_(*connection_, kInsertFilings) {
+  connection_->SetBeforeCommit([this] { return filings_.Flush(); });
 }
 
 LNSTATUS LNStorage::Open(const std::string& path, bool recover, std::unique_ptr<LNStorage>* out) {
@@ -753,19 +759,29 @@ LNSTATUS LNStorage::AddFiling(std::int64_t folderId, NOTEID noteId) {
   LNSTATUS status = exists ? LNNOERROR : NoteExists(noteId, &exists);
   if (status == LNNOERROR && !exists) status = LNERR_NOTE_NOT_FOUND;
   if (status == LNNOERROR) {
-    LNStatement st(*connection_, kInsertFiling, "INSERT OR IGNORE INTO filing(folder, note) VALUES(?1, ?2)");
-    status = st.status();
-    if (status == LNNOERROR) {
-      st.BindInt64(1, folderId);
-      st.BindInt64(2, noteId);
-      status = st.Run();
-    }
+    filings_.Add(folderId, noteId);
+    // A write of its own is whole when it ends; a held one waits for company.
+    if (!connection_->HoldsWrites() || filings_.Full()) status = filings_.Flush();
   }
   const LNSTATUS ended = connection_->EndWrite(status == LNNOERROR);
   return status ? status : ended;
 }
 
+LNSTATUS LNStorage::FileBytes(std::int64_t* bytes) {
+  if (LNSTATUS status = filings_.Flush()) return status;
+  return connection_->FileBytes(bytes);
+}
+
+LNSTATUS LNStorage::FileBytesBelow(std::int64_t limit, bool* below) {
+  // The bound counts queued filings already; a reading of the pages would not.
+  if (!connection_->FileBytesKnownBelow(limit)) {
+    if (LNSTATUS status = filings_.Flush()) return status;
+  }
+  return connection_->FileBytesBelow(limit, below);
+}
+
 LNSTATUS LNStorage::ReadFolderEntries(std::int64_t folderId, std::vector<NOTEID>* ids) {
+  if (LNSTATUS status = filings_.Flush()) return status;
   ReadScope read(*connection_);
   if (read.status()) return read.status();
   // The folder's index holds each filing's seq (its rowid): read from it
@@ -793,6 +809,7 @@ LNSTATUS LNStorage::ReadFolderNamesOfNote(NOTEID noteId, std::vector<std::string
   bool exists = false;
   if (LNSTATUS status = NoteExists(noteId, &exists)) return status;
   if (!exists) return LNERR_NOTE_NOT_FOUND;
+  if (LNSTATUS status = filings_.Flush()) return status;
   LNStatement st(*connection_, kReadFolderNames,
                  "SELECT d.name FROM filing f JOIN design d ON d.id=f.folder WHERE f.note=?1 ORDER BY d.id");
   if (st.status()) return st.status();

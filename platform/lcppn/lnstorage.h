@@ -15,6 +15,7 @@
 
 #include "platform/lcppn/lnconnection.h"
 #include "platform/lcppn/lndatetime.h"
+#include "platform/lcppn/lnfilingqueue.h"
 #include "platform/lcppn/lntypes.h"
 #include "platform/lcppn/lnunid.h"
 
@@ -77,6 +78,10 @@ class LNStorage {
   static LNSTATUS Create(const std::string& path, const std::function<LNSTATUS(LNStorage&)>& fill,
                          std::unique_ptr<LNStorage>* out);
 
+  // The connection's before-commit hook points here.
+  LNStorage(const LNStorage&) = delete;
+  LNStorage& operator=(const LNStorage&) = delete;
+
   LNSTATUS Close() { return connection_->Close(); }
   const LNFileIdentity& identity() const { return connection_->identity(); }
   LNSTATUS BeginBatch() { return connection_->BeginBatch(); }
@@ -85,8 +90,8 @@ class LNStorage {
   LNSTATUS SetBulkRead(bool on, const LNBulkLimits& limits) { return connection_->SetBulkRead(on, limits); }
   LNSTATUS SetBulkWrite(bool on, const LNBulkLimits& limits) { return connection_->SetBulkWrite(on, limits); }
   LNSTATUS CommitPoint() { return connection_->CommitPoint(); }
-  LNSTATUS FileBytes(std::int64_t* bytes) { return connection_->FileBytes(bytes); }
-  LNSTATUS FileBytesBelow(std::int64_t limit, bool* below) { return connection_->FileBytesBelow(limit, below); }
+  LNSTATUS FileBytes(std::int64_t* bytes);
+  LNSTATUS FileBytesBelow(std::int64_t limit, bool* below);
   std::uint64_t RollbackCount() const { return connection_->generation(); }
 
   LNSTATUS ReadTitle(std::string* title);
@@ -128,7 +133,7 @@ class LNStorage {
   LNSTATUS ReadFolderNamesOfNote(NOTEID noteId, std::vector<std::string>* names);
 
  private:
-  explicit LNStorage(std::unique_ptr<LNConnection> connection) : connection_(std::move(connection)) {}
+  explicit LNStorage(std::unique_ptr<LNConnection> connection);
   LNSTATUS VerifySchema();
   LNSTATUS LoadDesigns(std::vector<LNDesignRecord>* designs);
   LNSTATUS FreshDesignCache();
@@ -150,6 +155,7 @@ class LNStorage {
   LNSTATUS NoteWriteEnded(LNSTATUS status, NOTEID given, LNNoteRecord* record, bool update);
 
   std::unique_ptr<LNConnection> connection_;
+  LNFilingQueue filings_;  // filings of the held transaction not yet written
   NOTEID lastKnown_ = 0;
   std::uint64_t lastKnownIn_ = 0;  // the transaction serial then
   struct InsertedNotes {

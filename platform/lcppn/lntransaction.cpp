@@ -104,6 +104,12 @@ LNSTATUS LNTransactions::RollbackBatch() {
 LNSTATUS LNTransactions::CommitHeld() {
   pendingNotes_ = 0;
   if (!sql_.InTransaction()) return LNNOERROR;
+  if (beforeCommit_) {
+    if (LNSTATUS status = beforeCommit_()) {
+      GiveUpHeld();
+      return status;
+    }
+  }
   if (LNSTATUS status = Run(LNSqlite::kCommit)) {
     Run(LNSqlite::kRollback);
     ++generation_;
@@ -111,6 +117,11 @@ LNSTATUS LNTransactions::CommitHeld() {
   }
   if (bulkWrite_) writeback_.Flush();
   return LNNOERROR;
+}
+
+void LNTransactions::GiveUpHeld() {
+  ++generation_;
+  if (sql_.InTransaction()) Run(LNSqlite::kRollback);
 }
 
 LNSTATUS LNTransactions::SetBulkRead(bool on, const LNBulkLimits& limits) {

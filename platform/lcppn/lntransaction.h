@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 class LNTransactions {
  public:
@@ -47,6 +48,13 @@ class LNTransactions {
   LNSTATUS CommitPoint();
   // Ends a held snapshot and commits what a batch or bulk write holds.
   LNSTATUS Finish();
+  // Run inside a held transaction just before it commits: writes what was
+  // kept back. Its failure fails the commit.
+  void SetBeforeCommit(std::function<LNSTATUS()> hook) { beforeCommit_ = std::move(hook); }
+  bool HoldsWrites() const { return batchDepth_ > 0 || bulkWrite_; }
+  // Rolls the held transaction back as a whole (the rollback count moves);
+  // a batch stays open and goes on in a new transaction.
+  void GiveUpHeld();
 
   std::uint64_t generation() const { return generation_; }
   std::uint64_t transactionSerial() const { return sql_.InTransaction() ? transactionSerial_ : 0; }
@@ -56,10 +64,10 @@ class LNTransactions {
   LNSTATUS Run(LNSqlite::Control control);
   LNSTATUS BeginHeld();
   LNSTATUS CommitHeld();
-  bool HoldsWrites() const { return batchDepth_ > 0 || bulkWrite_; }
 
   LNSqlite& sql_;
   LNWriteback& writeback_;
+  std::function<LNSTATUS()> beforeCommit_;
   int batchDepth_ = 0;
   bool bulkWrite_ = false;
   bool bulkRead_ = false;

@@ -4,6 +4,8 @@
 // stored, and name lookups in step with creations.
 #include "tests/lcppn/lntestsupport.h"
 
+#include "platform/lcppn/lnfilingqueue.h"
+
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -256,6 +258,105 @@ TEST_F(LcppnBulkTest, OnlyNotesThatStandAreFiled) {
   ASSERT_EQ(db.Close(), LNNOERROR);
   EXPECT_EQ(RawCount(Path("stand.nsf"), "SELECT count(*) FROM note"), 1);
   EXPECT_EQ(RawCount(Path("stand.nsf"), "SELECT count(*) FROM filing"), 1);
+}
+
+// Filings of a held transaction go into the file a few dozen at a time: they
+// read back at once and in filing order, leave with a transaction rolled back
+// as a whole (never filing a note that later takes the same id), and a
+// failure to write them gives the whole transaction up rather than dropping
+// filings already reported done.
+TEST_F(LcppnBulkTest, FilingsWrittenTogetherStandOrFallWithTheirTransaction) {
+  LNViewFolder folder;
+  LNDatabase db = BulkDbWithTriggers("filings.nsf",
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON filing WHEN"
+                                     " (SELECT form FROM note WHERE id=NEW.note)='Refuse'"
+                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                                     &folder);
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {100000, std::chrono::hours(1)}), LNNOERROR);
+  const auto save = [&](const std::string& form) {
+    LNDocument doc;
+    EXPECT_EQ(db.CreateDocument(&doc), LNNOERROR);
+    doc.SetItem("Form", form);
+    EXPECT_EQ(doc.Save(), LNNOERROR);
+    return doc.GetNoteID();
+  };
+  const auto count = [&] {
+    LNINT64 value = -1;
+    EXPECT_EQ(db.GetRollbackCount(&value), LNNOERROR);
+    return value;
+  };
+  const LNINT64 start = count();
+
+  // More than one statement's worth, filed against note order.
+  std::vector<NOTEID> ids;
+  for (int i = 0; i < 45; ++i) ids.push_back(save("Memo"));
+  for (auto id = ids.rbegin(); id != ids.rend(); ++id) ASSERT_EQ(folder.FolderAddNote(*id), LNNOERROR);
+  std::vector<NOTEID> entries;
+  ASSERT_EQ(folder.Open(), LNNOERROR);
+  ASSERT_EQ(folder.GetEntryIds(&entries), LNNOERROR);
+  EXPECT_EQ(entries, std::vector<NOTEID>(ids.rbegin(), ids.rend())) << "read back before the commit";
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+
+  // Rolled back: the queued filing must not file the note that takes its id.
+  ASSERT_EQ(db.BeginBatch(), LNNOERROR);
+  const NOTEID rolledBack = save("Memo");
+  ASSERT_EQ(folder.FolderAddNote(rolledBack), LNNOERROR);
+  ASSERT_EQ(db.RollbackBatch(), LNNOERROR);
+  const NOTEID unfiled = save("Memo");
+  EXPECT_EQ(unfiled, rolledBack) << "the id is handed out again";
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+  ASSERT_EQ(folder.Open(), LNNOERROR);
+  ASSERT_EQ(folder.GetEntryIds(&entries), LNNOERROR);
+  EXPECT_EQ(entries, std::vector<NOTEID>(ids.rbegin(), ids.rend())) << "note " << unfiled << " stays unfiled";
+  EXPECT_EQ(count(), start + 1);
+
+  // A filing that cannot be written: at the commit, and when the queue is full.
+  for (const int filedFirst : {3, LNFilingQueue::kBatch - 1}) {
+    SCOPED_TRACE(filedFirst);
+    const LNINT64 before = count();
+    for (int i = 0; i < filedFirst; ++i) ASSERT_EQ(folder.FolderAddNote(save("Memo")), LNNOERROR);
+    const LNSTATUS filed = folder.FolderAddNote(save("Refuse"));
+    const LNSTATUS committed = db.CommitPending();
+    EXPECT_NE(filed == LNNOERROR ? committed : filed, LNNOERROR);
+    EXPECT_GT(count(), before) << "the transaction is given up";
+  }
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  EXPECT_EQ(RawCount(Path("filings.nsf"), "SELECT count(*) FROM note"), 46);
+  EXPECT_EQ(RawCount(Path("filings.nsf"), "SELECT count(*) FROM filing"), 45);
+}
+
+// A filing waiting to be written with others still counts in the file's size
+// and in a size check, as the page count will once it is in the file.
+TEST_F(LcppnBulkTest, SizeReadingsCountFilingsNotYetWritten) {
+  LNDatabase db = CreateDb("queued.nsf");
+  LNViewFolder folder;
+  ASSERT_EQ(db.CreateFolder("Inbox", &folder), LNNOERROR);
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {100000, std::chrono::hours(1)}), LNNOERROR);
+  std::vector<NOTEID> ids;
+  for (int i = 0; i < 1200; ++i) {
+    LNDocument doc;
+    ASSERT_EQ(db.CreateDocument(&doc), LNNOERROR);
+    ASSERT_EQ(doc.Save(), LNNOERROR);
+    ids.push_back(doc.GetNoteID());
+  }
+  ASSERT_EQ(db.CommitPending(), LNNOERROR);
+  const auto onDisk = [&] { return static_cast<LNINT64>(std::filesystem::file_size(Path("queued.nsf"))); };
+  // Each filing grows one b-tree a page now and then; a reading that missed
+  // it would fall short of the file once committed.
+  int grew = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const LNINT64 before = onDisk();
+    ASSERT_EQ(folder.FolderAddNote(ids[i]), LNNOERROR);
+    LNINT64 size = 0;
+    bool below = false;
+    const bool sizeRead = i % 2 == 0;  // else a size check just above the last size
+    ASSERT_EQ(sizeRead ? db.GetFileSize(&size) : db.IsFileSizeBelow(before + 1, &below), LNNOERROR);
+    ASSERT_EQ(db.CommitPending(), LNNOERROR);
+    ASSERT_EQ(sizeRead ? size : below, sizeRead ? onDisk() : onDisk() < before + 1) << "filing " << i;
+    grew += onDisk() > before;
+  }
+  EXPECT_GE(grew, 4) << "the filings grew the file now and then";
+  ASSERT_EQ(db.Close(), LNNOERROR);
 }
 
 // A new file written in bulk is handed to the disk as it is committed,
