@@ -58,7 +58,7 @@ enum Slot : int {
   kDeleteAttachments,
   kInsertAttachment,
   kNoteExists,
-  kInsertFilings,
+  kInsertFilings,  // the filing queue's statements, kSlots of them
   kInsertFilingsEnd = kInsertFilings + LNFilingQueue::kSlots - 1,
   kReadFolderEntries,
   kReadFolderNames,

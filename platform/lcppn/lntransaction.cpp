@@ -111,8 +111,7 @@ LNSTATUS LNTransactions::CommitHeld() {
     }
   }
   if (LNSTATUS status = Run(LNSqlite::kCommit)) {
-    Run(LNSqlite::kRollback);
-    ++generation_;
+    GiveUpHeld();
     return status;
   }
   if (bulkWrite_) writeback_.Flush();
