@@ -67,6 +67,23 @@ enum Slot : int {
 
 LNSTATUS Decoded(bool ok) { return ok ? LNNOERROR : LNERR_DATABASE_DAMAGED; }
 
+// A note's stored items and its attachments, read by a copy and by a full
+// read alike: one cached statement each, so one text each.
+constexpr const char* kReadItemsSql = "SELECT items FROM note WHERE id=?1";
+constexpr const char* kReadAttachmentsSql = "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id";
+
+// Steps `items` (kReadItemsSql) to note `id` and checks what it stores;
+// `stored` stays valid while the statement stays on its row.
+LNSTATUS StepToCheckedItems(LNStatement& items, NOTEID id, std::string_view* stored, std::string* form) {
+  if (items.status()) return items.status();
+  items.BindInt64(1, id);
+  bool row = false;
+  if (LNSTATUS status = items.Step(&row)) return status;
+  if (!row) return LNERR_NOTE_NOT_FOUND;
+  *stored = items.ColumnBytes(0);
+  return Decoded(lncodec::CheckItems(*stored, form));
+}
+
 // The reads of one call share a transaction: one lock cycle, or none inside
 // a transaction or snapshot already open.
 class ReadScope {
@@ -531,18 +548,13 @@ LNSTATUS LNStorage::ReadNoteContent(NOTEID id, LNNoteContent* content) {
 
 LNSTATUS LNStorage::ReadNoteContentRows(NOTEID id, LNNoteContent* content) {
   {
-    LNStatement st(*connection_, kReadItems, "SELECT items FROM note WHERE id=?1");
-    if (st.status()) return st.status();
-    st.BindInt64(1, id);
-    bool row = false;
-    if (LNSTATUS status = st.Step(&row)) return status;
-    if (!row) return LNERR_NOTE_NOT_FOUND;
-    const std::string_view stored = st.ColumnBytes(0);
+    LNStatement items(*connection_, kReadItems, kReadItemsSql);
+    std::string_view stored;
     std::string form;
-    if (LNSTATUS status = Decoded(lncodec::CheckItems(stored, &form))) return status;
+    if (LNSTATUS status = StepToCheckedItems(items, id, &stored, &form)) return status;
     content->SetStoredItems(std::string(stored), std::move(form));
   }
-  LNStatement st(*connection_, kReadAttachments, "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
+  LNStatement st(*connection_, kReadAttachments, kReadAttachmentsSql);
   if (st.status()) return st.status();
   st.BindInt64(1, id);
   content->attachments.clear();
@@ -598,17 +610,11 @@ LNSTATUS LNStorage::CopyNoteFrom(LNStorage& source, NOTEID sourceId, LNNoteRecor
   if (read.status()) return read.status();
   // Both source statements stay on their rows until the rows bound from
   // them are inserted: SQLite copies the bytes into the new record.
-  LNStatement items(from, kReadItems, "SELECT items FROM note WHERE id=?1");
-  if (items.status()) return items.status();
-  items.BindInt64(1, sourceId);
-  bool row = false;
-  if (LNSTATUS status = items.Step(&row)) return status;
-  if (!row) return LNERR_NOTE_NOT_FOUND;
-  const std::string_view stored = items.ColumnBytes(0);
+  LNStatement items(from, kReadItems, kReadItemsSql);
+  std::string_view stored;
   std::string form;
-  if (LNSTATUS status = Decoded(lncodec::CheckItems(stored, &form))) return status;
-  LNStatement attachments(from, kReadAttachments,
-                          "SELECT name, data FROM attachment WHERE note=?1 ORDER BY id");
+  if (LNSTATUS status = StepToCheckedItems(items, sourceId, &stored, &form)) return status;
+  LNStatement attachments(from, kReadAttachments, kReadAttachmentsSql);
   if (attachments.status()) return attachments.status();
   attachments.BindInt64(1, sourceId);
   bool attachment = false;
