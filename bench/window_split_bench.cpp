@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   sheet.Options()->targetFolder = QFileInfo(args[2]).absoluteFilePath();
-  sheet.Options()->operation = args[3].toInt();
+  sheet.Options()->operation = static_cast<SplitOperation>(args[3].toInt());
   sheet.Options()->sizeLimit = args.size() > 4 ? args[4].toLongLong() : 0;
   shell.GoToPage(1);
   EnterStatusPage(shell);

@@ -9,15 +9,6 @@
 
 namespace {
 
-std::int32_t OperationOf(const QString& mode) {
-  if (mode == QLatin1String("size")) return SPLIT_BY_SIZE;
-  if (mode == QLatin1String("date")) return SPLIT_BY_DATE;
-  if (mode == QLatin1String("year")) return SPLIT_BY_YEAR;
-  if (mode == QLatin1String("single")) return SPLIT_FOLDERS_SINGLE;
-  if (mode == QLatin1String("multiple")) return SPLIT_FOLDERS_MULTIPLE;
-  return -1;
-}
-
 COleDateTime DayOf(const QDate& date) { return COleDateTime(date.year(), date.month(), date.day(), 0, 0, 0); }
 
 ParseResult ParseDateRange(const QString& text, ST_SPLIT_DATE_RANGE& range, QString& error) {
@@ -90,9 +81,12 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
     QString text;
     if (word == QLatin1String("--by")) {
       if (!value(text)) return ParseResult::Usage;
-      args.operation = OperationOf(text);
-      if (args.operation < 0) {
-        error = QStringLiteral("--by takes size, date, year, single or multiple, not \"%1\"").arg(text);
+      args.operation = OperationNamed(text);
+      if (!args.operation) {
+        QStringList names;
+        for (const SplitOperationRule* rule : OperationRules()) names.append(rule->Name());
+        const QString last = names.takeLast();
+        error = QStringLiteral("--by takes %1 or %2, not \"%3\"").arg(names.join(QStringLiteral(", ")), last, text);
         return ParseResult::Usage;
       }
     } else if (word == QLatin1String("--limit")) {
@@ -133,11 +127,12 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
   }
   args.source = positional[0];
   args.targetFolder = positional[1];
-  if (args.operation < 0) {
+  if (!args.operation) {
     error = QStringLiteral("--by is needed");
     return ParseResult::Usage;
   }
-  if (haveLimit != (args.operation == SPLIT_BY_SIZE)) {
+  const SplitOperationRule& rule = OperationRule(*args.operation);
+  if (haveLimit != rule.SizeParts()) {
     error = haveLimit ? QStringLiteral("--limit goes with --by size") : QStringLiteral("--by size needs --limit");
     return ParseResult::Usage;
   }
@@ -148,7 +143,7 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
       return ParseResult::Usage;
     }
   }
-  const bool rangesWanted = args.operation == SPLIT_BY_DATE || args.operation == SPLIT_BY_YEAR;
+  const bool rangesWanted = rule.Ranged();
   if (!rangesWanted && !ranges.isEmpty()) {
     error = QStringLiteral("--range goes with --by date or --by year");
     return ParseResult::Usage;
@@ -163,11 +158,11 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
   }
   if (rangesWanted && ranges.isEmpty()) {
     error = QStringLiteral("--by %1 needs at least one --range")
-                .arg(args.operation == SPLIT_BY_DATE ? QStringLiteral("date") : QStringLiteral("year"));
+                .arg(rule.Name());
     return ParseResult::Usage;
   }
   for (const QString& text : ranges) {
-    if (args.operation == SPLIT_BY_DATE) {
+    if (*args.operation == SplitOperation::ByDate) {
       ST_SPLIT_DATE_RANGE range;
       if (const ParseResult r = ParseDateRange(text, range, error); r != ParseResult::Ok) return r;
       args.dateRanges.append(range);

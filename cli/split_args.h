@@ -9,11 +9,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 struct SplitArgs {
   QString source;
   QString targetFolder;
-  std::int32_t operation = -1;
+  std::optional<SplitOperation> operation;  // --by
   std::int64_t sizeLimit = 0;           // --limit, in bytes
   QList<ST_SPLIT_DATE_RANGE> dateRanges;  // --range with --by date
   QList<ST_SPLIT_YEAR_RANGE> yearRanges;  // --range with --by year

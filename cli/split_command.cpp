@@ -168,7 +168,7 @@ bool Check(SplitCommand& command, QString& error) {
   SplitInput input;
   input.targetFolder = command.args.targetFolder;
   input.folderTree = &command.tree;
-  input.operation = command.args.operation;
+  input.operation = command.args.operation.value_or(SplitOperation::BySize);
   input.sizeLimit = command.args.sizeLimit;
   input.sourceSize = GetFileSize64(command.args.source);
   input.samplePath = SampleDatabasePath();
@@ -182,7 +182,7 @@ SplitRequest MakeRequest(const SplitCommand& command) {
   ST_SPLIT_OPTIONS& options = request.options;
   options.sourcePath = args.source;
   options.targetFolder = args.targetFolder;
-  options.operation = args.operation;
+  options.operation = args.operation.value_or(SplitOperation::BySize);
   options.sizeLimit = args.sizeLimit;
   options.sourceFileName = SourceFileName(args.source);
   options.dateRanges = args.dateRanges;
@@ -284,7 +284,7 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   SplitCommand command;
   if (const int parsed = Parse(words, command, err); parsed != kSplitExitDone) return parsed;
   command.grid.SetGroupColumn(STATUS_COL_NSF_NAME);
-  command.summary.operationText = OperationText(command.args.operation);
+  command.summary.operationText = OperationText(command.args.operation.value_or(SplitOperation::BySize));
   command.summary.source =
       QFileInfo(command.args.source).absoluteFilePath();  // as the status page shows it
   command.summary.targetFolder = command.args.targetFolder;

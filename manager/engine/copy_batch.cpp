@@ -13,7 +13,7 @@ void CopyBatch::Start(LNDatabase& target) {
   pending_.clear();
   eachCopy_ = false;
   rollbacks_ = 0;
-  QString dropped;
+  QString dropped;  // an unread count stays 0: the next reading that differs is taken as a rollback
   NotesGuard(dropped, [&] { return target.GetRollbackCount(&rollbacks_); });
   since_ = std::chrono::steady_clock::now();
 }
@@ -26,7 +26,7 @@ std::vector<PendingCopy> CopyBatch::CommitIfDue(LNDatabase& target) {
 }
 
 std::vector<PendingCopy> CopyBatch::Commit(LNDatabase& target) {
-  QString dropped;
+  QString dropped;  // a failed commit shows in the rollback count, read next
   NotesGuard(dropped, [&] { return target.CommitPending(); });
   since_ = std::chrono::steady_clock::now();
   // A failed commit rolls the transaction back: the rollback count tells.
@@ -48,7 +48,7 @@ bool CopyBatch::Written(LNDatabase& target, const PendingCopy& copy, bool writte
 
 bool CopyBatch::RolledBack(LNDatabase& target) {
   LNINT64 now = rollbacks_;
-  QString dropped;
+  QString dropped;  // an unread count reads as unchanged: the copy's own status still tells
   NotesGuard(dropped, [&] { return target.GetRollbackCount(&now); });
   if (now == rollbacks_) return false;
   rollbacks_ = now;

@@ -57,6 +57,6 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
     writer.AddColumn(column);
   writer.SetGrid(&grid);
   writer.SetGroupHeadingColumn(STATUS_COL_NSF_NAME);
-  QString dropped;
+  QString dropped;  // a caller without a place for the reason asked for the outcome only
   return writer.WriteReportFile(errorText != nullptr ? *errorText : dropped);
 }

@@ -62,7 +62,8 @@ SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QS
     error = root == TREEITEM_NULL && !input.fillError.isEmpty() ? input.fillError : QString(kMsgNoFolderTicked);
     return INPUT_NOTHING_TICKED;
   }
-  if (input.operation == SPLIT_BY_SIZE) {
+  const bool bySize = OperationRule(input.operation).SizeParts();
+  if (bySize) {
     if (const SplitInputRefusal size = CheckSizeLimit(input, error); size != INPUT_ACCEPTED)
       return size;
   }
@@ -79,7 +80,7 @@ SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QS
     return INPUT_SAMPLE_UNOPENED;
   }
   const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
-  if (input.operation == SPLIT_BY_SIZE && input.sizeLimit <= emptyTarget) {
+  if (bySize && input.sizeLimit <= emptyTarget) {
     error = QString(kMsgSizeBelowEmptyTarget).replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
     return INPUT_SIZE_BELOW_EMPTY_TARGET;
   }

@@ -4,6 +4,7 @@
 // The operation page and quendra-split both run them; no widgets.
 #pragma once
 
+#include "manager/engine/split_operation.h"
 #include "manager/notes/folder_tree.h"
 #include "platform/lcppn/lcppn.h"
 
@@ -21,7 +22,7 @@ enum : int {
 struct SplitInput {
   QString targetFolder;
   const IFolderTree* folderTree = nullptr;  // its ticked items are the folders to split
-  std::int32_t operation = 0;
+  SplitOperation operation = SplitOperation::BySize;
   std::int64_t sizeLimit = 0;  // bytes; set back to 0 when out of the unit's range
   int sizeUnit = SIZE_UNIT_NONE;
   std::int64_t sourceSize = 0;  // bytes of the source file

@@ -1,4 +1,4 @@
-// The split options record and its range records, and the operation codes.
+// The split options record and its range records.
 //
 // Everything here is a value: ST_SPLIT_OPTIONS holds its range lists, and a
 // copy of the record is a whole, independent request. A split reads only the
@@ -7,23 +7,12 @@
 #pragma once
 
 #include "manager/engine/ole_date_time.h"
+#include "manager/engine/split_operation.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-
-// Operation codes of ST_SPLIT_OPTIONS::operation.
-enum : std::int32_t {
-  SPLIT_BY_SIZE = 0,
-  SPLIT_BY_DATE = 1,
-  SPLIT_BY_YEAR = 2,
-  SPLIT_FOLDERS_SINGLE = 3,
-  SPLIT_FOLDERS_MULTIPLE = 4,
-};
-
-// The operation's text ("Split NSF By Size", ...); empty for an unknown code.
-QString OperationText(std::int32_t operation);
 
 // The source's file name with its extension: the base of the target names.
 QString SourceFileName(const QString& sourcePath);
@@ -48,7 +37,7 @@ using SplitYearRangeList = QList<ST_SPLIT_YEAR_RANGE>;
 struct ST_SPLIT_OPTIONS {
   QString sourcePath;      // full path of the source file
   QString targetFolder;    // where the target files are created; the run's only copy
-  std::int32_t operation = SPLIT_BY_SIZE;
+  SplitOperation operation = SplitOperation::BySize;
   std::int64_t sizeLimit = 0;  // bytes; read by SPLIT_BY_SIZE only
   QString sourceFileName;  // source file name with extension, base of the target names
   SplitDateRangeList dateRanges;  // read by SPLIT_BY_DATE only

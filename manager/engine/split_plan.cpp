@@ -46,7 +46,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
     if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
     return;
   }
-  QString dropped;
+  QString dropped;  // an unread design reads as a view of every note: its own entries are read then
   LNViewDesign design;
   NotesGuard(dropped, [&] { design = view.GetDesign(); });
   const auto listed = design.folder ? formLists.end() : formLists.find(design.forms);
@@ -91,7 +91,10 @@ class Planner {
   Planner(const SplitRequest& request, const PlanEstimate& estimate, std::vector<LNNoteSummary>&& summaries,
           QString sourceTitle)
       : request_(request),
+        rule_(OperationRule(request.options.operation)),
         estimate_(estimate),
+        sizeRule_(request.options.sizeLimit, estimate, request.options.copyPerFolder),
+        copyEach_(request.options.copyPerFolder && !request.options.oneCopy),
         title_(std::move(sourceTitle)) {
     summaries_.reserve(summaries.size());
     for (const LNNoteSummary& summary : summaries)
@@ -111,31 +114,28 @@ class Planner {
 
   // Each folder's entries are let go once planned: a run of a million
   // documents holds the plan, not the plan and every folder's list.
-  SplitPlan Plan(std::vector<SourceFolder>& folders) {
+  SplitPlan Plan(std::vector<SourceFolder>& folders, std::int64_t partBase) {
     const ST_SPLIT_OPTIONS& options = request_.options;
-    const bool ranged = options.operation == SPLIT_BY_DATE || options.operation == SPLIT_BY_YEAR;
-    wholeRows_ = options.operation != SPLIT_BY_SIZE && !(ranged && options.filePerRange);
-    switch (options.operation) {
-      case SPLIT_FOLDERS_MULTIPLE:
+    partBase_ = partBase;
+    const FileLayout layout = rule_.Layout(options);
+    wholeRows_ = layout == FileLayout::OneFile || layout == FileLayout::FilePerFolder;
+    switch (layout) {
+      case FileLayout::FilePerFolder:
         for (SourceFolder& folder : folders) {
-          NewFile(folder.itemText + QStringLiteral("_") + options.sourceFileName,
-                  TargetTitle(title_, options, 0, folder.notesName));
+          NewFile(FolderFileName(options.sourceFileName, folder.itemText),
+                  rule_.Title(title_, options, 0, folder.notesName));
           AddFolder(plan_.files.size() - 1, folder);
           Release(folder);
         }
         break;
-      case SPLIT_BY_SIZE:
+      case FileLayout::SizeParts:
         PlanBySize(folders);
         break;
-      case SPLIT_BY_DATE:
-      case SPLIT_BY_YEAR:
-        if (options.filePerRange) {
-          PlanByRange(folders);
-          break;
-        }
-        [[fallthrough]];
-      default:
-        NewFile(options.sourceFileName, TargetTitle(title_, options, 0, {}));
+      case FileLayout::FilePerRange:
+        PlanByRange(folders);
+        break;
+      case FileLayout::OneFile:
+        NewFile(options.sourceFileName, rule_.Title(title_, options, 1, {}));
         for (SourceFolder& folder : folders) {
           AddFolder(0, folder);
           Release(folder);
@@ -184,12 +184,10 @@ class Planner {
   // The range of a date or year split that takes the document first, or -1;
   // 0 for any other operation, which takes every document.
   std::int32_t RangeOf(const LNNoteSummary& summary) const {
-    const ST_SPLIT_OPTIONS& options = request_.options;
-    if (options.operation != SPLIT_BY_DATE && options.operation != SPLIT_BY_YEAR) return 0;
+    if (!rule_.Ranged()) return 0;
     COleDateTime value(0.0);
     ConvertCreatedDate(summary.created, value);
-    return options.operation == SPLIT_BY_DATE ? DateRangeIndex(value, options.dateRanges)
-                                              : YearRangeIndex(value, options.yearRanges);
+    return rule_.RangeOf(value, request_.options);
   }
 
   // A listed document the source has no note for is planned; the run counts it failed.
@@ -199,7 +197,7 @@ class Planner {
     PlannedFile file;
     file.fileName = fileName;
     file.title = title;
-    file.estimatedBytes = estimate_.emptyFile;
+    file.estimatedBytes = partBase_;
     plan_.files.push_back(std::move(file));
     rowFolder_.push_back(nullptr);
   }
@@ -217,9 +215,9 @@ class Planner {
     return file.rows.back();
   }
 
-  // What storing a document adds to a file.
-  std::int64_t StoredBytes(const PlanDoc* summary) const {
-    return estimate_.Document(summary != nullptr ? summary->storedBytes : 0);
+  // What storing a document and its filings adds to a file.
+  std::int64_t Cost(const PlanDoc* summary) const {
+    return estimate_.Cost(summary != nullptr ? summary->storedBytes : 0, Filings(summary));
   }
 
   // Files `id` into the folder's row of file `index`, storing it there when the file does not hold it yet.
@@ -229,13 +227,14 @@ class Planner {
     ++row.itemCount;
     row.documents.push_back(id);
     std::uint32_t& mark = FileMark(id, summary);
-    if (mark == index + 1) {
+    // One copy per folder stores every filing as a copy of its own.
+    if (mark == index + 1 && !copyEach_) {
       if (filingsOf_.empty()) file.estimatedBytes += estimate_.perFiling;
       return;
     }
     mark = static_cast<std::uint32_t>(index + 1);
     file.documents.push_back(id);
-    file.estimatedBytes += StoredBytes(summary) + estimate_.perFiling * Filings(summary);
+    file.estimatedBytes += Cost(summary);
   }
 
   // Size parts: the folders that list `id` (counted before planning, so that
@@ -268,13 +267,8 @@ class Planner {
   // counted filtered in the first file's row.
   void PlanByRange(std::vector<SourceFolder>& folders) {
     const ST_SPLIT_OPTIONS& options = request_.options;
-    QStringList ranges;
-    if (options.operation == SPLIT_BY_DATE) {
-      for (const ST_SPLIT_DATE_RANGE& range : options.dateRanges) ranges.append(RangeText(range));
-    } else {
-      for (const ST_SPLIT_YEAR_RANGE& range : options.yearRanges) ranges.append(RangeText(range));
-    }
-    for (const QString& range : ranges) NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
+    for (const QString& range : rule_.RangeTexts(options))
+      NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
     if (plan_.files.empty()) return;
     for (SourceFolder& folder : folders) {
       RowOf(0, folder);
@@ -299,7 +293,7 @@ class Planner {
     const std::int64_t limit = request_.options.sizeLimit;
     const auto openPart = [&] {
       NewFile(request_.options.sourceFileName,
-              TargetTitle(title_, request_.options, static_cast<int>(plan_.files.size()) + 1, {}));
+              rule_.Title(title_, request_.options, static_cast<int>(plan_.files.size()) + 1, {}));
     };
     filingsOf_.assign(summaries_.size(), 0);
     for (const SourceFolder& folder : folders) {
@@ -318,9 +312,9 @@ class Planner {
           File(mark - 1, folder, id, summary);
           continue;
         }
-        const std::int64_t bytes = StoredBytes(summary) + estimate_.perFiling * Filings(summary);
         const PlannedFile& open = plan_.files.back();
-        if (!open.documents.empty() && (open.oversized || open.estimatedBytes + bytes > limit)) openPart();
+        if (!open.documents.empty() && (open.oversized || !sizeRule_.Fits(open.estimatedBytes, Cost(summary))))
+          openPart();
         File(plan_.files.size() - 1, folder, id, summary);
         PlannedFile& part = plan_.files.back();
         part.oversized = part.estimatedBytes > limit;
@@ -332,7 +326,11 @@ class Planner {
   static void Release(SourceFolder& folder) { std::vector<NOTEID>().swap(folder.entries); }
 
   const SplitRequest& request_;
+  const SplitOperationRule& rule_;
   const PlanEstimate& estimate_;
+  const PartSizeRule sizeRule_;
+  const bool copyEach_;       // one copy per folder: each filing is a copy of its own
+  std::int64_t partBase_ = 0;  // what every file holds before its first document
   std::vector<PlanDoc> summaries_;  // sorted by id
   std::vector<std::uint32_t> fileOf_;     // per summary: FileMark
   std::vector<const SourceFolder*> rowFolder_;  // per file: the folder of its last row
@@ -344,13 +342,18 @@ class Planner {
   SplitPlan plan_;
 };
 
-}  // namespace
-
-PlanEstimate PlanEstimateFor(const QString& samplePath) {
-  PlanEstimate estimate;
-  estimate.emptyFile = std::max<std::int64_t>(0, GetFileSize64(samplePath));
-  return estimate;
+// What every file of a run holds before its first document: the empty
+// target, the source's access list and the folders' designs.
+std::int64_t PartBaseBytes(const PlanEstimate& estimate, const std::vector<LNAclEntry>& acl,
+                           std::size_t folders) {
+  constexpr std::int64_t kAclEntryBytes = 48;  // its row and its share of a page
+  constexpr std::int64_t kDesignBytes = 512;   // a folder's design row and its name's index entry
+  std::int64_t bytes = estimate.emptyFile + static_cast<std::int64_t>(folders) * kDesignBytes;
+  for (const LNAclEntry& entry : acl) bytes += kAclEntryBytes + static_cast<std::int64_t>(entry.name.size());
+  return bytes;
 }
+
+}  // namespace
 
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
                SplitPlan* plan, QString& error, const std::function<bool()>& stop) {
@@ -376,6 +379,18 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     folders.push_back(std::move(folder));
   }
   formLists.clear();
-  *plan = planner.Plan(folders);
+  std::vector<LNAclEntry> acl;
+  QString dropped;  // an access list that cannot be read gives the parts a one-entry list
+  NotesGuard(dropped, [&] { return database.GetAcl(&acl); });
+  const std::int64_t partBase = PartBaseBytes(estimate, acl, folders.size());
+  const SplitOperationRule& rule = OperationRule(request.options.operation);
+  if (rule.Layout(request.options) == FileLayout::SizeParts) {
+    const std::int64_t least = partBase + estimate.Cost(0, 1);
+    if (request.options.sizeLimit < least) {
+      error = QString(kMsgSizeBelowPartBase).replace(kMsgCountPlaceholder, QString::number(least));
+      return false;
+    }
+  }
+  *plan = planner.Plan(folders, partBase);
   return true;
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "manager/engine/split_request.h"
+#include "manager/engine/split_size_rule.h"
 #include "platform/lcppn/lcppn.h"
 
 #include <QString>
@@ -54,24 +55,8 @@ struct SplitPlan {
   std::int64_t filings = 0;    // folder entries written, over all files
 };
 
-// How a size split estimates what a document adds to a file: its stored
-// bytes plus a share for the rows and pages holding them.
-struct PlanEstimate {
-  std::int64_t emptyFile = 0;        // an empty target (the sample's copy)
-  std::int64_t perDocument = 1024;   // a note's row, its index entries and a page's slack
-  std::int64_t perFiling = 64;       // one folder entry
-  int pageSlackShift = 6;            // stored bytes >> shift: the overflow pages' headers and the last one's rest
-
-  std::int64_t Document(std::int64_t storedBytes) const {
-    return storedBytes + (storedBytes >> pageSlackShift) + perDocument;
-  }
-};
-
-// The estimate for targets made from `samplePath`.
-PlanEstimate PlanEstimateFor(const QString& samplePath);
-
 // Plans `request` over the open `source`. False with `error` when the source
-// could not be read; an item whose view or folder cannot be opened is planned
+// could not be read, or a size limit is below what every part holds; an item whose view or folder cannot be opened is planned
 // empty (the run reports it when it comes to it).
 // `stop`, when given, is read between folders:
 // once it is true the plan ends early (a run being stopped writes nothing more).

@@ -1,17 +1,10 @@
-// CDlgSplitThread, the run: construction, the walk over the ticked items, its
-// pauses and its end.
 #include "manager/engine/split_run.h"
 
 #include "manager/engine/file_system.h"
-#include "manager/engine/status_rows.h"
 #include "manager/notes/message_pump.h"
 #include "manager/notes/messages.h"
-#include "manager/notes/notes_guard.h"
-#include "manager/notes/notes_session.h"
 
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,14 +17,19 @@ SplitResult RunSplit(const SplitRequest& request, CVelmoraNSFFileManager& source
 }
 
 CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileManager& source,
-                     const SplitFrontEnd& frontEnd, const std::atomic<std::int32_t>& state)
+                                 const SplitFrontEnd& frontEnd, const std::atomic<std::int32_t>& state)
     : request_(request),
-      source_(&source),
       frontEnd_(frontEnd),
       state_(state),
-      target_(source.m_pSession, request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath) {
-  PrepareStatusRowStyler(m_styler);
-}
+      source_(&source),
+      target_(source.m_pSession, request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
+      rows_(frontEnd.statusGrid),
+      // A file holds one copy of a document, filed into each folder: by
+      // default, and with copyPerFolder and oneCopy.
+      copier_(target_, source_, rows_, result_.outcome,
+              request.options.oneCopy || !request.options.copyPerFolder),
+      progress_(frontEnd.progress),
+      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_, result_) {}
 
 CDlgSplitThread::~CDlgSplitThread() = default;
 
@@ -43,42 +41,35 @@ SplitResult CDlgSplitThread::Run() {
 
 void CDlgSplitThread::Finish() {
   WaitWhilePaused();
-  FinishCurrentRow();
-  if (frontEnd_.progress != nullptr) frontEnd_.progress->SetPos(100);
+  rows_.Finish(state_.load());
+  progress_.End();
   result_.stopped = state_.load() == RUN_STATE_STOP;
 }
 
 void CDlgSplitThread::Walk() {
   // Counted first: the end says how many of these reached no target file.
-  if (source_ != nullptr && !source_->m_database.IsNull()) {
-    LNINT64 documents = 0;
-    QString dropped;
-    if (NotesGuard(dropped, [&] { return source_->m_database.GetDocumentCount(&documents); }))
-      result_.outcome.sourceDocuments = documents;
-  }
-  if (source_ != nullptr && !source_->m_database.IsNull()) ReadSourceIdentity();
-  const bool perFolder = request_.options.copyPerFolder;
-  QString errorText;
-  SplitPlan plan;
+  result_.outcome.sourceDocuments = source_.DocumentCount();
+  const QString title = source_.Title();
+  if (source_.IsOpen()) target_.SetAcl(source_.Acl());
   // The plan is read under the same read snapshot the copies are made from.
-  if (!perFolder) SetSourceBulkRead(true);
-  if (perFolder ? !SetupFirstTarget(errorText) : !MakePlan(plan, errorText)) {
-    SetSourceBulkRead(false);
+  source_.SetBulkRead(true);
+  SplitPlan plan;
+  QString errorText;
+  if (!MakePlan(plan, errorText)) {
+    source_.SetBulkRead(false);
     result_.outcome.firstTargetFailed = true;
-    FinishOutcome();
-    if (frontEnd_.messages != nullptr) frontEnd_.messages->ShowMessage(errorText);
-    return;
-  }
-  if (perFolder) {
-    SetSourceBulkRead(true);
-    WalkPerFolder();
+    Tell(errorText);
   } else {
-    WritePlan(plan);
+    writer_.Prepare(PlanEstimateFor(target_.SamplePath()), title);
+    writer_.Write(plan);
+    copier_.Commit();
+    target_.Close();
+    source_.SetBulkRead(false);
   }
-  CommitTarget();
-  target_.Close();
-  SetSourceBulkRead(false);
-  FinishOutcome();
+  if (result_.outcome.sourceDocuments >= 0) {
+    result_.outcome.notInAnyTarget =
+        std::max<std::int64_t>(0, result_.outcome.sourceDocuments - copier_.CopiedDocuments());
+  }
 }
 
 bool CDlgSplitThread::MakePlan(SplitPlan& plan, QString& errorText) {
@@ -86,75 +77,29 @@ bool CDlgSplitThread::MakePlan(SplitPlan& plan, QString& errorText) {
     errorText = kMsgSampleMissing;
     return false;
   }
-  if (source_ == nullptr || source_->m_database.IsNull()) return true;
-  estimate_ = PlanEstimateFor(target_.SamplePath());
+  if (!source_.IsOpen()) return true;
   // A stop while planning ends the run before its first file.
-  return PlanSplit(request_, *source_, estimate_, &plan, errorText,
+  return PlanSplit(request_, source_.Source(), PlanEstimateFor(target_.SamplePath()), &plan, errorText,
                    [this] { return state_.load() == RUN_STATE_STOP; });
-}
-
-void CDlgSplitThread::WalkPerFolder() {
-  m_nTotal = request_.folders.CheckedCount();
-  for (const FolderSnapshotItem& item : request_.folders.items) {
-    if (CheckRunState() != RUN_STATE_RUNNING) break;
-    if (!item.checked) continue;
-    ProcessFolder(item);
-    CommitTarget();
-  }
-}
-
-void CDlgSplitThread::FinishOutcome() {
-  std::sort(m_copiedNotes.begin(), m_copiedNotes.end());
-  const auto copied = std::unique(m_copiedNotes.begin(), m_copiedNotes.end()) - m_copiedNotes.begin();
-  if (result_.outcome.sourceDocuments >= 0)
-    result_.outcome.notInAnyTarget = std::max<std::int64_t>(0, result_.outcome.sourceDocuments - copied);
 }
 
 std::int32_t CDlgSplitThread::CheckRunState() {
   if (state_.load() != RUN_STATE_RUNNING) {
-    CommitTarget();
-    if (source_ != nullptr && !source_->m_database.IsNull()) {
-      QString dropped;
-      NotesGuard(dropped, [&] { return source_->m_database.CommitPending(); });
-    }
+    copier_.Commit();
+    source_.LetGo();
   }
   const std::int32_t state = WaitWhilePaused();
-  return sourceHeld_ ? RUN_STATE_STOP : state;
+  return source_.HeldElsewhere() ? RUN_STATE_STOP : state;
 }
 
-bool CDlgSplitThread::SourceHeldElsewhere(LNSTATUS readFailure) {
-  // Each refused read has waited out the lock's time-out already.
-  constexpr int kLockedReadsBeforeGivingUp = 3;
-  lockedReads_ = readFailure == LNERR_BUSY ? lockedReads_ + 1 : 0;
-  if (lockedReads_ < kLockedReadsBeforeGivingUp) return false;
-  sourceHeld_ = true;
-  if (frontEnd_.messages != nullptr)
-    frontEnd_.messages->ShowMessage(
-        QString(kMsgSourceHeldElsewhere).arg(QString::fromStdString(sourceFile_)));
-  return true;
-}
+bool CDlgSplitThread::Running() const { return state_.load() == RUN_STATE_RUNNING; }
 
-void CDlgSplitThread::SetSourceBulkRead(bool on) {
-  if (source_ == nullptr || source_->m_database.IsNull()) return;
-  QString dropped;
-  LNDatabase& source = source_->m_database;
-  NotesGuard(dropped, [&] { return source.SetBulkMode(on ? LNBulkMode::Read : LNBulkMode::Off); });
-  sourceFile_.clear();
-  NotesGuard(dropped, [&] { sourceFile_ = source.GetFilePath().str(); });
-  sourceStamp_ = {};
-  if (on) FollowSourceChanges();
-}
-
-void CDlgSplitThread::FollowSourceChanges() {
-  if (sourceFile_.empty()) return;
-  struct stat st {};
-  if (::stat(sourceFile_.c_str(), &st) != 0) st = {};
-  const std::array<std::int64_t, 4> stamp{static_cast<std::int64_t>(st.st_ino), st.st_size, st.st_ctim.tv_sec,
-                                          st.st_ctim.tv_nsec};
-  if (stamp == sourceStamp_) return;
-  sourceStamp_ = stamp;
-  QString dropped;
-  NotesGuard(dropped, [&] { return source_->m_database.CommitPending(); });
+void CDlgSplitThread::Tell(const QString& text) {
+  if (frontEnd_.messages == nullptr) return;
+  // Another program may write the source while the user reads this.
+  copier_.Commit();
+  source_.LetGo();
+  frontEnd_.messages->ShowMessage(text);
 }
 
 std::int32_t CDlgSplitThread::WaitWhilePaused() {
@@ -168,11 +113,4 @@ std::int32_t CDlgSplitThread::WaitWhilePaused() {
     }
   }
   return state_.load();
-}
-
-void CDlgSplitThread::FinishCurrentRow() {
-  if (frontEnd_.statusGrid != nullptr && m_currentRow != STATUSROW_NULL && rowRunning_)
-    FinishStatusRow(*frontEnd_.statusGrid, m_currentRow, state_.load(), m_styler);
-  m_currentRow = STATUSROW_NULL;
-  rowRunning_ = false;
 }

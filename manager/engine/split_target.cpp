@@ -60,7 +60,7 @@ bool CSplitTarget::CreateAt(const QString& title, QString& errorText) {
 bool CSplitTarget::Below(std::int64_t limit) const {
   if (manager_->m_database.IsOpen() && path_ == openPath_) {
     bool below = false;
-    QString dropped;
+    QString dropped;  // unanswered, the file's size on disk answers below
     const LNDatabase& target = manager_->m_database;
     if (NotesGuard(dropped, [&] { return target.IsFileSizeBelow(limit, &below); })) return below;
   }
@@ -84,12 +84,12 @@ bool CSplitTarget::Written(const PendingCopy& copy, bool written, std::vector<Pe
 
 bool CSplitTarget::CopyNew(const LNDocument& document, PendingCopy& pending) {
   LNDocument copy;
-  const bool ok = CopyAndFileDocument(*manager_, document, copy);
+  const bool ok = CopyAndFileDocument(*manager_, document, copy, &failure_);
   pending.copy = copy.IsNull() ? 0 : copy.GetNoteID();
   return ok;
 }
 
-bool CSplitTarget::FileCopy(NOTEID copy) { return FileSavedDocument(*manager_, copy); }
+bool CSplitTarget::FileCopy(NOTEID copy) { return FileSavedDocument(*manager_, copy, &failure_); }
 
 NOTEID CSplitTarget::CopyOf(NOTEID source) const {
   const auto found = copies_.find(source);

@@ -70,6 +70,8 @@ class CSplitTarget {
   NOTEID CopyOf(NOTEID source) const;
   void NoteCopy(NOTEID source, NOTEID copy) { copies_.emplace(source, copy); }
   void ForgetCopy(NOTEID source) { copies_.erase(source); }
+  // Why the last copy or filing that failed did.
+  const QString& LastFailure() const { return failure_; }
   // One copy per file: whether this file holds a document yet.
   bool HoldsCopies() const { return !copies_.empty(); }
 
@@ -87,4 +89,5 @@ class CSplitTarget {
   QString openPath_;  // where manager_'s open database is
   CopyBatch batch_;   // the copies since the last commit
   std::unordered_map<NOTEID, NOTEID> copies_;  // source document -> its copy here
+  QString failure_;  // the last copy's or filing's reason to fail
 };

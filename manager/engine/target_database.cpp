@@ -87,21 +87,26 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNVie
 }
 
 bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy) {
+                         LNDocument& copy, QString* errorText) {
   if (target.m_currentFolder.IsNull()) return false;
-  QString dropped;
-  if (!NotesGuard(dropped, [&] { return target.m_database.CopyDocument(source, &copy); }) ||
-      copy.IsNull())
+  QString error;
+  if (!NotesGuard(error, [&] { return target.m_database.CopyDocument(source, &copy); }) ||
+      copy.IsNull()) {
+    if (errorText != nullptr) *errorText = error;
     return false;
+  }
+  QString dropped;  // the copy stands; a view or a folder that refused it shows in the target
   if (target.m_currentFolder.IsFolder())
     NotesGuard(dropped, [&] { return target.m_currentFolder.FolderAddDocument(copy); });
   return true;
 }
 
-bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id) {
+bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id, QString* errorText) {
   LNViewFolder& folder = target.m_currentFolder;
   if (folder.IsNull()) return false;
   if (!folder.IsFolder()) return true;
-  QString dropped;
-  return NotesGuard(dropped, [&] { return folder.FolderAddNote(id); });
+  QString error;
+  if (NotesGuard(error, [&] { return folder.FolderAddNote(id); })) return true;
+  if (errorText != nullptr) *errorText = error;
+  return false;
 }

@@ -36,13 +36,13 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName,
 // Saves a copy of `source` in the target and files it into the target's
 // current folder: true when the copy was saved; false without a current
 // folder. A view as the current folder selects its documents itself: the
-// copy is only saved.
+// copy is only saved. A failure's reason goes to `errorText`, when given.
 bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy);
+                         LNDocument& copy, QString* errorText = nullptr);
 
 // Files the target's saved document `id` into the current folder; true
 // when it is there (a view selects its documents itself).
-bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id);
+bool FileSavedDocument(CVelmoraNSFFileManager& target, NOTEID id, QString* errorText = nullptr);
 
 // The Notes name a path node's display path stands for (a leading
 // "Folders\" dropped); an item made for a view or folder keeps its own.

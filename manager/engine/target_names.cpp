@@ -172,6 +172,10 @@ QString RangeFileName(const QString& sourceFileName, const QString& rangeText) {
   return sourceFileName.left(dot) + u'_' + rangeText + sourceFileName.mid(dot);
 }
 
+QString FolderFileName(const QString& sourceFileName, const QString& itemText) {
+  return itemText + u'_' + sourceFileName;
+}
+
 bool TargetFolderRenamed(const QString& requested, const QString& used) {
   const QString asked = WithoutTrailingSlashes(requested.trimmed());
   const QString made = WithoutTrailingSlashes(used);

@@ -24,6 +24,10 @@ QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNam
 // mail_2015-2017.nsf.
 QString RangeFileName(const QString& sourceFileName, const QString& rangeText);
 
+// The file name for one folder's documents (one file per folder): the tree
+// item's text and mail.nsf give "Inbox_mail.nsf".
+QString FolderFileName(const QString& sourceFileName, const QString& itemText);
+
 // `text` without line feeds, tabs, carriage returns, * / ? < > " | : \ and
 // control characters, and without white space at either end.
 QString CleanFileNamePart(const QString& text);

@@ -153,7 +153,7 @@ void CFolderTreeFill::AddViewListElement(LNViewFolder& element, TreeItem root, Q
 
 bool CFolderTreeFill::AddNamedView(const QString& name, int image, TreeItem root,
                                    IFolderTree& tree) {
-  QString dropped;
+  QString dropped;  // a view that cannot be opened is left out of the tree
   LNViewFolder view;
   NotesGuard(dropped, [&] { return database_.GetViewFolder(TextToLNString(name), &view); });
   if (view.IsNull()) return false;

@@ -30,6 +30,10 @@ inline constexpr QLatin1String kMsgSizeRangeGb{
 // A size limit below what an empty target holds; "<<N>>" the least limit taken.
 inline constexpr QLatin1String kMsgSizeBelowEmptyTarget{
     "Split size must be at least <<N>> bytes: an empty NSF File is that large."};
+// A size limit below what every part holds before its first document; "<<N>>" the least limit taken.
+inline constexpr QLatin1String kMsgSizeBelowPartBase{
+    "Split size must be at least <<N>> bytes: every part holds an empty NSF File, the source's access "
+    "list and the folders' designs."};
 inline constexpr QLatin1String kMsgSampleMissing{
     "Sample File dosen't exist please reinstall the software."};
 

@@ -11,7 +11,7 @@ CVelmoraNSFFileManager::~CVelmoraNSFFileManager() { CloseDatabase(); }
 bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorText) {
   if (path.isEmpty()) return false;
 
-  QString dropped;
+  QString dropped;  // see below: the handle goes whatever the close says
   if (!m_database.IsNull()) {
     // The handle goes in any case; a failed close must not stop the next open.
     NotesGuard(dropped, [&] { return m_database.Close(); });
@@ -46,7 +46,7 @@ bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorTex
 void CVelmoraNSFFileManager::CloseDatabase() {
   CloseCurrentFolder();
   if (m_database.IsOpen()) {
-    QString dropped;
+    QString dropped;  // a read-only close loses nothing; writers commit before they close
     NotesGuard(dropped, [&] { return m_database.Close(); });
     m_database = LNDatabase();
   }
@@ -54,13 +54,13 @@ void CVelmoraNSFFileManager::CloseDatabase() {
 
 void CVelmoraNSFFileManager::CloseCurrentFolder() {
   if (m_currentFolder.IsNull()) return;
-  QString dropped;
+  QString dropped;  // a folder handle going away has nothing left to write
   NotesGuard(dropped, [&] { return m_currentFolder.Close(); });
   m_currentFolder = LNViewFolder();
 }
 
 void CVelmoraNSFFileManager::SaveCurrentFolder() {
   if (m_currentFolder.IsNull()) return;
-  QString dropped;
+  QString dropped;  // a design that could not be saved shows when the folder is filled
   NotesGuard(dropped, [&] { return m_currentFolder.Save(0); });
 }

@@ -198,15 +198,17 @@ void CDlgOperationPage::OnInitDialog() {
   m_pUnit->addItem(QStringLiteral("MB"));
   m_pUnit->addItem(QStringLiteral("GB"));
   m_pUnit->setCurrentIndex(0);
-  m_nOperation = SPLIT_BY_SIZE;
-  ApplySplitMode(SPLIT_BY_SIZE);
-  m_pModes->button(SPLIT_BY_SIZE)->setChecked(true);
+  m_nOperation = static_cast<int>(SPLIT_BY_SIZE);
+  ApplySplitMode(m_nOperation);
+  m_pModes->button(m_nOperation)->setChecked(true);
   m_pTree->m_bSuppress = !m_bSubFolders;
 }
 
 QRadioButton* CDlgOperationPage::ModeButton(int mode) const {
   return qobject_cast<QRadioButton*>(m_pModes->button(mode));
 }
+
+QRadioButton* CDlgOperationPage::ModeButton(SplitOperation mode) const { return ModeButton(static_cast<int>(mode)); }
 
 void CDlgOperationPage::OnModeClicked(int mode) {
   m_nOperation = mode;
@@ -218,7 +220,7 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
                            static_cast<QWidget*>(m_pDateButton), static_cast<QWidget*>(m_pYearButton)})
     control->setEnabled(false);
   m_pSummary->hide();
-  switch (mode) {
+  switch (static_cast<SplitOperation>(mode)) {
     case SPLIT_BY_SIZE:
       m_pSizeEdit->setEnabled(true);
       m_pUnit->setEnabled(true);
@@ -243,7 +245,7 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
 
 void CDlgOperationPage::UpdateFilePerRange(int mode) {
   // Copying per folder walks the folders, not the ranges: the box waits until it is off.
-  m_pFilePerRange->setEnabled((mode == SPLIT_BY_DATE || mode == SPLIT_BY_YEAR) &&
+  m_pFilePerRange->setEnabled(OperationRule(static_cast<SplitOperation>(mode)).Ranged() &&
                               !m_pCopyPerFolder->isChecked());
 }
 
@@ -356,8 +358,8 @@ int CDlgOperationPage::CheckInput() {
   SplitInput input;
   input.targetFolder = m_strTargetFolder;
   input.folderTree = m_pTree;
-  input.operation = m_nOperation;
-  const bool bySize = m_nOperation == SPLIT_BY_SIZE;
+  input.operation = Operation();
+  const bool bySize = OperationRule(Operation()).SizeParts();
   input.sizeUnit = m_pUnit->currentIndex() == 0 ? SIZE_UNIT_MB : SIZE_UNIT_GB;
   input.sizeLimit = bySize ? SizeLimitOf(m_nSizeValue, input.sizeUnit) : m_nSizeLimit;
   input.sourceSize = m_nSourceSize;
@@ -374,14 +376,14 @@ int CDlgOperationPage::CheckInput() {
 }
 
 void CDlgOperationPage::FillOptions(ST_SPLIT_OPTIONS& options) const {
-  options.operation = m_nOperation;
+  options.operation = Operation();
   options.targetFolder = m_strTargetFolder;
   options.sizeLimit = m_nSizeLimit;
   options.dateRanges = m_dateRanges;
   options.yearRanges = m_yearRanges;
   options.oneCopy = false;
   options.copyPerFolder = m_pCopyPerFolder->isChecked();
-  const bool ranges = m_nOperation == SPLIT_BY_DATE || m_nOperation == SPLIT_BY_YEAR;
+  const bool ranges = OperationRule(Operation()).Ranged();
   options.filePerRange = ranges && !options.copyPerFolder && m_pFilePerRange->isChecked();
   options.sourceFileName = SourceFileName(options.sourcePath);
 }

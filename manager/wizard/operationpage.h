@@ -53,7 +53,7 @@ class CDlgOperationPage : public CDlgCustum {
   CSourceFolderTree* FolderTree() const { return m_pTree; }
   const SplitDateRangeList& DateRanges() const { return m_dateRanges; }
   const SplitYearRangeList& YearRanges() const { return m_yearRanges; }
-  int Operation() const { return m_nOperation; }
+  SplitOperation Operation() const { return static_cast<SplitOperation>(m_nOperation); }
   std::int64_t SizeLimit() const { return m_nSizeLimit; }
   // Where the sample database is looked for (beside the program unless changed).
   void SetSamplePath(const QString& path) { m_strSamplePath = path; }
@@ -67,6 +67,7 @@ class CDlgOperationPage : public CDlgCustum {
   QPushButton* BrowseButton() const { return m_pBrowse; }
   QPushButton* PreviewButton() const { return m_pPreview; }
   QRadioButton* ModeButton(int mode) const;
+  QRadioButton* ModeButton(SplitOperation mode) const;
   QLineEdit* SizeEdit() const { return m_pSizeEdit; }
   QComboBox* UnitList() const { return m_pUnit; }
   QPushButton* DateRangeButton() const { return m_pDateButton; }
@@ -104,7 +105,7 @@ class CDlgOperationPage : public CDlgCustum {
   std::int64_t m_nSizeLimit = 0;
   QString m_strTargetFolder;
   std::int32_t m_nSizeValue = 0;
-  std::int32_t m_nOperation = SPLIT_BY_SIZE;
+  int m_nOperation = static_cast<int>(SPLIT_BY_SIZE);  // the checked radio button's id
   QString m_strSamplePath;
   QString m_strFillError;  // of the last fill; empty when it filled the tree
 

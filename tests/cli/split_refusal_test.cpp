@@ -4,6 +4,7 @@
 #include "tests/cli/split_test_support.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -96,9 +97,18 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
     EXPECT_FALSE(QFileInfo::exists(target)) << call;
   }
 
-  // Any limit from above an empty target to below the source's size is
-  // taken, far outside the wizard's 100 MB to 100 GB; the first part is never empty.
-  for (const qint64 limit : {emptySize + 1, size - 1}) {
+  // A limit that leaves no room beside what every part holds (the empty
+  // target, the access list, the folders' designs) is refused with the least
+  // one taken; from there to below the source's size any limit is taken, far
+  // outside the wizard's 100 MB to 100 GB, and the first part is never empty.
+  const ProgramRun low = RunSplitProgram(bySize(QString::number(emptySize + 1)) << QStringLiteral("--quiet"));
+  EXPECT_EQ(low.exitCode, 1);
+  static const QRegularExpression bound(QStringLiteral("^quendra-split: Split size must be at least (\\d+) bytes: every part holds"));
+  const QRegularExpressionMatch least = bound.match(low.err);
+  ASSERT_TRUE(least.hasMatch()) << low.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/mail.nsf")));
+  QDir(target).removeRecursively();
+  for (const qint64 limit : {least.captured(1).toLongLong(), size - 1}) {
     const ProgramRun run = RunSplitProgram(bySize(QString::number(limit)) << QStringLiteral("--quiet"));
     EXPECT_EQ(run.exitCode, 0) << limit << ": " << run.err.toStdString();
     EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), QStringList{QStringLiteral("d1")})

@@ -214,7 +214,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
   EXPECT_EQ(Access::TargetPath(*run_), Path("out/mail3.nsf"))
       << "names the file that could not be made";
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
-  EXPECT_EQ(frontEnd_.Positions(), (QList<int>{33, 66, 100})) << "C's step too";
+  EXPECT_EQ(frontEnd_.Positions(), (QList<int>{16, 33, 50, 83, 100})) << "each document a step, C's too";
 
   // What the parts hold: a1 and a2, one each; B's folder made in mail2 stays empty.
   for (const auto& [part, documents] : {std::pair{"mail.nsf", 0}, {"mail1.nsf", 1}, {"mail2.nsf", 1}}) {
@@ -228,7 +228,7 @@ TEST_F(SizeRollOver, PartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
 }
 
 // The same by default, each document in the part its plan gives it: with a
-// limit of one byte each is larger than the limit and has a part of its own.
+// limit that leaves less room than a document needs, each has a part of its own.
 // The sample goes once B's row starts: b1's part was made, b2's cannot be;
 // the parts after it are not tried, and every row left says why.
 TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed) {
@@ -236,7 +236,8 @@ TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed
   QString error;
   ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
   request_.folders = EveryFolderTicked(source_);
-  options_.sizeLimit = 1;
+  // Room for what every part holds, not for a document of 5000 bytes.
+  options_.sizeLimit = QFileInfo(Path("sample.nsf")).size() + 4000;
   frontEnd_.onText = [&](const QString& folder) {
     if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));
   };
@@ -256,6 +257,54 @@ TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed
   EXPECT_EQ(result.outcome.targetsNotMade, 1) << "the part that failed, not those after it";
   EXPECT_EQ(result.outcome.notInAnyTarget, 3);
   EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
+}
+
+// While a message box waits for the user, the run holds nothing of the source:
+// another program writes the mail file and is not kept waiting. The first file
+// cannot be made (the plan's snapshot was open), and a size part cannot be made
+// mid-run (a document's read was open).
+TEST_F(SizeRollOver, MessageBoxesWaitWithTheSourceFree) {
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
+  QString error;
+  ASSERT_TRUE(source_.OpenDatabase(Path("mail.nsf"), error)) << error.toStdString();
+  request_.folders = EveryFolderTicked(source_);
+  const auto writeTheSource = [&](const QString&) {
+    CVelmoraNSFFileManager other(&Session());
+    QString openError;
+    ASSERT_TRUE(other.OpenDatabase(Path("mail.nsf"), openError)) << openError.toStdString();
+    EXPECT_EQ(other.m_database.AddAclEntry({"CN=Another Program", 3}), LNNOERROR)
+        << "the source was held while the box was open";
+    other.CloseDatabase();
+  };
+  frontEnd_.onMessage = writeTheSource;
+
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"the first file", [&] { options_.targetFolder = Path("sample.nsf") + "/out"; }},
+      {"a part mid-run",
+       [&] {
+         options_.targetFolder = Path("out");
+         options_.sizeLimit = QFileInfo(Path("sample.nsf")).size() + 4000;
+         frontEnd_.onText = [&](const QString& folder) {
+           if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));
+         };
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    const int before = frontEnd_.Messages().size();
+    SplitFrontEnd frontEnd;
+    frontEnd.statusGrid = &grid_;
+    frontEnd.messages = &frontEnd_;
+    frontEnd.progress = &frontEnd_;
+    frontEnd.statusText = &frontEnd_;
+    run_ = std::make_unique<CDlgSplitThread>(request_, source_, frontEnd, state_);
+    run_->Run();
+    EXPECT_EQ(frontEnd_.Messages().size(), before + 1);
+  }
 }
 
 }  // namespace

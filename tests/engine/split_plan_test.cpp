@@ -62,7 +62,7 @@ class SplitPlanTest : public NotesTest {
     NotesTest::TearDown();
   }
 
-  SplitPlan Plan(std::int32_t operation) {
+  SplitPlan Plan(SplitOperation operation) {
     request_.options.operation = operation;
     SplitPlan plan;
     QString error;
@@ -171,7 +171,7 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
   const QStringList both = {"d1@Inbox,Reports,Work", "d2@Inbox,Reports"};
   const struct Case {
     const char* name;
-    std::int32_t operation;
+    SplitOperation operation;
     SplitYearRangeList years;
     bool filePerRange;
     std::int64_t sizeLimit;

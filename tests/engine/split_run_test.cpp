@@ -138,7 +138,7 @@ class SplitRunTest : public NotesTest {
 // The stop question asked at a chosen point of a run over F1, F2 and F3.
 struct StopCase {
   const char* name;
-  std::int32_t operation;
+  SplitOperation operation;
   int atDocumentOfF2;        // asked when F2's n-th document is counted; 0: after F1's progress step
   bool question;             // false: stop at once, as Ctrl+C does
   std::int32_t answer;       // RUN_STATE_STOP (Yes) or RUN_STATE_RUNNING (No)
@@ -148,7 +148,7 @@ struct StopCase {
 };
 
 // Each case runs as the default run (each document once, by its plan) and
-// as the walk of one copy per folder, whose progress steps once per folder.
+// with one copy per folder; the progress steps once per document in both.
 TEST_F(SplitRunTest, StopQuestion) {
   const QStringList f1 = {"a1@F1", "a2@F1", "a3@F1"};
   const StopCase cases[] = {
@@ -158,7 +158,7 @@ TEST_F(SplitRunTest, StopQuestion) {
        true,
        RUN_STATE_STOP,
        {{"F1", 3}, {"F2", 2}},
-       {33, 66, 100},
+       {11, 22, 33, 44, 55, 100},
        f1 + QStringList{"b1@F2", "b2@F2"}},
       {"stop without question during a folder",
        SPLIT_FOLDERS_SINGLE,
@@ -166,7 +166,7 @@ TEST_F(SplitRunTest, StopQuestion) {
        false,
        RUN_STATE_STOP,
        {{"F1", 3}, {"F2", 2}},
-       {33, 66, 100},
+       {11, 22, 33, 44, 55, 100},
        f1 + QStringList{"b1@F2", "b2@F2"}},
       {"Yes between folders",
        SPLIT_FOLDERS_SINGLE,
@@ -174,7 +174,7 @@ TEST_F(SplitRunTest, StopQuestion) {
        true,
        RUN_STATE_STOP,
        {{"F1", 3}},
-       {33, 100},
+       {11, 22, 33, 100},
        f1},
       {"Yes between folders, one file per folder",
        SPLIT_FOLDERS_MULTIPLE,
@@ -182,7 +182,7 @@ TEST_F(SplitRunTest, StopQuestion) {
        true,
        RUN_STATE_STOP,
        {{"F1", 3}},
-       {33, 100},
+       {11, 22, 33, 100},
        f1},
       {"No",
        SPLIT_FOLDERS_SINGLE,
@@ -190,7 +190,7 @@ TEST_F(SplitRunTest, StopQuestion) {
        true,
        RUN_STATE_RUNNING,
        {{"F1", 3}, {"F2", 4}, {"F3", 2}},
-       {33, 66, 100, 100},
+       {11, 22, 33, 44, 55, 66, 77, 88, 100, 100},
        f1 + QStringList{"b1@F2", "b2@F2", "b3@F2", "b4@F2", "c1@F3", "c2@F3"}},
   };
   Add("F1", true);
@@ -241,12 +241,7 @@ TEST_F(SplitRunTest, StopQuestion) {
                              c.processed[i].second, status));
     }
     EXPECT_THAT(run.grid.Rows(), ElementsAreArray(expected));
-    if (perFolder) {
-      EXPECT_EQ(run.frontEnd.Positions(), c.positions);
-    } else {
-      ASSERT_FALSE(run.frontEnd.Positions().isEmpty());
-      EXPECT_EQ(run.frontEnd.Positions().back(), 100);
-    }
+    EXPECT_EQ(run.frontEnd.Positions(), c.positions);
     QStringList contents;
     for (const QString& file : TargetFiles()) contents += Contents(Target(file));
     contents.sort();
@@ -263,7 +258,6 @@ TEST_F(SplitRunTest, StopQuestion) {
 }
 
 TEST_F(SplitRunTest, RunEndingWhileTheQuestionIsOpenWaitsForTheAnswer) {
-  // The walk of one copy per folder: its progress steps and reads per folder.
   options_.copyPerFolder = true;
   Add("F1", true);
   Add("F2", true);
@@ -285,11 +279,11 @@ TEST_F(SplitRunTest, RunEndingWhileTheQuestionIsOpenWaitsForTheAnswer) {
   RunSplit();
 
   EXPECT_EQ(lastStatusAtAnswer, "Running") << "the last row was finished before the answer";
-  EXPECT_EQ(positionsAtAnswer, (QList<int>{33, 66, 100}));
+  EXPECT_EQ(positionsAtAnswer, (QList<int>{11, 22, 33, 44, 55, 66, 77, 88, 100}));
   EXPECT_THAT(run_.grid.Rows(), ElementsAre(Row("mail.nsf", "F1", 3, 3, kCompleted),
                                             Row("mail.nsf", "F2", 4, 4, kCompleted),
                                             Row("mail.nsf", "F3", 2, 2, kStopped)));
-  EXPECT_EQ(run_.frontEnd.Positions(), (QList<int>{33, 66, 100, 100}));
+  EXPECT_EQ(run_.frontEnd.Positions(), (QList<int>{11, 22, 33, 44, 55, 66, 77, 88, 100, 100}));
 }
 
 TEST_F(SplitRunTest, NothingCheckedGivesAnEmptyTargetAndOnlyTheFinalProgress) {
@@ -316,47 +310,45 @@ TEST_F(SplitRunTest, CheckedItemBelowAnUncheckedParentIsSplitTheRootNever) {
   Add("F2", true, folders);
 
   const struct {
-    std::int32_t operation;
+    SplitOperation operation;
     const char* target;
   } cases[] = {{SPLIT_FOLDERS_SINGLE, "mail.nsf"}, {SPLIT_FOLDERS_MULTIPLE, "F2_mail.nsf"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.operation);
+    SCOPED_TRACE(static_cast<int>(c.operation));
     QDir(Path("out")).removeRecursively();
     options_.operation = c.operation;
     SplitHarness run(source_, tree_, options_);
     RunSplit(run);
     EXPECT_THAT(run.grid.Rows(), ElementsAre(Row(c.target, "Folders\\F2", 4, 4, kCompleted)));
-    EXPECT_EQ(run.log.Entries(), (QStringList{"text:Folders\\F2", "status:Folders\\F2=Running", "pos:100",
-                                              "status:Folders\\F2=Completed", "pos:100"}));
+    EXPECT_EQ(run.log.Entries(), (QStringList{"text:Folders\\F2", "status:Folders\\F2=Running", "pos:25", "pos:50",
+                                              "pos:75", "pos:100", "status:Folders\\F2=Completed", "pos:100"}));
     EXPECT_EQ(TargetFiles(), QStringList{c.target});
     EXPECT_EQ(Contents(Target(c.target)), (QStringList{"b1@F2", "b2@F2", "b3@F2", "b4@F2"}));
   }
 }
 
-TEST_F(SplitRunTest, AllAndEmptyItemsAreSkippedButFinishTheRowBefore) {
-  // The walk of one copy per folder: its progress steps and reads per folder.
+TEST_F(SplitRunTest, AllAndEmptyItemsAreSkipped) {
   options_.copyPerFolder = true;
   Add("F1", true);
   Add("($All)", true);
   Add("", true);
   RunSplit();
 
+  // Neither gets a row, a status text or a file: the plan leaves them out.
   EXPECT_THAT(run_.grid.Rows(), ElementsAre(Row("mail.nsf", "F1", 3, 3, kCompleted)));
-  // F1's row is finished when ($All) starts, not at the end of the run.
-  EXPECT_EQ(run_.log.Entries(), (QStringList{"text:F1", "status:F1=Running", "pos:33", "text:($All)",
-                                             "status:F1=Completed", "text:", "pos:100"}));
+  EXPECT_EQ(run_.log.Entries(), (QStringList{"text:F1", "status:F1=Running", "pos:33", "pos:66", "pos:100",
+                                             "status:F1=Completed", "pos:100"}));
   EXPECT_EQ(Contents(Target("mail.nsf")), (QStringList{"a1@F1", "a2@F1", "a3@F1"}));
 }
 
 TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
-  // The walk of one copy per folder: its progress steps and reads per folder.
   options_.copyPerFolder = true;
   Add("Ghost", true);
   Add("Bare", true);
   Add("F3", true);
   RunSplit();
 
-  // Neither gets a progress step; each row stays running until the next one starts. Bare
+  // Neither has a document to count; each row is finished before the next one starts. Bare
   // lists documents that its missing columns leave behind: its row says so.
   EXPECT_THAT(run_.grid.Rows(),
               ElementsAre(Row("mail.nsf", "Ghost", 0, 0, kCompleted),
@@ -364,9 +356,9 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
                           Row("mail.nsf", "F3", 2, 2, kCompleted)));
   EXPECT_EQ(
       run_.log.Entries(),
-      (QStringList{"text:Ghost", "status:Ghost=Running", "text:Bare", "status:Ghost=Completed",
+      (QStringList{"text:Ghost", "status:Ghost=Running", "status:Ghost=Completed", "text:Bare",
                    "status:Bare=Running", "status:Bare=Not copied: its design has no columns",
-                   "text:F3", "status:F3=Running", "pos:33", "status:F3=Completed", "pos:100"}));
+                   "text:F3", "status:F3=Running", "pos:50", "pos:100", "status:F3=Completed", "pos:100"}));
   EXPECT_EQ(Contents(Target("mail.nsf")), (QStringList{"c1@F3", "c2@F3"}));
   const QStringList folders = Folders(Target("mail.nsf"));
   EXPECT_TRUE(folders.contains("Ghost") && folders.contains("Bare")) << folders.join(", ").toStdString();
@@ -376,7 +368,6 @@ TEST_F(SplitRunTest, FoldersMissingInTheSourceOrWithoutColumnsCopyNothing) {
 // never filtered, never copied. The source is damaged, or the target's disk
 // refuses one write, while F2 is copied.
 TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
-  // The walk of one copy per folder: its progress steps and reads per folder.
   options_.copyPerFolder = true;
   WriteFailure writes;
   const QString source = Path("mail.nsf");
@@ -388,11 +379,13 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
   const auto truncate = [&] { ASSERT_TRUE(QFile::resize(source, 0)); };
   const QString target = Target("mail.nsf");
   const auto refuseAWrite = [&] { ASSERT_TRUE(writes.FailNextWrite(target)); };
-  // Once the source is damaged, F2's documents fail and F3 cannot be read: its row says why.
-  const StatusRowSeen f2Unread{target, "F2", 4, 0, 0, 4, kCompleted};
-  const StatusRowSeen f3Overwritten{target, "F3", 0, 0, 0, 0, "Not copied: Database is damaged"};
-  const StatusRowSeen f3Truncated{
-      target, "F3", 0, 0, 0, 0, "Not copied: Error reading or writing the database file"};
+  // Once the source is damaged, the documents of F2 and F3 fail: their rows say why.
+  const QString damaged = QStringLiteral("Not copied: Database is damaged");
+  const QString cut = QStringLiteral("Not copied: Error reading or writing the database file");
+  const StatusRowSeen f2Overwritten{target, "F2", 4, 0, 0, 4, damaged};
+  const StatusRowSeen f3Overwritten{target, "F3", 2, 0, 0, 2, damaged};
+  const StatusRowSeen f2Truncated{target, "F2", 4, 0, 0, 4, cut};
+  const StatusRowSeen f3Truncated{target, "F3", 2, 0, 0, 2, cut};
   const QStringList onlyF1{"a1@F1", "a2@F1", "a3@F1"};
   const struct {
     const char* name;
@@ -403,8 +396,8 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
     StatusRowSeen f3;
     QStringList contents;
   } cases[] = {
-      {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Unread, f3Overwritten, onlyF1},
-      {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Unread, f3Truncated, onlyF1},
+      {"source overwritten", STATUS_COL_ITEM_COUNT, 4, overwrite, f2Overwritten, f3Overwritten, onlyF1},
+      {"source truncated", STATUS_COL_ITEM_COUNT, 4, truncate, f2Truncated, f3Truncated, onlyF1},
       // Copies are written in batches: the refused write takes F2's batch
       // (its folder included) with it, and the batch is copied again copy by
       // copy, so nothing is lost and nothing counts as failed.
@@ -437,7 +430,7 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
     RunSplit(run);
 
     EXPECT_THAT(run.grid.Rows(), ElementsAre(Row("mail.nsf", "F1", 3, 3, kCompleted), c.f2, c.f3));
-    EXPECT_EQ(run.outcome.failedItems, c.f2.failed);
+    EXPECT_EQ(run.outcome.failedItems, c.f2.failed + c.f3.failed);
     EXPECT_EQ(Contents(Target("mail.nsf")), c.contents);
   }
   EXPECT_EQ(writes.Refused(), 1);
@@ -445,8 +438,8 @@ TEST_F(SplitRunTest, DocumentsNotReadOrNotWrittenCountAsFailed) {
 
 TEST_F(SplitRunTest, MissingSampleIsShownAndNothingIsCreated) {
   Add("F1", true);
-  for (const std::int32_t operation : {SPLIT_FOLDERS_SINGLE, SPLIT_FOLDERS_MULTIPLE}) {
-    SCOPED_TRACE(operation);
+  for (const SplitOperation operation : {SPLIT_FOLDERS_SINGLE, SPLIT_FOLDERS_MULTIPLE}) {
+    SCOPED_TRACE(static_cast<int>(operation));
     options_.operation = operation;
     SplitHarness run(source_, tree_, options_);
     run.samplePath = Path("gone/VelmoraSample.nsf");

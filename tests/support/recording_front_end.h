@@ -52,6 +52,7 @@ class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, pu
       messages_.append(text);
     }
     Log(QStringLiteral("message:") + text);
+    if (onMessage) onMessage(text);
   }
 
   QList<int> Positions() const {
@@ -66,6 +67,7 @@ class RecordingFrontEnd : public IStatusTextControl, public IProgressControl, pu
   // Run on the engine's thread after the call has been recorded.
   std::function<void(const QString&)> onText;
   std::function<void(int)> onPos;
+  std::function<void(const QString&)> onMessage;  // while the message box is open
 
  private:
   void Log(const QString& entry) {

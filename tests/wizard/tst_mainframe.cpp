@@ -202,7 +202,7 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   }
   shell.GoToPage(1);
   CDlgOperationPage& operation = *shell.Sheet().OperationPage();
-  for (int mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
+  for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
     shell.Dialogs().QueueModal(inspect);
     operation.ModeButton(mode)->click();
   }

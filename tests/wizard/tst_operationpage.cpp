@@ -637,8 +637,8 @@ void TestOperationPage::copyBoxesFillTheOptions() {
   page.ChooseTarget(page.Shell().Folder());
   QVERIFY(!op.FilePerRangeBox()->isEnabled());  // By Size is the first mode
   const auto choose = [&](int chosen) {
-    if (chosen == SPLIT_BY_YEAR) page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2021, 2021}}));
-    if (chosen == SPLIT_BY_DATE) page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 1), QDate(2020, 6, 30)}}));
+    if (chosen == int(SPLIT_BY_YEAR)) page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2021, 2021}}));
+    if (chosen == int(SPLIT_BY_DATE)) page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 1), QDate(2020, 6, 30)}}));
     QTest::mouseClick(op.ModeButton(chosen), Qt::LeftButton);
   };
   choose(mode);

@@ -107,7 +107,7 @@ void MoveFilesAway(const QString& folder, const QString& to) {
 // The road to the operation page's Next: Browse, Next, the target folder, the operation
 // (with its ranges) and the boxes quendra-split's `choice` stands for.
 void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QString& target,
-                           int operation, const QStringList& choice) {
+                           SplitOperation operation, const QStringList& choice) {
   CVSMainSheet& sheet = shell.Sheet();
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
   shell.Dialogs().QueuePath(source);
@@ -157,7 +157,7 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
 // The whole road through the pages, then Next; the status page's entry handled and nothing
 // else.
 void DriveToStatusPage(ShellFixture& shell, const QString& source, const QString& target,
-                       int operation, const QStringList& choice = {}) {
+                       SplitOperation operation, const QStringList& choice = {}) {
   ChooseOnOperationPage(shell, source, target, operation, choice);
   if (QTest::currentTestFailed()) return;
   shell.Dialogs().ClearRequests();
@@ -209,7 +209,7 @@ void TestStatusPage::initTestCase() {
 }
 
 void TestStatusPage::runMatchesQuendraSplit_data() {
-  QTest::addColumn<int>("operation");
+  QTest::addColumn<int>("operationCode");
   QTest::addColumn<QStringList>("choice");
   QTest::addColumn<QString>("operationText");
   const qint64 limit = QFileInfo(dir_.filePath("mail.nsf")).size() / 3;
@@ -226,10 +226,11 @@ void TestStatusPage::runMatchesQuendraSplit_data() {
 }
 
 void TestStatusPage::runMatchesQuendraSplit() {
-  QFETCH(int, operation);
+  QFETCH(int, operationCode);
+  const auto operation = static_cast<SplitOperation>(operationCode);
   QFETCH(QStringList, choice);
   QFETCH(QString, operationText);
-  const QString target = dir_.filePath(QStringLiteral("out-%1").arg(operation));
+  const QString target = dir_.filePath(QStringLiteral("out-%1").arg(operationCode));
   QVERIFY(QDir().mkpath(target));
   const SplitDateRangeList dateRanges{
       {COleDateTime(2017, 3, 1, 0, 0, 0), COleDateTime(2019, 6, 30, 0, 0, 0)}};
@@ -295,14 +296,14 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(headings, files);
 
   // The report as the user exports it.
-  const QString windowReport = dir_.filePath(QStringLiteral("window-%1.html").arg(operation));
+  const QString windowReport = dir_.filePath(QStringLiteral("window-%1.html").arg(operationCode));
   shell.Dialogs().QueuePath(windowReport);
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
 
   // quendra-split on the same source, choices and (emptied) target folder.
   MoveFilesAway(target, target + "-window");
-  const QString json = dir_.filePath(QStringLiteral("cli-%1.json").arg(operation));
-  const QString cliReport = dir_.filePath(QStringLiteral("cli-%1.html").arg(operation));
+  const QString json = dir_.filePath(QStringLiteral("cli-%1.json").arg(operationCode));
+  const QString cliReport = dir_.filePath(QStringLiteral("cli-%1.html").arg(operationCode));
   const ProgramRun cli = RunQuendraSplit(mail_, target, choice, json, cliReport);
   QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
   QCOMPARE(rows, JsonRowsOf(json));
@@ -402,7 +403,7 @@ void TestStatusPage::stopQuestion() {
 }
 
 void TestStatusPage::wholeRoadThroughThePages_data() {
-  QTest::addColumn<int>("operation");
+  QTest::addColumn<int>("operationCode");
   QTest::addColumn<QStringList>("choice");
   QTest::newRow("size") << 0 << QStringList{"--by", "size", "--limit", "100MB"};
   QTest::newRow("date") << 1 << QStringList{"--by", "date", "--range", "2016-05-01:2018-02-28"};
@@ -416,7 +417,8 @@ void TestStatusPage::wholeRoadThroughThePages_data() {
 }
 
 void TestStatusPage::wholeRoadThroughThePages() {
-  QFETCH(int, operation);
+  QFETCH(int, operationCode);
+  const auto operation = static_cast<SplitOperation>(operationCode);
   QFETCH(QStringList, choice);
   const bool oneCopy = choice.contains("--one-copy");
   const QString target = dir_.filePath("road-" + RowName());
@@ -752,7 +754,7 @@ void TestStatusPage::gridShowsItsFilesAndTipsItsCutTexts() {
 }
 
 void TestStatusPage::previewNamesWhatTheRunMakes_data() {
-  QTest::addColumn<int>("operation");
+  QTest::addColumn<int>("operationCode");
   QTest::addColumn<QStringList>("choice");
   QTest::newRow("single") << int(SPLIT_FOLDERS_SINGLE) << QStringList{};
   QTest::newRow("multiple, more files than listed") << int(SPLIT_FOLDERS_MULTIPLE) << QStringList{};
@@ -762,7 +764,8 @@ void TestStatusPage::previewNamesWhatTheRunMakes_data() {
 // Preview on the operation page, then Next: the run makes the files the preview named, each
 // holding the documents it said, and the pace line under the bar is left with the run's time.
 void TestStatusPage::previewNamesWhatTheRunMakes() {
-  QFETCH(int, operation);
+  QFETCH(int, operationCode);
+  const auto operation = static_cast<SplitOperation>(operationCode);
   QFETCH(QStringList, choice);
   const QString target = dir_.filePath("preview-" + RowName());
   QVERIFY(QDir().mkpath(target));

@@ -76,7 +76,7 @@ inline void NextToStatusPage(ShellFixture& shell) {
 // Opens `source` as the source page's Next does, sets the target folder and the operation,
 // and enters the status page: the split has started.
 inline bool StartSplitInSheet(ShellFixture& shell, CMemoryFolderTree& tree, const QString& source,
-                              const QString& target, int operation) {
+                              const QString& target, SplitOperation operation) {
   if (!OpenSourceInSheet(shell.Sheet(), source, tree)) return false;
   shell.Sheet().Options()->targetFolder = target;
   shell.Sheet().Options()->operation = operation;

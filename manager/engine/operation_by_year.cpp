@@ -1,0 +1,30 @@
+// Split by year: the documents created within the year ranges.
+#include "manager/engine/date_filter.h"
+#include "manager/engine/split_operation.h"
+#include "manager/engine/split_options.h"
+#include "manager/engine/target_title.h"
+
+namespace {
+
+class ByYear final : public SplitOperationRule {
+ public:
+  SplitOperation Id() const override { return SplitOperation::ByYear; }
+  QString Text() const override { return QStringLiteral("Split NSF By Year"); }
+  QString Name() const override { return QStringLiteral("year"); }
+  bool Ranged() const override { return true; }
+  int RangeOf(const COleDateTime& created, const ST_SPLIT_OPTIONS& options) const override {
+    return YearRangeIndex(created, options.yearRanges);
+  }
+  QStringList RangeTexts(const ST_SPLIT_OPTIONS& options) const override {
+    QStringList texts;
+    for (const ST_SPLIT_YEAR_RANGE& range : options.yearRanges) texts.append(RangeText(range));
+    return texts;
+  }
+};
+
+}  // namespace
+
+const SplitOperationRule& ByYearRule() {
+  static const ByYear rule;
+  return rule;
+}
