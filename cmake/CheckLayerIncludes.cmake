@@ -1,11 +1,35 @@
 # cmake -DVQ_ROOT=<source tree> -DVQ_TABLE=<layer_includes.txt> -P CheckLayerIncludes.cmake
 # Fails when a file of a folder in the table includes a project header the folder may not
 # (see LayerIncludes.cmake), or climbs out of its folder ("../"). Includes of files beside
-# the file, and of files the tree does not hold (Qt, generated files), pass.
+# the file, and of files the tree does not hold (Qt, generated files), pass. A row
+# "header<file,file" keeps the header to those files inside its own folder, however it is
+# written (rooted or beside).
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${VQ_TABLE} rows)
 set(faults)
 foreach(row ${rows})
+  if(row MATCHES "^([^<=]+)<(.*)$")
+    set(header ${CMAKE_MATCH_1})
+    string(REPLACE "," ";" users "${CMAKE_MATCH_2}")
+    get_filename_component(dir ${header} DIRECTORY)
+    get_filename_component(bare ${header} NAME)
+    list(JOIN users ", " only)
+    file(GLOB files ${VQ_ROOT}/${dir}/*.h ${VQ_ROOT}/${dir}/*.cpp)
+    foreach(file ${files})
+      file(RELATIVE_PATH name ${VQ_ROOT} ${file})
+      if(name IN_LIST users)
+        continue()
+      endif()
+      file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(line ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" path "${line}")
+        if(path STREQUAL header OR path STREQUAL bare)
+          list(APPEND faults "${name}: \"${path}\" is for ${only} only")
+        endif()
+      endforeach()
+    endforeach()
+    continue()
+  endif()
   string(REPLACE "=" ";" parts "${row}")
   list(GET parts 0 folder)
   list(SUBLIST parts 1 -1 allowed)

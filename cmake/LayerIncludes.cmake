@@ -66,7 +66,27 @@ function(vq_exposed_by linked out)
   set(${out} ${exposed} PARENT_SCOPE)
 endfunction()
 
-# Writes the table (folder, then what it may include) and registers the test.
+# vq_private_headers(HEADERS h... USERS f...): inside the folder of the calling CMakeLists,
+# only the listed files (and each header's own .cpp) include the headers; other folders still
+# follow their links. Each rule is one row "header<file,file" of the table.
+function(vq_private_headers)
+  cmake_parse_arguments(ARG "" "" "HEADERS;USERS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(header ${ARG_HEADERS})
+    get_filename_component(stem ${header} NAME_WLE)
+    set(users)
+    foreach(user ${ARG_USERS} ${stem}.cpp)
+      list(APPEND users "${folder}/${user}")
+    endforeach()
+    list(REMOVE_DUPLICATES users)
+    list(JOIN users "," users)
+    set(row "${folder}/${header}<${users}")
+    set_property(GLOBAL APPEND PROPERTY VQ_PRIVATE_HEADER_ROWS "${row}")
+  endforeach()
+endfunction()
+
+# Writes the table (folder, then what it may include; then the private headers' rows) and
+# registers the test.
 function(vq_add_layer_include_check)
   vq_targets_below(${CMAKE_SOURCE_DIR} targets)
   set(folders)
@@ -96,6 +116,10 @@ function(vq_add_layer_include_check)
     string(MAKE_C_IDENTIFIER "${folder}" key)
     list(REMOVE_DUPLICATES allowed_${key})
     string(APPEND table "${folder}=${allowed_${key}}\n")
+  endforeach()
+  get_property(private_rows GLOBAL PROPERTY VQ_PRIVATE_HEADER_ROWS)
+  foreach(row ${private_rows})
+    string(APPEND table "${row}\n")
   endforeach()
   set(table_file ${CMAKE_BINARY_DIR}/layer_includes.txt)
   file(WRITE ${table_file} "${table}")

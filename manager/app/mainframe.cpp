@@ -8,7 +8,7 @@
 #include "manager/notes/messages.h"
 #include "manager/res/artwork.h"
 #include "manager/wizard/mainsheet.h"
-#include "manager/wizard/sourcepage.h"
+#include "manager/wizard/wizard_buttons.h"
 #include "platform/kit/dialogs.h"
 #include "platform/kit/lockkeys.h"
 #include "platform/kit/looks.h"
@@ -325,13 +325,11 @@ void CMainFrame::CreateClient() {
 
 void CMainFrame::UpdateCommands() {
   CVSMainSheet* wizard = Wizard();
-  const bool running = wizard != nullptr && wizard->IsSplitRunning();
-  const int page = wizard != nullptr ? wizard->CurPage() : 0;
-  const bool moveBack = wizard != nullptr && page != 0 && !(page == 2 && running);
-  actions_.value(ID_ADD_NEW_NSF)->setEnabled(moveBack);
-  actions_.value(ID_WIZARD_BACK)->setEnabled(moveBack);
-  actions_.value(ID_WIZARD_NEXT)->setEnabled(wizard != nullptr && wizard->IsNextCommandEnabled());
-  actions_.value(ID_STOP_SPLIT)->setEnabled(wizard != nullptr && page == 2 && running);
+  const WizardButtons buttons = wizard != nullptr ? wizard->Buttons() : WizardButtons();
+  actions_.value(ID_ADD_NEW_NSF)->setEnabled(buttons.addNewCommand);
+  actions_.value(ID_WIZARD_BACK)->setEnabled(buttons.backCommand);
+  actions_.value(ID_WIZARD_NEXT)->setEnabled(buttons.nextCommand);
+  actions_.value(ID_STOP_SPLIT)->setEnabled(buttons.stopCommand);
   actions_.value(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
   if (QAction* look = actions_.value(lookNumber_)) look->setChecked(true);
 }
@@ -364,10 +362,15 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   const QString path = DroppedSource(event->mimeData());
   if (wizard == nullptr || wizard->IsSplitRunning() || path.isEmpty()) return;
   event->acceptProposedAction();
-  // As "Add New NSF" with the file already chosen.
-  wizard->SetCurPage(0);
-  wizard->ShowCurrentPage(false);
-  if (CDlgSourcePage* source = wizard->SourcePage()) source->SetChosenFile(path);
+  wizard->ChooseSource(path);
+}
+
+void CMainFrame::SetInputEnabled(bool enabled) {
+  if (QWidget* menu = menuWidget()) menu->setEnabled(enabled);
+  for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+    bar->setEnabled(enabled);
+  leftView_->setEnabled(enabled);
+  mainView_->setEnabled(enabled);
 }
 
 void CMainFrame::OnLook(int number) {
@@ -416,6 +419,7 @@ void CMainFrame::OnStartupMessage() {
   ++startupMessagesHandled_;
   if (CVSMainSheet* wizard = mainView_->CreateWizard(dialogs_)) {
     wizard->SetRememberedPaths(&rememberedPaths_);
+    wizard->SetWindowInputSwitch([this](bool enabled) { SetInputEnabled(enabled); });
     connect(wizard, &CVSMainSheet::StateChanged, this, &CMainFrame::UpdateCommands);
   }
   setWindowTitle(QCoreApplication::applicationName());

@@ -129,6 +129,9 @@ class CMainFrame : public QMainWindow {
   void CreateClient();
   void OnStartupMessage();
   void UpdateLockPanes();
+  // The menu bar, the tool bars and both panes (the wizard's among them) on or off, while the
+  // wizard's source page shows what its Next reads.
+  void SetInputEnabled(bool enabled);
   // Hands `target` to the desktop; says so when no program took it.
   void OpenOrSay(const QString& target);
   // The one local .nsf file `data` carries; empty for anything else.

@@ -1,10 +1,8 @@
 #include "manager/wizard/dlgcustum.h"
 
-#include "manager/wizard/mainsheet.h"
-
 #include <QKeyEvent>
 
-CDlgCustum::CDlgCustum(CVSMainSheet* sheet) : QWidget(sheet), m_pSheet(sheet) {
+CDlgCustum::CDlgCustum(IWizardHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);

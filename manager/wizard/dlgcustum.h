@@ -1,25 +1,27 @@
 // CDlgCustum: the base of the three wizard pages.
 //
 // How a page plugs in: derive from CDlgCustum, build the controls in the constructor (the
-// sheet is the parent; use Sheet() for the shared wizard state, the session, the source
-// object, the buttons and the dialog seam), and override the three protocol calls below,
-// which the sheet makes directly. A page never calls another page: what pages share lives in
-// Sheet()->State(). Enter and Esc do nothing on a page.
+// sheet is the parent; use Host() for the shared wizard state, the session, the source
+// object, the window's input and the dialog seam), and override the three protocol calls
+// below, which the sheet makes directly. A page never calls another page, the sheet's
+// buttons or the frame: what pages share lives in Host().State(), and the buttons follow
+// DecideWizardButtons. Enter and Esc do nothing on a page.
 // Edit fields are white with black text whatever the look.
 #pragma once
 
 #include <QWidget>
 
-class CVSMainSheet;
 class IPageCallWatcher;
+class IWizardHost;
 
 class CDlgCustum : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CDlgCustum(CVSMainSheet* sheet);
+  // `host` (the sheet, also the `parent`) outlives the page.
+  CDlgCustum(IWizardHost& host, QWidget* parent);
 
-  CVSMainSheet* Sheet() const { return m_pSheet; }
+  IWizardHost& Host() const { return m_host; }
 
   // The page has just been shown (called from the event loop once the sheet has shown it).
   // `newFile`: "Add New NSF" showed the source page.
@@ -38,6 +40,6 @@ class CDlgCustum : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  CVSMainSheet* m_pSheet;
+  IWizardHost& m_host;
   IPageCallWatcher* m_pCallWatcher = nullptr;
 };

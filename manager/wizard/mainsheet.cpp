@@ -35,9 +35,9 @@ void CVSMainSheet::OnInitDialog() {
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
 
-  m_pSourcePage = new CDlgSourcePage(this);
-  m_pOperationPage = new CDlgOperationPage(this);
-  m_pStatusPage = new CDlgStatusPage(this);
+  m_pSourcePage = new CDlgSourcePage(*this, this);
+  m_pOperationPage = new CDlgOperationPage(*this, this);
+  m_pStatusPage = new CDlgStatusPage(*this, this);
 
   const QString strips[kPageCount] = {art::kStripSource, art::kStripOperation, art::kStripStatus};
   const QString titles[kPageCount] = {kSourceTitle, kOperationTitle, kStatusTitle};
@@ -68,6 +68,7 @@ void CVSMainSheet::OnInitDialog() {
   m_bInitialized = true;
   LayoutButtons(width(), height());
   LayoutPages(width(), height());
+  ApplyButtons();
   QMetaObject::invokeMethod(
       this, [this] { OnShowPage(0); }, Qt::QueuedConnection);
 }
@@ -98,7 +99,6 @@ void CVSMainSheet::ShowCurrentPage(bool newFile) {
   for (int i = 0; i < kPageCount; ++i) {
     if (QWidget* page = PageAt(i)) page->hide();
   }
-  m_pNext->setText(QStringLiteral("Next>"));
   CDlgCustum* page = PageAt(m_nCurPage);
   bool entersNewFile = false;
   switch (m_nCurPage) {
@@ -107,22 +107,17 @@ void CVSMainSheet::ShowCurrentPage(bool newFile) {
       entersNewFile = newFile;
       break;
     case 1: m_strTitle = kOperationTitle; break;
-    case 2:
-      m_strTitle = kStatusTitle;
-      m_pNext->setText(QStringLiteral("Finish"));
-      break;
+    case 2: m_strTitle = kStatusTitle; break;
     default: break;
   }
-  m_pNext->setAccessibleName(m_pNext->text());
   if (page != nullptr) {
     page->show();
     // Heard once the page is on the screen; dropped if the page goes first.
     QMetaObject::invokeMethod(
         page, [page, entersNewFile] { EnterPage(page, entersNewFile); }, Qt::QueuedConnection);
   }
-  LayoutButtons(width(), height());
   m_nShownPage = m_nCurPage;
-  m_pBack->setEnabled(m_nCurPage != 0);
+  ApplyButtons();
   ShowPageBanner();
   emit StateChanged();
 }
@@ -140,10 +135,25 @@ void CVSMainSheet::ShowPageBanner() {
 void CVSMainSheet::LayoutButtons(int width, int height) {
   const int y = height - kButtonHeight - kMargin;
   m_pStop->move(width - kButtonWidth - kMargin, y);
-  m_pStop->setText(IsSplitRunning() ? QStringLiteral("Stop") : QStringLiteral("Cancel"));
-  m_pStop->setAccessibleName(m_pStop->text());
   m_pNext->move(width - 2 * (kButtonWidth + kMargin), y);
   m_pBack->move(width - 3 * (kButtonWidth + kMargin), y);
+}
+
+void CVSMainSheet::ApplyButtons() {
+  const WizardButtons buttons = Buttons();
+  m_pBack->setEnabled(buttons.back);
+  m_pNext->setEnabled(buttons.next);
+  m_pNext->setText(buttons.nextText);
+  m_pNext->setAccessibleName(buttons.nextText);
+  m_pStop->setEnabled(buttons.third);
+  m_pStop->setText(buttons.thirdText);
+  m_pStop->setAccessibleName(buttons.thirdText);
+}
+
+WizardButtons CVSMainSheet::Buttons() const {
+  const std::int32_t stopState =
+      m_pStatusPage != nullptr ? m_pStatusPage->GetStopState() : RUN_STATE_RUNNING;
+  return DecideWizardButtons(m_nCurPage, WizardRunOf(IsSplitRunning(), stopState));
 }
 
 void CVSMainSheet::LayoutPages(int width, int height) {
@@ -183,48 +193,44 @@ void CVSMainSheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVSMainSheet::OnBack() {
-  m_pStop->setEnabled(true);
-  if (m_nCurPage == 0) return;
+  if (!Buttons().back) return;
   if (SendLeaveNotice() != 0) return;
   --m_nCurPage;
   ShowCurrentPage(false);
 }
 
 void CVSMainSheet::OnNext() {
-  if (m_nShownPage == kPageCount - 1) {  // the button reads "Finish"
+  const WizardButtons buttons = Buttons();
+  if (!buttons.next) return;
+  if (buttons.nextFinishes) {
     m_nCurPage = 0;
     ShowCurrentPage(false);
     return;
   }
-  if (m_nCurPage + 1 == kPageCount) return;
   if (SendCommitRequest() == 0) {
     ++m_nCurPage;
     ShowCurrentPage(false);
   }
 }
 
+void CVSMainSheet::ChooseSource(const QString& path) {
+  m_nCurPage = 0;
+  ShowCurrentPage(false);
+  if (m_pSourcePage != nullptr) m_pSourcePage->SetChosenFile(path);
+}
+
 void CVSMainSheet::OnStop() {
-  if (IsSplitRunning() && m_nCurPage == 2) {
-    m_pStop->setEnabled(false);
+  if (Buttons().stopCommand) {
+    // The third button is off while the question is open, and after a yes until the status
+    // page hears that the split has ended.
     m_pStatusPage->SetStopState(RUN_STATE_PAUSED);
-    if (m_dialogs.Question(this, kStopQuestion)) {
-      // The button stays disabled until the status page hears that the split has ended.
-      m_pStatusPage->SetStopState(RUN_STATE_STOP);
-    } else {
-      m_pStatusPage->SetStopState(RUN_STATE_RUNNING);
-      m_pStop->setEnabled(true);
-    }
+    const bool stop = m_dialogs.Question(this, kStopQuestion);
+    m_pStatusPage->SetStopState(stop ? RUN_STATE_STOP : RUN_STATE_RUNNING);
     return;
   }
   // The frame's close rule decides; the sheet only asks.
   QWidget* frame = window();
   QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
-}
-
-bool CVSMainSheet::IsNextCommandEnabled() const {
-  if (m_nCurPage == 2 && IsSplitRunning()) return false;
-  if (m_nShownPage == kPageCount - 1) return false;  // "Finish" is the button's own
-  return m_nCurPage + 1 != kPageCount;
 }
 
 namespace {
@@ -280,7 +286,15 @@ bool CVSMainSheet::IsSplitRunning() const {
   return m_pStatusPage != nullptr && m_pStatusPage->IsSplitRunning();
 }
 
-void CVSMainSheet::NotifySplitStateChanged() {
-  LayoutButtons(width(), height());
+void CVSMainSheet::SplitStateChanged() {
+  ApplyButtons();
   emit StateChanged();
+}
+
+void CVSMainSheet::SetWindowInputEnabled(bool enabled) {
+  if (m_windowInputSwitch) {
+    m_windowInputSwitch(enabled);
+  } else {
+    setEnabled(enabled);
+  }
 }

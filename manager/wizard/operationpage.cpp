@@ -5,13 +5,14 @@
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_plan.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/folderfilldialog.h"
-#include "manager/wizard/mainsheet.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/target_folder_check.h"
+#include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/cut_text_tips.h"
@@ -47,13 +48,13 @@ QString RangeLine(const QString& from, const QString& to) {
 
 }  // namespace
 
-CDlgOperationPage::CDlgOperationPage(CVSMainSheet* sheet)
-    : CDlgCustum(sheet), m_strSamplePath(SampleDatabasePath()) {
+CDlgOperationPage::CDlgOperationPage(IWizardHost& host, QWidget* parent)
+    : CDlgCustum(host, parent), m_strSamplePath(SampleDatabasePath()) {
   setObjectName(QStringLiteral("operationPage"));
   setAccessibleName(QStringLiteral("Select NSF File Folders"));
   BuildControls();
   OnInitDialog();
-  if (WizardState* state = sheet->State()) state->folderTree = m_pTree;
+  if (WizardState* state = host.State()) state->folderTree = m_pTree;
 }
 
 CDlgOperationPage::~CDlgOperationPage() = default;
@@ -250,15 +251,15 @@ void CDlgOperationPage::UpdateFilePerRange(int mode) {
 }
 
 void CDlgOperationPage::RunDateRangeDialog() {
-  CDlgDateRange dialog(Sheet()->Dialogs(), m_dateRanges, this);
+  CDlgDateRange dialog(Host().Dialogs(), m_dateRanges, this);
   // The dialog ends only with OK; anything else keeps the page's list.
-  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
+  if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
   BuildRangeSummary(false);
 }
 
 void CDlgOperationPage::RunYearRangeDialog() {
-  CDlgYearRange dialog(Sheet()->Dialogs(), m_yearRanges, this);
-  if (Sheet()->Dialogs().RunModal(dialog) == QDialog::Accepted) m_yearRanges = dialog.Result();
+  CDlgYearRange dialog(Host().Dialogs(), m_yearRanges, this);
+  if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_yearRanges = dialog.Result();
   BuildRangeSummary(true);
 }
 
@@ -290,11 +291,11 @@ void CDlgOperationPage::OnSubFoldersClicked() {
 void CDlgOperationPage::OnBrowse() {
   UpdateData();
   const QString start = m_strTargetFolder.isEmpty()
-                            ? RememberedFolder(Sheet()->RememberedPaths(), kLastTargetFolder)
+                            ? RememberedFolder(Host().RememberedPaths(), kLastTargetFolder)
                             : m_strTargetFolder;
-  const QString folder = Sheet()->Dialogs().ChooseFolder(this, kBrowseTitle, start);
+  const QString folder = Host().Dialogs().ChooseFolder(this, kBrowseTitle, start);
   if (folder.isEmpty()) return;
-  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, folder, true);
+  RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, folder, true);
   m_strTargetFolder = folder;
   m_pTargetEdit->setText(folder);
 }
@@ -305,7 +306,7 @@ void CDlgOperationPage::UpdateData() {
 }
 
 void CDlgOperationPage::OnPageEntered(bool) {
-  WizardState* state = Sheet()->State();
+  WizardState* state = Host().State();
   // Back from the status page: the tree keeps its items and marks.
   if (state != nullptr && state->treeFilled) return;
   m_pTree->DeleteAllItems();
@@ -313,12 +314,12 @@ void CDlgOperationPage::OnPageEntered(bool) {
   m_pSourcePath->setText(path);
   m_pTree->m_bSuppress = !m_bSubFolders;
   {
-    CDlgFolderFill fill(Sheet()->Dialogs(), this);
+    CDlgFolderFill fill(Host().Dialogs(), this);
     fill.m_pTree = m_pTree;
-    fill.m_pManager = Sheet()->Source();
+    fill.m_pManager = Host().Source();
     fill.m_strPath = path;
     m_pTree->BeginFill();
-    Sheet()->Dialogs().RunModal(fill);
+    Host().Dialogs().RunModal(fill);
     fill.WaitForFill();
     m_pTree->EndFill();
     m_strFillError = fill.FillError();
@@ -332,26 +333,26 @@ void CDlgOperationPage::OnPageEntered(bool) {
 }
 
 void CDlgOperationPage::ShowFillNotes() {
-  const CVelmoraNSFFileManager* source = Sheet()->Source();
+  const CVelmoraNSFFileManager* source = Host().Source();
   if (source == nullptr || source->FillNotes().isEmpty()) return;
   const QStringList& notes = source->FillNotes();
   QStringList lines = notes.mid(0, kMaxFillNotesShown);
   if (notes.size() > lines.size())
     lines << QString(kMsgMoreFillNotes).arg(notes.size() - lines.size());
-  Sheet()->Dialogs().Message(this, lines.join(u'\n'));
+  Host().Dialogs().Message(this, lines.join(u'\n'));
 }
 
 int CDlgOperationPage::OnLeavePage() {
-  if (WizardState* state = Sheet()->State()) state->treeFilled = false;
+  if (WizardState* state = Host().State()) state->treeFilled = false;
   return 0;
 }
 
-void CDlgOperationPage::Refuse(const QString& text) { Sheet()->Dialogs().Message(this, text); }
+void CDlgOperationPage::Refuse(const QString& text) { Host().Dialogs().Message(this, text); }
 
 int CDlgOperationPage::CheckInput() {
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
-  const WizardState* state = Sheet()->State();
+  const WizardState* state = Host().State();
   // The size the source page read when the file was chosen (its path cannot change since).
   m_nSourceSize = state != nullptr ? state->sourceSize : -1;
   // The checks and their order are the command line's as well.
@@ -367,7 +368,7 @@ int CDlgOperationPage::CheckInput() {
   input.fillError = m_strFillError;
   QString error;
   const SplitInputRefusal refusal =
-      CheckSplitInput(input, Sheet()->SessionContext().m_session, error);
+      CheckSplitInput(input, Host().SessionContext().m_session, error);
   // Once the size check has run, the member holds its limit (0 when out of range).
   if (bySize && SizeLimitChecked(refusal)) m_nSizeLimit = input.sizeLimit;
   const int result = PageCommitResult(refusal);
@@ -391,19 +392,19 @@ void CDlgOperationPage::FillOptions(ST_SPLIT_OPTIONS& options) const {
 int CDlgOperationPage::OnCommitPage() {
   if (const int result = CheckInput(); result != 0) return result;
   // Until a plan exists the source's size stands for what the new files take.
-  if (!ConfirmTargetFolder(Sheet()->Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
-  WizardState* state = Sheet()->State();
+  if (!ConfirmTargetFolder(Host().Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
+  WizardState* state = Host().State();
   if (state == nullptr) return 0;
   FillOptions(state->options);
-  RememberFolderOf(Sheet()->RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
+  RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
   state->treeFilled = true;
   return 0;
 }
 
 void CDlgOperationPage::OnPreview() {
   if (CheckInput() != 0) return;
-  const WizardState* state = Sheet()->State();
-  CVelmoraNSFFileManager* source = Sheet()->Source();
+  const WizardState* state = Host().State();
+  CVelmoraNSFFileManager* source = Host().Source();
   if (state == nullptr || state->folderTree == nullptr || source == nullptr) return;
   ST_SPLIT_OPTIONS options = state->options;
   FillOptions(options);
@@ -425,5 +426,5 @@ void CDlgOperationPage::OnPreview() {
     lines << QString(kMsgMoreFillNotes).arg(more);
   }
   lines << totals;
-  Sheet()->Dialogs().Information(this, lines.join(u'\n'));
+  Host().Dialogs().Information(this, lines.join(u'\n'));
 }

@@ -39,7 +39,7 @@ class CDlgOperationPage : public CDlgCustum {
  public:
   static inline const QString kBrowseTitle = QStringLiteral("Select The Target Folder");
 
-  explicit CDlgOperationPage(CVSMainSheet* sheet);
+  CDlgOperationPage(IWizardHost& host, QWidget* parent);
   ~CDlgOperationPage() override;
 
   // Enables the controls of `mode` (0 to 4); By Date and By Year run their dialog first.

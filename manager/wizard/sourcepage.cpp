@@ -6,11 +6,11 @@
 #include "manager/notes/notes_own_format.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/format_thousands.h"
-#include "manager/wizard/mainsheet.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/source_check.h"
 #include "manager/wizard/staticheader.h"
+#include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
 #include "platform/kit/dialogs.h"
 
@@ -19,12 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QSplitter>
 #include <QThread>
-#include <QToolBar>
 
 #include <algorithm>
 
@@ -44,7 +40,7 @@ constexpr int kSizeTextWidth = 300;
 
 }  // namespace
 
-CDlgSourcePage::CDlgSourcePage(CVSMainSheet* sheet) : CDlgCustum(sheet) {
+CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(host, parent) {
   setObjectName(QStringLiteral("sourcePage"));
   setAccessibleName(QStringLiteral("Select NSF File"));
 
@@ -98,21 +94,21 @@ void CDlgSourcePage::OnPageEntered(bool newFile) {
 }
 
 void CDlgSourcePage::OnBrowse() {
-  const QString start = RememberedFolder(Sheet()->RememberedPaths(), kLastSourceFolder);
-  const QString chosen = Sheet()->Dialogs().OpenFile(this, QString(), start, kFileFilter);
+  const QString start = RememberedFolder(Host().RememberedPaths(), kLastSourceFolder);
+  const QString chosen = Host().Dialogs().OpenFile(this, QString(), start, kFileFilter);
   if (chosen.isEmpty()) return;
   SetChosenFile(chosen);
 }
 
 void CDlgSourcePage::OnSearch() {
-  CDlgNSFFileSearch search(Sheet()->Dialogs(), this);
-  search.SetStartFolder(RememberedFolder(Sheet()->RememberedPaths(), kLastSourceFolder));
-  if (Sheet()->Dialogs().RunModal(search) != QDialog::Accepted) return;
+  CDlgNSFFileSearch search(Host().Dialogs(), this);
+  search.SetStartFolder(RememberedFolder(Host().RememberedPaths(), kLastSourceFolder));
+  if (Host().Dialogs().RunModal(search) != QDialog::Accepted) return;
   SetChosenFile(search.Result());
 }
 
 void CDlgSourcePage::SetChosenFile(const QString& path) {
-  RememberFolderOf(Sheet()->RememberedPaths(), kLastSourceFolder, path, false);
+  RememberFolderOf(Host().RememberedPaths(), kLastSourceFolder, path, false);
   m_strPath = path;
   StartSizeReading();
   m_pPathEdit->setText(m_strPath);
@@ -122,8 +118,8 @@ void CDlgSourcePage::SetChosenFile(const QString& path) {
 void CDlgSourcePage::StartSizeReading() {
   WaitForSizeWorker();
   m_nSize = GetFileSize64(m_strPath);
-  if (WizardState* state = Sheet()->State()) state->sourceSize = m_nSize;
-  SetFramePartsEnabled(false);
+  if (WizardState* state = Host().State()) state->sourceSize = m_nSize;
+  Host().SetWindowInputEnabled(false);
   const std::int64_t size = m_nSize;
   m_pSizeWorker.reset(QThread::create([this, size] {
     const QString text = FormatThousands(size) + kBytesSuffix;
@@ -155,25 +151,7 @@ void CDlgSourcePage::customEvent(QEvent* event) {
     return;
   }
   WaitForSizeWorker();
-  SetFramePartsEnabled(true);
-}
-
-void CDlgSourcePage::SetFramePartsEnabled(bool enabled) {
-  auto* frame = qobject_cast<QMainWindow*>(window());
-  if (frame == nullptr) {
-    Sheet()->setEnabled(enabled);  // a sheet shown on its own
-    return;
-  }
-  if (QWidget* menu = frame->menuWidget()) menu->setEnabled(enabled);
-  for (QToolBar* bar : frame->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-    bar->setEnabled(enabled);
-  }
-  QWidget* client = frame->centralWidget();
-  if (auto* splitter = qobject_cast<QSplitter*>(client)) {
-    for (int i = 0; i < splitter->count(); ++i) splitter->widget(i)->setEnabled(enabled);
-  } else if (client != nullptr) {
-    client->setEnabled(enabled);
-  }
+  Host().SetWindowInputEnabled(true);
 }
 
 void CDlgSourcePage::TakeTypedPath() {
@@ -186,10 +164,10 @@ int CDlgSourcePage::OnCommitPage() {
   if (m_pPathEdit->isModified() && m_pPathEdit->text().trimmed() != m_strPath) {
     TakeTypedPath();
     WaitForSizeWorker();  // Next goes on with the typed file's size shown
-    SetFramePartsEnabled(true);
+    Host().SetWindowInputEnabled(true);
   }
   m_strPath = m_pPathEdit->text();
-  vq::kit::IDialogs& dialogs = Sheet()->Dialogs();
+  vq::kit::IDialogs& dialogs = Host().Dialogs();
   if (m_strPath.isEmpty()) {
     dialogs.Message(this, kMsgNoSourceFile);
     return 1;
@@ -203,19 +181,19 @@ int CDlgSourcePage::OnCommitPage() {
     dialogs.Message(this, refusal);
     return 1;
   }
-  Sheet()->ReleaseSourceAndSession();
+  Host().ReleaseSourceAndSession();
   QString errorText;
-  CNotesSessionContext& context = Sheet()->SessionContext();
+  CNotesSessionContext& context = Host().SessionContext();
   if (!InitNotesSession(context, errorText)) {
     dialogs.Message(this, errorText);
     return -1;
   }
-  Sheet()->SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
-  if (!CheckSourceOpens(*Sheet()->Source(), m_strPath, errorText)) {
+  Host().SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
+  if (!CheckSourceOpens(*Host().Source(), m_strPath, errorText)) {
     dialogs.Message(this, errorText);
     return 1;
   }
-  if (WizardState* state = Sheet()->State()) {
+  if (WizardState* state = Host().State()) {
     state->options.sourcePath = m_strPath;
     state->treeFilled = false;
   }

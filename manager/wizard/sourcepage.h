@@ -1,13 +1,14 @@
 // CDlgSourcePage: page 0 of the wizard, where the user picks the source NSF file with the
 // file dialog or the NSF file search (or types, pastes or drops its path), and sees its size.
 //
-// Choosing a file reads its size and hands the formatting to a short worker; the frame's
-// menu bar, tool bar and both panes stay disabled from then until the worker's end event
-// (kSizeShownMessage) has been handled, so Next can never see a half-shown size. The size read goes
-// into the wizard state at once. On Next the page puts the path into the options record, releases
-// the sheet's source object and session, starts a new session and puts a new source object (not
-// yet opened) into the sheet, and marks the tree unfilled in the wizard state: the operation page
-// then fills its folder tree again on its next arrival.
+// Choosing a file reads its size and hands the formatting to a short worker; the window's
+// input (the frame's menu bar, tool bar and both panes, through the host) stays off from then
+// until the worker's end event (kSizeShownMessage) has been handled, so Next can never see a
+// half-shown size. The size read goes into the wizard state at once. On Next the page puts the
+// path into the options record, releases the host's source object and session, starts a new
+// session and puts a new source object (not yet opened) into the host, and marks the tree
+// unfilled in the wizard state: the operation page then fills its folder tree again on its
+// next arrival.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"
@@ -37,7 +38,7 @@ class CDlgSourcePage : public CDlgCustum {
   // Shown as "*.NSF"; the pattern matches the extension in any letter case.
   static inline const QString kFileFilter = QStringLiteral("*.NSF (*.[Nn][Ss][Ff])");
 
-  explicit CDlgSourcePage(CVSMainSheet* sheet);
+  CDlgSourcePage(IWizardHost& host, QWidget* parent);
   ~CDlgSourcePage() override;
 
   // The chosen file and its size (the size is in the wizard state too).
@@ -67,7 +68,6 @@ class CDlgSourcePage : public CDlgCustum {
   void TakeTypedPath();
   void StartSizeReading();
   void WaitForSizeWorker();
-  void SetFramePartsEnabled(bool enabled);
 
   QString m_strPath;
   std::int64_t m_nSize = 0;

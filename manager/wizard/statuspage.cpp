@@ -5,11 +5,12 @@
 #include "manager/engine/split_worker.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/run_state.h"
 #include "manager/wizard/html_report_export.h"
-#include "manager/wizard/mainsheet.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/window_front_end.h"
+#include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
@@ -65,8 +66,7 @@ void CDlgStatusPage::CWorkerRun::SetStopState(std::int32_t state) {
   if (worker) worker->SetStopState(state);
 }
 
-CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
-    : CDlgCustum(sheet) {
+CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(host, parent) {
   setObjectName(QStringLiteral("statusPage"));
   setAccessibleName(QStringLiteral("Select Operations"));
 
@@ -136,7 +136,7 @@ CDlgStatusPage::CDlgStatusPage(CVSMainSheet* sheet)
   m_pPaceText->setGeometry(Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight));
 
   m_pFrontEnd = std::make_unique<CWindowFrontEnd>(*m_pStatusText, *m_pProgress, *m_pPaceText,
-                                                  *m_pGridRows, sheet->Dialogs(), *this);
+                                                  *m_pGridRows, host.Dialogs(), *this);
   m_bInitialized = true;
 }
 
@@ -147,25 +147,22 @@ bool CDlgStatusPage::IsSplitRunning() const { return m_pSplit != nullptr && m_pS
 void CDlgStatusPage::SetStopState(std::int32_t state) {
   m_nStopState = state;
   if (m_pSplit != nullptr) m_pSplit->SetStopState(state);
-  if (state == RUN_STATE_STOP) Sheet()->StopButton()->setEnabled(false);
+  Host().SplitStateChanged();
 }
 
 void CDlgStatusPage::SetRunningSplit(ISplitRun* split) {
   m_pSplit = split;
-  const bool idle = split == nullptr;
-  Sheet()->BackButton()->setEnabled(idle);
-  Sheet()->NextButton()->setEnabled(idle);
-  Sheet()->StopButton()->setEnabled(true);
-  Sheet()->NotifySplitStateChanged();
+  if (split != nullptr) m_nStopState = RUN_STATE_RUNNING;
+  Host().SplitStateChanged();
 }
 
 void CDlgStatusPage::OnPageEntered(bool) {
   if (m_pSplit != nullptr) return;  // the wizard offers no way here while a split runs
-  const ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  const ST_SPLIT_OPTIONS* options = Host().Options();
   // Without an open source, a tree or a target folder (the operation page has not committed)
   // there is nothing to split: the page stays as it was.
-  if (options == nullptr || options->targetFolder.isEmpty() || Sheet()->Source() == nullptr ||
-      Sheet()->Source()->m_database.IsNull() || FolderTree() == nullptr)
+  if (options == nullptr || options->targetFolder.isEmpty() || Host().Source() == nullptr ||
+      Host().Source()->m_database.IsNull() || FolderTree() == nullptr)
     return;
   m_pExport->setEnabled(false);
   m_pOpenTarget->setEnabled(false);
@@ -174,7 +171,6 @@ void CDlgStatusPage::OnPageEntered(bool) {
   m_pProgress->setValue(0);
   m_pStatusText->clear();
   m_pPaceText->clear();
-  m_nStopState = RUN_STATE_RUNNING;
   m_reportHeader = {options->sourcePath, options->targetFolder,
                     ::OperationText(options->operation)};
   m_pSourceText->setText(m_reportHeader.sourcePath);
@@ -186,7 +182,7 @@ void CDlgStatusPage::OnPageEntered(bool) {
 
 void CDlgStatusPage::StartSplit() {
   // On this thread, before the start.
-  SplitRequest request = MakeSplitRequest(*Sheet()->Options(), *FolderTree());
+  SplitRequest request = MakeSplitRequest(*Host().Options(), *FolderTree());
   SplitFrontEnd frontEnd;
   frontEnd.progress = m_pFrontEnd.get();
   frontEnd.statusText = m_pFrontEnd.get();
@@ -194,13 +190,14 @@ void CDlgStatusPage::StartSplit() {
   frontEnd.messages = m_pFrontEnd.get();
   m_strTargetFolderUsed.clear();
   m_pFrontEnd->Begin();
-  m_run.worker = std::make_unique<CThreadSplitPST>(std::move(request), *Sheet()->Source(), frontEnd, this);
+  m_run.worker =
+      std::make_unique<CThreadSplitPST>(std::move(request), *Host().Source(), frontEnd, this);
   m_run.worker->Start();
 }
 
 IFolderTree* CDlgStatusPage::FolderTree() const {
   if (m_pFolderTree != nullptr) return m_pFolderTree;
-  const WizardState* state = Sheet()->State();
+  const WizardState* state = Host().State();
   return state != nullptr ? state->folderTree : nullptr;
 }
 
@@ -227,8 +224,8 @@ void CDlgStatusPage::OnSplitFinished() {
     m_pProgress->setValue(m_nProgressBefore);
   QString renamed;
   if (!m_strTargetFolderUsed.isEmpty()) {
-    renamed = QString(kMsgTargetFolderRenamed)
-                  .arg(Sheet()->Options()->targetFolder, m_strTargetFolderUsed);
+    renamed =
+        QString(kMsgTargetFolderRenamed).arg(Host().Options()->targetFolder, m_strTargetFolderUsed);
     m_pStatusText->setText(renamed);
   }
   m_pOpenTarget->setEnabled(!outcome.firstTargetFailed);
@@ -236,7 +233,7 @@ void CDlgStatusPage::OnSplitFinished() {
   QString message = SplitEndText(result);
   // The line under the grid is short: the end message says the folder in full.
   if (!message.isEmpty() && !renamed.isEmpty()) message += u'\n' + renamed;
-  if (!message.isEmpty()) Sheet()->Dialogs().Message(this, message);
+  if (!message.isEmpty()) Host().Dialogs().Message(this, message);
   m_nStopState = RUN_STATE_RUNNING;
 }
 
@@ -249,13 +246,13 @@ void CDlgStatusPage::AbandonSplit() {
 }
 
 void CDlgStatusPage::OnExportReport() {
-  IRememberedPaths* paths = Sheet()->RememberedPaths();
+  IRememberedPaths* paths = Host().RememberedPaths();
   QString folder = RememberedFolder(paths, kLastReportFolder);
-  const ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  const ST_SPLIT_OPTIONS* options = Host().Options();
   if (folder.isEmpty() && options != nullptr) folder = options->targetFolder;
   const QString source = options != nullptr ? options->sourcePath : QString();
   QString written;
-  if (ExportHtmlReport(Sheet()->Dialogs(), this, *m_pGridRows, m_reportHeader,
+  if (ExportHtmlReport(Host().Dialogs(), this, *m_pGridRows, m_reportHeader,
                        SuggestedReportPath(folder, source), &written)) {
     RememberFolderOf(paths, kLastReportFolder, written, false);
   }
@@ -263,15 +260,15 @@ void CDlgStatusPage::OnExportReport() {
 
 QString CDlgStatusPage::TargetFolderUsed() const {
   if (!m_strTargetFolderUsed.isEmpty()) return m_strTargetFolderUsed;
-  const ST_SPLIT_OPTIONS* options = Sheet()->Options();
+  const ST_SPLIT_OPTIONS* options = Host().Options();
   return options != nullptr ? options->targetFolder : QString();
 }
 
 void CDlgStatusPage::OnOpenTargetFolder() {
   const QString folder = TargetFolderUsed();
   if (folder.isEmpty()) return;
-  if (!Sheet()->Dialogs().OpenWithDesktop(folder))
-    Sheet()->Dialogs().Message(this, QString(kMsgNoDesktopHandler).arg(folder));
+  if (!Host().Dialogs().OpenWithDesktop(folder))
+    Host().Dialogs().Message(this, QString(kMsgNoDesktopHandler).arg(folder));
 }
 
 void CDlgStatusPage::resizeEvent(QResizeEvent* event) {

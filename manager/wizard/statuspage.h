@@ -9,8 +9,10 @@
 // leave the bar full. The line under the bar shows the run's pace; the last one stays after
 // the end.
 //
-// The sheet and the frame ask IsSplitRunning. While a split runs the page holds it as an
-// ISplitRun: its own (the split's worker), or a stand-in a test hands to SetRunningSplit.
+// The sheet and the frame ask IsSplitRunning and GetStopState, and set their buttons and
+// commands by DecideWizardButtons; the page tells the host when either changes. While a split
+// runs the page holds it as an ISplitRun: its own (the split's worker), or a stand-in a test
+// hands to SetRunningSplit.
 // The run reads a request the page fills on arrival (the options and a snapshot of the
 // ticked tree); the source stays open until the page has heard kSplitFinishedEvent.
 #pragma once
@@ -41,16 +43,17 @@ class CDlgStatusPage : public CDlgCustum {
   static inline const QString kOpenTargetText = QStringLiteral("Open Target Folder");
   static inline const QString kNoValueText = QStringLiteral("...");
 
-  explicit CDlgStatusPage(CVSMainSheet* sheet);
+  CDlgStatusPage(IWizardHost& host, QWidget* parent);
   ~CDlgStatusPage() override;
 
   // True while the page holds a split that reports itself started.
   bool IsSplitRunning() const;
   // The stop state (0 none, 2 question open, 1 stop confirmed), passed on to the running
-  // split; 1 also disables the wizard's third button until the split has ended.
+  // split; 2 and 1 disable the wizard's third button (1 until the split has ended).
   void SetStopState(std::int32_t state);
   std::int32_t GetStopState() const { return m_nStopState; }
-  // Holds `split` as the running split (null: none) and sets the wizard's buttons to match.
+  // Holds `split` as the running split (null: none), its stop state not asked, and tells the
+  // host, whose buttons follow.
   void SetRunningSplit(ISplitRun* split);
 
   // A tree for the next runs to split in place of the wizard state's (the operation page's),

@@ -1,5 +1,5 @@
 // WizardState: what the wizard's pages share, in one value owned by the sheet and reached
-// through CVSMainSheet::State(). Each page writes its own part and reads the others', so no
+// through IWizardHost::State(). Each page writes its own part and reads the others', so no
 // page calls another.
 //
 // The source page sets sourceSize when a file is chosen, and on Next the source path and

@@ -1,0 +1,2 @@
+#include "page.h"
+#include "sheet/other.h"

@@ -1,0 +1,2 @@
+#include "sheet/page.h"
+#include "sheet/sheet.h"

@@ -1,0 +1,2 @@
+#include "sheet/sheet.h"
+#include "sheet/page.h"
