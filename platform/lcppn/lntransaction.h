@@ -27,7 +27,8 @@
 //              failed statement by itself). CommitHeld commits it -> kNone
 //              (CommitBatch, BeforeNewNote when due, CommitPoint,
 //              LeaveBulkWrite, Finish); RollbackBatch and GiveUpHeld roll it
-//              back -> kLost.
+//              back -> kLost. (RollbackBatch, the caller's own choice, moves
+//              the rollback count each time it is called.)
 //   kSavepoint A write inside kHeld in a savepoint of its own: BeginWrite
 //              enters it; EndWrite releases it, or rolls back to it -> kHeld.
 //   kLost      The held transaction was rolled back as a whole: by SQLite
