@@ -22,6 +22,8 @@
 struct LNDatabaseBody {
   explicit LNDatabaseBody(std::string filePath) : path(std::move(filePath)) {}
   ~LNDatabaseBody() {
+    // Closed without a caller to tell (the last handle went): the status of
+    // a Close asked for is returned by LNDatabase::Close.
     if (storage) storage->Close();
   }
   LNDatabaseBody(const LNDatabaseBody&) = delete;

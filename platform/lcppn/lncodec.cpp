@@ -215,6 +215,7 @@ bool DecodeStringList(std::string_view blob, std::vector<std::string>* list) {
 
 std::string EncodeDatetime(const LNDatetime& value) {
   LNINT month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
+  // Plain reads of the value's fields: they cannot fail.
   value.GetDate(&month, &day, &year);
   value.GetTime(&hour, &minute, &second, &hundredths);
   std::string out(1, kDatetimeFormat);

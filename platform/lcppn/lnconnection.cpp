@@ -118,8 +118,9 @@ LNSTATUS LNConnection::SetBulkWrite(bool on, const LNBulkLimits& limits) {
     return LNNOERROR;
   }
   const LNSTATUS status = tx_.LeaveBulkWrite();
-  sql_.Exec("PRAGMA locking_mode=NORMAL");
-  return status;
+  // Still exclusive, the file would stay locked to every other program.
+  const LNSTATUS unlocked = sql_.Exec("PRAGMA locking_mode=NORMAL");
+  return status ? status : unlocked;
 }
 
 LNSTATUS LNConnection::SyncToDisk() {
@@ -127,9 +128,12 @@ LNSTATUS LNConnection::SyncToDisk() {
   if (file == nullptr || file->pMethods->xSync(file, SQLITE_SYNC_FULL) != SQLITE_OK) return LNERR_IO;
   if (created_) {
     const int dir = ::open(DirectoryOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder we may write but not read cannot be opened: the file itself is synced.
     if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
+      // EINVAL: the file system keeps no folder to sync.
+      const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+      ::close(dir);  // read-only: nothing to lose on close
+      if (!synced) return LNERR_IO;
     }
   }
   return LNNOERROR;
@@ -142,7 +146,9 @@ LNSTATUS LNConnection::Close() {
     // lock, so no empty journal stays beside the file. Another handle busy
     // writing keeps it; closing never waits for that.
     sql_.SetBusyTimeout(0);
+    // Closing lets every lock go in any case.
     if (tx_.BulkWrite()) sql_.Exec("PRAGMA locking_mode=NORMAL");
+    // Refused only while another handle writes: that writer's journal stays.
     sql_.Exec("PRAGMA journal_mode=DELETE");
     const LNSTATUS synced = SyncToDisk();
     status = status ? status : synced;

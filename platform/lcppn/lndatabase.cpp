@@ -43,7 +43,7 @@ LNDatetime LocalNow() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
-  localtime_r(&seconds, &local);
+  localtime_r(&seconds, &local);  // fails only for a year past int's range, not now
   const auto hundredths =
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
   LNDatetime value;
@@ -209,7 +209,7 @@ LNSTATUS LNDatabase::CopyDocument(const LNDocument& source, LNDocument* copy) {
   LNDocument made;
   if (LNSTATUS status = CreateDocument(source, &made)) return status;
   if (LNSTATUS status = made.Save()) return status;
-  made.Close();
+  made.Close();  // fails only on a null handle, and `made` was just saved
   *copy = std::move(made);
   return LNNOERROR;
 }

@@ -62,6 +62,7 @@ LNSTATUS LNCopyDatabase(LNStorage& source, LNStorage& target, const LNCreateData
   if (LNSTATUS status = target.BeginBatch()) return status;
   const LNSTATUS status = CopyContent(source, target, options);
   if (status != LNNOERROR) {
+    // The copy's failure is the one to report; the file being made is removed.
     target.RollbackBatch();
     return status;
   }

@@ -31,7 +31,7 @@ bool HasPendingJournal(const std::string& path) {
   if (fd < 0) return false;
   unsigned char first = 0;
   const bool pending = ::read(fd, &first, 1) == 1 && first != 0;
-  ::close(fd);
+  ::close(fd);  // read-only: nothing to lose on close
   return pending;
 }
 

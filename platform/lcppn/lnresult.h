@@ -8,4 +8,6 @@
 #include "platform/lcppn/lnglobal.h"
 
 // Returns `status`; throws it instead when it is a failure and throwing is on.
+// A getter that returns a value calls it as a statement and returns its
+// fallback: the Notes API reports such a failure by throwing alone.
 LNSTATUS LNResult(LNSTATUS status);

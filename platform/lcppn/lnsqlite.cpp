@@ -69,6 +69,8 @@ LNSTATUS LNSqlite::MapError(int sqliteCode) {
 LNSTATUS LNSqlite::Open(const std::string& path, bool write) {
   // Nothing here reads SQLite's memory statistics, and keeping them takes a
   // global lock on every allocation. Only possible before SQLite starts up.
+  // Refused once SQLite has started (another user of it in the process):
+  // the statistics then stay on, which costs time and nothing else.
   static const bool statisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   (void)statisticsOff;
   Close();
@@ -76,13 +78,15 @@ LNSTATUS LNSqlite::Open(const std::string& path, bool write) {
 }
 
 LNSTATUS LNSqlite::Configure() {
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kLNBusyTimeoutMs);
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  for (const int rc : {sqlite3_extended_result_codes(db_, 1), sqlite3_busy_timeout(db_, kLNBusyTimeoutMs),
+                       sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr),
+                       sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr)}) {
+    if (rc != SQLITE_OK) return MapError(rc);
+  }
   return Exec(kSettings);
 }
 
+// Finalising answers the last step's failure again, reported when it ran.
 void LNSqlite::FinalizeAll() {
   for (sqlite3_stmt*& stmt : statements_) {
     sqlite3_finalize(stmt);
@@ -96,6 +100,7 @@ void LNSqlite::FinalizeAll() {
 
 void LNSqlite::Close() {
   FinalizeAll();
+  // Refused only while statements are unfinalised, and all are finalised above.
   if (db_ != nullptr) sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -122,7 +127,7 @@ LNSTATUS LNSqlite::Step(Control control) {
   sqlite3_stmt* stmt = nullptr;
   if (LNSTATUS status = PrepareControl(control, &stmt)) return status;
   const int rc = sqlite3_step(stmt);
-  sqlite3_reset(stmt);
+  sqlite3_reset(stmt);  // answers rc again
   return rc == SQLITE_DONE ? LNNOERROR : MapError(rc);
 }
 
@@ -131,7 +136,7 @@ LNSTATUS LNSqlite::Value(Control control, std::int64_t* value) {
   if (LNSTATUS status = PrepareControl(control, &stmt)) return status;
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) *value = sqlite3_column_int64(stmt, 0);
-  sqlite3_reset(stmt);
+  sqlite3_reset(stmt);  // answers rc again
   return rc == SQLITE_ROW ? LNNOERROR : MapError(rc == SQLITE_DONE ? SQLITE_ERROR : rc);
 }
 
@@ -153,6 +158,7 @@ LNSTATUS LNSqlite::Prepare(int slot, const char* sql, sqlite3_stmt** stmt) {
 
 bool LNSqlite::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
+// Fails only on a closed handle, where there is nothing left to wait for.
 void LNSqlite::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
 sqlite3_file* LNSqlite::MainFile() const {

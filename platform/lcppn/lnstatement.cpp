@@ -10,27 +10,33 @@ LNStatement::LNStatement(LNConnection& connection, int slot, const char* sql) : 
 
 LNStatement::~LNStatement() {
   if (stmt_ != nullptr) {
+    // Reset answers the last step's failure again, reported by Step.
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
   }
 }
 
-void LNStatement::BindInt64(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+void LNStatement::Bound(int rc) {
+  if (rc != SQLITE_OK && status_ == LNNOERROR) status_ = LNConnection::MapError(rc);
+}
 
-void LNStatement::BindNull(int index) { sqlite3_bind_null(stmt_, index); }
+void LNStatement::BindInt64(int index, std::int64_t value) { Bound(sqlite3_bind_int64(stmt_, index, value)); }
+
+void LNStatement::BindNull(int index) { Bound(sqlite3_bind_null(stmt_, index)); }
 
 void LNStatement::BindText(int index, std::string_view text) {
-  sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  Bound(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 void LNStatement::BindBlob(int index, std::string_view bytes) {
   // A zero-length blob needs a non-null pointer to stay a blob rather than NULL.
   static const char kEmpty = 0;
-  sqlite3_bind_blob64(stmt_, index, bytes.empty() ? &kEmpty : bytes.data(), bytes.size(), SQLITE_STATIC);
+  Bound(sqlite3_bind_blob64(stmt_, index, bytes.empty() ? &kEmpty : bytes.data(), bytes.size(), SQLITE_STATIC));
 }
 
 LNSTATUS LNStatement::Step(bool* row) {
   *row = false;
+  if (status_ != LNNOERROR) return status_;  // a value that could not be bound
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) {
     *row = true;

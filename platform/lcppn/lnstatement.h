@@ -23,6 +23,7 @@ class LNStatement {
   LNStatement& operator=(const LNStatement&) = delete;
 
   // Failure of preparing the statement; no other call is allowed then.
+  // A value that cannot be bound (too long for SQLite) fails the next Step.
   LNSTATUS status() const { return status_; }
 
   void BindInt64(int index, std::int64_t value);
@@ -45,6 +46,8 @@ class LNStatement {
   std::string_view ColumnBytes(int index) const;
 
  private:
+  void Bound(int rc);
+
   LNConnection& connection_;
   sqlite3_stmt* stmt_ = nullptr;
   LNSTATUS status_ = LNNOERROR;

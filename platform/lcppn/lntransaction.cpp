@@ -14,7 +14,7 @@ LNSTATUS LNTransactions::Run(LNSqlite::Control control) {
 LNSTATUS LNTransactions::BeginRead(bool* began) {
   *began = false;
   if (sql_.InTransaction()) {
-    if (!heldRead_) return LNNOERROR;
+    if (state_ != State::kHeldRead) return LNNOERROR;
     const bool due = ++readsInSnapshot_ >= readLimits_.notes ||
                      std::chrono::steady_clock::now() - heldSince_ >= readLimits_.interval;
     if (!due) return LNNOERROR;
@@ -23,45 +23,58 @@ LNSTATUS LNTransactions::BeginRead(bool* began) {
   }
   if (LNSTATUS status = Run(LNSqlite::kBegin)) return status;
   if (bulkRead_) {
-    heldRead_ = true;
+    state_ = State::kHeldRead;
     readsInSnapshot_ = 0;
     heldSince_ = std::chrono::steady_clock::now();
     return LNNOERROR;
   }
+  state_ = State::kRead;
   *began = true;
   return LNNOERROR;
 }
 
 void LNTransactions::EndRead(bool began) {
-  if (began) Run(LNSqlite::kCommit);
+  if (!began) return;
+  state_ = State::kNone;
+  // A read holds no change to lose: a failed commit of it has nothing to report.
+  Run(LNSqlite::kCommit);
 }
 
 LNSTATUS LNTransactions::EndHeldRead() {
-  heldRead_ = false;
+  state_ = State::kNone;
   return sql_.InTransaction() ? Run(LNSqlite::kCommit) : LNNOERROR;
 }
 
 LNSTATUS LNTransactions::BeginHeld() {
-  if (sql_.InTransaction()) return LNNOERROR;
-  if (LNSTATUS status = Run(LNSqlite::kBeginImmediate)) return status;
-  pendingNotes_ = 0;
-  heldSince_ = std::chrono::steady_clock::now();
+  if (!sql_.InTransaction()) {
+    if (LNSTATUS status = Run(LNSqlite::kBeginImmediate)) return status;
+    pendingNotes_ = 0;
+    heldSince_ = std::chrono::steady_clock::now();
+  }
+  state_ = State::kHeld;
   return LNNOERROR;
 }
 
 LNSTATUS LNTransactions::BeginWrite(bool oneStatement) {
-  savepoint_ = false;
-  if (!HoldsWrites()) return Run(LNSqlite::kBeginImmediate);
+  if (!HoldsWrites()) {
+    if (LNSTATUS status = Run(LNSqlite::kBeginImmediate)) return status;
+    state_ = State::kWrite;
+    return LNNOERROR;
+  }
   if (LNSTATUS status = BeginHeld()) return status;
   if (oneStatement) return LNNOERROR;
-  savepoint_ = true;
-  return Run(LNSqlite::kSavepoint);
+  if (LNSTATUS status = Run(LNSqlite::kSavepoint)) return status;
+  state_ = State::kSavepoint;
+  return LNNOERROR;
 }
 
 LNSTATUS LNTransactions::EndWrite(bool commit) {
   if (!HoldsWrites()) {
+    state_ = State::kNone;
     if (!commit) return Run(LNSqlite::kRollback);
     if (LNSTATUS status = Run(LNSqlite::kCommit)) {
+      // The commit's failure is what is reported; the rollback only makes
+      // sure nothing stays open (it fails when SQLite ended it already).
       Run(LNSqlite::kRollback);
       return status;
     }
@@ -69,15 +82,19 @@ LNSTATUS LNTransactions::EndWrite(bool commit) {
   }
   if (!sql_.InTransaction()) {
     // SQLite gave the whole transaction up (an I/O error, a full disk).
-    ++generation_;
+    Lost();
     return commit ? LNERR_IO : LNNOERROR;
   }
-  if (!savepoint_) return LNNOERROR;  // one statement: it stands whole or undid itself
-  savepoint_ = false;
+  // One statement: it stands whole or undid itself.
+  if (state_ != State::kSavepoint) return LNNOERROR;
+  state_ = State::kHeld;
   LNSTATUS status = commit ? Run(LNSqlite::kRelease) : LNNOERROR;
   if (!commit || status != LNNOERROR) {
-    Run(LNSqlite::kRollbackTo);
-    Run(LNSqlite::kRelease);
+    // A failure to undo the write is reported too; the caller's own
+    // failure comes first.
+    const LNSTATUS undone = Run(LNSqlite::kRollbackTo);
+    const LNSTATUS released = Run(LNSqlite::kRelease);
+    if (status == LNNOERROR) status = undone ? undone : released;
   }
   return status;
 }
@@ -98,12 +115,16 @@ LNSTATUS LNTransactions::RollbackBatch() {
   if (batchDepth_ == 0) return LNERR_BAD_ARGUMENT;
   batchDepth_ = 0;
   ++generation_;
+  state_ = State::kLost;
   return sql_.InTransaction() ? Run(LNSqlite::kRollback) : LNNOERROR;
 }
 
 LNSTATUS LNTransactions::CommitHeld() {
   pendingNotes_ = 0;
-  if (!sql_.InTransaction()) return LNNOERROR;
+  if (!sql_.InTransaction()) {
+    if (state_ != State::kLost) state_ = State::kNone;
+    return LNNOERROR;
+  }
   if (beforeCommit_) {
     if (LNSTATUS status = beforeCommit_()) {
       GiveUpHeld();
@@ -114,19 +135,31 @@ LNSTATUS LNTransactions::CommitHeld() {
     GiveUpHeld();
     return status;
   }
+  state_ = State::kNone;
   if (bulkWrite_) writeback_.Flush();
   return LNNOERROR;
 }
 
 void LNTransactions::GiveUpHeld() {
-  ++generation_;
+  // Given up already (what the before-commit hook writes failed and gave it
+  // up, then the commit that ran the hook failed): counted once. No
+  // transaction is open in kLost: every begin leaves it.
+  if (state_ == State::kLost) return;
+  Lost();
+  // Whatever the rollback answers, nothing of the transaction stays: SQLite
+  // ends it either way, or had ended it already.
   if (sql_.InTransaction()) Run(LNSqlite::kRollback);
+}
+
+void LNTransactions::Lost() {
+  if (state_ != State::kLost) ++generation_;
+  state_ = State::kLost;
 }
 
 LNSTATUS LNTransactions::SetBulkRead(bool on, const LNBulkLimits& limits) {
   readLimits_ = limits;
   bulkRead_ = on;
-  return !on && heldRead_ ? EndHeldRead() : LNNOERROR;
+  return !on && state_ == State::kHeldRead ? EndHeldRead() : LNNOERROR;
 }
 
 void LNTransactions::EnterBulkWrite(const LNBulkLimits& limits) {
@@ -148,14 +181,14 @@ LNSTATUS LNTransactions::BeforeNewNote() {
 }
 
 LNSTATUS LNTransactions::CommitPoint() {
-  if (heldRead_) {
+  if (state_ == State::kHeldRead) {
     if (LNSTATUS status = EndHeldRead()) return status;
   }
   return bulkWrite_ && batchDepth_ == 0 ? CommitHeld() : LNNOERROR;
 }
 
 LNSTATUS LNTransactions::Finish() {
-  LNSTATUS status = heldRead_ ? EndHeldRead() : LNNOERROR;
+  LNSTATUS status = state_ == State::kHeldRead ? EndHeldRead() : LNNOERROR;
   if (HoldsWrites()) {
     batchDepth_ = 0;
     const LNSTATUS committed = CommitHeld();

@@ -325,6 +325,52 @@ TEST_F(LcppnBulkTest, FilingsWrittenTogetherStandOrFallWithTheirTransaction) {
   EXPECT_EQ(RawCount(Path("filings.nsf"), "SELECT count(*) FROM filing"), 45);
 }
 
+// A filing that cannot be written loses its held transaction once: the
+// rollback count moves by one, whether the failure shows when the queue is
+// full, at the commit of a bulk write or at the end of a batch.
+TEST_F(LcppnBulkTest, AFilingThatCannotBeWrittenLosesItsTransactionOnce) {
+  LNViewFolder folder;
+  LNDatabase db = BulkDbWithTriggers("once.nsf",
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON filing WHEN"
+                                     " (SELECT form FROM note WHERE id=NEW.note)='Refuse'"
+                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                                     &folder);
+  ASSERT_EQ(db.SetBulkMode(LNBulkMode::Write, {100000, std::chrono::hours(1)}), LNNOERROR);
+  const auto save = [&](const std::string& form) {
+    LNDocument doc;
+    EXPECT_EQ(db.CreateDocument(&doc), LNNOERROR);
+    doc.SetItem("Form", form);
+    EXPECT_EQ(doc.Save(), LNNOERROR);
+    return doc.GetNoteID();
+  };
+  const auto count = [&] {
+    LNINT64 value = -1;
+    EXPECT_EQ(db.GetRollbackCount(&value), LNNOERROR);
+    return value;
+  };
+  struct Case {
+    const char* name;
+    int filedFirst;  // filings queued before the refused one
+    bool batch;
+  };
+  for (const Case& c : {Case{"at the commit", 3, false}, Case{"queue full", LNFilingQueue::kBatch - 1, false},
+                        Case{"end of a batch", 3, true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.batch) {
+      ASSERT_EQ(db.BeginBatch(), LNNOERROR);
+    }
+    const LNINT64 before = count();
+    for (int i = 0; i < c.filedFirst; ++i) ASSERT_EQ(folder.FolderAddNote(save("Memo")), LNNOERROR);
+    const LNSTATUS filed = folder.FolderAddNote(save("Refuse"));
+    const LNSTATUS ended = c.batch ? db.CommitBatch() : db.CommitPending();
+    EXPECT_NE(filed == LNNOERROR ? ended : filed, LNNOERROR);
+    EXPECT_EQ(count(), before + 1);
+  }
+  ASSERT_EQ(db.Close(), LNNOERROR);
+  EXPECT_EQ(RawCount(Path("once.nsf"), "SELECT count(*) FROM note"), 0);
+  EXPECT_EQ(RawCount(Path("once.nsf"), "SELECT count(*) FROM filing"), 0);
+}
+
 // A filing waiting to be written with others still counts in the file's size
 // and in a size check, as the page count will once it is in the file.
 TEST_F(LcppnBulkTest, SizeReadingsCountFilingsNotYetWritten) {
