@@ -2,6 +2,7 @@
 
 #include "platform/odsfile/ods_read.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -29,7 +30,7 @@ constexpr std::size_t kSlotEntryBytes = 4;
 constexpr uint32_t kMinBucketBytes = 4096;
 constexpr uint32_t kMaxBucketBytes = 65536;
 constexpr uint64_t kBucketAlignment = 256;
-constexpr std::size_t kScanChunk = 1 << 20;
+constexpr std::size_t kScanChunk = 1 << 18;
 
 constexpr unsigned char kNoteSignature[] = {0x04, 0x00};
 constexpr std::size_t kNoteIdAt = 6;
@@ -101,22 +102,31 @@ bool ReadOdsNoteIndex(const std::string& path, const OdsHeader& header, uint64_t
     wanted.insert(bucket - 1);
   }
 
+  // One bucket read and held at a time: buckets found may overlap, and together they can
+  // name far more bytes than the file holds.
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.bucket < b.bucket; });
   const std::map<uint32_t, Bucket> buckets = FindBuckets(file, fileSize, wanted);
-  std::map<uint32_t, std::vector<unsigned char>> contents;
-  for (const auto& [id, bucket] : buckets) {
-    std::vector<unsigned char> bytes(bucket.size);
-    if (file.ReadAt(bucket.position, bytes.data(), bytes.size()) == bytes.size())
-      contents.emplace(id, std::move(bytes));
-  }
+  std::vector<unsigned char> bucket;
+  uint32_t loaded = 0;
+  bool haveBucket = false;
   for (const Entry& entry : entries) {
-    const auto found = contents.find(entry.bucket);
+    if (!haveBucket || loaded != entry.bucket) {
+      loaded = entry.bucket;
+      const auto found = buckets.find(entry.bucket);
+      haveBucket = found != buckets.end();
+      if (haveBucket) {
+        bucket.resize(found->second.size);
+        haveBucket = file.ReadAt(found->second.position, bucket.data(), bucket.size()) ==
+                     bucket.size();
+      }
+      if (!haveBucket) bucket.clear();
+    }
     const std::size_t slotAt = kBucketTrailerBytes + kSlotEntryBytes * entry.slot;
-    if (found == contents.end() || entry.slot == 0 ||
-        slotAt + kBucketHeaderBytes > found->second.size()) {
+    if (!haveBucket || entry.slot == 0 || slotAt + kBucketHeaderBytes > bucket.size()) {
       ++index->unresolved;
       continue;
     }
-    const std::vector<unsigned char>& bucket = found->second;
     const unsigned char* slot = bucket.data() + bucket.size() - slotAt;
     const std::size_t offset = ReadU16(slot);
     const std::size_t size = ReadU16(slot + 2);
