@@ -172,3 +172,8 @@ inline constexpr QLatin1String kMsgOdsHeaderCut{"the file ends inside its header
 inline constexpr QLatin1String kMsgOdsVersionUnknown{"ODS %1 is a version this program does not know"};
 inline constexpr QLatin1String kMsgOdsEncrypted{"it is locally encrypted"};
 inline constexpr QLatin1String kMsgOdsFileCut{"the file is shorter than its header records"};
+// quendra-nsf list, info and the split's preview when the notes cannot be read: %1 the
+// path, %2 the reason.
+inline constexpr QLatin1String kMsgOdsNotesUnread{"The notes of \"%1\" cannot be read: %2."};
+inline constexpr QLatin1String kMsgOdsStructureUnread{
+    "a part of the file past its header is not whole"};

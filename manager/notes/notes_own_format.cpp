@@ -29,6 +29,7 @@ QString OdsRefusalText(vq::ods::OdsRefusal refusal, const vq::ods::OdsFile& file
       return QString(kMsgOdsVersionUnknown).arg(file.header.odsVersion);
     case vq::ods::ODS_ENCRYPTED: return kMsgOdsEncrypted;
     case vq::ods::ODS_FILE_CUT: return kMsgOdsFileCut;
+    case vq::ods::ODS_STRUCTURE_UNREAD: return kMsgOdsStructureUnread;
   }
   return kMsgOdsNotNotesFormat;
 }
