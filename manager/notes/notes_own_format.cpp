@@ -33,3 +33,10 @@ QString OdsRefusalText(vq::ods::OdsRefusal refusal, const vq::ods::OdsFile& file
   }
   return kMsgOdsNotNotesFormat;
 }
+
+QString OdsNotesUnreadText(const QString& path, vq::ods::OdsRefusal refusal,
+                           const vq::ods::OdsFile& file, const std::string& reason) {
+  if (refusal != vq::ods::ODS_READ_OK && refusal != vq::ods::ODS_STRUCTURE_UNREAD)
+    return QString(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
+  return QString(kMsgOdsNotesUnread).arg(path, QString::fromStdString(reason));
+}

@@ -34,19 +34,14 @@ constexpr uint64_t kNameEntryBytes = 10;
 bool ReadCopy(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t fileSize,
               OdsItemNames* out, std::string* reason) {
   std::vector<unsigned char> stored;
-  if (!ReadOdsBlock(file, offset, size, fileSize, &stored, reason)) return false;
-  if (stored.size() < kBodyAt + kTrailerBytes || stored[0] != kSignature[0] ||
-      stored[1] != kSignature[1] || ReadU16(stored.data() + kVersionAt) != kVersion) {
+  if (!ReadOdsUsedBlock(file, offset, size, fileSize, kStoredSizeAt, kBodyAt + kTrailerBytes,
+                        &stored, reason))
+    return false;
+  if (stored[0] != kSignature[0] || stored[1] != kSignature[1] ||
+      ReadU16(stored.data() + kVersionAt) != kVersion) {
     *reason = "not a bucket descriptor block";
     return false;
   }
-  // The header gives the room a copy has; the copy says how much of it it fills.
-  const uint64_t used = ReadU32(stored.data() + kStoredSizeAt);
-  if (used < kBodyAt + kTrailerBytes || used > stored.size()) {
-    *reason = "its sizes disagree";
-    return false;
-  }
-  stored.resize(static_cast<std::size_t>(used));
   const unsigned char* h = stored.data();
   unsigned char header[kHeaderBytes];
   std::copy(h, h + kHeaderBytes, header);

@@ -46,19 +46,13 @@ std::string Where(int copy) {
 bool ReadCopy(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t fileSize,
               OdsSuperblock* out, std::string* reason) {
   std::vector<unsigned char> stored;
-  if (!ReadOdsBlock(file, offset, size, fileSize, &stored, reason)) return false;
-  if (stored.size() < kBodyAt + kTrailerBytes || stored[0] != kSignature[0] ||
-      stored[1] != kSignature[1]) {
+  if (!ReadOdsUsedBlock(file, offset, size, fileSize, kStoredSizeAt, kBodyAt + kTrailerBytes,
+                        &stored, reason))
+    return false;
+  if (stored[0] != kSignature[0] || stored[1] != kSignature[1]) {
     *reason = "not a superblock";
     return false;
   }
-  // The header gives the room a copy has; the copy says how much of it it fills.
-  const uint64_t used = ReadU32(stored.data() + kStoredSizeAt);
-  if (used < kBodyAt + kTrailerBytes || used > stored.size()) {
-    *reason = "its sizes disagree";
-    return false;
-  }
-  stored.resize(static_cast<std::size_t>(used));
   const unsigned char* h = stored.data();
   const uint64_t compressed = ReadU32(h + kCompressedSizeAt);
   if (compressed + kBodyAt + kTrailerBytes != stored.size()) {
@@ -139,11 +133,12 @@ uint32_t OdsXorChecksum(std::span<const unsigned char> bytes) {
 
 bool ReadOdsBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t fileSize,
                   std::vector<unsigned char>* bytes, std::string* reason) {
-  bytes->clear();
+  if (bytes) bytes->clear();
   if (size == 0 || offset > fileSize || size > fileSize - offset) {
     *reason = "it lies outside the file";
     return false;
   }
+  if (!bytes) return true;
   bytes->resize(static_cast<std::size_t>(size));
   if (file.ReadAt(offset, bytes->data(), bytes->size()) != bytes->size()) {
     bytes->clear();
@@ -151,6 +146,24 @@ bool ReadOdsBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint
     return false;
   }
   return true;
+}
+
+bool ReadOdsUsedBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t room, uint64_t fileSize,
+                      std::size_t usedAt, std::size_t minimum, std::vector<unsigned char>* bytes,
+                      std::string* reason) {
+  unsigned char head[4];
+  if (room < minimum || minimum < usedAt + sizeof head ||
+      !ReadOdsBlock(file, offset, room, fileSize, nullptr, reason) ||
+      file.ReadAt(offset + usedAt, head, sizeof head) != sizeof head) {
+    if (reason->empty()) *reason = "it lies outside the file";
+    return false;
+  }
+  const uint64_t used = ReadU32(head);
+  if (used < minimum || used > room) {
+    *reason = "its sizes disagree";
+    return false;
+  }
+  return ReadOdsBlock(file, offset, used, fileSize, bytes, reason);
 }
 
 bool ReadOdsSuperblock(const ReadOnlyFile& file, std::span<const unsigned char> header,

@@ -29,8 +29,15 @@ bool ReadOdsSuperblock(const ReadOnlyFile& file, std::span<const unsigned char> 
 // XOR of the little-endian 32-bit words of `bytes`, a last partial word padded with zeros.
 uint32_t OdsXorChecksum(std::span<const unsigned char> bytes);
 
+// Reads the used part of a stored copy with `room` bytes at `offset`: the copy records
+// how much of its room it fills in the 32-bit value at `usedAt`, at least `minimum`.
+// False (and `reason`) when that is not inside its room or the file.
+bool ReadOdsUsedBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t room, uint64_t fileSize,
+                      std::size_t usedAt, std::size_t minimum, std::vector<unsigned char>* bytes,
+                      std::string* reason);
+
 // Reads a stored block of `size` bytes at `offset`; false (and `reason`) when it is not
-// wholly inside the file or larger than `limit`.
+// wholly inside the file. With `bytes` null it only checks that.
 bool ReadOdsBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t fileSize,
                   std::vector<unsigned char>* bytes, std::string* reason);
 
