@@ -1,6 +1,7 @@
 #include "cli/split_command.h"
 
 #include "cli/console_frontend.h"
+#include "cli/real_split.h"
 #include "cli/split_args.h"
 #include "cli/split_output.h"
 #include "manager/engine/file_system.h"
@@ -294,6 +295,7 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     PrintLine(err, error);
     return kSplitExitRefused;
   }
+  if (IsRealSource(command.args.source)) return RunRealSplit(command.args, out, err);
   const bool ready = OpenAndTick(command, error) && Check(command, error);
   // Ctrl+C before the run: nothing was made.
   if (g_interrupted.load()) {
