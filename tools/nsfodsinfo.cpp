@@ -3,7 +3,6 @@
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_own_format.h"
 #include "platform/odsfile/ods_file.h"
-#include "platform/odsfile/ods_note_index.h"
 #include "platform/odsfile/ods_views.h"
 #include "tools/nsfodslist.h"
 

@@ -1,7 +1,6 @@
 #include "tools/nsfodslist.h"
 
 #include "manager/notes/notes_own_format.h"
-#include "platform/odsfile/ods_note_index.h"
 #include "platform/odsfile/ods_views.h"
 
 #include <QFile>

@@ -19,6 +19,7 @@ constexpr uint32_t kRrvSlotMask = 0x7FFu;
 constexpr uint32_t kRrvFree = 0xFFFFFFFFu;
 constexpr uint32_t kRrvGone = 0x7FFFFFFFu;
 constexpr uint32_t kNoteIdStep = 4;
+constexpr uint32_t kMeasuredVersions[] = {52, 55};
 
 struct Entry {
   uint32_t bucket;  // from 0
@@ -123,6 +124,13 @@ OdsRefusal OpenOdsDatabase(const std::string& path, OdsDatabase* db, std::string
   reason->clear();
   const OdsRefusal refusal = ReadOdsFile(path, &db->file);
   if (refusal != ODS_READ_OK) return refusal;
+  const uint32_t version = db->file.header.odsVersion;
+  if (std::find(std::begin(kMeasuredVersions), std::end(kMeasuredVersions), version) ==
+      std::end(kMeasuredVersions)) {
+    *reason = "ODS " + std::to_string(version) +
+              ": its superblock and buckets were measured in ODS 52 and 55 only";
+    return ODS_STRUCTURE_UNREAD;
+  }
   const ReadOnlyFile file(path);
   const uint64_t fileSize = db->file.fileSize;
   std::vector<unsigned char> header;

@@ -120,6 +120,28 @@ bool Decode(std::span<const unsigned char> body, OdsItem* item) {
 
 }  // namespace
 
+std::string OdsNoteClassName(uint16_t noteClass) {
+  switch (noteClass) {
+    case 0x0001: return "document";
+    case 0x0002: return "help-about";
+    case 0x0004: return "form";
+    case 0x0008: return "view";
+    case 0x0010: return "icon";
+    case 0x0020: return "design collection";
+    case 0x0040: return "ACL";
+    case 0x0080: return "help index";
+    case 0x0100: return "help-using";
+    case 0x0200: return "agent";
+    case 0x0400: return "shared field";
+    case 0x0800: return "replication formula";
+    case 0x1000: return "private design";
+    default: break;
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "class 0x%04X", noteClass);
+  return text;
+}
+
 const OdsItem* OdsNote::Find(const std::string& name) const {
   for (const OdsItem& item : items)
     if (item.name == name) return &item;

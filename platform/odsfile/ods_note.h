@@ -79,6 +79,9 @@ struct OdsNote {
   std::string Text(const std::string& name) const;
 };
 
+// The name Notes gives a note class ("form", "view", ...); "class 0x...." for others.
+std::string OdsNoteClassName(uint16_t noteClass);
+
 // Decodes `bytes` (a note as its slot gives it, stamps restored). False with `reason`
 // when the note does not fit its own sizes or a value is malformed.
 bool ParseOdsNote(std::span<const unsigned char> bytes, const OdsItemNames& names,

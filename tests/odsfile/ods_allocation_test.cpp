@@ -3,7 +3,6 @@
 // that keeps every bucket it finds shows here, not only as a slow run.
 #include "platform/odsfile/ods_database.h"
 #include "platform/odsfile/ods_file.h"
-#include "platform/odsfile/ods_note_index.h"
 #include "platform/odsfile/ods_read.h"
 #include "platform/odsfile/ods_superblock.h"
 #include "tests/support/real_nsf_test.h"
@@ -157,7 +156,7 @@ TEST_F(OdsAllocationTest, TheReaderHoldsOneOfManyOverlappingBucketsAtATime) {
 
 // An index of the largest size the header allows (8,187 entries), each naming its own
 // 64 KB bucket, the buckets overlapping every 256 bytes: about 2 MB of file that names
-// half a gigabyte of buckets.
+// half a gigabyte of buckets (a reader that walked the file for buckets held them all).
 TEST_F(OdsAllocationTest, OverlappingBucketsAreHeldOneAtATime) {
   QFile sample(Path("sample.nsf"));
   ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
@@ -190,15 +189,17 @@ TEST_F(OdsAllocationTest, OverlappingBucketsAreHeldOneAtATime) {
   ASSERT_EQ(out.write(crafted), crafted.size());
   out.close();
 
-  vq::ods::OdsFile file;
-  ASSERT_EQ(vq::ods::ReadOdsFile(LocalPath("crafted.nsf"), &file), vq::ods::ODS_READ_OK);
   g_peak = g_live.load();
   const std::size_t before = g_live;
-  vq::ods::OdsNoteIndex index;
-  vq::ods::ReadOdsNoteIndex(LocalPath("crafted.nsf"), file.header, file.fileSize, &index);
-  EXPECT_EQ(index.notes, 0u);
-  EXPECT_LT(g_peak - before, file.fileSize) << "bytes held at once for a file of "
-                                            << file.fileSize;
+  vq::ods::OdsDatabase db;
+  vq::ods::OdsNotes notes;
+  std::string reason;
+  // Its superblock copies lie under the index it put in their place.
+  EXPECT_EQ(vq::ods::OpenOdsDatabase(LocalPath("crafted.nsf"), &db, &reason),
+            vq::ods::ODS_STRUCTURE_UNREAD);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_LT(g_peak - before, static_cast<std::size_t>(crafted.size()))
+      << "bytes held at once for a file of " << crafted.size();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 namespace {
@@ -71,11 +72,18 @@ TEST_F(OdsDatabaseTest, ReadsTheIndexesAndCountsOfTheRealDatabases) {
     std::size_t names, buckets, documents, design, stubs;
     uint16_t stubClass;
     uint32_t objects;
+    std::map<uint16_t, std::size_t> designByClass;
   } measured[] = {
-      {"apiug.nsf", 1, 91, 1, 22, 71, 10, 98, 24, 1, 0x0001, 12},
-      {"invalidtimedate.nsf", 1, 15, 2, 8, 29, 1, 2, 4, 0, 0, 9},
-      {"knowndt.nsf", 2, 20, 1, 14, 36, 1, 2, 16, 0, 0, 8},
-      {"sample.nsf", 2, 150, 2, 38, 151, 4, 18, 44, 1, 0x0008, 30},
+      {"apiug.nsf", 1, 91, 1, 22, 71, 10, 98, 24, 1, 0x0001, 12,
+       {{0x0002, 1}, {0x0004, 14}, {0x0008, 2}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1},
+        {0x0100, 1}, {0x0200, 2}, {0x0800, 1}}},
+      {"invalidtimedate.nsf", 1, 15, 2, 8, 29, 1, 2, 4, 0, 0, 9,
+       {{0x0008, 1}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1}}},
+      {"knowndt.nsf", 2, 20, 1, 14, 36, 1, 2, 16, 0, 0, 8,
+       {{0x0004, 12}, {0x0008, 1}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1}}},
+      {"sample.nsf", 2, 150, 2, 38, 151, 4, 18, 44, 1, 0x0008, 30,
+       {{0x0000, 1}, {0x0004, 29}, {0x0008, 10}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1},
+        {0x0200, 1}}},
   };
   const auto before = FolderSnapshot(dir_.path());
   for (const auto& m : measured) {
@@ -105,8 +113,14 @@ TEST_F(OdsDatabaseTest, ReadsTheIndexesAndCountsOfTheRealDatabases) {
     EXPECT_EQ(all.notes.size(), documents.notes.size() + design.notes.size());
     EXPECT_EQ(all.objects, m.objects);
     for (const OdsNote& note : documents.notes) EXPECT_TRUE(note.IsDocument()) << note.noteId;
+    std::map<uint16_t, std::size_t> byClass;
+    for (const OdsNote& note : design.notes)
+      if (!note.stub) ++byClass[note.noteClass & vq::ods::kOdsNoteClassMask];
+    EXPECT_EQ(byClass, m.designByClass);
   }
   EXPECT_EQ(FolderSnapshot(dir_.path()), before);
+  EXPECT_EQ(vq::ods::OdsNoteClassName(0x0008), "view");
+  EXPECT_EQ(vq::ods::OdsNoteClassName(0x4000), "class 0x4000");
 }
 
 TEST_F(OdsDatabaseTest, ReadsTheKnownNotesAndValues) {
@@ -186,6 +200,8 @@ TEST_F(OdsDatabaseTest, RefusesDamagedStructuresWithAReason) {
     Write("damaged.nsf", copy);
     return Refusal("damaged.nsf");
   };
+  // A version whose header is known but whose structures were never measured.
+  EXPECT_NE(damaged({{6, 51}}).find("ODS 51"), std::string::npos);
   // The current superblock broken: the older copy is read instead.
   EXPECT_EQ(damaged({{superblock2 + 200, 0x55}}), "");
   EXPECT_NE(damaged({{superblock1 + 200, 0x55}, {superblock2 + 200, 0x55}}).find("superblock"),
