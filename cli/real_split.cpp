@@ -122,15 +122,7 @@ int RunRealSplit(const SplitArgs& args, std::FILE* out, std::FILE* err) {
     return 1;
   }
   SplitRequest request;
-  ST_SPLIT_OPTIONS& options = request.options;
-  options.sourcePath = args.source;
-  options.targetFolder = args.targetFolder;
-  options.operation = args.operation;
-  options.sizeLimit = args.sizeLimit;
-  options.sourceFileName = SourceFileName(args.source);
-  options.dateRanges = args.dateRanges;
-  options.yearRanges = args.yearRanges;
-  options.filePerRange = args.filePerRange;
+  request.options = SplitOptionsOf(args);
   const SplitPlan plan =
       PlanSummaries(request, PlanEstimateFor(SampleDatabasePath()), std::move(source.documents),
                     Printable(source.title), kMsgRealPlanRow);

@@ -178,19 +178,8 @@ bool Check(SplitCommand& command, QString& error) {
 
 // The request, as the status page fills it: the options and the ticked tree.
 SplitRequest MakeRequest(const SplitCommand& command) {
-  const SplitArgs& args = command.args;
   SplitRequest request;
-  ST_SPLIT_OPTIONS& options = request.options;
-  options.sourcePath = args.source;
-  options.targetFolder = args.targetFolder;
-  options.operation = args.operation;
-  options.sizeLimit = args.sizeLimit;
-  options.sourceFileName = SourceFileName(args.source);
-  options.dateRanges = args.dateRanges;
-  options.yearRanges = args.yearRanges;
-  options.oneCopy = args.oneCopy;
-  options.copyPerFolder = args.copyPerFolder;
-  options.filePerRange = args.filePerRange;
+  request.options = SplitOptionsOf(command.args);
   request.folders = TakeFolderTreeSnapshot(command.tree);
   return request;
 }

@@ -1,6 +1,7 @@
 #include "platform/odsfile/ods_item_names.h"
 
 #include "platform/odsfile/lmbcs_text.h"
+#include "platform/odsfile/ods_copies.h"
 #include "platform/odsfile/ods_cx.h"
 #include "platform/odsfile/ods_superblock.h"
 
@@ -103,31 +104,16 @@ bool ReadCopy(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t
 
 bool ReadOdsItemNames(const ReadOnlyFile& file, std::span<const unsigned char> header,
                       uint64_t fileSize, OdsItemNames* names, std::string* reason) {
-  *names = OdsItemNames();
-  reason->clear();
-  if (header.size() < kCopiesAt + 8 * kCopies) {
-    *reason = "the header names no bucket descriptor block";
-    return false;
-  }
-  bool found = false;
-  for (int k = 0; k < kCopies; ++k) {
-    const uint64_t size = ReadU32(header.data() + kCopiesAt + 8 * k);
-    const uint64_t position = ReadU32(header.data() + kCopiesAt + 8 * k + 4);
-    if (position == 0 || size == 0) continue;
-    OdsItemNames copy;
-    std::string why;
-    if (!ReadCopy(file, position * kPositionUnit, size, fileSize, &copy, &why)) {
-      *reason += std::string(reason->empty() ? "" : "; ") + "bucket descriptor block copy " +
-                 std::to_string(k + 1) + ": " + why;
-      continue;
-    }
-    copy.copy = k + 1;
-    if (!found || copy.writeCount > names->writeCount) *names = std::move(copy);
-    found = true;
-  }
-  if (!found && reason->empty()) *reason = "the header names no bucket descriptor block";
-  if (found) reason->clear();
-  return found;
+  std::vector<OdsCopyPlace> places;
+  for (int k = 0; k < kCopies && kCopiesAt + 8 * (k + 1) <= header.size(); ++k)
+    places.push_back({ReadU32(header.data() + kCopiesAt + 8 * k + 4) * kPositionUnit,
+                      ReadU32(header.data() + kCopiesAt + 8 * k)});
+  return ReadCurrentCopy(
+      places, "bucket descriptor block",
+      [&](uint64_t offset, uint64_t room, OdsItemNames* copy, std::string* why) {
+        return ReadCopy(file, offset, room, fileSize, copy, why);
+      },
+      names, reason);
 }
 
 }  // namespace vq::ods

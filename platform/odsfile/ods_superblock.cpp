@@ -1,8 +1,8 @@
 #include "platform/odsfile/ods_superblock.h"
 
+#include "platform/odsfile/ods_copies.h"
 #include "platform/odsfile/ods_cx.h"
 
-#include <cstdio>
 
 namespace vq::ods {
 namespace {
@@ -35,12 +35,6 @@ constexpr uint64_t kBitmapDescriptorBytes = 20;
 constexpr std::size_t kDescriptorsAt = 224;  // in the first summary page
 constexpr std::size_t kDescriptorBytes = 14;
 constexpr uint32_t kMaxBuckets = (kSummaryPageBytes - kDescriptorsAt) / kDescriptorBytes;
-
-std::string Where(int copy) {
-  char text[32];
-  std::snprintf(text, sizeof text, "superblock copy %d: ", copy);
-  return text;
-}
 
 // Decodes one stored copy; false with the reason when it is not whole.
 bool ReadCopy(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t fileSize,
@@ -168,30 +162,16 @@ bool ReadOdsUsedBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t room, 
 
 bool ReadOdsSuperblock(const ReadOnlyFile& file, std::span<const unsigned char> header,
                        uint64_t fileSize, OdsSuperblock* superblock, std::string* reason) {
-  *superblock = OdsSuperblock();
-  reason->clear();
-  if (header.size() < kCopiesAt + 8 * kCopies) {
-    *reason = "the header names no superblock";
-    return false;
-  }
-  bool found = false;
-  for (int k = 0; k < kCopies; ++k) {
-    const uint64_t position = ReadU32(header.data() + kCopiesAt + 8 * k);
-    const uint64_t size = ReadU32(header.data() + kCopiesAt + 8 * k + 4);
-    if (position == 0 || size == 0) continue;
-    OdsSuperblock copy;
-    std::string why;
-    if (!ReadCopy(file, position * kPositionUnit, size, fileSize, &copy, &why)) {
-      *reason += (reason->empty() ? "" : "; ") + Where(k + 1) + why;
-      continue;
-    }
-    copy.copy = k + 1;
-    if (!found || copy.writeCount > superblock->writeCount) *superblock = std::move(copy);
-    found = true;
-  }
-  if (!found && reason->empty()) *reason = "the header names no superblock";
-  if (found) reason->clear();
-  return found;
+  std::vector<OdsCopyPlace> places;
+  for (int k = 0; k < kCopies && kCopiesAt + 8 * (k + 1) <= header.size(); ++k)
+    places.push_back({ReadU32(header.data() + kCopiesAt + 8 * k) * kPositionUnit,
+                      ReadU32(header.data() + kCopiesAt + 8 * k + 4)});
+  return ReadCurrentCopy(
+      places, "superblock",
+      [&](uint64_t offset, uint64_t room, OdsSuperblock* copy, std::string* why) {
+        return ReadCopy(file, offset, room, fileSize, copy, why);
+      },
+      superblock, reason);
 }
 
 }  // namespace vq::ods
