@@ -63,6 +63,21 @@ std::int64_t ParseSizeLimit(const QString& text) {
   return number * factor;
 }
 
+ST_SPLIT_OPTIONS SplitOptionsOf(const SplitArgs& args) {
+  ST_SPLIT_OPTIONS options;
+  options.sourcePath = args.source;
+  options.targetFolder = args.targetFolder;
+  options.operation = args.operation.value_or(SplitOperation::BySize);
+  options.sizeLimit = args.sizeLimit;
+  options.sourceFileName = SourceFileName(args.source);
+  options.dateRanges = args.dateRanges;
+  options.yearRanges = args.yearRanges;
+  options.oneCopy = args.oneCopy;
+  options.copyPerFolder = args.copyPerFolder;
+  options.filePerRange = args.filePerRange;
+  return options;
+}
+
 ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& error) {
   QStringList positional;
   QStringList ranges;

@@ -36,6 +36,9 @@ enum class ParseResult { Ok, Refused, Usage };
 // range dialogs' texts.
 ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& error);
 
+// The split's options as the operation page sets them from these words.
+ST_SPLIT_OPTIONS SplitOptionsOf(const SplitArgs& args);
+
 // The size limit, as "N" bytes or with a unit B, KB, MB or GB (1024-based).
 // -1 when the text is not such a number.
 std::int64_t ParseSizeLimit(const QString& text);

@@ -1,6 +1,7 @@
 #include "cli/split_command.h"
 
 #include "cli/console_frontend.h"
+#include "cli/real_split.h"
 #include "cli/split_args.h"
 #include "cli/split_output.h"
 #include "manager/engine/file_system.h"
@@ -177,19 +178,8 @@ bool Check(SplitCommand& command, QString& error) {
 
 // The request, as the status page fills it: the options and the ticked tree.
 SplitRequest MakeRequest(const SplitCommand& command) {
-  const SplitArgs& args = command.args;
   SplitRequest request;
-  ST_SPLIT_OPTIONS& options = request.options;
-  options.sourcePath = args.source;
-  options.targetFolder = args.targetFolder;
-  options.operation = args.operation.value_or(SplitOperation::BySize);
-  options.sizeLimit = args.sizeLimit;
-  options.sourceFileName = SourceFileName(args.source);
-  options.dateRanges = args.dateRanges;
-  options.yearRanges = args.yearRanges;
-  options.oneCopy = args.oneCopy;
-  options.copyPerFolder = args.copyPerFolder;
-  options.filePerRange = args.filePerRange;
+  request.options = SplitOptionsOf(command.args);
   request.folders = TakeFolderTreeSnapshot(command.tree);
   return request;
 }
@@ -294,6 +284,7 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     PrintLine(err, error);
     return kSplitExitRefused;
   }
+  if (IsRealSource(command.args.source)) return RunRealSplit(command.args, out, err);
   const bool ready = OpenAndTick(command, error) && Check(command, error);
   // Ctrl+C before the run: nothing was made.
   if (g_interrupted.load()) {

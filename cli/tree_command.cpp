@@ -1,5 +1,6 @@
 #include "cli/tree_command.h"
 
+#include "cli/real_split.h"
 #include "cli/tree_format.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
@@ -35,6 +36,8 @@ int RunTreeCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
     PrintLine(err, QStringLiteral("usage: quendra-split --tree SOURCE.nsf [--json]"));
     return 2;
   }
+
+  if (IsRealSource(source)) return RunRealTree(source, json, out, err);
 
   CNotesSessionContext context;
   QString errorText;

@@ -3,6 +3,7 @@
 #include "tools/mailgenerator.h"
 #include "tools/nsfinspect.h"
 #include "tools/nsfodsinfo.h"
+#include "tools/nsfodslist.h"
 #include "tools/nsfreport.h"
 #include "tools/nsfstatus.h"
 #include "tools/nsfwriter.h"
@@ -25,6 +26,8 @@ const char kUsage[] =
     "                                    make a realistic mail file\n"
     "  info FILE [--json]                title, views and folders, document count, ACL\n"
     "  docs FILE [--view NAME] [--json]  the documents (of one view or folder)\n"
+    "  list FILE [--json] [--class document|design|all]\n"
+    "                                    the notes of a database in Notes' own format\n"
     "  recover FILE                      roll back what a writer left mid-write (a journal\n"
     "                                    beside FILE, e.g. a killed split), so FILE opens\n"
     "  --version                         print the program's version\n"
@@ -238,6 +241,48 @@ int Docs(const LNNotesSession& session, const QStringList& arguments, QTextStrea
   return kNsfExitOk;
 }
 
+int List(const QStringList& arguments, QTextStream& out, Failure* failure) {
+  const QCommandLineOption json(QStringLiteral("json"));
+  const QCommandLineOption noteClass(QStringLiteral("class"), QString(), QStringLiteral("CLASS"));
+  Parsed parsed;
+  if (!Parse(QStringLiteral("list"), arguments, {json, noteClass}, {QStringLiteral("FILE")}, &parsed,
+             failure))
+    return failure->code;
+  const QString which = parsed.parser.isSet(noteClass) ? parsed.parser.value(noteClass)
+                                                       : QStringLiteral("document");
+  vq::ods::OdsNoteSet set = vq::ods::OdsNoteSet::kDocuments;
+  if (which == QLatin1String("design")) {
+    set = vq::ods::OdsNoteSet::kDesign;
+  } else if (which == QLatin1String("all")) {
+    set = vq::ods::OdsNoteSet::kAll;
+  } else if (which != QLatin1String("document")) {
+    *failure = Usage(QStringLiteral("list: --class wants document, design or all, not '%1'").arg(which));
+    return failure->code;
+  }
+  const QString path = parsed.positional.at(0);
+  if (!IsOdsInfoFile(path)) {
+    *failure = {kNsfExitFailure,
+                QStringLiteral("%1 is not a database in Notes' own format; docs lists the documents "
+                               "of a database of ours").arg(path)};
+    return failure->code;
+  }
+  vq::ods::OdsNotes notes;
+  QString error;
+  if (!ReadOdsNoteList(path, set, &notes, &error)) {
+    *failure = {kNsfExitFailure, error};
+    return failure->code;
+  }
+  if (parsed.parser.isSet(json)) {
+    QJsonArray array;
+    for (const vq::ods::OdsNote& note : notes.notes) array.append(OdsNoteToJson(note));
+    WriteJson(out, QJsonDocument(array));
+  } else {
+    out << OdsNoteListHeader();
+    for (const vq::ods::OdsNote& note : notes.notes) out << OdsNoteToLine(note);
+  }
+  return kNsfExitOk;
+}
+
 // Only a file that the layer refuses for a pending journal is written:
 // opened with recovery, SQLite rolls the journal back under its locks (a
 // journal another program is still writing is not touched).
@@ -270,7 +315,7 @@ int Recover(const LNNotesSession& session, const QStringList& arguments, QTextSt
 
 int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
   if (arguments.isEmpty()) {
-    *failure = Usage(QStringLiteral("missing command: build, generate, info, docs or recover"));
+    *failure = Usage(QStringLiteral("missing command: build, generate, info, docs, list or recover"));
     return failure->code;
   }
   const QString command = arguments.first();
@@ -285,6 +330,7 @@ int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream
   if (command == QLatin1String("info")) return Info(session, rest, out, failure);
   if (command == QLatin1String("docs")) return Docs(session, rest, out, failure);
   if (command == QLatin1String("recover")) return Recover(session, rest, out, failure);
+  if (command == QLatin1String("list")) return List(rest, out, failure);
   *failure = Usage(QStringLiteral("unknown command '%1'").arg(command));
   return failure->code;
 }

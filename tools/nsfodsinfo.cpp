@@ -3,11 +3,13 @@
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_own_format.h"
 #include "platform/odsfile/ods_file.h"
-#include "platform/odsfile/ods_note_index.h"
-
-#include <QJsonArray>
+#include "platform/odsfile/ods_views.h"
+#include "tools/nsfodslist.h"
 
 #include <QFile>
+#include <QJsonArray>
+
+#include <map>
 
 namespace {
 
@@ -15,19 +17,47 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// The design notes the note index leads to, by class; null when the index cannot be read.
-QJsonValue NoteIndexToJson(const QString& path, const vq::ods::OdsFile& file) {
-  vq::ods::OdsNoteIndex index;
-  if (!vq::ods::ReadOdsNoteIndex(Local(path), file.header, file.fileSize, &index))
-    return QJsonValue::Null;
-  QJsonArray classes;
-  for (const auto& [noteClass, count] : index.notesByClass)
+// What the indexes lead to: documents, design notes by class, views and folders; the
+// reason instead when the notes cannot be read.
+QJsonValue NotesToJson(const QString& path) {
+  vq::ods::OdsNotes notes;
+  QString error;
+  if (!ReadOdsNoteList(path, vq::ods::OdsNoteSet::kAll, &notes, &error))
+    return QJsonObject{{QStringLiteral("unread"), error}};
+  qint64 documents = 0, designNotes = 0, stubs = 0;
+  std::map<uint16_t, qint64> byClass;
+  std::vector<vq::ods::OdsNote> design;
+  for (vq::ods::OdsNote& note : notes.notes) {
+    if (note.stub) {
+      ++stubs;
+    } else if (note.IsDocument()) {
+      ++documents;
+    } else {
+      ++designNotes;
+      ++byClass[note.noteClass & vq::ods::kOdsNoteClassMask];
+      design.push_back(std::move(note));
+    }
+  }
+  QJsonArray classes, views, folders;
+  for (const auto& [noteClass, count] : byClass)
     classes.append(QJsonObject{{QStringLiteral("class"), Q(vq::ods::OdsNoteClassName(noteClass))},
-                               {QStringLiteral("notes"), static_cast<qint64>(count)}});
-  return QJsonObject{{QStringLiteral("designNotes"), static_cast<qint64>(index.notes)},
+                               {QStringLiteral("notes"), count}});
+  for (const vq::ods::OdsView& view : vq::ods::OdsViewsOf(design))
+    (view.folder ? folders : views).append(Q(view.name));
+  return QJsonObject{{QStringLiteral("documents"), documents},
+                     {QStringLiteral("designNotes"), designNotes},
+                     {QStringLiteral("deletionStubs"), stubs},
                      {QStringLiteral("classes"), classes},
-                     {QStringLiteral("otherObjects"), static_cast<qint64>(index.objects)},
-                     {QStringLiteral("unresolved"), static_cast<qint64>(index.unresolved)}};
+                     {QStringLiteral("otherObjects"), static_cast<qint64>(notes.objects)},
+                     {QStringLiteral("views"), views},
+                     {QStringLiteral("folders"), folders}};
+}
+
+// The names of a JSON array of texts, printable, joined by ", ".
+QString Names(const QJsonValue& array) {
+  QStringList names;
+  for (const QJsonValue& name : array.toArray()) names << OdsPrintable(name.toString().toStdString());
+  return names.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -59,7 +89,7 @@ bool ReadOdsInfo(const QString& path, QJsonObject* info, QString* error) {
       {QStringLiteral("documentIdsGivenOut"),
        static_cast<qint64>(
            h.nextDataRrvId >= h.firstDataRrvId ? (h.nextDataRrvId - h.firstDataRrvId) / 4 : 0)},
-      {QStringLiteral("noteIndex"), NoteIndexToJson(path, file)},
+      {QStringLiteral("noteIndex"), NotesToJson(path)},
   };
   return true;
 }
@@ -73,7 +103,7 @@ QString OdsInfoToText(const QJsonObject& info) {
   text += QString(kMsgOdsFormatLine).arg(info.value(QStringLiteral("ods")).toInteger()) +
           QLatin1Char('\n');
   text += QString(kMsgOdsOwnFormatLine) + QLatin1Char('\n');
-  line("Title", info.value(QStringLiteral("title")).toString());
+  line("Title", OdsPrintable(info.value(QStringLiteral("title")).toString().toStdString()));
   line("Categories", info.value(QStringLiteral("categories")).toString());
   line("Class", info.value(QStringLiteral("class")).toString());
   line("Design template", info.value(QStringLiteral("designTemplate")).toString());
@@ -86,17 +116,20 @@ QString OdsInfoToText(const QJsonObject& info) {
                           QStringLiteral(" bytes"));
   line("Document IDs given out",
        QString::number(info.value(QStringLiteral("documentIdsGivenOut")).toInteger()));
-  const QJsonValue index = info.value(QStringLiteral("noteIndex"));
-  if (!index.isObject()) {
-    line("Design notes", QStringLiteral("the note index cannot be read"));
+  const QJsonObject index = info.value(QStringLiteral("noteIndex")).toObject();
+  if (index.contains(QStringLiteral("unread"))) {
+    line("Documents", index.value(QStringLiteral("unread")).toString());
     return text;
   }
+  line("Documents", QString::number(index.value(QStringLiteral("documents")).toInteger()));
   QStringList classes;
-  for (const QJsonValue& c : index.toObject().value(QStringLiteral("classes")).toArray())
+  for (const QJsonValue& c : index.value(QStringLiteral("classes")).toArray())
     classes << c.toObject().value(QStringLiteral("class")).toString() + u' ' +
                    QString::number(c.toObject().value(QStringLiteral("notes")).toInteger());
   line("Design notes",
-       QString::number(index.toObject().value(QStringLiteral("designNotes")).toInteger()) +
+       QString::number(index.value(QStringLiteral("designNotes")).toInteger()) +
            QStringLiteral(" (") + classes.join(QStringLiteral(", ")) + u')');
+  line("Views", Names(index.value(QStringLiteral("views"))));
+  line("Folders", Names(index.value(QStringLiteral("folders"))));
   return text;
 }

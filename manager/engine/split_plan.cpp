@@ -394,3 +394,14 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   *plan = planner.Plan(folders, partBase);
   return true;
 }
+
+SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimate,
+                        std::vector<LNNoteSummary> summaries, const QString& title,
+                        const QString& rowName) {
+  std::sort(summaries.begin(), summaries.end(),
+            [](const LNNoteSummary& a, const LNNoteSummary& b) { return a.id < b.id; });
+  Planner planner(request, estimate, std::move(summaries), title);
+  std::vector<SourceFolder> folders(1);
+  folders[0] = SourceFolder{rowName, rowName, rowName, planner.EveryNote(), {}};
+  return planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
+}

@@ -62,3 +62,10 @@ struct SplitPlan {
 // once it is true the plan ends early (a run being stopped writes nothing more).
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
                SplitPlan* plan, QString& error, const std::function<bool()>& stop = {});
+
+// Plans `request` over documents known only by their summaries (a source whose folder
+// membership is not read): every document in one row named `rowName`, in id order.
+// For size, date and year splits; the folder splits need what the folders list.
+SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimate,
+                        std::vector<LNNoteSummary> summaries, const QString& title,
+                        const QString& rowName);

@@ -176,3 +176,19 @@ inline constexpr QLatin1String kMsgOdsHeaderCut{"the file ends inside its header
 inline constexpr QLatin1String kMsgOdsVersionUnknown{"ODS %1 is a version this program does not know"};
 inline constexpr QLatin1String kMsgOdsEncrypted{"it is locally encrypted"};
 inline constexpr QLatin1String kMsgOdsFileCut{"the file is shorter than its header records"};
+// quendra-nsf list, info and the split's preview when the notes cannot be read: %1 the
+// path, %2 the reason.
+inline constexpr QLatin1String kMsgOdsNotesUnread{"The notes of \"%1\" cannot be read: %2."};
+// quendra-split on such a file: %1 its path. A run that would write, and a split by
+// folders (even --plan), are refused before anything is made.
+inline constexpr QLatin1String kMsgRealSplitNotRead{
+    "\"%1\" is a Notes database in Notes' own format; writing its parts needs what is not "
+    "read yet (folder membership, attachments, bodies), so nothing was made. --tree and "
+    "--plan show what a split would do."};
+inline constexpr QLatin1String kMsgRealSplitNeedsFolders{
+    "\"%1\" is a Notes database in Notes' own format; a split by folders or of chosen "
+    "folders needs folder membership, which is not read yet, so nothing was made."};
+// The one row of a plan made from the documents' summaries.
+inline constexpr QLatin1String kMsgRealPlanRow{"(All documents)"};
+inline constexpr QLatin1String kMsgOdsStructureUnread{
+    "a part of the file past its header is not whole"};

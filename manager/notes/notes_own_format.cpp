@@ -29,6 +29,14 @@ QString OdsRefusalText(vq::ods::OdsRefusal refusal, const vq::ods::OdsFile& file
       return QString(kMsgOdsVersionUnknown).arg(file.header.odsVersion);
     case vq::ods::ODS_ENCRYPTED: return kMsgOdsEncrypted;
     case vq::ods::ODS_FILE_CUT: return kMsgOdsFileCut;
+    case vq::ods::ODS_STRUCTURE_UNREAD: return kMsgOdsStructureUnread;
   }
   return kMsgOdsNotNotesFormat;
+}
+
+QString OdsNotesUnreadText(const QString& path, vq::ods::OdsRefusal refusal,
+                           const vq::ods::OdsFile& file, const std::string& reason) {
+  if (refusal != vq::ods::ODS_READ_OK && refusal != vq::ods::ODS_STRUCTURE_UNREAD)
+    return QString(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
+  return QString(kMsgOdsNotesUnread).arg(path, QString::fromStdString(reason));
 }

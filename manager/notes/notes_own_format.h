@@ -14,3 +14,9 @@ bool RefuseNotesOwnFormat(const QString& path, QString& errorText);
 
 // The reason for a refusal of the reader, as the user reads it.
 QString OdsRefusalText(vq::ods::OdsRefusal refusal, const vq::ods::OdsFile& file);
+
+// Why the notes of `path` were not read, as the user reads it: a refusal of the header
+// (`refusal`, `file`) as RefuseNotesOwnFormat words it, one of a later structure with
+// the reader's `reason`.
+QString OdsNotesUnreadText(const QString& path, vq::ods::OdsRefusal refusal,
+                           const vq::ods::OdsFile& file, const std::string& reason);

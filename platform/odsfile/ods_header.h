@@ -23,6 +23,7 @@ enum OdsRefusal {
   ODS_VERSION_UNKNOWN,   // an ODS version this reader does not know
   ODS_ENCRYPTED,         // locally encrypted: only the header is plain
   ODS_FILE_CUT,          // shorter than the size its header records
+  ODS_STRUCTURE_UNREAD,  // a structure past the header (superblock, names, index) is not whole
 };
 
 inline constexpr std::size_t kOdsSignatureBytes = 6;

@@ -1,49 +1,142 @@
-// Real Notes databases (copies) given to every program: quendra-split and its --tree
-// refuse them with a text naming the file and its format, quendra-nsf info describes
-// them, and none of them changes a byte or makes a file beside them.
+// Real Notes databases (copies) given to every program: quendra-split lists their views
+// and folders and plans a split but refuses to write one, quendra-nsf info and list
+// describe them, and none of them changes a byte or makes a file beside them.
 #include "tests/support/program_run.h"
 #include "tests/support/real_nsf_test.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
 using RealNsfPrograms = RealNsfTest;
 
-QString Refusal(const QString& path, const char* title) {
-  return "\"" + path + "\" is a Notes database in Notes' own format (ODS 52, \"" + title +
-         "\"); Velmora Quendra splits databases stored in its own format.\n";
+QString NotRead(const QString& path) {
+  return "\"" + path +
+         "\" is a Notes database in Notes' own format; writing its parts needs what is not read "
+         "yet (folder membership, attachments, bodies), so nothing was made. --tree and --plan "
+         "show what a split would do.\n";
 }
 
-TEST_F(RealNsfPrograms, SplitAndTreeRefuseThemAndNothingIsWritten) {
+QString NeedsFolders(const QString& path) {
+  return "\"" + path +
+         "\" is a Notes database in Notes' own format; a split by folders or of chosen folders "
+         "needs folder membership, which is not read yet, so nothing was made.\n";
+}
+
+// Every split that would write refuses, naming what is not read yet; so does any split
+// by folders, even a plan of one. Nothing is made.
+TEST_F(RealNsfPrograms, SplitsThatWouldWriteRefuseAndNothingIsMade) {
   const auto before = FolderSnapshot(dir_.path());
   const QString target = Path("out");
   for (const RealNsf& real : kRealNsfFiles) {
     const QString source = Path(real.file);
-    const QStringList calls[] = {
-        {source, target, "--by", "single"},
-        {source, target, "--by", "size", "--limit", "100MB"},
-        {"--tree", source},
-        {"--tree", source, "--json"},
+    const struct {
+      QStringList args;
+      QString err;
+    } calls[] = {
+        {{source, target, "--by", "size", "--limit", "100MB"}, NotRead(source)},
+        {{source, target, "--by", "year", "--range", "2000:2030", "--quiet"}, NotRead(source)},
+        {{source, target, "--by", "single"}, NeedsFolders(source)},
+        {{source, target, "--by", "multiple", "--plan"}, NeedsFolders(source)},
+        {{source, target, "--by", "size", "--limit", "1MB", "--folder", "All", "--plan"},
+         NeedsFolders(source)},
     };
-    for (const QStringList& args : calls) {
-      const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_SPLIT), args);
-      const std::string call = args.join(' ').toStdString();
-      EXPECT_EQ(run.exitCode, 1) << call;
-      EXPECT_EQ(run.err, Refusal(source, real.title)) << call;
-      EXPECT_TRUE(run.out.isEmpty()) << call;
-      EXPECT_FALSE(QFileInfo::exists(target)) << call;
+    for (const auto& call : calls) {
+      const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_SPLIT), call.args);
+      const std::string words = call.args.join(' ').toStdString();
+      EXPECT_EQ(run.exitCode, 1) << words;
+      EXPECT_EQ(run.err, call.err) << words;
+      EXPECT_TRUE(run.out.isEmpty()) << words;
+      EXPECT_FALSE(QFileInfo::exists(target)) << words;
     }
+  }
+  EXPECT_EQ(FolderSnapshot(dir_.path()), before);
+}
+
+// The views and folders, nested by the backslashes of their titles.
+TEST_F(RealNsfPrograms, TreeShowsTheViewsAndFolders) {
+  const auto before = FolderSnapshot(dir_.path());
+  const ProgramRun text = RunProgram(QStringLiteral(QUENDRA_SPLIT), {"--tree", Path("sample.nsf")});
+  ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.startsWith("BVT Test DB\n")) << text.out.toStdString();
+  for (const char* line : {"\n  Backup Role for Student  [folder]\n", "\n  By Role\n    Student  [view]\n"
+                           "    Teacher  [view]\n", "\n  By Country  [view]\n    China  [view]\n"})
+    EXPECT_TRUE(text.out.contains(line)) << line << "\n" << text.out.toStdString();
+
+  const ProgramRun json =
+      RunProgram(QStringLiteral(QUENDRA_SPLIT), {"--tree", Path("sample.nsf"), "--json"});
+  ASSERT_EQ(json.exitCode, 0);
+  QMap<QString, QString> kinds;
+  for (const QJsonValue& item : QJsonDocument::fromJson(json.out.toUtf8()).array())
+    kinds[item["path"].toString()] = item["kind"].toString();
+  EXPECT_EQ(kinds.value("By Role"), "level");
+  EXPECT_EQ(kinds.value("By Role\\Teacher"), "view");
+  EXPECT_EQ(kinds.value("Backup Role for Student"), "folder");
+  EXPECT_EQ(kinds.size(), 12);  // the database, ten views, a folder and "By Role"
+  EXPECT_EQ(FolderSnapshot(dir_.path()), before);
+}
+
+// A plan from the documents' summaries: every document in some file, nothing made.
+TEST_F(RealNsfPrograms, PlanSplitsTheDocumentsBySizeDateAndYear) {
+  const auto before = FolderSnapshot(dir_.path());
+  const QString target = Path("out");
+  const QString source = Path("apiug.nsf");
+  const struct {
+    QStringList args;
+    QString last;
+    QString first;
+  } plans[] = {
+      {{"--by", "size", "--limit", "600KB"}, "files, 98 documents", target + "/apiug.nsf: "},
+      {{"--by", "year", "--range", "1990:2030"}, "1 files, 98 documents",
+       target + "/apiug.nsf: 98 documents"},
+      {{"--by", "year", "--range", "1990:1999", "--range", "2000:2030", "--file-per-range"},
+       "2 files, 98 documents", target + "/apiug_1990-1999.nsf: "},
+      {{"--by", "date", "--range", "2007-01-01:2007-12-31", "--file-per-range"},
+       "1 files, 2 documents", target + "/apiug_20070101-20071231.nsf: 2 documents"},
+  };
+  for (const auto& plan : plans) {
+    const QStringList args = QStringList{source, target} + plan.args + QStringList{"--plan"};
+    const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_SPLIT), args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.trimmed().split('\n');
+    EXPECT_TRUE(lines.last().endsWith(plan.last)) << run.out.toStdString();
+    EXPECT_TRUE(lines.first().startsWith(plan.first)) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
+  // Size parts: more than one, none past the limit.
+  const ProgramRun size = RunProgram(QStringLiteral(QUENDRA_SPLIT),
+                                     {source, target, "--by", "size", "--limit", "600KB", "--plan"});
+  const QStringList lines = size.out.trimmed().split('\n');
+  EXPECT_GT(lines.size(), 2);
+  for (const QString& line : lines.mid(0, lines.size() - 1)) {
+    const QRegularExpressionMatch m = QRegularExpression(" (\\d+) bytes estimated").match(line);
+    ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+    EXPECT_LE(m.captured(1).toLongLong(), 600 * 1024) << line.toStdString();
   }
   EXPECT_EQ(FolderSnapshot(dir_.path()), before);
 }
 
 TEST_F(RealNsfPrograms, InfoDescribesThemWithoutWriting) {
   const auto before = FolderSnapshot(dir_.path());
-  const int designNotes[] = {24, 4, 16, 45};  // in the order of kRealNsfFiles
+  const struct {
+    int documents, designNotes;
+    const char* views;
+    const char* folders;
+  } measured[] = {
+      // in the order of kRealNsfFiles
+      {98, 24, "(Lookups \\ ToolkitInfo), Table of Contents", ""},
+      {2, 4, "", ""},
+      {2, 16, "All", ""},
+      {18, 44,
+       "Advanced, All, By Country, By Country\\China, By Country\\USA, By Role\\Student, "
+       "By Role\\Teacher, Others, navigator",
+       "Backup Role for Student"},
+  };
   for (std::size_t i = 0; i < std::size(kRealNsfFiles); ++i) {
     const RealNsf& real = kRealNsfFiles[i];
     const QString source = Path(real.file);
@@ -53,6 +146,12 @@ TEST_F(RealNsfPrograms, InfoDescribesThemWithoutWriting) {
     EXPECT_TRUE(text.out.contains("in Notes' own format")) << real.file;
     EXPECT_TRUE(text.out.contains(QStringLiteral("Title: ") + real.title + '\n')) << real.file;
     EXPECT_TRUE(text.out.contains("File size: " + QString::number(real.size) + " bytes\n"));
+    EXPECT_TRUE(text.out.contains("\nDocuments: " + QString::number(measured[i].documents) + "\n"))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("\nDesign notes: " + QString::number(measured[i].designNotes) + " ("))
+        << real.file;
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\nViews: ") + measured[i].views + '\n')) << real.file;
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\nFolders: ") + measured[i].folders + '\n'));
 
     const ProgramRun json = RunProgram(QStringLiteral(QUENDRA_NSF), {"info", source, "--json"});
     ASSERT_EQ(json.exitCode, 0) << real.file;
@@ -62,10 +161,47 @@ TEST_F(RealNsfPrograms, InfoDescribesThemWithoutWriting) {
     EXPECT_EQ(info.value("title").toString(), real.title);
     EXPECT_EQ(info.value("fileSize").toInteger(), real.size);
     const QJsonObject index = info.value("noteIndex").toObject();
-    EXPECT_EQ(index.value("designNotes").toInt(), designNotes[i]) << real.file;
-    EXPECT_TRUE(text.out.contains("\nDesign notes: " + QString::number(designNotes[i]) + " ("))
-        << real.file;
+    EXPECT_EQ(index.value("documents").toInt(), measured[i].documents) << real.file;
+    EXPECT_EQ(index.value("designNotes").toInt(), measured[i].designNotes) << real.file;
   }
+  EXPECT_EQ(FolderSnapshot(dir_.path()), before);
+}
+
+TEST_F(RealNsfPrograms, ListShowsEveryNoteWithItsSummary) {
+  const auto before = FolderSnapshot(dir_.path());
+  const ProgramRun text = RunProgram(QStringLiteral(QUENDRA_NSF), {"list", Path("knowndt.nsf")});
+  ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+  const QStringList lines = text.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], "NoteID\tClass\tUNID\tModified\tForm\tSubject\tFrom\tDate\tSize");
+  EXPECT_TRUE(lines[1].startsWith("0x08F6\tdocument\t489CC69E9C1E96CB852585F8005A812C\t"))
+      << lines[1].toStdString();
+  EXPECT_EQ(lines[1].split('\t').value(4), "Tester");
+
+  const ProgramRun json =
+      RunProgram(QStringLiteral(QUENDRA_NSF), {"list", Path("knowndt.nsf"), "--json"});
+  ASSERT_EQ(json.exitCode, 0);
+  const QJsonArray notes = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  ASSERT_EQ(notes.size(), 2);
+  QString foo;
+  for (const QJsonValue& item : notes[0]["items"].toArray())
+    if (item["name"] == "foo") foo = item["value"].toString();
+  EXPECT_EQ(foo, "2020-10-05T17:10:07.00Z");
+
+  const struct {
+    const char* file;
+    const char* noteClass;
+    int notes;
+  } counts[] = {{"sample.nsf", "design", 45}, {"sample.nsf", "all", 63}, {"apiug.nsf", "document", 99}};
+  for (const auto& c : counts) {
+    const ProgramRun run =
+        RunProgram(QStringLiteral(QUENDRA_NSF), {"list", Path(c.file), "--class", c.noteClass});
+    ASSERT_EQ(run.exitCode, 0) << c.file;
+    EXPECT_EQ(run.out.trimmed().split('\n').size(), c.notes + 1) << c.file << " " << c.noteClass;
+  }
+  const ProgramRun wrong =
+      RunProgram(QStringLiteral(QUENDRA_NSF), {"list", Path("sample.nsf"), "--class", "view"});
+  EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_EQ(FolderSnapshot(dir_.path()), before);
 }
 

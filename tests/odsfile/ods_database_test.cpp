@@ -1,0 +1,232 @@
+#include "platform/odsfile/ods_database.h"
+#include "tests/support/real_nsf_test.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+using vq::ods::OdsDatabase;
+using vq::ods::OdsNote;
+using vq::ods::OdsNotes;
+using vq::ods::OdsNoteSet;
+
+class OdsDatabaseTest : public RealNsfTest {
+ protected:
+  bool Open(const char* name, OdsDatabase* db) {
+    std::string reason;
+    const auto refusal = vq::ods::OpenOdsDatabase(LocalPath(name), db, &reason);
+    EXPECT_EQ(refusal, vq::ods::ODS_READ_OK) << name << ": " << reason;
+    return refusal == vq::ods::ODS_READ_OK;
+  }
+  const OdsNote* Note(const OdsNotes& notes, uint32_t id) {
+    for (const OdsNote& note : notes.notes)
+      if (note.noteId == id) return &note;
+    ADD_FAILURE() << "no note " << id;
+    return nullptr;
+  }
+  QByteArray Bytes(const char* name) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+  void Write(const char* name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+  // Opens and reads every note; the reason when either refuses.
+  std::string Refusal(const char* name) {
+    OdsDatabase db;
+    std::string reason;
+    if (vq::ods::OpenOdsDatabase(LocalPath(name), &db, &reason) != vq::ods::ODS_READ_OK) {
+      EXPECT_FALSE(reason.empty() && db.file.header.odsVersion == 52) << name;
+      return reason.empty() ? "header" : reason;
+    }
+    OdsNotes notes;
+    if (vq::ods::ReadOdsNotes(db, OdsNoteSet::kAll, &notes, &reason)) return {};
+    EXPECT_FALSE(reason.empty());
+    EXPECT_TRUE(notes.notes.empty());
+    return reason;
+  }
+};
+
+uint32_t U32(const QByteArray& b, qsizetype at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+// The verification facts measured on the shared files, one row per file.
+TEST_F(OdsDatabaseTest, ReadsTheIndexesAndCountsOfTheRealDatabases) {
+  const struct {
+    const char* file;
+    int superblockCopy;
+    uint32_t superblockWrites;
+    int namesCopy;
+    uint32_t namesWrites;
+    std::size_t names, buckets, documents, design, stubs;
+    uint16_t stubClass;
+    uint32_t objects;
+    std::map<uint16_t, std::size_t> designByClass;
+  } measured[] = {
+      {"apiug.nsf", 1, 91, 1, 22, 71, 10, 98, 24, 1, 0x0001, 12,
+       {{0x0002, 1}, {0x0004, 14}, {0x0008, 2}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1},
+        {0x0100, 1}, {0x0200, 2}, {0x0800, 1}}},
+      {"invalidtimedate.nsf", 1, 15, 2, 8, 29, 1, 2, 4, 0, 0, 9,
+       {{0x0008, 1}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1}}},
+      {"knowndt.nsf", 2, 20, 1, 14, 36, 1, 2, 16, 0, 0, 8,
+       {{0x0004, 12}, {0x0008, 1}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1}}},
+      {"sample.nsf", 2, 150, 2, 38, 151, 4, 18, 44, 1, 0x0008, 30,
+       {{0x0000, 1}, {0x0004, 29}, {0x0008, 10}, {0x0010, 1}, {0x0020, 1}, {0x0040, 1},
+        {0x0200, 1}}},
+  };
+  const auto before = FolderSnapshot(dir_.path());
+  for (const auto& m : measured) {
+    SCOPED_TRACE(m.file);
+    OdsDatabase db;
+    ASSERT_TRUE(Open(m.file, &db));
+    EXPECT_EQ(db.superblock.copy, m.superblockCopy);
+    EXPECT_EQ(db.superblock.writeCount, m.superblockWrites);
+    EXPECT_EQ(db.names.copy, m.namesCopy);
+    EXPECT_EQ(db.names.writeCount, m.namesWrites);
+    EXPECT_EQ(db.names.names.size(), m.names);
+    EXPECT_EQ(db.superblock.bucketOffsets.size(), m.buckets);
+    OdsNotes documents, design, all;
+    std::string reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &documents, &reason)) << reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDesign, &design, &reason)) << reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kAll, &all, &reason)) << reason;
+    std::size_t stubs = 0;
+    for (const OdsNote& note : all.notes) {
+      if (!note.stub) continue;
+      ++stubs;
+      EXPECT_EQ(note.noteClass, m.stubClass);
+    }
+    EXPECT_EQ(stubs, m.stubs);
+    EXPECT_EQ(documents.notes.size() - (m.stubClass == 0x0001 ? m.stubs : 0), m.documents);
+    EXPECT_EQ(design.notes.size() - (m.stubClass == 0x0008 ? m.stubs : 0), m.design);
+    EXPECT_EQ(all.notes.size(), documents.notes.size() + design.notes.size());
+    EXPECT_EQ(all.objects, m.objects);
+    for (const OdsNote& note : documents.notes) EXPECT_TRUE(note.IsDocument()) << note.noteId;
+    std::map<uint16_t, std::size_t> byClass;
+    for (const OdsNote& note : design.notes)
+      if (!note.stub) ++byClass[note.noteClass & vq::ods::kOdsNoteClassMask];
+    EXPECT_EQ(byClass, m.designByClass);
+  }
+  EXPECT_EQ(FolderSnapshot(dir_.path()), before);
+  EXPECT_EQ(vq::ods::OdsNoteClassName(0x0008), "view");
+  EXPECT_EQ(vq::ods::OdsNoteClassName(0x4000), "class 0x4000");
+}
+
+TEST_F(OdsDatabaseTest, ReadsTheKnownNotesAndValues) {
+  OdsDatabase db;
+  OdsNotes notes;
+  std::string reason;
+
+  ASSERT_TRUE(Open("knowndt.nsf", &db));
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &notes, &reason)) << reason;
+  const OdsNote* known = Note(notes, 0x8F6);
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->unid, "489CC69E9C1E96CB852585F8005A812C");
+  EXPECT_EQ(known->sequence, 20u);
+  EXPECT_EQ(known->noteClass, 0x0001);
+  EXPECT_EQ(known->Text("Form"), "Tester");
+  const vq::ods::OdsItem* foo = known->Find("foo");
+  ASSERT_TRUE(foo);
+  EXPECT_EQ(foo->flags, 0x000C);
+  EXPECT_EQ(foo->type, vq::ods::ODS_TYPE_TIME);
+  ASSERT_EQ(foo->times.size(), 1u);
+  EXPECT_EQ(vq::ods::TimedateToIso(foo->times[0]), "2020-10-05T17:10:07.00Z");
+
+  ASSERT_TRUE(Open("invalidtimedate.nsf", &db));
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &notes, &reason)) << reason;
+  const OdsNote* notice = Note(notes, 0x8FA);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->Text("Subject"),
+            "**** Calendaring and Scheduling Meta Data Doc - DO NOT MODIFY ****");
+  EXPECT_EQ(notice->Text("Form"), "(ReplyNotice)");
+  EXPECT_EQ(notice->parentId, 0x8F6u);
+  const vq::ods::OdsItem* ref = notice->Find("$REF");
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(ref->unids, std::vector<std::string>{"C12585B4004B62318FBB8DBFCD362EBC"});
+  EXPECT_EQ(Note(notes, 0x8F6)->unid, "C12585B4004B62318FBB8DBFCD362EBC");
+
+  // Both titles read wrong unless the bucket's write stamps are put back.
+  ASSERT_TRUE(Open("sample.nsf", &db));
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDesign, &notes, &reason)) << reason;
+  for (const auto& [id, title] : {std::pair<uint32_t, const char*>{0x16A, "By Role\\Teacher"},
+                                  {0x176, "By Role\\Student"}}) {
+    const OdsNote* view = Note(notes, id);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->noteClass, 0x0008);
+    EXPECT_EQ(view->Text("$TITLE"), title);
+  }
+
+  ASSERT_TRUE(Open("apiug.nsf", &db));
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &notes, &reason)) << reason;
+  const OdsNote* withFile = Note(notes, 0x8FE);
+  ASSERT_TRUE(withFile);
+  const vq::ods::OdsItem* file = withFile->Find("$FILE");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->flags, 0x0007);
+  EXPECT_EQ(file->valueSize, 72u);
+  EXPECT_EQ(file->type, vq::ods::ODS_TYPE_OBJECT);
+  EXPECT_EQ(file->attachment.objectId, 0x17Au);
+  EXPECT_EQ(file->attachment.name, "outline_template.c");
+  EXPECT_EQ(file->attachment.size, 2662u);
+  EXPECT_EQ(file->attachment.compression, 1);
+}
+
+// Damage where the reader decodes: a refusal with a reason, or the other copy; never a
+// crash or a read past a buffer.
+TEST_F(OdsDatabaseTest, RefusesDamagedStructuresWithAReason) {
+  const QByteArray original = Bytes("sample.nsf");
+  const qsizetype superblock1 = U32(original, 560) * 256;
+  const qsizetype superblock2 = U32(original, 568) * 256;
+  const qsizetype names1 = U32(original, 628) * 256;
+  const qsizetype names2 = U32(original, 636) * 256;
+  OdsDatabase db;
+  ASSERT_TRUE(Open("sample.nsf", &db));
+  const qsizetype bucket = static_cast<qsizetype>(db.superblock.bucketOffsets[0]);
+
+  const auto damaged = [&](std::initializer_list<std::pair<qsizetype, char>> bytes) {
+    QByteArray copy = original;
+    for (const auto& [at, value] : bytes) copy[at] = value;
+    Write("damaged.nsf", copy);
+    return Refusal("damaged.nsf");
+  };
+  // A version whose header is known but whose structures were never measured.
+  EXPECT_NE(damaged({{6, 51}}).find("ODS 51"), std::string::npos);
+  // The current superblock broken: the older copy is read instead.
+  EXPECT_EQ(damaged({{superblock2 + 200, 0x55}}), "");
+  EXPECT_NE(damaged({{superblock1 + 200, 0x55}, {superblock2 + 200, 0x55}}).find("superblock"),
+            std::string::npos);
+  EXPECT_NE(damaged({{names1 + 100, 0x55}, {names2 + 100, 0x55}}).find("item names"),
+            std::string::npos);
+  EXPECT_NE(damaged({{bucket, 0x00}}).find("bucket"), std::string::npos);
+  // The slot table's first entry pointed past the bucket.
+  const qsizetype bucketSize = U32(original, bucket + 6);
+  const qsizetype footer = static_cast<unsigned char>(original[bucket + 50]);
+  EXPECT_NE(damaged({{bucket + bucketSize - footer - 4, 0x00}, {bucket + bucketSize - footer - 3,
+                                                                  static_cast<char>(0xFF)}})
+                .find("slot"),
+            std::string::npos);
+
+  std::mt19937 random(41);
+  const qsizetype regions[][2] = {{superblock2, 400}, {names2, 400}, {bucket, 8192}};
+  for (int round = 0; round < 300; ++round) {
+    QByteArray copy = original;
+    const auto& region = regions[round % 3];
+    for (int i = 0; i < 6; ++i)
+      copy[region[0] + random() % region[1]] = static_cast<char>(random() & 0xFF);
+    Write("damaged.nsf", copy);
+    Refusal("damaged.nsf");
+  }
+}
+
+}  // namespace
