@@ -78,6 +78,11 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
       {QStringList{source, target}, 2, QStringLiteral("--by is needed")},
       {QStringList{source, QStringLiteral("--by"), QStringLiteral("single")}, 2,
        QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed")},
+      {single({Path(QStringLiteral("other"))}), 2, QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed")},
+      {single({QStringLiteral("--file-per-range")}), 2,
+       QStringLiteral("--file-per-range goes with --by date or --by year")},
+      {byRange("year", {"2020:2021"}) << QStringLiteral("--file-per-range") << QStringLiteral("--copy-per-folder"), 2,
+       QStringLiteral("--file-per-range does not go with --copy-per-folder")},
       {single({QStringLiteral("--colour")}), 2, QStringLiteral("unknown option \"--colour\"")},
       {single({QStringLiteral("--json")}), 2, QStringLiteral("--json needs a value")},
   };
@@ -96,13 +101,19 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
     EXPECT_FALSE(QFileInfo::exists(target)) << call;
   }
 
+  // A KB is 1024 bytes: the number of KB that an empty target reaches at 1,000 bytes each
+  // but not at 1024 is taken.
+  const qint64 kb = emptySize / 1000;
+  ASSERT_GT(kb * 1024, emptySize);
+  ASSERT_LT(kb * 1024, size);
   // Any limit from above an empty target to below the source's size is
   // taken, far outside the wizard's 100 MB to 100 GB; the first part is never empty.
-  for (const qint64 limit : {emptySize + 1, size - 1}) {
-    const ProgramRun run = RunSplitProgram(bySize(QString::number(limit)) << QStringLiteral("--quiet"));
-    EXPECT_EQ(run.exitCode, 0) << limit << ": " << run.err.toStdString();
+  for (const QString& limit : {QString::number(emptySize + 1), QString::number(size - 1),
+                               QString::number(kb) + QStringLiteral("KB")}) {
+    const ProgramRun run = RunSplitProgram(bySize(limit) << QStringLiteral("--quiet"));
+    EXPECT_EQ(run.exitCode, 0) << limit.toStdString() << ": " << run.err.toStdString();
     EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), QStringList{QStringLiteral("d1")})
-        << limit;
+        << limit.toStdString();
     QDir(target).removeRecursively();
   }
 }
