@@ -1,6 +1,8 @@
 // quendra-split copies every ticked view or folder from the one it names,
 // whatever the name holds, and reports every file it writes truthfully.
 #include "tests/cli/split_test_support.h"
+#include "tests/support/damaged_pages.h"
+#include "tests/support/qstring_print.h"
 #include "tests/support/scoped_env.h"
 
 #include <gmock/gmock.h>
@@ -173,7 +175,8 @@ TEST_F(SplitNamesTest, NamesThatAreNotUtf8AreRefusedAsSuch) {
 TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
   const QString source = Build(QStringLiteral("mail.nsf"), R"json({"title": "Mail of Anna Berg",
     "acl": [ {"name": "-Default-", "level": 0}, {"name": "Anna Berg/Velmora", "level": 6} ],
-    "views": [ {"name": "($Inbox)", "folder": true}, {"name": "Projects", "folder": true} ],
+    "views": [ {"name": "($Inbox)", "folder": true}, {"name": "Projects", "folder": true},
+               {"name": "(Open", "folder": true}, {"name": "Close)", "folder": true} ],
     "documents": [
       {"id": "d1", "created": "2015-03-01T10:00:00", "bodyBytes": 30000, "folders": ["($Inbox)"]},
       {"id": "d2", "created": "2016-03-01T10:00:00", "bodyBytes": 30000, "folders": ["($Inbox)"]},
@@ -193,8 +196,15 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
       {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31"},
        {"Mail of Anna Berg 20150101-20171231, 20190201-20190331"}},
       {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019"}, {"Mail of Anna Berg 2015-2017, 2019"}},
+      {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019", "--file-per-range"},
+       {"Mail of Anna Berg 2015-2017", "Mail of Anna Berg 2019"}},
+      {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31", "--file-per-range"},
+       {"Mail of Anna Berg 20150101-20171231", "Mail of Anna Berg 20190201-20190331"}},
+      // A folder name in parentheses is not wrapped again; one that only starts or only
+      // ends with one is.
       {{"--by", "multiple"},
-       {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg (Folders)", "Mail of Anna Berg (Projects)"}},
+       {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg ((Open)", "Mail of Anna Berg (Close))",
+        "Mail of Anna Berg (Folders)", "Mail of Anna Berg (Projects)"}},
   };
   int round = 0;
   for (const auto& c : cases) {
@@ -218,6 +228,36 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
       EXPECT_EQ(acl[1].toObject().value(QStringLiteral("level")).toInt(), 6) << call;
     }
     EXPECT_EQ(titles, c.titles) << call;
+  }
+}
+
+// An access list that cannot be read is never passed on as an empty one (which would let
+// everyone in): every part gives nobody access but "-Default-" No Access.
+TEST_F(SplitProgramTest, ASourceWhoseAclCannotBeReadGivesNobodyAccess) {
+  const QString source = Build(QStringLiteral("mail.nsf"), R"json({"title": "Mail",
+    "acl": [ {"name": "-Default-", "level": 6}, {"name": "Anna Berg/Velmora", "level": 6} ],
+    "views": [ {"name": "Inbox", "folder": true} ],
+    "documents": [ {"id": "d1", "bodyBytes": 30000, "folders": ["Inbox"]},
+                   {"id": "d2", "bodyBytes": 30000, "folders": ["Inbox"]} ] })json");
+  ASSERT_TRUE(ZeroTablePages(source, "acl"));
+  const qint64 sizeLimit =
+      QFileInfo(QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() + QStringLiteral("/VelmoraSample.nsf"))
+          .size() +
+      20000;
+  const QString target = Path(QStringLiteral("out"));
+  const ProgramRun run = RunSplitProgram({source, target, QStringLiteral("--quiet"), QStringLiteral("--by"),
+                                          QStringLiteral("size"), QStringLiteral("--limit"),
+                                          QString::number(sizeLimit) + u'B'});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(NsfFiles(target).size(), 2) << "a part per document";
+  for (const QString& file : NsfFiles(target)) {
+    const ProgramRun info =
+        RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), target + u'/' + file, QStringLiteral("--json")});
+    ASSERT_EQ(info.exitCode, 0) << file.toStdString() << ": " << info.err.toStdString();
+    const QJsonArray acl = QJsonDocument::fromJson(info.out.toUtf8()).object().value(QStringLiteral("acl")).toArray();
+    ASSERT_EQ(acl.size(), 1) << file.toStdString() << ": " << info.out.toStdString();
+    EXPECT_EQ(acl[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("-Default-"));
+    EXPECT_EQ(acl[0].toObject().value(QStringLiteral("level")).toInt(), 0);
   }
 }
 

@@ -79,6 +79,11 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
       {QStringList{source, target}, 2, QStringLiteral("--by is needed")},
       {QStringList{source, QStringLiteral("--by"), QStringLiteral("single")}, 2,
        QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed")},
+      {single({Path(QStringLiteral("other"))}), 2, QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed")},
+      {single({QStringLiteral("--file-per-range")}), 2,
+       QStringLiteral("--file-per-range goes with --by date or --by year")},
+      {byRange("year", {"2020:2021"}) << QStringLiteral("--file-per-range") << QStringLiteral("--copy-per-folder"), 2,
+       QStringLiteral("--file-per-range does not go with --copy-per-folder")},
       {single({QStringLiteral("--colour")}), 2, QStringLiteral("unknown option \"--colour\"")},
       {single({QStringLiteral("--json")}), 2, QStringLiteral("--json needs a value")},
   };
@@ -108,11 +113,19 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
   ASSERT_TRUE(least.hasMatch()) << low.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/mail.nsf")));
   QDir(target).removeRecursively();
-  for (const qint64 limit : {least.captured(1).toLongLong(), size - 1}) {
-    const ProgramRun run = RunSplitProgram(bySize(QString::number(limit)) << QStringLiteral("--quiet"));
-    EXPECT_EQ(run.exitCode, 0) << limit << ": " << run.err.toStdString();
+  const qint64 leastBytes = least.captured(1).toLongLong();
+  // A KB is 1024 bytes: the number of KB that reaches the least limit at 1024 bytes each
+  // but not at 1,000 is taken.
+  const qint64 kb = leastBytes / 1000;
+  ASSERT_LT(kb * 1000, leastBytes);
+  ASSERT_GE(kb * 1024, leastBytes);
+  ASSERT_LT(kb * 1024, size);
+  for (const QString& limit : {QString::number(leastBytes), QString::number(size - 1),
+                               QString::number(kb) + QStringLiteral("KB")}) {
+    const ProgramRun run = RunSplitProgram(bySize(limit) << QStringLiteral("--quiet"));
+    EXPECT_EQ(run.exitCode, 0) << limit.toStdString() << ": " << run.err.toStdString();
     EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), QStringList{QStringLiteral("d1")})
-        << limit;
+        << limit.toStdString();
     QDir(target).removeRecursively();
   }
 }

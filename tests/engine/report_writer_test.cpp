@@ -143,8 +143,17 @@ TEST_F(ReportWriter, TwoGroupsTwoHeadedTables) {
   writer_.SetGroupHeadingColumn(-1);
   ASSERT_TRUE(writer_.WriteReportFile());
   std::string unheaded = twoTables;
+  // GCC 12 at -O3 reports an overlap in libstdc++'s string replace below that cannot
+  // happen (a known false -Wrestrict of GCC 12): exempted for this statement only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
   for (const std::string_view heading : {"/o/a&amp;b.nsf", "/o/mail1.nsf"})
     unheaded.replace(unheaded.find(heading), heading.size(), "\n");
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   EXPECT_EQ(Written(), ReportFile(unheaded));
 }
 

@@ -11,6 +11,7 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/support/build_database.h"
 #include "tests/support/notes_fixture.h"
+#include "tests/support/qstring_print.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/status_grid_rows.h"
 #include "tests/support/target_contents.h"
@@ -160,6 +161,42 @@ TEST_F(SplitPlanTest, SizePartsStayWithinTheLimitAndFileIntoThePartThatStores) {
   EXPECT_EQ(plan.files[0].title, QStringLiteral("Mail of Anna Berg (part 1)"));
   EXPECT_EQ(plan.files[1].title, QStringLiteral("Mail of Anna Berg (part 2)"));
   EXPECT_EQ(plan.documents, 3);
+
+  // The limit is the most a part may take: d2, which makes the first part reach it
+  // exactly, stays; a byte less and it opens the next part.
+  const std::int64_t reached = plan.files[0].estimatedBytes;
+  const struct {
+    std::int64_t limit;
+    std::vector<QStringList> parts;
+  } edges[] = {
+      {reached, {{"d1", "d2"}, {"d3"}}},
+      {reached - 1, {{"d1"}, {"d2"}, {"d3"}}},
+  };
+  for (const auto& edge : edges) {
+    request_.options.sizeLimit = edge.limit;
+    std::vector<QStringList> parts;
+    for (const PlannedFile& part : Plan(SPLIT_BY_SIZE).files) parts.push_back(Names(part.documents));
+    EXPECT_EQ(parts, edge.parts) << "limit " << edge.limit << ", reached " << reached;
+  }
+}
+
+// A part reserves room for every folder a document it stores is filed in, not for one:
+// with filings as large as documents, d1 (in three folders) and d2 (in two) no longer
+// share a part, and each part's estimate covers all of its filings.
+TEST_F(SplitPlanTest, SizePartsReserveEveryFilingOfTheirDocuments) {
+  estimate_.emptyFile = 10000;
+  estimate_.perFiling = 30000;
+  request_.options.sizeLimit = 200000;
+  const SplitPlan plan = Plan(SPLIT_BY_SIZE);
+  std::vector<QStringList> parts;
+  for (const PlannedFile& part : plan.files) {
+    parts.push_back(Names(part.documents));
+    std::int64_t filings = 0;
+    for (const PlannedRow& row : part.rows) filings += static_cast<std::int64_t>(row.documents.size());
+    EXPECT_GE(part.estimatedBytes, estimate_.emptyFile + filings * estimate_.perFiling)
+        << Names(part.documents).join(u',').toStdString();
+  }
+  EXPECT_EQ(parts, (std::vector<QStringList>{{"d1"}, {"d2"}, {"d3"}}));
 }
 
 // The run follows its plan: the files it names (a name taken gets the next
@@ -176,6 +213,9 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
     bool filePerRange;
     std::int64_t sizeLimit;
     std::vector<std::pair<QString, QStringList>> files;  // made, with their contents
+    QStringList oversizedRows = {};  // "file:folder": the row that stores a document larger than the limit
+    SplitDateRangeList dates = {};
+    std::int64_t notInAnyTarget = 1;  // d4 lies in no folder
   } cases[] = {
       {"single", SPLIT_FOLDERS_SINGLE, {}, false, 0, {{"mail.nsf", both + QStringList{"d3@Work"}}}},
       {"multiple",
@@ -194,7 +234,19 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
        {{"mail_2015-2019.nsf", both + QStringList{"d3@Work"}}, {"mail_2016.nsf", {}}}},
       // d3 alone passes the limit: a part of its own.
       {"size", SPLIT_BY_SIZE, {}, false, empty + 150000,
-       {{"mail.nsf", both}, {"mail1.nsf", {"d3@Work"}}}},
+       {{"mail.nsf", both}, {"mail1.nsf", {"d3@Work"}}}, {"mail1.nsf:Work"}},
+      // Each part holds one document, filed in every folder that lists it; only the row
+      // that stores it says it is larger than the limit.
+      {"every document larger than the limit", SPLIT_BY_SIZE, {}, false, empty + 30000,
+       {{"mail.nsf", {both[0]}}, {"mail1.nsf", {both[1]}}, {"mail2.nsf", {"d3@Work"}}},
+       {"mail.nsf:Inbox", "mail1.nsf:Inbox", "mail2.nsf:Work"}},
+      // Inbox and Reports hold nothing of the range: their rows stay, all filtered.
+      {"a range that leaves whole folders out", SPLIT_BY_YEAR, {{2019, 2019}}, false, 0,
+       {{"mail.nsf", {"d3@Work"}}}, {}, {}, 3},
+      {"a file per range that leaves whole folders out", SPLIT_BY_YEAR, {{2019, 2019}}, true, 0,
+       {{"mail_2019.nsf", {"d3@Work"}}}, {}, {}, 3},
+      {"dates that leave whole folders out", SPLIT_BY_DATE, {}, false, 0, {{"mail.nsf", {"d3@Work"}}}, {},
+       {{COleDateTime(2019, 1, 1, 0, 0, 0), COleDateTime(2019, 12, 31, 0, 0, 0)}}, 3},
   };
   int round = 0;
   for (const Case& c : cases) {
@@ -202,6 +254,7 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
     const QString out = Path(QStringLiteral("out%1").arg(++round));
     request_.options.targetFolder = out;
     request_.options.yearRanges = c.years;
+    request_.options.dateRanges = c.dates;
     request_.options.filePerRange = c.filePerRange;
     request_.options.sizeLimit = c.sizeLimit;
     request_.samplePath = sample;
@@ -216,7 +269,7 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
     const SplitResult result = RunSplit(request_, source_, {&frontEnd, &frontEnd, &grid, &frontEnd}, state);
     EXPECT_THAT(frontEnd.Messages(), testing::IsEmpty());
     EXPECT_EQ(result.outcome.failedItems, 0);
-    EXPECT_EQ(result.outcome.notInAnyTarget, 1) << "d4 lies in no folder";
+    EXPECT_EQ(result.outcome.notInAnyTarget, c.notInAnyTarget);
 
     QStringList made;
     for (std::size_t i = 0; i < c.files.size(); ++i) {
@@ -231,14 +284,73 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
     }
     EXPECT_EQ(planned, made);
     EXPECT_EQ(QDir(out).entryList({"*.nsf"}, QDir::Files).size(), made.size());
-    // Every row counts what its folder filed in its file.
+    // Every row counts what its folder filed in its file; every ticked folder shows all
+    // its items, filtered or not.
+    std::map<QString, int> items;
     for (const StatusRowSeen& row : ReadGridStatusRows(grid)) {
       SCOPED_TRACE(row.folderName.toStdString());
       EXPECT_EQ(row.processed + row.filtered, row.itemCount);
-      const bool alone = c.operation == SPLIT_BY_SIZE && row.nsfName.endsWith(QStringLiteral("mail1.nsf"));
-      EXPECT_EQ(row.status, alone ? QString(kStatusOversized) : QStringLiteral("Completed"));
+      const QString folder = row.folderName.section(u'\\', -1);
+      items[folder] += row.itemCount;
+      const bool alone = c.oversizedRows.contains(QFileInfo(row.nsfName).fileName() + u':' + folder);
+      EXPECT_EQ(row.status, alone ? QString(kStatusOversized) : QStringLiteral("Completed")) << row.nsfName.toStdString();
     }
+    EXPECT_EQ(items, (std::map<QString, int>{{"Inbox", 2}, {"Reports", 2}, {"Work", 2}}));
   }
+}
+
+// The plan takes an empty part for the sample's size; a source with a long access list
+// makes every part larger than that. Before each document the writer checks the part
+// against the document's estimate and opens the next part itself, so no part passes the
+// limit: here d2's stored bytes would still fit beside d1, its estimate does not.
+TEST_F(SplitPlanTest, TheWriterOpensAPartThePlanDidNotForesee) {
+  QStringList readers;
+  for (int i = 0; i < 600; ++i) readers.append(QStringLiteral(R"({"name": "Reader %1/Velmora", "level": 2})").arg(i));
+  const QByteArray mail = R"json({"title": "Mail", "acl": [)json" + readers.join(u',').toUtf8() + R"json(],
+    "views": [ {"name": "Inbox", "folder": true} ],
+    "documents": [ {"id": "d1", "bodyBytes": 400000, "folders": ["Inbox"]},
+                   {"id": "d2", "bodyBytes": 400000, "folders": ["Inbox"]} ] })json";
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), mail, Path("acl.nsf")));
+  CVelmoraNSFFileManager source(&context_.m_session);
+  QString error;
+  ASSERT_TRUE(source.OpenDatabase(Path("acl.nsf"), error)) << error.toStdString();
+  std::vector<LNNoteSummary> summaries;
+  ASSERT_EQ(source.m_database.GetNoteSummaries(&summaries), LNNOERROR);
+  ASSERT_EQ(summaries.size(), 2u);
+  SplitRequest request;
+  request.folders = EveryFolderTicked(source);
+  request.samplePath = QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"));
+  request.options.operation = SPLIT_BY_SIZE;
+  request.options.sourceFileName = QStringLiteral("acl.nsf");
+  const PlanEstimate estimate = PlanEstimateFor(request.samplePath);
+  const auto run = [&](const QString& out, std::int64_t limit) {
+    request.options.targetFolder = out;
+    request.options.sizeLimit = limit;
+    RecordingFrontEnd frontEnd;
+    CStatusGridModel grid(StatusColumnTitles());
+    const std::atomic<std::int32_t> state{RUN_STATE_RUNNING};
+    const SplitResult result = RunSplit(request, source, {&frontEnd, &frontEnd, &grid, &frontEnd}, state);
+    EXPECT_EQ(result.outcome.failedItems, 0);
+    EXPECT_THAT(frontEnd.Messages(), testing::IsEmpty());
+  };
+  // A part per document: how large a part holding d1 alone is.
+  run(Path("alone"), estimate.emptyFile + 1);
+  const std::int64_t withD1 = QFileInfo(Path("alone/acl.nsf")).size();
+  ASSERT_GT(withD1, 0);
+
+  const std::int64_t limit = withD1 + summaries[1].storedBytes + estimate.perFiling + 1;
+  request.options.sizeLimit = limit;
+  SplitPlan plan;
+  ASSERT_TRUE(PlanSplit(request, source, estimate, &plan, error)) << error.toStdString();
+  ASSERT_EQ(plan.files.size(), 1u) << "the plan expects both documents in one part";
+  run(Path("out"), limit);
+  const QStringList parts = QDir(Path("out")).entryList({"*.nsf"}, QDir::Files, QDir::Name);
+  EXPECT_EQ(parts, (QStringList{"acl.nsf", "acl1.nsf"}));
+  for (const QString& part : parts) {
+    EXPECT_LE(QFileInfo(Path("out/" + part)).size(), limit) << part.toStdString();
+    EXPECT_EQ(TargetContents(Session(), Path("out/" + part)).size(), 1) << part.toStdString();
+  }
+  source.CloseDatabase();
 }
 
 }  // namespace

@@ -205,7 +205,16 @@ TEST_F(FillFolderTree, StopDuringTheFolderListKeepsWhatIsInserted) {
 // after it.
 TEST_F(FillFolderTree, StopFromAnotherThreadEndsALargeFillEarly) {
   std::vector<LNViewDesign> designs;
+  // GCC 12 at -O3 reports an overlap in libstdc++'s string insert below that cannot
+  // happen (a known false -Wrestrict of GCC 12): exempted for this line only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
   for (int i = 0; i < 300; ++i) designs.push_back(UserFolder("F" + std::to_string(1000 + i)));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   designs.push_back(UserView("V1"));
   MakeDatabase(Session(), Path("large.nsf"), "Large", designs);
   LNDatabase database;  // bound only: the fill opens it on the worker

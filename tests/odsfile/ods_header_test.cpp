@@ -74,6 +74,8 @@ TEST(OdsHeader, RefusesWhatItDoesNotKnow) {
   cut.resize(1023);
   std::vector<unsigned char> encrypted = Header("T");
   encrypted[646] = 1;
+  std::vector<unsigned char> encryptedLater = Header("T");
+  encryptedLater[649] = 0x80;  // the last of the flag bytes
   const std::vector<unsigned char> sqlite = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r'};
   const struct {
     const char* name;
@@ -89,6 +91,7 @@ TEST(OdsHeader, RefusesWhatItDoesNotKnow) {
       {"cut header", cut, vq::ods::ODS_HEADER_CUT},
       {"unknown version", Header("T", 99), vq::ods::ODS_VERSION_UNKNOWN},
       {"locally encrypted", encrypted, vq::ods::ODS_ENCRYPTED},
+      {"locally encrypted, flagged in a later byte", encryptedLater, vq::ods::ODS_ENCRYPTED},
       {"a 2048-byte header", Header("T", 55, 2048), vq::ods::ODS_READ_OK},
   };
   for (const auto& c : cases) {

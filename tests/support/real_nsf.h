@@ -1,4 +1,4 @@
-// The real Notes databases of the shared test data, copied into a test's own folder (the
+// The real Notes databases of tests/data/real-nsf, copied into a test's own folder (the
 // originals are never opened by a test), and a snapshot of a folder to show that a
 // program changed no byte of them and made nothing beside them.
 #pragma once

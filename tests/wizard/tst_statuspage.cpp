@@ -135,11 +135,19 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
       return dates.result();
     });
   } else if (operation == SPLIT_BY_YEAR) {
-    dialogs.QueueModal([](QDialog& dialog) {
+    // The ranges `choice` names ("--range", "FROM:TO"), else 2019 to 2022.
+    QStringList ranges;
+    for (qsizetype i = choice.indexOf("--range"); i >= 0 && i + 1 < choice.size();
+         i = choice.indexOf("--range", i + 2))
+      ranges << choice[i + 1];
+    if (ranges.isEmpty()) ranges << QStringLiteral("2019:2022");
+    dialogs.QueueModal([ranges](QDialog& dialog) {
       auto& years = static_cast<CDlgYearRange&>(dialog);
-      years.FromList()->setCurrentText("2019");
-      years.ToList()->setCurrentText("2022");
-      years.OnAdd();
+      for (const QString& range : ranges) {
+        years.FromList()->setCurrentText(range.section(u':', 0, 0));
+        years.ToList()->setCurrentText(range.section(u':', 1, 1));
+        years.OnAdd();
+      }
       years.accept();
       return years.result();
     });
@@ -358,7 +366,11 @@ void TestStatusPage::stopQuestion() {
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
   CDlgStatusPage& page = *sheet.StatusPage();
-  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_MULTIPLE));
+  // Asked once the first row is shown, while the run writes rows into its one file (made
+  // before the first row): where the stop lands changes what the rows count, never what
+  // they say.
+  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_SINGLE));
+  QVERIFY(QTest::qWaitFor([&] { return !page.GridRows().GetDisplayRows().isEmpty(); }));
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
@@ -385,19 +397,17 @@ void TestStatusPage::stopQuestion() {
   QVERIFY(sheet.StopButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
   const SplitRows rows = GridRowsOf(page.GridRows());
-  const qsizetype folders = NsfFilesIn(target).size();
-  QCOMPARE(rows.size(), folders);
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    const bool last = i + 1 == rows.size();
-    const QString expected = yes && last ? kStoppedMessage : QStringLiteral("Completed");
-    QCOMPARE(rows[i].last(), expected);
-  }
+  QCOMPARE(NsfFilesIn(target), QStringList{"big.nsf"});
+  // The row in hand when the run stopped says so; every other row is complete.
+  QStringList statuses;
+  for (const QStringList& row : rows) statuses << row.last();
+  QCOMPARE(statuses.count(kStoppedMessage), yes ? 1 : 0);
+  QCOMPARE(statuses.count(QStringLiteral("Completed")), rows.size() - (yes ? 1 : 0));
   if (!yes) {
-    // Every ticked folder but ($All) and the unnamed ones made its file.
-    QVERIFY(folders > 10);
+    // Every ticked folder but ($All) and the unnamed ones has its row.
+    QVERIFY(rows.size() > 10);
     QCOMPARE(page.Progress()->value(), 100);
   } else {
-    QVERIFY(folders < 5);
     QVERIFY(page.Progress()->value() < 100);  // a stopped run is not shown full
   }
 }
@@ -759,6 +769,10 @@ void TestStatusPage::previewNamesWhatTheRunMakes_data() {
   QTest::newRow("single") << int(SPLIT_FOLDERS_SINGLE) << QStringList{};
   QTest::newRow("multiple, more files than listed") << int(SPLIT_FOLDERS_MULTIPLE) << QStringList{};
   QTest::newRow("year, file per range") << int(SPLIT_BY_YEAR) << QStringList{"--file-per-range"};
+  // As many files as the preview lists: no line for more.
+  QStringList twenty{"--file-per-range"};
+  for (int year = 2005; year < 2025; ++year) twenty << "--range" << QStringLiteral("%1:%1").arg(year);
+  QTest::newRow("year, as many files as listed") << int(SPLIT_BY_YEAR) << twenty;
 }
 
 // Preview on the operation page, then Next: the run makes the files the preview named, each
@@ -787,8 +801,16 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   const QRegularExpressionMatch totals =
       QRegularExpression("^(\\d+) files, (\\d+) documents$").match(lines.takeLast());
   QVERIFY2(totals.hasMatch(), qPrintable(shown.first().text));
-  if (lines.last().startsWith("... and ")) lines.removeLast();
+  // The files past those listed are counted in a line of their own, and only when there are any.
+  qsizetype more = 0;
+  const QRegularExpressionMatch moreLine = QRegularExpression("^\\.\\.\\. and (\\d+) more\\.$").match(lines.last());
+  if (moreLine.hasMatch()) {
+    lines.removeLast();
+    more = moreLine.captured(1).toLongLong();
+    QVERIFY2(more > 0, qPrintable(shown.first().text));
+  }
   QVERIFY(!lines.isEmpty());
+  QCOMPARE(static_cast<qlonglong>(lines.size() + more), totals.captured(1).toLongLong());
 
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
