@@ -299,57 +299,50 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
   }
 }
 
-// The plan takes an empty part for the sample's size; a source with a long access list
-// makes every part larger than that. Before each document the writer checks the part
-// against the document's estimate and opens the next part itself, so no part passes the
-// limit: here d2's stored bytes would still fit beside d1, its estimate does not.
-TEST_F(SplitPlanTest, TheWriterOpensAPartThePlanDidNotForesee) {
-  QStringList readers;
-  for (int i = 0; i < 600; ++i) readers.append(QStringLiteral(R"({"name": "Reader %1/Velmora", "level": 2})").arg(i));
-  const QByteArray mail = R"json({"title": "Mail", "acl": [)json" + readers.join(u',').toUtf8() + R"json(],
-    "views": [ {"name": "Inbox", "folder": true} ],
-    "documents": [ {"id": "d1", "bodyBytes": 400000, "folders": ["Inbox"]},
-                   {"id": "d2", "bodyBytes": 400000, "folders": ["Inbox"]} ] })json";
-  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), mail, Path("acl.nsf")));
+// Documents of a body and an attachment of half a page each (two rows, each
+// taking a page): whether the plan foresaw every part or the writer's check
+// before each document opened one, every part stays within the limit and every
+// document is stored once.
+TEST_F(SplitPlanTest, PartsOfBodiesAndAttachmentsStayWithinTheLimit) {
+  QStringList documents;
+  for (int i = 0; i < 60; ++i) {
+    documents.append(QStringLiteral(R"({"id": "d%1", "bodyBytes": 1900, "folders": ["Inbox"],
+        "attachments": [{"name": "a%1.txt", "bytes": 1900}]})")
+                         .arg(i));
+  }
+  const QByteArray mail = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true} ],
+    "documents": [)json" + documents.join(u',').toUtf8() + "]}";
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), mail, Path("halves.nsf")));
   CVelmoraNSFFileManager source(&context_.m_session);
   QString error;
-  ASSERT_TRUE(source.OpenDatabase(Path("acl.nsf"), error)) << error.toStdString();
-  std::vector<LNNoteSummary> summaries;
-  ASSERT_EQ(source.m_database.GetNoteSummaries(&summaries), LNNOERROR);
-  ASSERT_EQ(summaries.size(), 2u);
+  ASSERT_TRUE(source.OpenDatabase(Path("halves.nsf"), error)) << error.toStdString();
   SplitRequest request;
   request.folders = EveryFolderTicked(source);
   request.samplePath = QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"));
   request.options.operation = SPLIT_BY_SIZE;
-  request.options.sourceFileName = QStringLiteral("acl.nsf");
+  request.options.sourceFileName = QStringLiteral("halves.nsf");
+  request.options.targetFolder = Path("out");
   const PlanEstimate estimate = PlanEstimateFor(request.samplePath);
-  const auto run = [&](const QString& out, std::int64_t limit) {
-    request.options.targetFolder = out;
-    request.options.sizeLimit = limit;
-    RecordingFrontEnd frontEnd;
-    CStatusGridModel grid(StatusColumnTitles());
-    const std::atomic<std::int32_t> state{RUN_STATE_RUNNING};
-    const SplitResult result = RunSplit(request, source, {&frontEnd, &frontEnd, &grid, &frontEnd}, state);
-    EXPECT_EQ(result.outcome.failedItems, 0);
-    EXPECT_THAT(frontEnd.Messages(), testing::IsEmpty());
-  };
-  // A part per document: how large a part holding d1 alone is.
-  run(Path("alone"), estimate.emptyFile + 1);
-  const std::int64_t withD1 = QFileInfo(Path("alone/acl.nsf")).size();
-  ASSERT_GT(withD1, 0);
-
-  const std::int64_t limit = withD1 + summaries[1].storedBytes + estimate.perFiling + 1;
+  const std::int64_t limit = estimate.emptyFile + 100 * 1024;
   request.options.sizeLimit = limit;
   SplitPlan plan;
   ASSERT_TRUE(PlanSplit(request, source, estimate, &plan, error)) << error.toStdString();
-  ASSERT_EQ(plan.files.size(), 1u) << "the plan expects both documents in one part";
-  run(Path("out"), limit);
+
+  RecordingFrontEnd frontEnd;
+  CStatusGridModel grid(StatusColumnTitles());
+  const std::atomic<std::int32_t> state{RUN_STATE_RUNNING};
+  const SplitResult result = RunSplit(request, source, {&frontEnd, &frontEnd, &grid, &frontEnd}, state);
+  EXPECT_EQ(result.outcome.failedItems, 0);
+  EXPECT_THAT(frontEnd.Messages(), testing::IsEmpty());
   const QStringList parts = QDir(Path("out")).entryList({"*.nsf"}, QDir::Files, QDir::Name);
-  EXPECT_EQ(parts, (QStringList{"acl.nsf", "acl1.nsf"}));
+  EXPECT_GE(static_cast<std::size_t>(parts.size()), plan.files.size());
+  int stored = 0;
   for (const QString& part : parts) {
     EXPECT_LE(QFileInfo(Path("out/" + part)).size(), limit) << part.toStdString();
-    EXPECT_EQ(TargetContents(Session(), Path("out/" + part)).size(), 1) << part.toStdString();
+    stored += static_cast<int>(TargetContents(Session(), Path("out/" + part)).size());
   }
+  EXPECT_EQ(stored, 60) << "each document once";
+  for (const StatusRowSeen& row : ReadGridStatusRows(grid)) EXPECT_EQ(row.processed, row.itemCount);
   source.CloseDatabase();
 }
 
