@@ -1,5 +1,7 @@
 #include "cli/console_frontend.h"
 
+#include "cli/terminal_text.h"
+
 CConsoleFrontEnd::CConsoleFrontEnd(std::FILE* progressStream, std::FILE* messageStream)
     : progress_(progressStream), messages_(messageStream) {}
 
@@ -26,7 +28,7 @@ void CConsoleFrontEnd::ShowMessage(const QString& text) {
   if (drawn_) std::fputc('\n', progress_);
   drawn_ = false;
   shown_.append(text);
-  std::fprintf(messages_, "quendra-split: %s\n", text.toUtf8().constData());
+  std::fprintf(messages_, "quendra-split: %s\n", TerminalText(text, true).toUtf8().constData());
   std::fflush(messages_);
 }
 
@@ -46,7 +48,7 @@ void CConsoleFrontEnd::Draw() {
   constexpr int kWidth = 30;
   const int filled = position_ * kWidth / 100;
   const QString bar = QString(filled, u'#') + QString(kWidth - filled, u' ');
-  QString folder = folder_;
+  QString folder = TerminalText(folder_);
   if (folder.size() > 60) folder = QStringLiteral("...") + folder.right(57);
   // \x1b[K clears what a longer earlier line left behind.
   const QString pace = pace_.isEmpty() ? QString() : QStringLiteral("  (") + pace_ + u')';

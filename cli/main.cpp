@@ -9,6 +9,7 @@
 
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -49,10 +50,15 @@ constexpr const char* kUsage =
     "not written, 2 usage error, 3 stopped (Ctrl+C, SIGTERM, SIGHUP), 4 completed with\n"
     "failed items or target files not created.\n";
 
+// A file grown past `ulimit -f` fails its write (EFBIG) instead of ending
+// the program by SIGXFSZ: the run handles it as it handles a full disk.
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 // Runs before every library's initialisers, the loader's work being the
 // only moment left in which Ctrl+C ends the program by the signal's default.
 // The tree listing keeps that default.
 void CatchInterruptsAtLoad(int argc, char** argv, char** /*envp*/) {
+  IgnoreFileSizeLimitSignal();
   const bool treeMode = argc > 1 && std::strcmp(argv[1], "--tree") == 0;
   if (!treeMode) CatchEarlyInterrupts();
 }
@@ -79,6 +85,8 @@ QString FirstNameNotUtf8(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Again at the first instruction, should a loader have skipped the hook above.
+  CatchInterruptsAtLoad(argc, argv, nullptr);
   // The split runs on a worker thread. An arena of its own grows a page at a
   // time (an mprotect for every page SQLite's caches take); the main arena
   // grows in steps of 128 KB.

@@ -25,6 +25,13 @@ ParseResult ParseDateRange(const QString& text, ST_SPLIT_DATE_RANGE& range, QStr
   }
   range.from = DayOf(from);
   range.to = DayOf(to);
+  // The dates a run can compare: the first day kept is in year 100.
+  if (range.from.GetStatus() != COleDateTime::valid ||
+      range.to.GetStatus() != COleDateTime::valid) {
+    error =
+        QStringLiteral("--range dates lie between 0100-01-01 and 9999-12-31, not \"%1\"").arg(text);
+    return ParseResult::Usage;
+  }
   return ParseResult::Ok;
 }
 
@@ -37,6 +44,10 @@ ParseResult ParseYearRange(const QString& text, ST_SPLIT_YEAR_RANGE& range, QStr
   }
   range.from = match.captured(1).toInt();
   range.to = match.captured(2).toInt();
+  if (range.from < 1 || range.to < 1) {
+    error = QStringLiteral("--range years lie between 1 and 9999, not \"%1\"").arg(text);
+    return ParseResult::Usage;
+  }
   if (range.from > range.to) {
     error = kMsgYearRangeOrder;
     return ParseResult::Refused;
@@ -177,14 +188,24 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
     return ParseResult::Usage;
   }
   for (const QString& text : ranges) {
+    bool repeated = false;
     if (*args.operation == SplitOperation::ByDate) {
       ST_SPLIT_DATE_RANGE range;
       if (const ParseResult r = ParseDateRange(text, range, error); r != ParseResult::Ok) return r;
+      for (const ST_SPLIT_DATE_RANGE& earlier : args.dateRanges)
+        repeated = repeated || (earlier.from == range.from && earlier.to == range.to);
       args.dateRanges.append(range);
     } else {
       ST_SPLIT_YEAR_RANGE range;
       if (const ParseResult r = ParseYearRange(text, range, error); r != ParseResult::Ok) return r;
+      for (const ST_SPLIT_YEAR_RANGE& earlier : args.yearRanges)
+        repeated = repeated || (earlier.from == range.from && earlier.to == range.to);
       args.yearRanges.append(range);
+    }
+    // Its documents all go to the first: a second file of it would stay empty.
+    if (repeated) {
+      error = QStringLiteral("--range \"%1\" is given twice").arg(text);
+      return ParseResult::Usage;
     }
   }
   return ParseResult::Ok;

@@ -4,11 +4,12 @@
 #include "cli/real_split.h"
 #include "cli/split_args.h"
 #include "cli/split_output.h"
+#include "cli/terminal_text.h"
 #include "manager/engine/file_system.h"
 #include "manager/engine/output_path_check.h"
 #include "manager/engine/plan_text.h"
-#include "manager/engine/split_plan.h"
 #include "manager/engine/split_input.h"
+#include "manager/engine/split_plan.h"
 #include "manager/engine/split_worker.h"
 #include "manager/engine/status_rows.h"
 #include "manager/notes/folder_tree_checks.h"
@@ -71,7 +72,7 @@ class InterruptGuard {
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
-  std::fprintf(stream, "%s\n", text.toUtf8().constData());
+  std::fprintf(stream, "%s\n", TerminalText(text, true).toUtf8().constData());
 }
 
 void CollectByPath(const IFolderTree& tree, TreeItem item, const QString& path, QList<TreeItem>& found) {
@@ -120,10 +121,21 @@ struct SplitCommand {
 // the place of the source, a target or another database.
 bool CheckOutputPaths(const SplitArgs& args, QString& error) {
   for (const QString& path : {args.reportPath, args.jsonPath}) {
-    if (!path.isEmpty() && !CheckReportOutputPath(path, args.source, args.targetFolder, error))
+    if (!path.isEmpty() && (!CheckReportOutputPath(path, args.source, args.targetFolder, error) ||
+                            !CheckOutputPlace(path, args.targetFolder, error)))
       return false;
   }
-  return true;
+  return CheckOutputPathsDiffer(args.jsonPath, args.reportPath, error);
+}
+
+// The target files the rows name: what an output file written now must not replace.
+QStringList MadeTargets(const CStatusGridModel& grid) {
+  QStringList targets;
+  for (StatusRow row : grid.GetRows()) {
+    const QString path = grid.GetCellValue(row, STATUS_COL_NSF_NAME).toString();
+    if (!path.isEmpty() && !targets.contains(path)) targets.append(path);
+  }
+  return targets;
 }
 
 // Parse: the words into `command.args`. kSplitExitDone when they are usable.
@@ -226,6 +238,28 @@ void Run(SplitCommand& command, std::FILE* err) {
   command.failed = !console.Messages().isEmpty();
 }
 
+// The JSON and the HTML report asked for; false when one could not be written (said on `err`).
+bool WriteOutputs(const SplitCommand& command, std::FILE* err) {
+  const SplitArgs& args = command.args;
+  // Checked again where written: a link may lead elsewhere now that the run made its files.
+  const QStringList targets = MadeTargets(command.grid);
+  bool written = true;
+  QString error;
+  if (!args.jsonPath.isEmpty() &&
+      (!CheckOutputPathAfterRun(args.jsonPath, targets, error) ||
+       !WriteSplitJson(args.jsonPath, command.summary, command.grid, error))) {
+    PrintLine(err, error);
+    written = false;
+  }
+  if (!args.reportPath.isEmpty() &&
+      (!CheckOutputPathAfterRun(args.reportPath, targets, error) ||
+       !WriteSplitReport(args.reportPath, command.summary, command.grid, error))) {
+    PrintLine(err, error);
+    written = false;
+  }
+  return written;
+}
+
 // Report: the table and the end message, the JSON and the HTML report.
 int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
   const SplitArgs& args = command.args;
@@ -247,15 +281,7 @@ int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
     PrintLine(args.quiet ? err : out,
               QString(kMsgTargetFolderRenamed).arg(summary.targetFolder, summary.targetFolderUsed));
   }
-  QString error;
-  if (!args.jsonPath.isEmpty() && !WriteSplitJson(args.jsonPath, summary, command.grid, error)) {
-    PrintLine(err, error);
-    exitCode = kSplitExitRefused;
-  }
-  if (!args.reportPath.isEmpty() && !WriteSplitReport(args.reportPath, summary, command.grid, error)) {
-    PrintLine(err, error);
-    exitCode = kSplitExitRefused;
-  }
+  if (!WriteOutputs(command, err)) exitCode = kSplitExitRefused;
   return summary.stopped ? kSplitExitStopped : exitCode;
 }
 
@@ -286,9 +312,11 @@ int RunSplitCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   }
   if (IsRealSource(command.args.source)) return RunRealSplit(command.args, out, err);
   const bool ready = OpenAndTick(command, error) && Check(command, error);
-  // Ctrl+C before the run: nothing was made.
+  // Ctrl+C before the run: nothing was made, and the files asked for say so.
   if (g_interrupted.load()) {
     Close(command);
+    command.summary.stopped = true;
+    WriteOutputs(command, err);
     return kSplitExitStopped;
   }
   if (!ready) {

@@ -1,5 +1,6 @@
 #include "cli/split_output.h"
 
+#include "cli/terminal_text.h"
 #include "manager/engine/output_file.h"
 #include "manager/engine/report_export.h"
 #include "manager/engine/status_rows.h"
@@ -20,7 +21,8 @@ void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out) {
   lines.push_back(titles);
   for (StatusRow row : grid.GetRows()) {
     QStringList cells;
-    for (int c = 0; c < columns; ++c) cells.append(grid.GetCellValue(row, c).toString());
+    for (int c = 0; c < columns; ++c)
+      cells.append(TerminalText(grid.GetCellValue(row, c).toString()));
     lines.push_back(cells);
   }
   std::vector<qsizetype> widths(static_cast<std::size_t>(columns), 0);

@@ -1,6 +1,7 @@
 #include "cli/tree_command.h"
 
 #include "cli/real_split.h"
+#include "cli/terminal_text.h"
 #include "cli/tree_format.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
@@ -14,7 +15,7 @@ void Print(std::FILE* stream, const QByteArray& bytes) {
 }
 
 void PrintLine(std::FILE* stream, const QString& text) {
-  Print(stream, text.toUtf8() + '\n');
+  Print(stream, TerminalText(text, true).toUtf8() + '\n');
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/tree_format.h"
 
+#include "cli/terminal_text.h"
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/folder_tree_walk.h"
 
@@ -10,10 +11,12 @@
 QString FormatTreeText(const IFolderTree& tree) {
   QString text;
   WalkFolderTree(tree, TREEITEM_NULL, [&](TreeItem item, int depth) {
-    text += QString(2 * depth, u' ') + tree.GetItemText(item) +
-            QStringLiteral("  [image %1, data %2]").arg(tree.GetImage(item)).arg(tree.GetItemData(item));
+    text += QString(2 * depth, u' ') + TerminalText(tree.GetItemText(item)) +
+            QStringLiteral("  [image %1, data %2]")
+                .arg(tree.GetImage(item))
+                .arg(tree.GetItemData(item));
     const QString path = GetItemPath(tree, item);
-    if (!path.isEmpty()) text += QStringLiteral("  ") + path;
+    if (!path.isEmpty()) text += QStringLiteral("  ") + TerminalText(path);
     text += u'\n';
     return true;
   });

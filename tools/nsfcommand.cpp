@@ -1,5 +1,6 @@
 #include "tools/nsfcommand.h"
 
+#include "platform/lcppn/lnrecovercheck.h"
 #include "tools/mailgenerator.h"
 #include "tools/nsfinspect.h"
 #include "tools/nsfodsinfo.h"
@@ -305,6 +306,10 @@ int Recover(const LNNotesSession& session, const QStringList& arguments, QTextSt
   if (status == LNNOERROR) status = db.GetDocumentCount(&documents);
   const LNSTATUS closed = db.IsOpen() ? db.Close() : LNNOERROR;
   if (status == LNNOERROR) status = closed;
+  // Open in another program with no journal to play back: it may be writing its next
+  // transaction, so this is no file left whole.
+  if (status == LNNOERROR && !recovered && lnrecovercheck::InUseElsewhere(path.toStdString()))
+    status = LNERR_IN_USE;
   if (status != LNNOERROR) {
     *failure = {kNsfExitFailure, path + QStringLiteral(": ") + NsfStatusText(status)};
     return failure->code;

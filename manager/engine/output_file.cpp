@@ -1,5 +1,6 @@
 #include "manager/engine/output_file.h"
 
+#include "manager/engine/output_path_check.h"
 #include "manager/notes/messages.h"
 
 #include <QFile>
@@ -38,13 +39,25 @@ QString WriteToDevice(const QString& path, const QByteArray& bytes) {
   return reason;
 }
 
+// A database or a journal that has the name is refused, not replaced: the text why, or empty.
+QString RefusedDatabase(const QString& path) {
+  QString refused;
+  if (StartsAsDatabase(path))
+    refused = QString(kMsgOutputIsDatabase).replace(kMsgPathPlaceholder, path);
+  if (StartsAsJournal(path))
+    refused = QString(kMsgOutputIsJournal).replace(kMsgPathPlaceholder, path);
+  return refused;
+}
+
 // A file is written beside its place and takes it only once whole, so a failure leaves the
-// earlier file as it was.
-QString WriteWhole(const QString& path, const QByteArray& bytes) {
+// earlier file as it was. `refused` is set instead when the place holds a database.
+QString WriteWhole(const QString& path, const QByteArray& bytes, QString& refused) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QString reason = WriteAll(file, bytes);
-  if (!reason.isEmpty()) {
+  QString reason = WriteAll(file, bytes);
+  // Looked at again just before the file takes the name: it may have come during the run.
+  if (reason.isEmpty()) refused = RefusedDatabase(path);
+  if (!reason.isEmpty() || !refused.isEmpty()) {
     file.cancelWriting();
     return reason;
   }
@@ -60,7 +73,15 @@ bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& erro
     reason = QStringLiteral("no file name");
   } else {
     const QFileInfo info(path);
-    reason = info.exists() && !info.isFile() ? WriteToDevice(path, bytes) : WriteWhole(path, bytes);
+    QString refused = RefusedDatabase(path);
+    if (refused.isEmpty()) {
+      reason = info.exists() && !info.isFile() ? WriteToDevice(path, bytes)
+                                               : WriteWhole(path, bytes, refused);
+    }
+    if (!refused.isEmpty()) {
+      errorText = refused;
+      return false;
+    }
   }
   if (reason.isEmpty()) return true;
   errorText = QString(kMsgCannotWriteFile).arg(path, reason);

@@ -4,6 +4,7 @@
 #include "manager/notes/messages.h"
 #include "platform/lcppn/lnfileheader.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,14 +15,28 @@
 
 namespace {
 
-// The path with its folder's links resolved, as far as they exist, and a
-// link in its last level followed.
-QString ResolvedPath(const QString& path) {
-  QFileInfo info(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
-  if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
+// `absolute` with every link followed as far as its entries exist: a link that leads
+// nowhere yet (to a folder the run will make) is followed too. `hops` bounds a loop of links.
+QString Resolve(const QString& absolute, int hops) {
+  const QFileInfo info(absolute);
   if (info.exists()) return info.canonicalFilePath();
-  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-  return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
+  if (hops <= 0) return absolute;
+  if (info.isSymLink()) return Resolve(QDir::cleanPath(info.symLinkTarget()), hops - 1);
+  const qsizetype slash = absolute.lastIndexOf(u'/');
+  if (slash <= 0) return absolute;
+  const QString joined = Resolve(absolute.left(slash), hops - 1) + absolute.mid(slash);
+  return joined == absolute ? absolute : Resolve(joined, hops - 1);
+}
+
+QString ResolvedPath(const QString& path) {
+  constexpr int kMaxLinks = 40;  // as the kernel's own bound on links in one path
+  return Resolve(QDir::cleanPath(QDir::current().absoluteFilePath(path)), kMaxLinks);
+}
+
+bool StartsWith(const QString& path, QByteArrayView magic) {
+  if (!QFileInfo(path).isFile()) return false;  // a FIFO would hold the read
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(magic.size()) == magic;
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -91,9 +106,52 @@ bool CheckReportOutputPath(const QString& outputPath, const QString& sourcePath,
       MayBeTargetName(output.fileName(), sourceName))
     return Refuse(kMsgOutputIsTargetName, outputPath, error);
   if (IsDatabaseFile(resolved)) return Refuse(kMsgOutputIsDatabase, outputPath, error);
-  if (IsJournalOf(resolved, sourceName, folder))
+  if (IsJournalOf(resolved, sourceName, folder) || StartsAsJournal(resolved))
     return Refuse(kMsgOutputIsJournal, outputPath, error);
   // A FIFO would hold the run until a reader comes; a device or a folder holds no report.
   if (output.exists() && !output.isFile()) return Refuse(kMsgOutputNotRegular, outputPath, error);
   return true;
+}
+
+bool CheckOutputPlace(const QString& outputPath, const QString& targetFolder, QString& error) {
+  const QString folder = targetFolder.trimmed().isEmpty()
+                             ? QString()
+                             : ResolvedPath(TargetFolderPath(targetFolder.trimmed()));
+  const QFileInfo output(ResolvedPath(outputPath));
+  if (!folder.isEmpty() && output.filePath() == folder)
+    return Refuse(kMsgOutputIsTargetFolder, outputPath, error);
+  // Found missing only after the whole run otherwise.
+  if (!QFileInfo(output.absolutePath()).isDir() && output.absolutePath() != folder)
+    return Refuse(kMsgOutputFolderMissing, outputPath, error);
+  return true;
+}
+
+bool CheckOutputPathsDiffer(const QString& jsonPath, const QString& reportPath, QString& error) {
+  if (jsonPath.isEmpty() || reportPath.isEmpty()) return true;
+  const QString json = ResolvedPath(jsonPath);
+  const QString report = ResolvedPath(reportPath);
+  if (json == report || SameFile(json, report))
+    return Refuse(kMsgOutputGivenTwice, reportPath, error);
+  return true;
+}
+
+bool CheckOutputPathAfterRun(const QString& outputPath, const QStringList& targets,
+                             QString& error) {
+  const QString resolved = ResolvedPath(outputPath);
+  for (const QString& target : targets) {
+    const QString made = ResolvedPath(target);
+    const QString journal = made + QStringLiteral("-journal");
+    if (resolved == made || resolved == journal || SameFile(resolved, made) ||
+        SameFile(resolved, journal))
+      return Refuse(kMsgOutputIsTarget, outputPath, error);
+  }
+  return true;
+}
+
+bool StartsAsDatabase(const QString& path) {
+  return StartsWith(path, QByteArrayView("SQLite format 3", 16));
+}
+
+bool StartsAsJournal(const QString& path) {
+  return StartsWith(path, QByteArrayView("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8));
 }

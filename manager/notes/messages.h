@@ -94,6 +94,14 @@ inline constexpr QLatin1String kMsgOutputIsJournal{
     "\"<<NSF>>\" is a database's journal: choose another file."};
 inline constexpr QLatin1String kMsgOutputNotRegular{
     "\"<<NSF>>\" is not a regular file: choose another file."};
+inline constexpr QLatin1String kMsgOutputIsTargetFolder{
+    "\"<<NSF>>\" is the target folder: choose another file."};
+inline constexpr QLatin1String kMsgOutputFolderMissing{
+    "The folder of \"<<NSF>>\" does not exist: choose another file."};
+inline constexpr QLatin1String kMsgOutputGivenTwice{
+    "\"<<NSF>>\" is given for both --json and --report: choose another file."};
+inline constexpr QLatin1String kMsgOutputIsTarget{
+    "\"<<NSF>>\" leads to a target file of the run: choose another file."};
 
 // A user folder whose name has more levels than the tree shows: %1 the
 // level count shown, %2 the start of the name.

@@ -1,7 +1,7 @@
-// Making a new database file of ours: atomically where the file system can
-// link a second name (the database is made whole under a hidden name and
-// linked to its path, so a process killed at any moment leaves no file or a
-// whole database there), in place where it cannot. Creation never replaces
+// Making a new database file of ours atomically: the database is made whole
+// under a hidden name and linked to its path, or, where the file system
+// cannot link a second name, moved there, so a process killed at any moment
+// leaves no file or a whole database under the name. Creation never replaces
 // a file.
 //
 // Thread: any; the new connection belongs to the caller alone until it hands
@@ -28,12 +28,12 @@ using LNCreateFill = std::function<LNSTATUS(std::unique_ptr<LNConnection>*)>;
 LNSTATUS LNCreateConnection(const std::string& path, const char* schemaSql,
                             const LNCreateFill& fill, std::unique_ptr<LNConnection>* out);
 
-// Writes the schema into `path` and fills it, claimed here with O_EXCL unless `claimed`
-// (the caller made the empty file). LNCreateConnection's way where a second name cannot
-// be linked (a kill before the fill is committed leaves an incomplete file).
-LNSTATUS LNCreateConnectionInPlace(const std::string& path, const char* schemaSql,
-                                   const LNCreateFill& fill, bool claimed,
-                                   std::unique_ptr<LNConnection>* out);
+// Stand-ins for the calls that put a built database under its name, each returning 0, or
+// -1 with errno set: link(2) and renameat2(2) with RENAME_NOREPLACE. Null restores the
+// system's own. For tests of file systems that have neither; set only while no database
+// is being created.
+using LNPlaceCall = int (*)(const char* from, const char* to);
+void LNSetPlaceCallsForTest(LNPlaceCall link, LNPlaceCall renameNoReplace);
 
 // Removes a database file this process has just created, with the journal
 // files SQLite may have left beside it.

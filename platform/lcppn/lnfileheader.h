@@ -15,6 +15,11 @@ namespace lnfileheader {
 constexpr std::uint32_t kApplicationId = 0x564E5346;  // "VNSF"
 constexpr std::uint32_t kSchemaVersion = 1;
 constexpr int kSize = 100;
+// Where a new file of ours keeps its identity: random bytes in the header's
+// room that SQLite leaves unused and never writes. A rollback journal's copy
+// of page 1 with the same bytes was written for this file.
+constexpr int kIdentityOffset = 72;
+constexpr int kIdentitySize = 20;
 
 // `header` holds min(kSize, fileSize) bytes of the file, zero-padded to kSize.
 // With `hotJournal` the page-count checks are left to SQLite's recovery.

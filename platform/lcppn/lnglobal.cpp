@@ -34,6 +34,10 @@ const char* KnownText(LNSTATUS code) {
     case LNERR_JOURNAL_FOREIGN:
       return "The rollback journal beside the database (its file name followed by -journal) was "
              "not written for it";
+    case LNERR_NOT_A_DIRECTORY: return "A folder named in the path is a file, not a folder";
+    case LNERR_NAME_TOO_LONG: return "The path is longer than the system allows";
+    case LNERR_READ_ONLY: return "The file system of the folder is read-only";
+    case LNERR_FOLDER_DENIED: return "The folder cannot be entered: access is denied";
     case LNERR_VIEW_NOT_FOUND: return "View or folder not found";
     case LNERR_NOT_A_FOLDER: return "The view is not a folder";
     case LNERR_NAME_EXISTS: return "A view or folder of that name already exists";

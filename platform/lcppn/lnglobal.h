@@ -36,6 +36,10 @@ enum : LNSTATUS {
   LNERR_JOURNAL_PENDING = 0x020A,   // a rollback journal lies beside the file: left as it is
   LNERR_IN_USE = 0x020B,            // another program has the file open: not recovered
   LNERR_JOURNAL_FOREIGN = 0x020C,   // the journal beside the file was not written for it
+  LNERR_NOT_A_DIRECTORY = 0x020D,   // a folder of the path is a file
+  LNERR_NAME_TOO_LONG = 0x020E,     // the path is longer than the system allows
+  LNERR_READ_ONLY = 0x020F,         // the file system is mounted read-only
+  LNERR_FOLDER_DENIED = 0x0210,     // the folder cannot be entered
   LNERR_VIEW_NOT_FOUND = 0x0301,
   LNERR_NOT_A_FOLDER = 0x0302,
   LNERR_NAME_EXISTS = 0x0303,

@@ -177,6 +177,18 @@ LNSTATUS Judge(const std::string& path, const FileBytes& file, int fd) {
   if (original == nullptr) return view.otherPageUnchanged ? LNNOERROR : LNERR_JOURNAL_FOREIGN;
   const std::int64_t originalSize = std::int64_t{BigEndian32(journal.bytes.data() + 16)} * pageSize;
   if (lnfileheader::Check(original, originalSize, true) != LNNOERROR) return LNERR_JOURNAL_FOREIGN;
+  // A file of ours made with its identity: page 1 as the journal keeps it carries the same,
+  // whatever the transaction changed (a journal cut at its commit holds no page as the file
+  // has it now).
+  const unsigned char* identity = file.bytes.data() + lnfileheader::kIdentityOffset;
+  const bool hasIdentity = std::any_of(identity, identity + lnfileheader::kIdentitySize,
+                                       [](unsigned char byte) { return byte != 0; });
+  if (hasIdentity) {
+    return std::memcmp(original + lnfileheader::kIdentityOffset, identity,
+                       lnfileheader::kIdentitySize) == 0
+               ? LNNOERROR
+               : LNERR_JOURNAL_FOREIGN;
+  }
   // Page 1 carries the schema, which our writes never change, and the change
   // counter, which the transaction the journal undoes raised by one when it
   // wrote page 1, or (locked exclusively, after its first transaction) left
@@ -195,6 +207,15 @@ LNSTATUS Judge(const std::string& path, const FileBytes& file, int fd) {
 }
 
 }  // namespace
+
+bool InUseElsewhere(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool inUse = ::fstat(fd, &st) == 0 && (LockedElsewhere(fd) || OpenElsewhere({st}));
+  ::close(fd);
+  return inUse;
+}
 
 LNSTATUS Check(const std::string& path) {
   FileBytes file;

@@ -21,4 +21,7 @@ namespace lnrecovercheck {
 // file, LNERR_IN_USE, LNERR_JOURNAL_FOREIGN.
 LNSTATUS Check(const std::string& path);
 
+// Whether another process has the file at `path` open or holds one of SQLite's locks on it.
+bool InUseElsewhere(const std::string& path);
+
 }  // namespace lnrecovercheck

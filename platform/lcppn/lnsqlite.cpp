@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -23,7 +24,12 @@ constexpr const char* kControlSql[] = {
     "PRAGMA page_count",
     "PRAGMA page_size",
     "PRAGMA data_version",
+    // Rewrites the application id as it is: page 1 goes into the journal of every write
+    // transaction, and with it what ties the journal to its file (lnrecovercheck).
+    "PRAGMA application_id=1447973702",
 };
+
+static_assert(std::size(kControlSql) == LNSqlite::kControls);
 
 // Connection settings only: none of them writes to the file. TRUNCATE keeps
 // the journal in the file's directory (never WAL: its pages would sit in a

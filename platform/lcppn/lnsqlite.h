@@ -32,6 +32,7 @@ class LNSqlite {
     kPageCount,
     kPageSize,
     kDataVersion,
+    kJournalHeaderPage,
     kControls
   };
 

@@ -7,6 +7,13 @@ LNSTATUS LNTransactions::Run(LNSqlite::Control control) {
     ++transactionSerial_;
   }
   if (LNSTATUS status = sql_.Step(control)) return status;
+  if (control == LNSqlite::kBeginImmediate) {
+    // Page 1 first in the journal: recovery knows the journal as this file's by it.
+    if (LNSTATUS status = sql_.Step(LNSqlite::kJournalHeaderPage)) {
+      sql_.Step(LNSqlite::kRollback);
+      return status;
+    }
+  }
   if (control == LNSqlite::kCommit) lastCommitted_ = serial;
   return LNNOERROR;
 }

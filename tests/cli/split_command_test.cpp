@@ -522,7 +522,7 @@ TEST_F(SplitCommandTest, InterruptStopsLikeStopAnsweredYes) {
 
 // Ctrl+C in the first moments, before the run: while the source is still
 // being opened (another program's lock on it keeps the open waiting), the
-// program ends as stopped and makes nothing.
+// program ends as stopped and makes no target; the JSON asked for says so.
 TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
   const QString source = QFileInfo(Path("mail.nsf")).canonicalFilePath();
   HeldLock lock(source);
@@ -552,7 +552,11 @@ TEST_F(SplitCommandTest, InterruptWhileTheSourceOpensStopsAndMakesNothing) {
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
   EXPECT_FALSE(QFileInfo::exists(Path("out")));
-  EXPECT_FALSE(QFileInfo::exists(Path("run.json")));
+  QFile json(Path("run.json"));
+  ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+  const QJsonObject summary = QJsonDocument::fromJson(json.readAll()).object();
+  EXPECT_TRUE(summary.value("stopped").toBool());
+  EXPECT_TRUE(summary.value("rows").toArray().isEmpty());
 }
 
 }  // namespace

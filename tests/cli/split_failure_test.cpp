@@ -206,7 +206,11 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
   const ProgramRun run = RunSplitProgram({withDocument, Path(QStringLiteral("plain")),
                                           QStringLiteral("--by"), QStringLiteral("single")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_FALSE(run.err.trimmed().isEmpty());
+  // The real reason, never a journal the file does not have.
+  EXPECT_TRUE(
+      run.err.contains(QStringLiteral("A folder named in the path is a file, not a folder")))
+      << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains(QStringLiteral("journal"))) << run.err.toStdString();
   EXPECT_EQ(LastLine(run.out), QStringLiteral("Source documents in no target file: 3"));
 }
 
@@ -269,6 +273,28 @@ TEST_F(SplitProgramTest, FullDiskEndsWithFailuresAndAnOpenableTarget) {
   EXPECT_EQ(DocIds(kept + QStringLiteral("/mail.nsf")).size(), mail.processed);
 }
 
+// A file size limit (ulimit -f) is a full disk to the run: the same failures, the JSON
+// written, an openable target; never an end by SIGXFSZ.
+TEST_F(SplitProgramTest, AFileSizeLimitEndsLikeAFullDisk) {
+  const QString source = Build(QStringLiteral("mail.nsf"), MailFolderOf(40, 40000));
+  const QString json = Path(QStringLiteral("run.json"));
+  const QString target = Path(QStringLiteral("out"));
+  // In KB: room for the sample's copy and about half of the documents.
+  const ProgramRun run = RunProgram(
+      QStringLiteral("bash"),
+      {QStringLiteral("-c"), QStringLiteral("ulimit -f 1000 && exec \"$@\""),
+       QStringLiteral("bash"), QStringLiteral(QUENDRA_SPLIT), source, target,
+       QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--json"), json});
+  EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+  const QList<StatusRowSeen> rows = ReadSplitRows(json);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_GT(rows[1].failed, 0);
+  EXPECT_GT(rows[1].processed, 0);
+  EXPECT_EQ(rows[1].processed + rows[1].failed, 40);
+  EXPECT_EQ(LastLine(run.out), FailuresLine(rows[1].failed));
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), rows[1].processed);
+}
+
 // No room even for the first target: the reason given is the full disk.
 TEST_F(SplitProgramTest, NoRoomForATargetSaysTheDiskIsFull) {
   if (!CanIsolate()) GTEST_SKIP() << "no mount namespace here for a small file system";
@@ -317,6 +343,18 @@ TEST_F(SplitProgramTest, ReadOnlyTargetFolderEndsWithAMessage) {
     EXPECT_EQ(LastLine(run.out), c.lastLine) << c.mode;
     EXPECT_TRUE(NsfFiles(target).isEmpty()) << c.mode;
   }
+  if (!root) return;
+  // A folder the run must make on a read-only file system: that, not a missing folder, is
+  // the reason given.
+  const ProgramRun run = RunIsolated(
+      QStringLiteral(
+          "mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind \"$1\" && shift && exec \"$@\""),
+      {target, QStringLiteral(QUENDRA_SPLIT), source, target + QStringLiteral("/sub"),
+       QStringLiteral("--by"), QStringLiteral("single")});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("read-only"))) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains(QStringLiteral("Directory does not exist")))
+      << run.err.toStdString();
 }
 
 // The source goes away while its documents are copied: whatever the layer

@@ -106,7 +106,10 @@ TEST_F(SplitNamesTest, AnOutputFileThatCannotBeWrittenFailsTheRunAndLeavesNoPart
       return RunSplitProgram(QStringList{source, Path("w"), "--by", "single", "--quiet"} + c.extra);
     }();
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(("Cannot write \"" + c.path + "\"").toStdString()));
+    // A missing folder is found before the run, a write cut short at its end.
+    const QString said = c.limit.isEmpty() ? "The folder of \"" + c.path + "\" does not exist"
+                                           : "Cannot write \"" + c.path + "\"";
+    EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr(said.toStdString()));
     EXPECT_FALSE(QFile::exists(c.path));
   }
 }

@@ -55,7 +55,8 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
       {bySize(QString::number(emptySize)), 1, belowEmpty},
       {byRange("date", {"2020-01-01:2020-12-31", "2020-02-01:2020-01-31"}), 1,
        QStringLiteral("\"From\" Date must be less then or equal to \"To\" date.")},
-      {byRange("year", {"2021:2020"}), 1, QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.")},
+      {byRange("year", {"2021:2020"}), 1,
+       QStringLiteral("\"From\" Year must be less then or equal to \"To\" year.")},
       {byRange("date", {}), 2, QStringLiteral("--by date needs at least one --range")},
       {byRange("year", {}), 2, QStringLiteral("--by year needs at least one --range")},
       {byRange("date", {"2020-02-30:2020-03-01"}), 2,
@@ -63,6 +64,21 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
            "--range for dates takes YYYY-MM-DD:YYYY-MM-DD, not \"2020-02-30:2020-03-01\"")},
       {byRange("year", {"2020"}), 2,
        QStringLiteral("--range for years takes YYYY:YYYY, not \"2020\"")},
+      // Outside the years a run can name and compare (found by an attack: a file named
+      // "m50_-001-1-1--001-1-1.nsf").
+      {byRange("date", {"0001-01-01:0001-01-02"}), 2,
+       QStringLiteral(
+           "--range dates lie between 0100-01-01 and 9999-12-31, not \"0001-01-01:0001-01-02\"")},
+      {byRange("date", {"0099-12-31:2020-01-01"}), 2,
+       QStringLiteral(
+           "--range dates lie between 0100-01-01 and 9999-12-31, not \"0099-12-31:2020-01-01\"")},
+      {byRange("year", {"0:2020"}), 2,
+       QStringLiteral("--range years lie between 1 and 9999, not \"0:2020\"")},
+      // A range given twice would make an empty second file.
+      {byRange("year", {"2019:2020", "2021:2022", "2019:2020"}), 2,
+       QStringLiteral("--range \"2019:2020\" is given twice")},
+      {byRange("date", {"2020-01-01:2020-12-31", "2020-01-01:2020-12-31"}), 2,
+       QStringLiteral("--range \"2020-01-01:2020-12-31\" is given twice")},
       {bySize(QStringLiteral("-5")), 2,
        QStringLiteral("--limit takes a number with an optional unit B, KB, MB or GB, not \"-5\"")},
       {bySize(QStringLiteral("12 TB")), 2,

@@ -1,4 +1,5 @@
 #include "manager/engine/output_file.h"
+#include "manager/engine/output_path_check.h"
 #include "tests/support/scoped_env.h"
 
 #include <QDir>
@@ -75,6 +76,61 @@ TEST(OutputFile, PlacesThatCannotHoldTheFileSayWhy) {
   EXPECT_FALSE(WriteOutputFile("/dev/full", "x", error));
   EXPECT_TRUE(error.startsWith("Cannot write \"/dev/full\": ")) << error.toStdString();
   EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+}
+
+// A database or a journal that took the name since the run's checks is refused, not replaced.
+TEST(OutputFile, NeverReplacesADatabaseOrAJournal) {
+  QTemporaryDir dir;
+  QByteArray database("SQLite format 3");
+  database.append('\0');
+  const QByteArray journal("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+  const struct {
+    QByteArray bytes;
+    const char* message;
+  } cases[] = {
+      {database + QByteArray(4080, '\0'), "\"%1\" is an NSF database: choose another file."},
+      {journal + QByteArray(4088, '\0'), "\"%1\" is a database's journal: choose another file."},
+  };
+  for (const auto& c : cases) {
+    const QString path = dir.filePath("run.json");
+    const QString link = dir.filePath("link.json");
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(path, link));
+    for (const QString& written : {path, link}) {
+      SCOPED_TRACE(written.toStdString());
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+      file.close();
+      QString error;
+      EXPECT_FALSE(WriteOutputFile(written, "{}", error));
+      EXPECT_EQ(error.toStdString(), QString::fromLatin1(c.message).arg(written).toStdString());
+      EXPECT_EQ(Contents(path), c.bytes);
+    }
+  }
+}
+
+// At the end of a run its targets are known: a link made to one of them, or to its journal,
+// during the run is refused where the file is written.
+TEST(OutputFile, AfterTheRunAPathLeadingToATargetIsRefused) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("out/mail.nsf");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+  QFile made(target);
+  ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+  made.close();
+  ASSERT_TRUE(QFile::link(dir.filePath("out"), dir.filePath("outlink")));
+  ASSERT_TRUE(QFile::link(target + "-journal", dir.filePath("journal.json")));
+  const QString refused = "\"%1\" leads to a target file of the run: choose another file.";
+  for (const QString& path : {dir.filePath("outlink/mail.nsf"), dir.filePath("journal.json"),
+                              dir.filePath("out/../out/mail.nsf")}) {
+    SCOPED_TRACE(path.toStdString());
+    QString error;
+    EXPECT_FALSE(CheckOutputPathAfterRun(path, {target}, error));
+    EXPECT_EQ(error.toStdString(), refused.arg(path).toStdString());
+  }
+  QString error;
+  EXPECT_TRUE(CheckOutputPathAfterRun(dir.filePath("outlink/run.json"), {target}, error));
 }
 
 }  // namespace

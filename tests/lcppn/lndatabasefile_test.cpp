@@ -1,6 +1,8 @@
 // The database file: what opens, what is refused, and that refusing, opening
 // and reading never change a byte; creation never replaces a file; saved
-// notes are in the file before Close; identical calls make identical files.
+// notes are in the file before Close; identical calls make identical files
+// (but for each file's identity).
+#include "platform/lcppn/lnfileheader.h"
 #include "tests/lcppn/lntestsupport.h"
 
 #include <sqlite3.h>
@@ -312,9 +314,16 @@ TEST_F(LcppnFileTest, SameCallsMakeTheSameFile) {
   };
   build("one.nsf");
   build("two.nsf");
-  const std::string one = ReadFileBytes(Path("one.nsf"));
-  EXPECT_FALSE(one.empty());
-  EXPECT_TRUE(one == ReadFileBytes(Path("two.nsf")));
+  std::string one = ReadFileBytes(Path("one.nsf"));
+  std::string two = ReadFileBytes(Path("two.nsf"));
+  ASSERT_GT(one.size(), std::size_t{lnfileheader::kIdentityOffset + lnfileheader::kIdentitySize});
+  // Each file its own identity, so that neither takes the other's journal; all else the same.
+  EXPECT_NE(one.substr(lnfileheader::kIdentityOffset, lnfileheader::kIdentitySize),
+            two.substr(lnfileheader::kIdentityOffset, lnfileheader::kIdentitySize));
+  for (std::string* bytes : {&one, &two})
+    bytes->replace(lnfileheader::kIdentityOffset, lnfileheader::kIdentitySize,
+                   lnfileheader::kIdentitySize, '\0');
+  EXPECT_TRUE(one == two);
 }
 
 TEST_F(LcppnFileTest, TwoHandlesOnOneFileFromTwoThreads) {

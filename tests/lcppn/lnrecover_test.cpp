@@ -2,6 +2,7 @@
 // only into that file, and a new database never takes over a journal left
 // under its name. A new database is linked into place whole, and a damaged
 // page of a folder's index is an error, never an emptier folder.
+#include "platform/lcppn/lncreate.h"
 #include "tests/lcppn/lntestsupport.h"
 #include "tests/support/killed_writer.h"
 
@@ -139,8 +140,19 @@ TEST_F(LcppnRecoverTest, ANewDatabaseNeverTakesOverAJournalLeftUnderItsName) {
   }
 }
 
+int NoLink(const char*, const char*) {
+  errno = EPERM;  // as vfat answers
+  return -1;
+}
+
+int NoRenameNoReplace(const char*, const char*) {
+  errno = EINVAL;  // a file system without RENAME_NOREPLACE
+  return -1;
+}
+
 // A creator killed the moment the new file appears under its name leaves a
-// database with its title, design and ACL, never an empty one.
+// database with its title, design and ACL, never an empty one: also where the
+// file system cannot link a second name, or cannot rename without replacing.
 TEST_F(LcppnRecoverTest, ANewDatabaseIsLinkedIntoPlaceWithItsTitleDesignAndAcl) {
   constexpr int kViews = 2000;
   constexpr int kAclEntries = 40;
@@ -161,7 +173,10 @@ TEST_F(LcppnRecoverTest, ANewDatabaseIsLinkedIntoPlaceWithItsTitleDesignAndAcl) 
   }
   const std::filesystem::path parts = dir_ / "parts";
   std::filesystem::create_directories(parts);
-  for (int round = 0; round < 3; ++round) {
+  const std::pair<LNPlaceCall, LNPlaceCall> placeCalls[] = {
+      {nullptr, nullptr}, {&NoLink, nullptr}, {&NoLink, &NoRenameNoReplace}};
+  for (int round = 0; round < 6; ++round) {
+    const auto [link, renameNoReplace] = placeCalls[round / 2];
     const std::string name = "part" + std::to_string(round) + ".nsf";
     const std::string target = (parts / name).string();
     const int watch = ::inotify_init1(IN_CLOEXEC);
@@ -170,6 +185,7 @@ TEST_F(LcppnRecoverTest, ANewDatabaseIsLinkedIntoPlaceWithItsTitleDesignAndAcl) 
     const pid_t creator = ::fork();
     ASSERT_GE(creator, 0);
     if (creator == 0) {
+      LNSetPlaceCallsForTest(link, renameNoReplace);
       LNDatabase sample, made;
       LNCreateDatabaseOptions options;
       options.SetCopyACL(true);

@@ -187,9 +187,14 @@ TEST_F(QuendraNsfTest, GenerateIsReproducibleAndFillsSystemAndUserFolders) {
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     return ReadAll(Path(name));
   };
-  const QByteArray first = generate(QStringLiteral("a.nsf"), QStringLiteral("42"));
+  // Each file has an identity of its own in its header (bytes 72 to 91); all else is the seed's.
+  const auto withoutIdentity = [](QByteArray bytes) {
+    return bytes.replace(72, 20, QByteArray(20, '\0'));
+  };
+  const QByteArray first = withoutIdentity(generate(QStringLiteral("a.nsf"), QStringLiteral("42")));
   ASSERT_FALSE(first.isEmpty());
-  EXPECT_TRUE(first == generate(QStringLiteral("b.nsf"), QStringLiteral("42"))) << "same seed, same bytes";
+  EXPECT_TRUE(first == withoutIdentity(generate(QStringLiteral("b.nsf"), QStringLiteral("42"))))
+      << "same seed, same bytes";
   EXPECT_FALSE(first == generate(QStringLiteral("c.nsf"), QStringLiteral("43")));
 
   const QJsonObject info = Json({QStringLiteral("info"), Path(QStringLiteral("a.nsf")), QStringLiteral("--json")}).object();
@@ -323,6 +328,19 @@ TEST_F(QuendraNsfTest, RecoverRollsBackWhatAKilledWriterLeft) {
   EXPECT_EQ(recovered.out, QStringLiteral("Recovered %1: 3 documents\n").arg(nsf));
   EXPECT_EQ(Nsf({QStringLiteral("docs"), nsf, QStringLiteral("--json")}).out, before);
   EXPECT_LE(QFileInfo(nsf + QStringLiteral("-journal")).size(), 0);
+
+  // A file another program has open may be mid-write: never "Nothing to recover".
+  {
+    QFile held(nsf);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    const Result busy = Nsf({QStringLiteral("recover"), nsf});
+    EXPECT_EQ(busy.exitCode, 1);
+    EXPECT_FALSE(busy.out.contains(QStringLiteral("Nothing to recover"))) << busy.out.toStdString();
+    EXPECT_EQ(
+        busy.err.trimmed(),
+        QStringLiteral("quendra-nsf: %1: The database is open in another program (status 0x020b)")
+            .arg(nsf));
+  }
 
   const Result missing = Nsf({QStringLiteral("recover"), Path(QStringLiteral("missing.nsf"))});
   EXPECT_EQ(missing.exitCode, 1);
