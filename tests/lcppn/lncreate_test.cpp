@@ -5,6 +5,10 @@
 #include "platform/lcppn/lncreate.h"
 #include "tests/lcppn/lntestsupport.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 
@@ -41,6 +45,30 @@ TEST_F(LcppnCreateTest, APathThatCannotTakeAFileSaysWhy) {
     LNGetErrorMessageText(c.expected, text, sizeof text);
     EXPECT_EQ(std::string(text).find("journal"), std::string::npos) << text;
   }
+}
+
+// A folder that cannot be entered says so, whoever runs the test (root reaches it as nobody).
+TEST_F(LcppnCreateTest, AFolderThatCannotBeEnteredSaysSo) {
+  const std::string closed = Path("closed");
+  std::filesystem::create_directories(closed);
+  ASSERT_EQ(::chmod(closed.c_str(), 0), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    LNDatabase made;
+    const LNSTATUS status = session_.CreateDatabase(closed + "/mail.nsf", "Mail", &made);
+    ::_exit(status == LNERR_FOLDER_DENIED ? 0 : 1);
+  }
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+  ::chmod(closed.c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(wstatus));
+  EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "not LNERR_FOLDER_DENIED";
+  char text[256];
+  LNGetErrorMessageText(LNERR_FOLDER_DENIED, text, sizeof text);
+  EXPECT_EQ(std::string(text), "The folder cannot be entered: access is denied");
 }
 
 TEST_F(LcppnCreateTest, WithoutHardLinksAnExistingFileIsNeverReplaced) {
