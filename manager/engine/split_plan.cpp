@@ -122,8 +122,7 @@ class Planner {
     switch (layout) {
       case FileLayout::FilePerFolder:
         for (SourceFolder& folder : folders) {
-          NewFile(FolderFileName(options.sourceFileName, folder.itemText),
-                  rule_.Title(title_, options, 0, folder.notesName));
+          NewFile(RunFile{0, folder.itemText, folder.notesName, {}});
           AddFolder(plan_.files.size() - 1, folder);
           Release(folder);
         }
@@ -135,7 +134,7 @@ class Planner {
         PlanByRange(folders);
         break;
       case FileLayout::OneFile:
-        NewFile(options.sourceFileName, rule_.Title(title_, options, 1, {}));
+        NewFile(RunFile{});
         for (SourceFolder& folder : folders) {
           AddFolder(0, folder);
           Release(folder);
@@ -193,10 +192,10 @@ class Planner {
   // A listed document the source has no note for is planned; the run counts it failed.
   static int RangeOf(const PlanDoc* doc) { return doc != nullptr ? doc->range : 0; }
 
-  void NewFile(const QString& fileName, const QString& title) {
+  void NewFile(const RunFile& made) {
     PlannedFile file;
-    file.fileName = fileName;
-    file.title = title;
+    file.fileName = rule_.FileName(request_.options, made);
+    file.title = rule_.FileTitle(title_, request_.options, made);
     file.estimatedBytes = partBase_;
     plan_.files.push_back(std::move(file));
     rowFolder_.push_back(nullptr);
@@ -267,8 +266,7 @@ class Planner {
   // counted filtered in the first file's row.
   void PlanByRange(std::vector<SourceFolder>& folders) {
     const ST_SPLIT_OPTIONS& options = request_.options;
-    for (const QString& range : rule_.RangeTexts(options))
-      NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
+    for (const QString& range : rule_.RangeTexts(options)) NewFile(RunFile{0, {}, {}, range});
     if (plan_.files.empty()) return;
     for (SourceFolder& folder : folders) {
       RowOf(0, folder);
@@ -292,8 +290,7 @@ class Planner {
   void PlanBySize(std::vector<SourceFolder>& folders) {
     const std::int64_t limit = request_.options.sizeLimit;
     const auto openPart = [&] {
-      NewFile(request_.options.sourceFileName,
-              rule_.Title(title_, request_.options, static_cast<int>(plan_.files.size()) + 1, {}));
+      NewFile(RunFile{static_cast<int>(plan_.files.size()) + 1, {}, {}, {}});
     };
     filingsOf_.assign(summaries_.size(), 0);
     for (const SourceFolder& folder : folders) {

@@ -48,7 +48,10 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
   // reason stands for them (a full disk does not empty itself).
   if (!partNotMade_) {
     QString errorText;
-    const QString title = rule.SizeParts() ? PartTitle(sourceTitle_, parts_ + 1) : file.title;
+    // Size parts are numbered as they are made: a part cut mid-file moves the later ones on.
+    const QString title = rule.SizeParts() ? rule.FileTitle(sourceTitle_, request_.options,
+                                                            RunFile{parts_ + 1, {}, {}, {}})
+                                           : file.title;
     if (rule.SizeParts()) ++parts_;
     if (!CreateTarget(file.fileName, title, errorText)) {
       if (firstFile && !rule.FilePerFolder()) {
@@ -222,7 +225,10 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
   ++parts_;
-  if (!CreateTarget(request_.options.sourceFileName, PartTitle(sourceTitle_, parts_), errorText)) {
+  const SplitOperationRule& rule = OperationRule(request_.options.operation);
+  const RunFile part{parts_, {}, {}, {}};
+  if (!CreateTarget(rule.FileName(request_.options, part),
+                    rule.FileTitle(sourceTitle_, request_.options, part), errorText)) {
     ++result_.outcome.targetsNotMade;
     partNotMade_ = true;
     targetError_ = errorText;

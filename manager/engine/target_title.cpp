@@ -15,12 +15,3 @@ QString RangeText(const ST_SPLIT_YEAR_RANGE& range) {
   return range.from == range.to ? QString::number(range.from)
                                 : QStringLiteral("%1-%2").arg(range.from).arg(range.to);
 }
-
-QString RangeTitle(const QString& sourceTitle, const QString& rangeText) {
-  return TitleWithSuffix(sourceTitle, rangeText);
-}
-
-QString TargetTitle(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options, int part,
-                    const QString& folder) {
-  return OperationRule(options.operation).Title(sourceTitle, options, part, folder);
-}

@@ -8,15 +8,8 @@
 
 #include <QString>
 
-// `part` counts a size split's files from 1; `folder` is the Notes name of
-// the view or folder a file of its own is made for (one file per folder).
-QString TargetTitle(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options, int part,
-                    const QString& folder);
-
 // A range as titles and file names show it: days as YYYYMMDD-YYYYMMDD,
 // years as 2015-2017 (or 2015 alone).
 QString DayText(const COleDateTime& date);
 QString RangeText(const ST_SPLIT_DATE_RANGE& range);
 QString RangeText(const ST_SPLIT_YEAR_RANGE& range);
-// The title of a file holding one range's documents.
-QString RangeTitle(const QString& sourceTitle, const QString& rangeText);
