@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -30,28 +29,30 @@ struct SourceFolder {
   QString notCopied;            // why its entries cannot be copied
 };
 
-// The lists of views that select by form, by their forms: mail views such as
-// "By Sender" and "($Inbox-Categorized1)" list the same documents, read once.
-// A view without forms lists every note: the summaries' ids, as the layer
-// lists them (in id order).
-using FormLists = std::map<std::vector<std::string>, std::vector<NOTEID>>;
+// The lists of views the layer says select alike (LNViewFolder::GetSelectionKey):
+// mail views such as "By Sender" and "($Inbox-Categorized1)" list the same
+// documents, read once.
+using SelectionLists = std::unordered_map<std::string, std::vector<NOTEID>>;
 
 // Reads the ids `folder.notesName` lists in the source, in its order. A
 // folder that cannot be read, or lists documents without columns to show
 // them, is not copied: `notCopied` says why.
-void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists& formLists) {
+void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, SelectionLists& lists) {
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
     if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
     return;
   }
-  QString dropped;  // an unread design reads as a view of every note: its own entries are read then
-  LNViewDesign design;
-  NotesGuard(dropped, [&] { design = view.GetDesign(); });
-  const auto listed = design.folder ? formLists.end() : formLists.find(design.forms);
-  if (listed != formLists.end()) {
-    if (design.columns > 0) {
+  QString
+      dropped;  // a key that cannot be read shares nothing: the view's own entries are read then
+  std::string key;
+  NotesGuard(dropped, [&] { key = view.GetSelectionKey(); });
+  const auto listed = key.empty() ? lists.end() : lists.find(key);
+  if (listed != lists.end()) {
+    LNINT columns = 0;
+    NotesGuard(dropped, [&] { columns = view.GetColumnCount(); });
+    if (columns > 0) {
       folder.entries = listed->second;
     } else if (!listed->second.empty()) {
       folder.notCopied = QString(kStatusNoColumns);
@@ -72,7 +73,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
   } else if (count > 0) {
     NotesGuard(dropped, [&] { return view.GetEntryIds(&folder.entries); });
   }
-  if (readable && columns > 0 && !design.folder) formLists.emplace(design.forms, folder.entries);
+  if (readable && columns > 0 && !key.empty()) lists.emplace(std::move(key), folder.entries);
   NotesGuard(dropped, [&] { return view.Close(); });
 }
 
@@ -363,8 +364,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   // Made first: the summaries give way to the planner's compact list before
   // the folders are read.
   Planner planner(request, estimate, std::move(summaries), title);
-  FormLists formLists;
-  formLists[{}] = planner.EveryNote();
+  SelectionLists lists;
   std::vector<SourceFolder> folders;
   for (const FolderSnapshotItem& item : request.folders.items) {
     if (stop && stop()) break;
@@ -372,10 +372,10 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
     SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
-    if (!resolved.copiedElsewhere) ReadEntries(source, folder, formLists);
+    if (!resolved.copiedElsewhere) ReadEntries(source, folder, lists);
     folders.push_back(std::move(folder));
   }
-  formLists.clear();
+  lists.clear();
   std::vector<LNAclEntry> acl;
   QString dropped;  // an access list that cannot be read gives the parts a one-entry list
   NotesGuard(dropped, [&] { return database.GetAcl(&acl); });
