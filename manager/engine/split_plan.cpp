@@ -2,6 +2,7 @@
 
 #include "manager/engine/date_filter.h"
 #include "manager/engine/file_system.h"
+#include "manager/engine/plan_documents.h"
 #include "manager/engine/split_item.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
@@ -77,41 +78,22 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, Selection
   NotesGuard(dropped, [&] { return view.Close(); });
 }
 
-// What the planner keeps of a note: a third of a summary's bytes, its
-// creation time already turned into the range that takes it.
-struct PlanDoc {
-  NOTEID id = 0;
-  std::int64_t storedBytes = 0;
-  std::int32_t range = 0;  // the first range that takes it (-1: none); 0 for splits without ranges
-};
-
-// Documents are marked by their place in the sorted summaries, so that a run
-// of a million documents keeps a few bytes per document, not a hash node.
+// Files, rows and documents of a plan, decided folder by folder.
 class Planner {
  public:
-  Planner(const SplitRequest& request, const PlanEstimate& estimate, std::vector<LNNoteSummary>&& summaries,
-          QString sourceTitle)
+  Planner(const SplitRequest& request, const PlanEstimate& estimate,
+          std::vector<LNNoteSummary>&& summaries, QString sourceTitle)
       : request_(request),
         rule_(OperationRule(request.options.operation)),
         estimate_(estimate),
         sizeRule_(request.options.sizeLimit, estimate, request.options.copyPerFolder),
         copyEach_(request.options.copyPerFolder && !request.options.oneCopy),
-        title_(std::move(sourceTitle)) {
-    summaries_.reserve(summaries.size());
-    for (const LNNoteSummary& summary : summaries)
-      summaries_.push_back(PlanDoc{summary.id, summary.storedBytes, RangeOf(summary)});
-    std::vector<LNNoteSummary>().swap(summaries);
-    fileOf_.assign(summaries_.size(), 0);
-    IndexSummaries();
-  }
+        docs_(std::move(summaries),
+              [this](const LNNoteSummary& summary) { return RangeOf(summary); }),
+        title_(std::move(sourceTitle)) {}
 
-  // Every note's id, in id order: what a view without forms lists.
-  std::vector<NOTEID> EveryNote() const {
-    std::vector<NOTEID> ids;
-    ids.reserve(summaries_.size());
-    for (const PlanDoc& doc : summaries_) ids.push_back(doc.id);
-    return ids;
-  }
+  // Every note's id, in id order.
+  std::vector<NOTEID> EveryNote() const { return docs_.EveryNote(); }
 
   // Each folder's entries are let go once planned: a run of a million
   // documents holds the plan, not the plan and every folder's list.
@@ -153,34 +135,6 @@ class Planner {
   }
 
  private:
-  const PlanDoc* Summary(NOTEID id) const {
-    if (!placeOf_.empty()) {
-      if (id < 0 || static_cast<std::size_t>(id) >= placeOf_.size() || placeOf_[static_cast<std::size_t>(id)] == 0)
-        return nullptr;
-      return &summaries_[placeOf_[static_cast<std::size_t>(id)] - 1];
-    }
-    const auto found = std::lower_bound(summaries_.begin(), summaries_.end(), id,
-                                        [](const PlanDoc& s, NOTEID v) { return s.id < v; });
-    return found != summaries_.end() && found->id == id ? &*found : nullptr;
-  }
-
-  // Note ids are mostly dense: then a table from id to summary (1 + its
-  // place) finds one without a search.
-  void IndexSummaries() {
-    if (summaries_.empty() || summaries_.front().id < 0) return;
-    const auto highest = static_cast<std::size_t>(summaries_.back().id);
-    if (highest > 4 * summaries_.size() + 1024) return;
-    placeOf_.assign(highest + 1, 0);
-    for (std::size_t i = 0; i < summaries_.size(); ++i)
-      placeOf_[static_cast<std::size_t>(summaries_[i].id)] = static_cast<std::uint32_t>(i + 1);
-  }
-
-  // The file (from 1) that stores `id` (its summary, when it has one), 0 for none yet.
-  std::uint32_t& FileMark(NOTEID id, const PlanDoc* summary) {
-    if (summary != nullptr) return fileOf_[static_cast<std::size_t>(summary - summaries_.data())];
-    return unlisted_[id];
-  }
-
   // The range of a date or year split that takes the document first, or -1;
   // 0 for any other operation, which takes every document.
   std::int32_t RangeOf(const LNNoteSummary& summary) const {
@@ -217,7 +171,7 @@ class Planner {
 
   // What storing a document and its filings adds to a file.
   std::int64_t Cost(const PlanDoc* summary) const {
-    return estimate_.Cost(summary != nullptr ? summary->storedBytes : 0, Filings(summary));
+    return estimate_.Cost(summary != nullptr ? summary->storedBytes : 0, docs_.Filings(summary));
   }
 
   // Files `id` into the folder's row of file `index`, storing it there when the file does not hold it yet.
@@ -226,22 +180,15 @@ class Planner {
     PlannedFile& file = plan_.files[index];
     ++row.itemCount;
     row.documents.push_back(id);
-    std::uint32_t& mark = FileMark(id, summary);
+    std::uint32_t& mark = docs_.FileMark(id, summary);
     // One copy per folder stores every filing as a copy of its own.
     if (mark == index + 1 && !copyEach_) {
-      if (filingsOf_.empty()) file.estimatedBytes += estimate_.perFiling;
+      if (!docs_.CountsFilings()) file.estimatedBytes += estimate_.perFiling;
       return;
     }
     mark = static_cast<std::uint32_t>(index + 1);
     file.documents.push_back(id);
     file.estimatedBytes += Cost(summary);
-  }
-
-  // Size parts: the folders that list `id` (counted before planning, so that
-  // a part reserves room for filings that come later); otherwise 1.
-  std::int64_t Filings(const PlanDoc* summary) const {
-    if (filingsOf_.empty()) return 1;
-    return summary != nullptr ? filingsOf_[static_cast<std::size_t>(summary - summaries_.data())] : 1;
   }
 
   void CountFiltered(std::size_t index, const SourceFolder& folder) {
@@ -254,7 +201,7 @@ class Planner {
   void AddFolder(std::size_t index, const SourceFolder& folder) {
     RowOf(index, folder);
     for (const NOTEID id : folder.entries) {
-      const PlanDoc* summary = Summary(id);
+      const PlanDoc* summary = docs_.Find(id);
       if (RangeOf(summary) < 0) {
         CountFiltered(index, folder);
       } else {
@@ -272,7 +219,7 @@ class Planner {
     for (SourceFolder& folder : folders) {
       RowOf(0, folder);
       for (const NOTEID id : folder.entries) {
-        const PlanDoc* summary = Summary(id);
+        const PlanDoc* summary = docs_.Find(id);
         const int range = RangeOf(summary);
         if (range < 0) {
           CountFiltered(0, folder);
@@ -293,20 +240,14 @@ class Planner {
     const auto openPart = [&] {
       NewFile(RunFile{static_cast<int>(plan_.files.size()) + 1, {}, {}, {}});
     };
-    filingsOf_.assign(summaries_.size(), 0);
-    for (const SourceFolder& folder : folders) {
-      for (const NOTEID id : folder.entries) {
-        if (const PlanDoc* summary = Summary(id); summary != nullptr)
-          ++filingsOf_[static_cast<std::size_t>(summary - summaries_.data())];
-      }
-    }
+    for (const SourceFolder& folder : folders) docs_.CountFilings(folder.entries);
     openPart();
     for (SourceFolder& folder : folders) {
       // A folder without entries still gets its row, in the open part.
       if (folder.entries.empty()) RowOf(plan_.files.size() - 1, folder);
       for (const NOTEID id : folder.entries) {
-        const PlanDoc* summary = Summary(id);
-        if (const std::uint32_t mark = FileMark(id, summary); mark != 0) {
+        const PlanDoc* summary = docs_.Find(id);
+        if (const std::uint32_t mark = docs_.FileMark(id, summary); mark != 0) {
           File(mark - 1, folder, id, summary);
           continue;
         }
@@ -329,13 +270,9 @@ class Planner {
   const PartSizeRule sizeRule_;
   const bool copyEach_;       // one copy per folder: each filing is a copy of its own
   std::int64_t partBase_ = 0;  // what every file holds before its first document
-  std::vector<PlanDoc> summaries_;  // sorted by id
-  std::vector<std::uint32_t> fileOf_;     // per summary: FileMark
+  PlanDocuments docs_;
   std::vector<const SourceFolder*> rowFolder_;  // per file: the folder of its last row
-  bool wholeRows_ = false;  // each folder has one row, in one file
-  std::vector<std::uint32_t> placeOf_;    // per note id: 1 + its summary's place, 0 for none
-  std::unordered_map<NOTEID, std::uint32_t> unlisted_;  // FileMark of ids without a summary
-  std::vector<std::uint32_t> filingsOf_;  // per summary, for size parts only: the folders listing it
+  bool wholeRows_ = false;                      // each folder has one row, in one file
   QString title_;
   SplitPlan plan_;
 };
