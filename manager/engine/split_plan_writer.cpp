@@ -183,7 +183,7 @@ bool SplitPlanWriter::WriteDocument(NOTEID id) {
       QString dropped;  // an unknown size counts as none: the estimate's own share still stands
       NotesGuard(dropped, [&] { return document.GetStoredSize(&bytes); });
       // A part that holds nothing takes any document.
-      ok = !target_.HoldsCopies() || MakeRoom(sizeRule_.Estimate().Cost(bytes, 1));
+      ok = !target_.Copies().Any() || MakeRoom(sizeRule_.Estimate().Cost(bytes, 1));
     }
     ok = ok && copier_.Copy(id, &document);
     failure_ = target_.LastFailure();
