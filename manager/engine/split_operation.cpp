@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-int SplitOperationRule::RangeOf(const COleDateTime& created, const ST_SPLIT_OPTIONS& options) const {
-  static_cast<void>(created);
+int SplitOperationRule::RangeOf(const LNNoteSummary& document,
+                                const ST_SPLIT_OPTIONS& options) const {
+  static_cast<void>(document);
   static_cast<void>(options);
   return 0;
 }

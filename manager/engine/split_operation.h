@@ -10,7 +10,7 @@
 // Thread: constant values, safe from any thread.
 #pragma once
 
-#include "manager/engine/ole_date_time.h"
+#include "platform/lcppn/lntypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,9 +70,9 @@ class SplitOperationRule {
   virtual bool NeedsFolders() const { return false; }
   // Whether the options' date or year ranges choose the documents.
   virtual bool Ranged() const { return false; }
-  // The first range that holds a document created at `created`, -1 for
-  // none; 0 for an operation without ranges, which takes every document.
-  virtual int RangeOf(const COleDateTime& created, const ST_SPLIT_OPTIONS& options) const;
+  // The first range that takes `document`, -1 for none; 0 for an operation
+  // without ranges, which takes every document.
+  virtual int RangeOf(const LNNoteSummary& document, const ST_SPLIT_OPTIONS& options) const;
   // The ranges as titles and file names show them.
   virtual QStringList RangeTexts(const ST_SPLIT_OPTIONS& options) const;
   // The title of a file of this operation: `part` counts size parts from 1;

@@ -89,7 +89,9 @@ class Planner {
         sizeRule_(request.options.sizeLimit, estimate, request.options.copyPerFolder),
         copyEach_(request.options.copyPerFolder && !request.options.oneCopy),
         docs_(std::move(summaries),
-              [this](const LNNoteSummary& summary) { return RangeOf(summary); }),
+              [this](const LNNoteSummary& summary) {
+                return rule_.RangeOf(summary, request_.options);
+              }),
         title_(std::move(sourceTitle)) {}
 
   // Every note's id, in id order.
@@ -135,15 +137,6 @@ class Planner {
   }
 
  private:
-  // The range of a date or year split that takes the document first, or -1;
-  // 0 for any other operation, which takes every document.
-  std::int32_t RangeOf(const LNNoteSummary& summary) const {
-    if (!rule_.Ranged()) return 0;
-    COleDateTime value(0.0);
-    ConvertCreatedDate(summary.created, value);
-    return rule_.RangeOf(value, request_.options);
-  }
-
   // A listed document the source has no note for is planned; the run counts it failed.
   static int RangeOf(const PlanDoc* doc) { return doc != nullptr ? doc->range : 0; }
 
