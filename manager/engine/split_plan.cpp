@@ -312,7 +312,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   const std::int64_t partBase = PartBaseBytes(estimate, acl, folders.size());
   const SplitOperationRule& rule = OperationRule(request.options.operation);
   if (rule.Layout(request.options) == FileLayout::SizeParts) {
-    const std::int64_t least = partBase + estimate.Cost(0, 1);
+    const std::int64_t least = SmallestSizeLimit(estimate, partBase);
     if (request.options.sizeLimit < least) {
       error = QString(kMsgSizeBelowPartBase).replace(kMsgCountPlaceholder, QString::number(least));
       return false;
