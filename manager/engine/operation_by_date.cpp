@@ -1,8 +1,8 @@
 // Split by date: the documents created within the date ranges.
 #include "manager/engine/date_filter.h"
+#include "manager/engine/range_text.h"
 #include "manager/engine/split_operation.h"
 #include "manager/engine/split_options.h"
-#include "manager/engine/target_title.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Split by year: the documents created within the year ranges.
 #include "manager/engine/date_filter.h"
+#include "manager/engine/range_text.h"
 #include "manager/engine/split_operation.h"
 #include "manager/engine/split_options.h"
-#include "manager/engine/target_title.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
-#include "manager/engine/target_title.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_text.h"

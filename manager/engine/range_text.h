@@ -1,7 +1,9 @@
-// The title a new target file gets: the source's title and what the file
-// holds, so that the files of one split tell themselves apart in a client's
-// list of databases ("Mail of Anna Berg (part 2)", "Mail of Anna Berg
-// 2015-2017", "Mail of Anna Berg ($Inbox)").
+// A date or year range as the titles and file names of a split show it, so
+// that the files of one split tell themselves apart ("Mail of Anna Berg
+// 2015-2017", mail_20150101-20151231.nsf). The titles themselves are the
+// operations' rules' (split_operation.h).
+//
+// Thread: plain functions, safe from any thread.
 #pragma once
 
 #include "manager/engine/split_options.h"

@@ -1,4 +1,4 @@
-#include "manager/engine/target_title.h"
+#include "manager/engine/range_text.h"
 
 #include <QStringList>
 
@@ -9,7 +9,9 @@ QString DayText(const COleDateTime& date) {
       .arg(date.GetDay(), 2, 10, QLatin1Char('0'));
 }
 
-QString RangeText(const ST_SPLIT_DATE_RANGE& range) { return DayText(range.from) + u'-' + DayText(range.to); }
+QString RangeText(const ST_SPLIT_DATE_RANGE& range) {
+  return DayText(range.from) + u'-' + DayText(range.to);
+}
 
 QString RangeText(const ST_SPLIT_YEAR_RANGE& range) {
   return range.from == range.to ? QString::number(range.from)
