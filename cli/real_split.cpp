@@ -2,6 +2,7 @@
 
 #include "manager/engine/file_system.h"
 #include "manager/engine/plan_text.h"
+#include "manager/engine/split_operation.h"
 #include "manager/engine/split_plan.h"
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
@@ -106,7 +107,7 @@ int RunRealTree(const QString& path, bool json, std::FILE* out, std::FILE* err) 
 }
 
 int RunRealSplit(const SplitArgs& args, std::FILE* out, std::FILE* err) {
-  if (args.operation == SPLIT_FOLDERS_SINGLE || args.operation == SPLIT_FOLDERS_MULTIPLE ||
+  if ((args.operation && OperationRule(*args.operation).NeedsFolders()) ||
       !args.folders.isEmpty() || args.copyPerFolder) {
     PrintLine(err, QString(kMsgRealSplitNeedsFolders).arg(args.source));
     return 1;

@@ -1,8 +1,8 @@
 // Split by date: the documents created within the date ranges.
 #include "manager/engine/date_filter.h"
+#include "manager/engine/range_text.h"
 #include "manager/engine/split_operation.h"
 #include "manager/engine/split_options.h"
-#include "manager/engine/target_title.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ class ByDate final : public SplitOperationRule {
   QString Text() const override { return QStringLiteral("Split NSF By Date"); }
   QString Name() const override { return QStringLiteral("date"); }
   bool Ranged() const override { return true; }
-  int RangeOf(const COleDateTime& created, const ST_SPLIT_OPTIONS& options) const override {
+  int RangeOf(const LNNoteSummary& document, const ST_SPLIT_OPTIONS& options) const override {
+    COleDateTime created(0.0);
+    ConvertCreatedDate(document.created, created);
     return DateRangeIndex(created, options.dateRanges);
   }
   QStringList RangeTexts(const ST_SPLIT_OPTIONS& options) const override {

@@ -13,7 +13,7 @@ class BySize final : public SplitOperationRule {
                 const QString& folder) const override {
     static_cast<void>(options);
     static_cast<void>(folder);
-    return PartTitle(sourceTitle, part);
+    return TitleWithSuffix(sourceTitle, QStringLiteral("(part %1)").arg(part));
   }
 };
 

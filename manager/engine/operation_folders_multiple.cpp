@@ -9,6 +9,7 @@ class FoldersMultiple final : public SplitOperationRule {
   QString Text() const override { return QStringLiteral("Split NSF Seleted Folder in Multiple NSF"); }
   QString Name() const override { return QStringLiteral("multiple"); }
   bool FilePerFolder() const override { return true; }
+  bool NeedsFolders() const override { return true; }
   QString Title(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options, int part,
                 const QString& folder) const override {
     static_cast<void>(options);

@@ -8,6 +8,7 @@ class FoldersSingle final : public SplitOperationRule {
   SplitOperation Id() const override { return SplitOperation::FoldersSingle; }
   QString Text() const override { return QStringLiteral("Split NSF Seleted Folder in Single NSF"); }
   QString Name() const override { return QStringLiteral("single"); }
+  bool NeedsFolders() const override { return true; }
 };
 
 }  // namespace

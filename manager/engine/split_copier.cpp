@@ -15,14 +15,16 @@ void SplitCopier::SetFolder(const QString& notesName) {
   target_.OpenFolder(notesName, dropped);
 }
 
-bool SplitCopier::HasCopy(NOTEID source) const { return oneCopyPerFile_ && target_.CopyOf(source) != 0; }
+bool SplitCopier::HasCopy(NOTEID source) const {
+  return oneCopyPerFile_ && target_.Copies().Of(source) != 0;
+}
 
 bool SplitCopier::Copy(NOTEID source, const LNDocument* document) {
   RecopyLost(target_.CommitIfDue());
   PendingCopy pending{source, 0, true};
   bool ok = false;
   if (oneCopyPerFile_) {
-    if (const NOTEID copy = target_.CopyOf(source); copy != 0) {
+    if (const NOTEID copy = target_.Copies().Of(source); copy != 0) {
       pending = PendingCopy{source, copy, false};
       ok = target_.FileCopy(copy);
     }
@@ -49,7 +51,8 @@ std::int64_t SplitCopier::CopiedDocuments() {
 void SplitCopier::NoteCopied(const PendingCopy& copy) {
   // A filing of a copy already made adds no source document.
   if (copy.newCopy) copied_.push_back(copy.source);
-  if (oneCopyPerFile_ && copy.newCopy && copy.copy != 0) target_.NoteCopy(copy.source, copy.copy);
+  if (oneCopyPerFile_ && copy.newCopy && copy.copy != 0)
+    target_.Copies().Note(copy.source, copy.copy);
 }
 
 void SplitCopier::RecopyLost(const std::vector<PendingCopy>& lost) {
@@ -61,7 +64,7 @@ void SplitCopier::RecopyLost(const std::vector<PendingCopy>& lost) {
     if (copy.newCopy) {
       const auto counted = std::find(copied_.rbegin(), copied_.rend(), copy.source);
       if (counted != copied_.rend()) copied_.erase(std::next(counted).base());
-      target_.ForgetCopy(copy.source);
+      target_.Copies().Forget(copy.source);
     }
     if (!CopyAgain(copy)) ++failed;
   }

@@ -1,11 +1,13 @@
 #include "manager/engine/split_operation.h"
 
 #include "manager/engine/split_options.h"
+#include "manager/engine/target_names.h"
 
 #include <algorithm>
 
-int SplitOperationRule::RangeOf(const COleDateTime& created, const ST_SPLIT_OPTIONS& options) const {
-  static_cast<void>(created);
+int SplitOperationRule::RangeOf(const LNNoteSummary& document,
+                                const ST_SPLIT_OPTIONS& options) const {
+  static_cast<void>(document);
   static_cast<void>(options);
   return 0;
 }
@@ -28,6 +30,22 @@ FileLayout SplitOperationRule::Layout(const ST_SPLIT_OPTIONS& options) const {
   if (SizeParts()) return options.copyPerFolder ? FileLayout::OneFile : FileLayout::SizeParts;
   if (Ranged() && options.filePerRange && !options.copyPerFolder) return FileLayout::FilePerRange;
   return FileLayout::OneFile;
+}
+
+QString SplitOperationRule::FileName(const ST_SPLIT_OPTIONS& options, const RunFile& file) const {
+  switch (Layout(options)) {
+    case FileLayout::FilePerFolder: return FolderFileName(options.sourceFileName, file.folderText);
+    case FileLayout::FilePerRange: return RangeFileName(options.sourceFileName, file.range);
+    case FileLayout::OneFile:
+    case FileLayout::SizeParts: break;
+  }
+  return options.sourceFileName;
+}
+
+QString SplitOperationRule::FileTitle(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options,
+                                      const RunFile& file) const {
+  if (Layout(options) == FileLayout::FilePerRange) return TitleWithSuffix(sourceTitle, file.range);
+  return Title(sourceTitle, options, file.part, file.folderName);
 }
 
 const std::vector<const SplitOperationRule*>& OperationRules() {
@@ -58,8 +76,4 @@ QString OperationText(SplitOperation operation) {
 
 QString TitleWithSuffix(const QString& title, const QString& suffix) {
   return suffix.isEmpty() ? title : title + u' ' + suffix;
-}
-
-QString PartTitle(const QString& sourceTitle, int part) {
-  return TitleWithSuffix(sourceTitle, QStringLiteral("(part %1)").arg(part));
 }

@@ -10,7 +10,7 @@
 // Thread: constant values, safe from any thread.
 #pragma once
 
-#include "manager/engine/ole_date_time.h"
+#include "platform/lcppn/lntypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +36,14 @@ inline constexpr SplitOperation SPLIT_FOLDERS_MULTIPLE = SplitOperation::Folders
 
 struct ST_SPLIT_OPTIONS;
 
+// One file of a run, as much of it as its name and title are made of.
+struct RunFile {
+  int part = 1;        // a size part's number, from 1
+  QString folderText;  // a file per folder: the folder's text in the tree ...
+  QString folderName;  // ... and its Notes name
+  QString range;       // a file per range: the range as RangeTexts gives it
+};
+
 // How a run lays out its files.
 enum class FileLayout {
   OneFile,        // every document in one file
@@ -57,11 +65,14 @@ class SplitOperationRule {
   virtual bool SizeParts() const { return false; }
   // Whether each ticked folder gets a file of its own.
   virtual bool FilePerFolder() const { return false; }
+  // Whether its files hold what the ticked folders list and nothing else: a
+  // source known only by its documents' summaries cannot be split by it.
+  virtual bool NeedsFolders() const { return false; }
   // Whether the options' date or year ranges choose the documents.
   virtual bool Ranged() const { return false; }
-  // The first range that holds a document created at `created`, -1 for
-  // none; 0 for an operation without ranges, which takes every document.
-  virtual int RangeOf(const COleDateTime& created, const ST_SPLIT_OPTIONS& options) const;
+  // The first range that takes `document`, -1 for none; 0 for an operation
+  // without ranges, which takes every document.
+  virtual int RangeOf(const LNNoteSummary& document, const ST_SPLIT_OPTIONS& options) const;
   // The ranges as titles and file names show them.
   virtual QStringList RangeTexts(const ST_SPLIT_OPTIONS& options) const;
   // The title of a file of this operation: `part` counts size parts from 1;
@@ -70,6 +81,11 @@ class SplitOperationRule {
                         const QString& folder) const;
 
   FileLayout Layout(const ST_SPLIT_OPTIONS& options) const;
+  // The name a file of the run is made for (a taken name gets a number) and
+  // its title: the plan and the writer both ask here.
+  QString FileName(const ST_SPLIT_OPTIONS& options, const RunFile& file) const;
+  QString FileTitle(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options,
+                    const RunFile& file) const;
 };
 
 // The rule of `operation`; an unknown code gets the single-file rule.
@@ -83,8 +99,6 @@ QString OperationText(SplitOperation operation);
 
 // `title` with `suffix` after a space; `title` alone for an empty suffix.
 QString TitleWithSuffix(const QString& title, const QString& suffix);
-// A size part's title: "<source title> (part N)".
-QString PartTitle(const QString& sourceTitle, int part);
 
 // The rules, each in its own file.
 const SplitOperationRule& BySizeRule();

@@ -2,11 +2,11 @@
 
 #include "manager/engine/date_filter.h"
 #include "manager/engine/file_system.h"
+#include "manager/engine/plan_documents.h"
 #include "manager/engine/split_item.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"
 #include "manager/engine/target_names.h"
-#include "manager/engine/target_title.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_text.h"
@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -30,28 +29,30 @@ struct SourceFolder {
   QString notCopied;            // why its entries cannot be copied
 };
 
-// The lists of views that select by form, by their forms: mail views such as
-// "By Sender" and "($Inbox-Categorized1)" list the same documents, read once.
-// A view without forms lists every note: the summaries' ids, as the layer
-// lists them (in id order).
-using FormLists = std::map<std::vector<std::string>, std::vector<NOTEID>>;
+// The lists of views the layer says select alike (LNViewFolder::GetSelectionKey):
+// mail views such as "By Sender" and "($Inbox-Categorized1)" list the same
+// documents, read once.
+using SelectionLists = std::unordered_map<std::string, std::vector<NOTEID>>;
 
 // Reads the ids `folder.notesName` lists in the source, in its order. A
 // folder that cannot be read, or lists documents without columns to show
 // them, is not copied: `notCopied` says why.
-void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists& formLists) {
+void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, SelectionLists& lists) {
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
     if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
     return;
   }
-  QString dropped;  // an unread design reads as a view of every note: its own entries are read then
-  LNViewDesign design;
-  NotesGuard(dropped, [&] { design = view.GetDesign(); });
-  const auto listed = design.folder ? formLists.end() : formLists.find(design.forms);
-  if (listed != formLists.end()) {
-    if (design.columns > 0) {
+  QString
+      dropped;  // a key that cannot be read shares nothing: the view's own entries are read then
+  std::string key;
+  NotesGuard(dropped, [&] { key = view.GetSelectionKey(); });
+  const auto listed = key.empty() ? lists.end() : lists.find(key);
+  if (listed != lists.end()) {
+    LNINT columns = 0;
+    NotesGuard(dropped, [&] { columns = view.GetColumnCount(); });
+    if (columns > 0) {
       folder.entries = listed->second;
     } else if (!listed->second.empty()) {
       folder.notCopied = QString(kStatusNoColumns);
@@ -72,45 +73,28 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
   } else if (count > 0) {
     NotesGuard(dropped, [&] { return view.GetEntryIds(&folder.entries); });
   }
-  if (readable && columns > 0 && !design.folder) formLists.emplace(design.forms, folder.entries);
+  if (readable && columns > 0 && !key.empty()) lists.emplace(std::move(key), folder.entries);
   NotesGuard(dropped, [&] { return view.Close(); });
 }
 
-// What the planner keeps of a note: a third of a summary's bytes, its
-// creation time already turned into the range that takes it.
-struct PlanDoc {
-  NOTEID id = 0;
-  std::int64_t storedBytes = 0;
-  std::int32_t range = 0;  // the first range that takes it (-1: none); 0 for splits without ranges
-};
-
-// Documents are marked by their place in the sorted summaries, so that a run
-// of a million documents keeps a few bytes per document, not a hash node.
+// Files, rows and documents of a plan, decided folder by folder.
 class Planner {
  public:
-  Planner(const SplitRequest& request, const PlanEstimate& estimate, std::vector<LNNoteSummary>&& summaries,
-          QString sourceTitle)
+  Planner(const SplitRequest& request, const PlanEstimate& estimate,
+          std::vector<LNNoteSummary>&& summaries, QString sourceTitle)
       : request_(request),
         rule_(OperationRule(request.options.operation)),
         estimate_(estimate),
         sizeRule_(request.options.sizeLimit, estimate, request.options.copyPerFolder),
         copyEach_(request.options.copyPerFolder && !request.options.oneCopy),
-        title_(std::move(sourceTitle)) {
-    summaries_.reserve(summaries.size());
-    for (const LNNoteSummary& summary : summaries)
-      summaries_.push_back(PlanDoc{summary.id, summary.storedBytes, RangeOf(summary)});
-    std::vector<LNNoteSummary>().swap(summaries);
-    fileOf_.assign(summaries_.size(), 0);
-    IndexSummaries();
-  }
+        docs_(std::move(summaries),
+              [this](const LNNoteSummary& summary) {
+                return rule_.RangeOf(summary, request_.options);
+              }),
+        title_(std::move(sourceTitle)) {}
 
-  // Every note's id, in id order: what a view without forms lists.
-  std::vector<NOTEID> EveryNote() const {
-    std::vector<NOTEID> ids;
-    ids.reserve(summaries_.size());
-    for (const PlanDoc& doc : summaries_) ids.push_back(doc.id);
-    return ids;
-  }
+  // Every note's id, in id order.
+  std::vector<NOTEID> EveryNote() const { return docs_.EveryNote(); }
 
   // Each folder's entries are let go once planned: a run of a million
   // documents holds the plan, not the plan and every folder's list.
@@ -122,8 +106,7 @@ class Planner {
     switch (layout) {
       case FileLayout::FilePerFolder:
         for (SourceFolder& folder : folders) {
-          NewFile(FolderFileName(options.sourceFileName, folder.itemText),
-                  rule_.Title(title_, options, 0, folder.notesName));
+          NewFile(RunFile{0, folder.itemText, folder.notesName, {}});
           AddFolder(plan_.files.size() - 1, folder);
           Release(folder);
         }
@@ -135,7 +118,7 @@ class Planner {
         PlanByRange(folders);
         break;
       case FileLayout::OneFile:
-        NewFile(options.sourceFileName, rule_.Title(title_, options, 1, {}));
+        NewFile(RunFile{});
         for (SourceFolder& folder : folders) {
           AddFolder(0, folder);
           Release(folder);
@@ -153,50 +136,13 @@ class Planner {
   }
 
  private:
-  const PlanDoc* Summary(NOTEID id) const {
-    if (!placeOf_.empty()) {
-      if (id < 0 || static_cast<std::size_t>(id) >= placeOf_.size() || placeOf_[static_cast<std::size_t>(id)] == 0)
-        return nullptr;
-      return &summaries_[placeOf_[static_cast<std::size_t>(id)] - 1];
-    }
-    const auto found = std::lower_bound(summaries_.begin(), summaries_.end(), id,
-                                        [](const PlanDoc& s, NOTEID v) { return s.id < v; });
-    return found != summaries_.end() && found->id == id ? &*found : nullptr;
-  }
-
-  // Note ids are mostly dense: then a table from id to summary (1 + its
-  // place) finds one without a search.
-  void IndexSummaries() {
-    if (summaries_.empty() || summaries_.front().id < 0) return;
-    const auto highest = static_cast<std::size_t>(summaries_.back().id);
-    if (highest > 4 * summaries_.size() + 1024) return;
-    placeOf_.assign(highest + 1, 0);
-    for (std::size_t i = 0; i < summaries_.size(); ++i)
-      placeOf_[static_cast<std::size_t>(summaries_[i].id)] = static_cast<std::uint32_t>(i + 1);
-  }
-
-  // The file (from 1) that stores `id` (its summary, when it has one), 0 for none yet.
-  std::uint32_t& FileMark(NOTEID id, const PlanDoc* summary) {
-    if (summary != nullptr) return fileOf_[static_cast<std::size_t>(summary - summaries_.data())];
-    return unlisted_[id];
-  }
-
-  // The range of a date or year split that takes the document first, or -1;
-  // 0 for any other operation, which takes every document.
-  std::int32_t RangeOf(const LNNoteSummary& summary) const {
-    if (!rule_.Ranged()) return 0;
-    COleDateTime value(0.0);
-    ConvertCreatedDate(summary.created, value);
-    return rule_.RangeOf(value, request_.options);
-  }
-
   // A listed document the source has no note for is planned; the run counts it failed.
   static int RangeOf(const PlanDoc* doc) { return doc != nullptr ? doc->range : 0; }
 
-  void NewFile(const QString& fileName, const QString& title) {
+  void NewFile(const RunFile& made) {
     PlannedFile file;
-    file.fileName = fileName;
-    file.title = title;
+    file.fileName = rule_.FileName(request_.options, made);
+    file.title = rule_.FileTitle(title_, request_.options, made);
     file.estimatedBytes = partBase_;
     plan_.files.push_back(std::move(file));
     rowFolder_.push_back(nullptr);
@@ -217,7 +163,7 @@ class Planner {
 
   // What storing a document and its filings adds to a file.
   std::int64_t Cost(const PlanDoc* summary) const {
-    return estimate_.Cost(summary != nullptr ? summary->storedBytes : 0, Filings(summary));
+    return estimate_.Cost(summary != nullptr ? summary->storedBytes : 0, docs_.Filings(summary));
   }
 
   // Files `id` into the folder's row of file `index`, storing it there when the file does not hold it yet.
@@ -226,22 +172,15 @@ class Planner {
     PlannedFile& file = plan_.files[index];
     ++row.itemCount;
     row.documents.push_back(id);
-    std::uint32_t& mark = FileMark(id, summary);
+    std::uint32_t& mark = docs_.FileMark(id, summary);
     // One copy per folder stores every filing as a copy of its own.
     if (mark == index + 1 && !copyEach_) {
-      if (filingsOf_.empty()) file.estimatedBytes += estimate_.perFiling;
+      if (!docs_.CountsFilings()) file.estimatedBytes += estimate_.perFiling;
       return;
     }
     mark = static_cast<std::uint32_t>(index + 1);
     file.documents.push_back(id);
     file.estimatedBytes += Cost(summary);
-  }
-
-  // Size parts: the folders that list `id` (counted before planning, so that
-  // a part reserves room for filings that come later); otherwise 1.
-  std::int64_t Filings(const PlanDoc* summary) const {
-    if (filingsOf_.empty()) return 1;
-    return summary != nullptr ? filingsOf_[static_cast<std::size_t>(summary - summaries_.data())] : 1;
   }
 
   void CountFiltered(std::size_t index, const SourceFolder& folder) {
@@ -254,7 +193,7 @@ class Planner {
   void AddFolder(std::size_t index, const SourceFolder& folder) {
     RowOf(index, folder);
     for (const NOTEID id : folder.entries) {
-      const PlanDoc* summary = Summary(id);
+      const PlanDoc* summary = docs_.Find(id);
       if (RangeOf(summary) < 0) {
         CountFiltered(index, folder);
       } else {
@@ -267,13 +206,12 @@ class Planner {
   // counted filtered in the first file's row.
   void PlanByRange(std::vector<SourceFolder>& folders) {
     const ST_SPLIT_OPTIONS& options = request_.options;
-    for (const QString& range : rule_.RangeTexts(options))
-      NewFile(RangeFileName(options.sourceFileName, range), RangeTitle(title_, range));
+    for (const QString& range : rule_.RangeTexts(options)) NewFile(RunFile{0, {}, {}, range});
     if (plan_.files.empty()) return;
     for (SourceFolder& folder : folders) {
       RowOf(0, folder);
       for (const NOTEID id : folder.entries) {
-        const PlanDoc* summary = Summary(id);
+        const PlanDoc* summary = docs_.Find(id);
         const int range = RangeOf(summary);
         if (range < 0) {
           CountFiltered(0, folder);
@@ -292,23 +230,16 @@ class Planner {
   void PlanBySize(std::vector<SourceFolder>& folders) {
     const std::int64_t limit = request_.options.sizeLimit;
     const auto openPart = [&] {
-      NewFile(request_.options.sourceFileName,
-              rule_.Title(title_, request_.options, static_cast<int>(plan_.files.size()) + 1, {}));
+      NewFile(RunFile{static_cast<int>(plan_.files.size()) + 1, {}, {}, {}});
     };
-    filingsOf_.assign(summaries_.size(), 0);
-    for (const SourceFolder& folder : folders) {
-      for (const NOTEID id : folder.entries) {
-        if (const PlanDoc* summary = Summary(id); summary != nullptr)
-          ++filingsOf_[static_cast<std::size_t>(summary - summaries_.data())];
-      }
-    }
+    for (const SourceFolder& folder : folders) docs_.CountFilings(folder.entries);
     openPart();
     for (SourceFolder& folder : folders) {
       // A folder without entries still gets its row, in the open part.
       if (folder.entries.empty()) RowOf(plan_.files.size() - 1, folder);
       for (const NOTEID id : folder.entries) {
-        const PlanDoc* summary = Summary(id);
-        if (const std::uint32_t mark = FileMark(id, summary); mark != 0) {
+        const PlanDoc* summary = docs_.Find(id);
+        if (const std::uint32_t mark = docs_.FileMark(id, summary); mark != 0) {
           File(mark - 1, folder, id, summary);
           continue;
         }
@@ -331,13 +262,9 @@ class Planner {
   const PartSizeRule sizeRule_;
   const bool copyEach_;       // one copy per folder: each filing is a copy of its own
   std::int64_t partBase_ = 0;  // what every file holds before its first document
-  std::vector<PlanDoc> summaries_;  // sorted by id
-  std::vector<std::uint32_t> fileOf_;     // per summary: FileMark
+  PlanDocuments docs_;
   std::vector<const SourceFolder*> rowFolder_;  // per file: the folder of its last row
-  bool wholeRows_ = false;  // each folder has one row, in one file
-  std::vector<std::uint32_t> placeOf_;    // per note id: 1 + its summary's place, 0 for none
-  std::unordered_map<NOTEID, std::uint32_t> unlisted_;  // FileMark of ids without a summary
-  std::vector<std::uint32_t> filingsOf_;  // per summary, for size parts only: the folders listing it
+  bool wholeRows_ = false;                      // each folder has one row, in one file
   QString title_;
   SplitPlan plan_;
 };
@@ -366,8 +293,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   // Made first: the summaries give way to the planner's compact list before
   // the folders are read.
   Planner planner(request, estimate, std::move(summaries), title);
-  FormLists formLists;
-  formLists[{}] = planner.EveryNote();
+  SelectionLists lists;
   std::vector<SourceFolder> folders;
   for (const FolderSnapshotItem& item : request.folders.items) {
     if (stop && stop()) break;
@@ -375,17 +301,17 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
     SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
-    if (!resolved.copiedElsewhere) ReadEntries(source, folder, formLists);
+    if (!resolved.copiedElsewhere) ReadEntries(source, folder, lists);
     folders.push_back(std::move(folder));
   }
-  formLists.clear();
+  lists.clear();
   std::vector<LNAclEntry> acl;
   QString dropped;  // an access list that cannot be read gives the parts a one-entry list
   NotesGuard(dropped, [&] { return database.GetAcl(&acl); });
   const std::int64_t partBase = PartBaseBytes(estimate, acl, folders.size());
   const SplitOperationRule& rule = OperationRule(request.options.operation);
   if (rule.Layout(request.options) == FileLayout::SizeParts) {
-    const std::int64_t least = partBase + estimate.Cost(0, 1);
+    const std::int64_t least = SmallestSizeLimit(estimate, partBase);
     if (request.options.sizeLimit < least) {
       error = QString(kMsgSizeBelowPartBase).replace(kMsgCountPlaceholder, QString::number(least));
       return false;

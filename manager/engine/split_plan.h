@@ -65,7 +65,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
 
 // Plans `request` over documents known only by their summaries (a source whose folder
 // membership is not read): every document in one row named `rowName`, in id order.
-// For size, date and year splits; the folder splits need what the folders list.
+// For the operations that do not need what the folders list (NeedsFolders).
 SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimate,
                         std::vector<LNNoteSummary> summaries, const QString& title,
                         const QString& rowName);

@@ -48,7 +48,10 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
   // reason stands for them (a full disk does not empty itself).
   if (!partNotMade_) {
     QString errorText;
-    const QString title = rule.SizeParts() ? PartTitle(sourceTitle_, parts_ + 1) : file.title;
+    // Size parts are numbered as they are made: a part cut mid-file moves the later ones on.
+    const QString title = rule.SizeParts() ? rule.FileTitle(sourceTitle_, request_.options,
+                                                            RunFile{parts_ + 1, {}, {}, {}})
+                                           : file.title;
     if (rule.SizeParts()) ++parts_;
     if (!CreateTarget(file.fileName, title, errorText)) {
       if (firstFile && !rule.FilePerFolder()) {
@@ -180,7 +183,7 @@ bool SplitPlanWriter::WriteDocument(NOTEID id) {
       QString dropped;  // an unknown size counts as none: the estimate's own share still stands
       NotesGuard(dropped, [&] { return document.GetStoredSize(&bytes); });
       // A part that holds nothing takes any document.
-      ok = !target_.HoldsCopies() || MakeRoom(sizeRule_.Estimate().Cost(bytes, 1));
+      ok = !target_.Copies().Any() || MakeRoom(sizeRule_.Estimate().Cost(bytes, 1));
     }
     ok = ok && copier_.Copy(id, &document);
     failure_ = target_.LastFailure();
@@ -222,7 +225,10 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
   ++parts_;
-  if (!CreateTarget(request_.options.sourceFileName, PartTitle(sourceTitle_, parts_), errorText)) {
+  const SplitOperationRule& rule = OperationRule(request_.options.operation);
+  const RunFile part{parts_, {}, {}, {}};
+  if (!CreateTarget(rule.FileName(request_.options, part),
+                    rule.FileTitle(sourceTitle_, request_.options, part), errorText)) {
     ++result_.outcome.targetsNotMade;
     partNotMade_ = true;
     targetError_ = errorText;

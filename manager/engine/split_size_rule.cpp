@@ -55,6 +55,6 @@ PlanEstimate PlanEstimateFor(const QString& samplePath) {
   return estimate;
 }
 
-std::int64_t SmallestSizeLimit(const PlanEstimate& estimate) {
-  return estimate.emptyFile + estimate.Cost(0, 1);
+std::int64_t SmallestSizeLimit(const PlanEstimate& estimate, std::int64_t partBase) {
+  return partBase + estimate.Cost(0, 1);
 }

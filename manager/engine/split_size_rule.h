@@ -36,9 +36,10 @@ struct PlanEstimate {
 // The estimate for targets made from `samplePath` (its size and page size).
 PlanEstimate PlanEstimateFor(const QString& samplePath);
 
-// The smallest limit a size part can keep: the empty target and one filing;
-// a limit below it would make every part pass it.
-std::int64_t SmallestSizeLimit(const PlanEstimate& estimate);
+// The smallest limit a size part can keep: what every part holds before its
+// first document (`partBase`, the empty target and more) and one filing; a
+// limit below it would make every part pass it.
+std::int64_t SmallestSizeLimit(const PlanEstimate& estimate, std::int64_t partBase);
 
 class PartSizeRule {
  public:

@@ -34,7 +34,7 @@ bool CSplitTarget::Create(const QString& folder, const QString& fileName, const 
 }
 
 void CSplitTarget::Close() {
-  copies_.clear();
+  copies_.Clear();
   openPath_.clear();
   manager_ = std::make_unique<CVelmoraNSFFileManager>(session_);
 }
@@ -90,8 +90,3 @@ bool CSplitTarget::CopyNew(const LNDocument& document, PendingCopy& pending) {
 }
 
 bool CSplitTarget::FileCopy(NOTEID copy) { return FileSavedDocument(*manager_, copy, &failure_); }
-
-NOTEID CSplitTarget::CopyOf(NOTEID source) const {
-  const auto found = copies_.find(source);
-  return found != copies_.end() ? found->second : 0;
-}

@@ -23,6 +23,24 @@
 
 class CDlgSplitThreadTestAccess;
 
+// One copy per file: which source documents the open file holds, and as which copy.
+class TargetCopies {
+ public:
+  // The copy of `source` the file holds, or 0.
+  NOTEID Of(NOTEID source) const {
+    const auto found = copies_.find(source);
+    return found != copies_.end() ? found->second : 0;
+  }
+  void Note(NOTEID source, NOTEID copy) { copies_.emplace(source, copy); }
+  void Forget(NOTEID source) { copies_.erase(source); }
+  // Whether the file holds a document yet.
+  bool Any() const { return !copies_.empty(); }
+  void Clear() { copies_.clear(); }
+
+ private:
+  std::unordered_map<NOTEID, NOTEID> copies_;  // source document -> its copy here
+};
+
 class CSplitTarget {
  public:
   // Targets start as copies of `samplePath`, on `session` (not owned; may be null).
@@ -66,14 +84,11 @@ class CSplitTarget {
   bool CopyNew(const LNDocument& document, PendingCopy& pending);
   // Files the saved copy `copy` into the current folder.
   bool FileCopy(NOTEID copy);
-  // One copy per file: the copy of `source` this file holds, or 0.
-  NOTEID CopyOf(NOTEID source) const;
-  void NoteCopy(NOTEID source, NOTEID copy) { copies_.emplace(source, copy); }
-  void ForgetCopy(NOTEID source) { copies_.erase(source); }
+  // One copy per file: the documents this file holds.
+  TargetCopies& Copies() { return copies_; }
+  const TargetCopies& Copies() const { return copies_; }
   // Why the last copy or filing that failed did.
   const QString& LastFailure() const { return failure_; }
-  // One copy per file: whether this file holds a document yet.
-  bool HoldsCopies() const { return !copies_.empty(); }
 
  private:
   friend class CDlgSplitThreadTestAccess;
@@ -88,6 +103,6 @@ class CSplitTarget {
   QString path_;      // shown as "NSF Name"
   QString openPath_;  // where manager_'s open database is
   CopyBatch batch_;   // the copies since the last commit
-  std::unordered_map<NOTEID, NOTEID> copies_;  // source document -> its copy here
+  TargetCopies copies_;
   QString failure_;  // the last copy's or filing's reason to fail
 };

@@ -34,6 +34,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -93,14 +95,19 @@ void CDlgOperationPage::BuildControls() {
   auto* options = new QGroupBox(QStringLiteral("Split Options"), this);
   options->setAccessibleName(options->title());
   m_pModes = new QButtonGroup(this);
-  const QString modeTexts[] = {QStringLiteral("By Size"), QStringLiteral("By Date"), QStringLiteral("By Year"),
-                               QStringLiteral("Selected Folder in Single NSF"),
-                               QStringLiteral("Selected Folder in Multiple NSF")};
-  for (int mode = 0; mode < 5; ++mode) {
-    auto* radio = new QRadioButton(modeTexts[mode], options);
-    radio->setObjectName(QStringLiteral("mode%1").arg(mode));
-    radio->setAccessibleName(modeTexts[mode]);
-    m_pModes->addButton(radio, mode);
+  // The radio list: a button for each operation, its id the operation's code.
+  const std::pair<SplitOperation, QString> radioList[] = {
+      {SPLIT_BY_SIZE, QStringLiteral("By Size")},
+      {SPLIT_BY_DATE, QStringLiteral("By Date")},
+      {SPLIT_BY_YEAR, QStringLiteral("By Year")},
+      {SPLIT_FOLDERS_SINGLE, QStringLiteral("Selected Folder in Single NSF")},
+      {SPLIT_FOLDERS_MULTIPLE, QStringLiteral("Selected Folder in Multiple NSF")}};
+  for (const auto& [mode, text] : radioList) {
+    const int id = static_cast<int>(mode);
+    auto* radio = new QRadioButton(text, options);
+    radio->setObjectName(QStringLiteral("mode%1").arg(id));
+    radio->setAccessibleName(text);
+    m_pModes->addButton(radio, id);
   }
   m_pFilePerRange = new QCheckBox(QStringLiteral("One file per range"), options);
   m_pFilePerRange->setObjectName(QStringLiteral("filePerRange"));
@@ -140,15 +147,15 @@ void CDlgOperationPage::BuildControls() {
   m_pSummary->setReadOnly(true);
 
   auto* modes = new QGridLayout(options);
-  modes->addWidget(m_pModes->button(0), 0, 0);
+  modes->addWidget(ModeButton(SPLIT_BY_SIZE), 0, 0);
   modes->addWidget(m_pSizeEdit, 0, 1);
   modes->addWidget(m_pUnit, 0, 2);
-  modes->addWidget(m_pModes->button(1), 1, 0);
+  modes->addWidget(ModeButton(SPLIT_BY_DATE), 1, 0);
   modes->addWidget(m_pDateButton, 1, 1, Qt::AlignLeft);
-  modes->addWidget(m_pModes->button(2), 2, 0);
+  modes->addWidget(ModeButton(SPLIT_BY_YEAR), 2, 0);
   modes->addWidget(m_pYearButton, 2, 1, Qt::AlignLeft);
-  modes->addWidget(m_pModes->button(3), 3, 0, 1, 3);
-  modes->addWidget(m_pModes->button(4), 4, 0, 1, 3);
+  modes->addWidget(ModeButton(SPLIT_FOLDERS_SINGLE), 3, 0, 1, 3);
+  modes->addWidget(ModeButton(SPLIT_FOLDERS_MULTIPLE), 4, 0, 1, 3);
   modes->addWidget(m_pFilePerRange, 5, 0, 1, 3);
   modes->addWidget(m_pCopyPerFolder, 6, 0, 1, 3);
   modes->setRowStretch(7, 1);
@@ -178,17 +185,19 @@ void CDlgOperationPage::BuildControls() {
   connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
   connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse);
   connect(m_pPreview, &QPushButton::clicked, this, &CDlgOperationPage::OnPreview);
-  connect(m_pCopyPerFolder, &QCheckBox::toggled, this, [this] { UpdateFilePerRange(m_nOperation); });
+  connect(m_pCopyPerFolder, &QCheckBox::toggled, this, [this] { UpdateFilePerRange(m_operation); });
   // A checked button moves the page to its mode however it was checked (a click, the
   // keyboard, assistive technology's Toggle action). A click on the button already checked
   // toggles nothing and runs its mode (a range dialog) again; a click that checked its
   // button had it run by the toggle.
-  connect(m_pModes, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
-    if (checked && mode != m_nOperation) OnModeClicked(mode);
+  connect(m_pModes, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    const auto mode = static_cast<SplitOperation>(id);
+    if (checked && mode != m_operation) OnModeClicked(mode);
   });
-  connect(m_pModes, &QButtonGroup::idPressed, this, [this] { m_nModeBeforePress = m_nOperation; });
-  connect(m_pModes, &QButtonGroup::idClicked, this, [this](int mode) {
-    if (mode == m_nModeBeforePress) OnModeClicked(mode);
+  connect(m_pModes, &QButtonGroup::idPressed, this, [this] { m_modeBeforePress = m_operation; });
+  connect(m_pModes, &QButtonGroup::idClicked, this, [this](int id) {
+    const auto mode = static_cast<SplitOperation>(id);
+    if (mode == m_modeBeforePress) OnModeClicked(mode);
   });
   connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog);
   connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog);
@@ -199,9 +208,9 @@ void CDlgOperationPage::OnInitDialog() {
   m_pUnit->addItem(QStringLiteral("MB"));
   m_pUnit->addItem(QStringLiteral("GB"));
   m_pUnit->setCurrentIndex(0);
-  m_nOperation = static_cast<int>(SPLIT_BY_SIZE);
-  ApplySplitMode(m_nOperation);
-  m_pModes->button(m_nOperation)->setChecked(true);
+  m_operation = SPLIT_BY_SIZE;
+  ApplySplitMode(m_operation);
+  ModeButton(m_operation)->setChecked(true);
   m_pTree->m_bSuppress = !m_bSubFolders;
 }
 
@@ -211,17 +220,17 @@ QRadioButton* CDlgOperationPage::ModeButton(int mode) const {
 
 QRadioButton* CDlgOperationPage::ModeButton(SplitOperation mode) const { return ModeButton(static_cast<int>(mode)); }
 
-void CDlgOperationPage::OnModeClicked(int mode) {
-  m_nOperation = mode;
+void CDlgOperationPage::OnModeClicked(SplitOperation mode) {
+  m_operation = mode;
   ApplySplitMode(mode);
 }
 
-void CDlgOperationPage::ApplySplitMode(int mode) {
+void CDlgOperationPage::ApplySplitMode(SplitOperation mode) {
   for (QWidget* control : {static_cast<QWidget*>(m_pSizeEdit), static_cast<QWidget*>(m_pUnit),
                            static_cast<QWidget*>(m_pDateButton), static_cast<QWidget*>(m_pYearButton)})
     control->setEnabled(false);
   m_pSummary->hide();
-  switch (static_cast<SplitOperation>(mode)) {
+  switch (mode) {
     case SPLIT_BY_SIZE:
       m_pSizeEdit->setEnabled(true);
       m_pUnit->setEnabled(true);
@@ -244,10 +253,9 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
   UpdateFilePerRange(mode);
 }
 
-void CDlgOperationPage::UpdateFilePerRange(int mode) {
+void CDlgOperationPage::UpdateFilePerRange(SplitOperation mode) {
   // Copying per folder walks the folders, not the ranges: the box waits until it is off.
-  m_pFilePerRange->setEnabled(OperationRule(static_cast<SplitOperation>(mode)).Ranged() &&
-                              !m_pCopyPerFolder->isChecked());
+  m_pFilePerRange->setEnabled(OperationRule(mode).Ranged() && !m_pCopyPerFolder->isChecked());
 }
 
 void CDlgOperationPage::RunDateRangeDialog() {

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class CSourceFolderTree;
 class QButtonGroup;
@@ -42,8 +43,8 @@ class CDlgOperationPage : public CDlgCustum {
   CDlgOperationPage(IWizardHost& host, QWidget* parent);
   ~CDlgOperationPage() override;
 
-  // Enables the controls of `mode` (0 to 4); By Date and By Year run their dialog first.
-  void ApplySplitMode(int mode);
+  // Enables the controls of `mode`; By Date and By Year run their dialog first.
+  void ApplySplitMode(SplitOperation mode);
   // The summary of the page's year (true) or date (false) ranges into the summary box.
   void BuildRangeSummary(bool years);
   static QString RangeSummary(const SplitDateRangeList& dates);
@@ -53,7 +54,7 @@ class CDlgOperationPage : public CDlgCustum {
   CSourceFolderTree* FolderTree() const { return m_pTree; }
   const SplitDateRangeList& DateRanges() const { return m_dateRanges; }
   const SplitYearRangeList& YearRanges() const { return m_yearRanges; }
-  SplitOperation Operation() const { return static_cast<SplitOperation>(m_nOperation); }
+  SplitOperation Operation() const { return m_operation; }
   std::int64_t SizeLimit() const { return m_nSizeLimit; }
   // Where the sample database is looked for (beside the program unless changed).
   void SetSamplePath(const QString& path) { m_strSamplePath = path; }
@@ -66,6 +67,7 @@ class CDlgOperationPage : public CDlgCustum {
   QLineEdit* TargetEdit() const { return m_pTargetEdit; }
   QPushButton* BrowseButton() const { return m_pBrowse; }
   QPushButton* PreviewButton() const { return m_pPreview; }
+  // By the operation, or by its code (the radio button's id).
   QRadioButton* ModeButton(int mode) const;
   QRadioButton* ModeButton(SplitOperation mode) const;
   QLineEdit* SizeEdit() const { return m_pSizeEdit; }
@@ -83,13 +85,13 @@ class CDlgOperationPage : public CDlgCustum {
  private:
   void BuildControls();
   void OnInitDialog();
-  void OnModeClicked(int mode);
+  void OnModeClicked(SplitOperation mode);
   void OnSubFoldersClicked();
   void OnBrowse();
   void RunDateRangeDialog();
   void RunYearRangeDialog();
   void UpdateData();
-  void UpdateFilePerRange(int mode);
+  void UpdateFilePerRange(SplitOperation mode);
   // Next's checks of the input, each refusal shown; 0 when it passed, else the page's answer.
   int CheckInput();
   // The page's choices into `options`.
@@ -101,11 +103,11 @@ class CDlgOperationPage : public CDlgCustum {
   SplitYearRangeList m_yearRanges;
   std::int64_t m_nSourceSize = 0;
   bool m_bSubFolders = true;
-  std::int32_t m_nModeBeforePress = -1;  // the mode when a mode button was last pressed
+  std::optional<SplitOperation> m_modeBeforePress;  // the mode when a mode button was last pressed
   std::int64_t m_nSizeLimit = 0;
   QString m_strTargetFolder;
   std::int32_t m_nSizeValue = 0;
-  int m_nOperation = static_cast<int>(SPLIT_BY_SIZE);  // the checked radio button's id
+  SplitOperation m_operation = SPLIT_BY_SIZE;  // the checked radio button's
   QString m_strSamplePath;
   QString m_strFillError;  // of the last fill; empty when it filled the tree
 

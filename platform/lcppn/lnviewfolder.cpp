@@ -140,6 +140,16 @@ LNViewDesign LNViewFolder::GetDesign() const {
   return DesignValue(body_, LNViewDesign(), [](const LNViewDesign& d) { return d; });
 }
 
+std::string LNViewFolder::GetSelectionKey() const {
+  // As LoadEntries selects: a view by its forms, every note for none.
+  return DesignValue(body_, std::string(), [](const LNViewDesign& d) {
+    if (d.folder) return std::string();
+    std::string key = "forms:";
+    for (const std::string& form : d.forms) key.append(form).push_back('\0');
+    return key;
+  });
+}
+
 LNINT LNViewFolder::GetEntryCount() const {
   LNSTATUS status = LNCheckHandle(body_.get());
   if (status == LNNOERROR) status = LoadEntries(*body_);

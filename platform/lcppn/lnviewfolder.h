@@ -14,6 +14,7 @@
 #include "lnnote.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct LNViewFolderBody;
@@ -80,6 +81,11 @@ class LNViewFolder {
   LNSTATUS FolderAddNote(NOTEID id);
 
   LNViewDesign GetDesign() const;
+  // Beyond what the system calls: what decides the notes a view lists. Two
+  // views of one database with the same key list the same notes in the same
+  // order, so a reader may read them once. Empty for a folder (its own
+  // entries) and for a handle that fails: nothing to share.
+  std::string GetSelectionKey() const;
 
  private:
   friend class LNDatabase;

@@ -357,6 +357,39 @@ TEST_F(SplitProgramTest, ReadOnlyTargetFolderEndsWithAMessage) {
       << run.err.toStdString();
 }
 
+// A target folder that cannot be entered, or that the run must make inside one: the message
+// names the file it was to make and says why, never a journal. Root enters every folder
+// unless it gives up overriding permissions.
+TEST_F(SplitProgramTest, ATargetFolderThatCannotBeEnteredIsNamedWithTheReason) {
+  const QStringList noOverride{QStringLiteral("--bounding-set=-dac_override,-dac_read_search")};
+  const bool root = ::geteuid() == 0;
+  if (root &&
+      RunProgram(QStringLiteral("setpriv"), noOverride + QStringList{QStringLiteral("true")})
+              .exitCode != 0)
+    GTEST_SKIP() << "root without setpriv enters every folder";
+  const QString source = Build(QStringLiteral("mail.nsf"), MailFolderOf(2, 100));
+  const QString locked = Path(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkpath(locked));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
+  for (const QString& target : {locked, locked + QStringLiteral("/out")}) {
+    SCOPED_TRACE(target.toStdString());
+    const QStringList args{source, target, QStringLiteral("--by"), QStringLiteral("single")};
+    const ProgramRun run =
+        root ? RunProgram(QStringLiteral("setpriv"),
+                          noOverride + QStringList{QStringLiteral(QUENDRA_SPLIT)} + args)
+             : RunSplitProgram(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              QStringLiteral("quendra-split: Cannot create \"%1/mail.nsf\": The folder cannot be "
+                             "entered: access is denied\n")
+                  .arg(target)
+                  .toStdString());
+    EXPECT_EQ(LastLine(run.out), QStringLiteral("Source documents in no target file: 2"));
+  }
+  ASSERT_TRUE(
+      QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
 // The source goes away while its documents are copied: whatever the layer
 // can still read, the rows add up and the end matches them.
 TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {

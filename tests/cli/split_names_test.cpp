@@ -196,12 +196,17 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
       {{"--by", "single"}, {"Mail of Anna Berg"}},
       {{"--by", "size", "--limit", QString::number(sizeLimit) + u'B'},
        {"Mail of Anna Berg (part 1)", "Mail of Anna Berg (part 2)", "Mail of Anna Berg (part 3)"}},
+      // Parts the writer cuts by the file's real size are titled the same way.
+      {{"--by", "size", "--limit", QString::number(sizeLimit) + u'B', "--copy-per-folder"},
+       {"Mail of Anna Berg (part 1)", "Mail of Anna Berg (part 2)", "Mail of Anna Berg (part 3)"}},
       {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31"},
        {"Mail of Anna Berg 20150101-20171231, 20190201-20190331"}},
-      {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019"}, {"Mail of Anna Berg 2015-2017, 2019"}},
+      {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019"},
+       {"Mail of Anna Berg 2015-2017, 2019"}},
       {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019", "--file-per-range"},
        {"Mail of Anna Berg 2015-2017", "Mail of Anna Berg 2019"}},
-      {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31", "--file-per-range"},
+      {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31",
+        "--file-per-range"},
        {"Mail of Anna Berg 20150101-20171231", "Mail of Anna Berg 20190201-20190331"}},
       // A folder name in parentheses is not wrapped again; one that only starts or only
       // ends with one is.

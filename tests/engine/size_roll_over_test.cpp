@@ -260,9 +260,10 @@ TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed
 }
 
 // While a message box waits for the user, the run holds nothing of the source:
-// another program writes the mail file and is not kept waiting. The first file
-// cannot be made (the plan's snapshot was open), and a size part cannot be made
-// mid-run (a document's read was open).
+// another program writes the mail file and is not kept waiting. The plan refuses
+// the limit or the first file cannot be made (the plan's snapshot was open), and a
+// size part cannot be made mid-run (a document's read was open), by the plan's
+// parts or by a copy per folder.
 TEST_F(SizeRollOver, MessageBoxesWaitWithTheSourceFree) {
   ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSource, Path("mail.nsf")));
   QString error;
@@ -283,6 +284,9 @@ TEST_F(SizeRollOver, MessageBoxesWaitWithTheSourceFree) {
     std::function<void()> arrange;
   } cases[] = {
       {"the first file", [&] { options_.targetFolder = Path("sample.nsf") + "/out"; }},
+      // A limit the plan takes: the box is the first file's.
+      {"the first file, the plan made",
+       [&] { options_.sizeLimit = QFileInfo(Path("sample.nsf")).size() + 4000; }},
       {"a part mid-run",
        [&] {
          options_.targetFolder = Path("out");
@@ -290,6 +294,12 @@ TEST_F(SizeRollOver, MessageBoxesWaitWithTheSourceFree) {
          frontEnd_.onText = [&](const QString& folder) {
            if (folder == QStringLiteral("Folders\\B")) QFile::remove(Access::SamplePath(*run_));
          };
+       }},
+      // Parts cut by the file's real size as each copy is made: the same box, the same freedom.
+      {"a part mid-run, a copy per folder",
+       [&] {
+         options_.copyPerFolder = true;
+         ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), kSample, Path("sample.nsf")));
        }},
   };
   for (const auto& c : cases) {

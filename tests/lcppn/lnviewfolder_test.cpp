@@ -72,6 +72,37 @@ TEST_F(LcppnViewFolderTest, ViewsSelectByFormListInSaveOrder) {
   }
 }
 
+// A reader reads the views of one key once: equal keys must mean equal lists, and a
+// folder shares with nothing.
+TEST_F(LcppnViewFolderTest, ViewsOfOneSelectionKeyListTheSameNotes) {
+  const std::vector<std::vector<std::string>> selections = {
+      {}, {}, {"Memo"}, {"Memo"}, {"Reply", "Memo"}, {"Reply"}, {"memo"}, {"Nothing"}};
+  std::vector<LNViewFolder> views;
+  for (std::size_t i = 0; i < selections.size(); ++i)
+    views.push_back(MakeView("Key " + std::to_string(i), selections[i]));
+  LNViewFolder folder;
+  ASSERT_EQ(db_.CreateFolder("Filed", &folder), LNNOERROR);
+  ASSERT_EQ(folder.FolderAddDocument(docs_[1]), LNNOERROR);
+  EXPECT_EQ(folder.GetSelectionKey(), "");
+  std::vector<std::vector<NOTEID>> lists;
+  for (LNViewFolder& view : views) {
+    ASSERT_EQ(view.Open(), LNNOERROR);
+    lists.emplace_back();
+    ASSERT_EQ(view.GetEntryIds(&lists.back()), LNNOERROR);
+    EXPECT_FALSE(view.GetSelectionKey().empty());
+  }
+  for (std::size_t a = 0; a < views.size(); ++a) {
+    for (std::size_t b = a + 1; b < views.size(); ++b) {
+      SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+      const bool same = views[a].GetSelectionKey() == views[b].GetSelectionKey();
+      EXPECT_EQ(same, selections[a] == selections[b]);
+      if (same) {
+        EXPECT_EQ(lists[a], lists[b]);
+      }
+    }
+  }
+}
+
 TEST_F(LcppnViewFolderTest, FoldersHoldWhatWasFiledInFilingOrder) {
   LNViewFolder folder;
   ASSERT_EQ(db_.CreateFolder("Projects\\2020", &folder), LNNOERROR);
