@@ -41,6 +41,7 @@ struct Child {
   QElapsedTimer clock;
   bool done = false;
   bool crashed = false;
+  bool terminated = false;  // the batch asked it to stop
   int exitCode = 0;
   QString startError;
 };
@@ -193,8 +194,8 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       outcome = QLatin1String(kOutcomeFailed);
       reason = QString(kMsgBatchChildNotStarted).arg(child.startError);
     } else if (child.crashed) {
-      outcome = QLatin1String(stopped_ ? kOutcomeInterrupted : kOutcomeFailed);
-      reason = stopped_ ? QString(kMsgBatchChildStopped) : QString(kMsgBatchChildCrashed).arg(child.exitCode);
+      outcome = QLatin1String(child.terminated ? kOutcomeInterrupted : kOutcomeFailed);
+      reason = child.terminated ? QString(kMsgBatchChildStopped) : QString(kMsgBatchChildCrashed).arg(child.exitCode);
     } else if (child.exitCode == 3) {
       outcome = QLatin1String(kOutcomeInterrupted);
       reason = kMsgBatchChildStopped;
@@ -215,6 +216,8 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
         }
       }
     }
+    // A split the batch asked to stop ends as it can; it is redone, whatever it said.
+    if (child.terminated && outcome == QLatin1String(kOutcomeFailed)) outcome = QLatin1String(kOutcomeInterrupted);
     QJsonObject summary;
     if (QFile json(child.jsonPath); !signalled && json.open(QIODevice::ReadOnly))
       summary = QJsonDocument::fromJson(json.readAll()).object();
@@ -241,7 +244,10 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
 
   auto stopChildren = [&] {
     for (const auto& child : running)
-      if (!child->done && child->process->state() != QProcess::NotRunning) child->process->terminate();
+      if (!child->done && child->process->state() != QProcess::NotRunning) {
+        child->terminated = true;
+        child->process->terminate();
+      }
   };
 
   while (true) {
