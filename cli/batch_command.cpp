@@ -45,6 +45,12 @@ QStringList NamesOf(const QList<BatchSource>& sources) {
   return names;
 }
 
+QJsonArray BytesOf(const QList<BatchSource>& sources) {
+  QJsonArray bytes;
+  for (const BatchSource& source : sources) bytes.append(static_cast<qint64>(source.bytes));
+  return bytes;
+}
+
 // Records what cannot be split and picks what is to be: not what is done, nor what
 // failed unless retried.
 bool SelectPending(const BatchArgs& args, const QList<BatchSource>& sources, const BatchState& previous,
@@ -112,7 +118,8 @@ int RunBatchCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
       return kSplitExitRefused;
     }
     ReadBatchState(args.targetRoot, previous);
-    const QJsonObject batch{{QStringLiteral("names"), QJsonArray::fromStringList(names)},
+    const QJsonObject batch{{QStringLiteral("names"), QJsonArray::fromStringList(NamesOf(sources))},
+                            {QStringLiteral("bytes"), BytesOf(sources)},
                             {QStringLiteral("shard"), QStringLiteral("%1/%2").arg(args.shard.index).arg(args.shard.count)},
                             {QStringLiteral("jobs"), args.jobs},
                             {QStringLiteral("pid"), static_cast<qint64>(::getpid())}};

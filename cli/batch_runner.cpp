@@ -207,6 +207,7 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       if (Mentions(child.errPath, kMsgDiskFull) || Mentions(child.outPath, kMsgDiskFull) ||
           FreeBytes(args_.targetRoot) < kMinimumFreeBytes) {
         outcome = QLatin1String(kOutcomeInterrupted);
+        if (!reason.contains(kMsgDiskFull)) reason = QString(kMsgDiskFull) + QStringLiteral(": ") + reason;
         if (!halted) {
           halted = true;
           if (!state_.Append(QStringLiteral("halt"),

@@ -21,6 +21,15 @@ namespace {
 
 QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// Room kept ahead for the file's next lines, so that the events of a disk that has just
+// filled (the halt, the ends of the sources it stopped) are still written.
+constexpr off_t kReserveBytes = 64 * 1024;
+
+void ReserveAhead(int fd) {
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  if (size >= 0) (void)::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size + kReserveBytes);
+}
+
 QStringList StringsOf(const QJsonValue& value) {
   QStringList list;
   for (const QJsonValue& item : value.toArray()) list.append(item.toString());
@@ -30,8 +39,13 @@ QStringList StringsOf(const QJsonValue& value) {
 void Apply(const QJsonObject& line, const QString& file, BatchState& state) {
   const QString event = line.value(QLatin1String("event")).toString();
   if (event == QLatin1String("batch")) {
-    for (const QString& name : StringsOf(line.value(QLatin1String("names"))))
-      if (!state.names.contains(name)) state.names.append(name);
+    const QStringList names = StringsOf(line.value(QLatin1String("names")));
+    const QJsonArray bytes = line.value(QLatin1String("bytes")).toArray();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      if (!state.names.contains(names[i])) state.names.append(names[i]);
+      BatchRecord& record = state.records[names[i]];
+      if (record.starts == 0 && i < bytes.size()) record.bytesIn = bytes[i].toInteger();
+    }
     return;
   }
   if (event == QLatin1String("halt")) {
@@ -122,6 +136,7 @@ bool CBatchStateFile::Open(const QString& path, QString& error) {
     error = QString(kMsgBatchStateBusy).arg(QFileInfo(path).path());
     return false;
   }
+  ReserveAhead(fd_);
   // A line a crash cut short gets its end, so that the next one is whole.
   const off_t size = ::lseek(fd_, 0, SEEK_END);
   if (size > 0) {
@@ -158,5 +173,6 @@ bool CBatchStateFile::Append(const QString& event, QJsonObject fields, QString& 
     error = QString(kMsgBatchCannotWriteState).arg(path_, ErrnoText());
     return false;
   }
+  ReserveAhead(fd_);
   return true;
 }

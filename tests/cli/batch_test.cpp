@@ -3,6 +3,7 @@
 // sources among them.
 #include "tests/cli/batch_test_support.h"
 #include "tests/support/held_lock.h"
+#include "tests/support/isolated_run.h"
 
 #include <QProcess>
 #include <QThread>
@@ -273,6 +274,38 @@ TEST_F(BatchTest, AKilledBatchRerunSplitsEachSourceOnce) {
   }
   EXPECT_EQ(QDir(Path(QStringLiteral("src"))).entryList(QDir::Files).size(), names.size());
   RecordProperty("setAside", setAside);
+}
+
+// A disk that fills: the source it stops is redone later, no new source starts, and the
+// summary names what was not done.
+TEST_F(BatchTest, AFullDiskStartsNoNewSource) {
+  if (!CanIsolate()) GTEST_SKIP() << "no mount namespace here for a small file system";
+  for (int i = 0; i < 6; ++i) Generate(QStringLiteral("src/m%1.nsf").arg(i), 20, i + 1, 50000);
+  const QString disk = Path(QStringLiteral("disk"));
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QString json = Path(QStringLiteral("s.json"));
+  const QString kept = Path(QStringLiteral("kept"));
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=4m tmpfs \"$1\" || exit 90\n"
+      "\"$2\" --batch \"$3\" \"$1/out\" --by single --jobs 1 --json \"$4\"; rc=$?\n"
+      "cp -a \"$1/out\" \"$5\"; exit $rc\n");
+  const ProgramRun run =
+      RunIsolated(script, {disk, QStringLiteral(QUENDRA_SPLIT), Path(QStringLiteral("src")), json, kept});
+  ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
+  EXPECT_EQ(run.exitCode, 4) << run.out.toStdString() << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("/out\" is full: no new source was started."))) << run.out.toStdString();
+  QMap<QString, int> outcomes;
+  for (const QJsonObject& source : SummarySources(json)) {
+    const QString outcome = source[QStringLiteral("outcome")].toString();
+    ++outcomes[outcome];
+    if (outcome != QLatin1String("done")) continue;
+    const QString name = source[QStringLiteral("name")].toString();
+    EXPECT_EQ(Documents(kept + u'/' + name.chopped(4)),
+              DocumentsOfOneSplit(Path(QStringLiteral("src/") + name), {QStringLiteral("--by"), QStringLiteral("single")}));
+  }
+  EXPECT_GT(outcomes.value(QStringLiteral("done")), 0);
+  EXPECT_GT(outcomes.value(QStringLiteral("not done")), 0);
+  EXPECT_EQ(outcomes.value(QStringLiteral("failed")), 0);
 }
 
 // K machines take disjoint slices that together are every source; the summary of the

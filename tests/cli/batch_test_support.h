@@ -23,14 +23,14 @@ class BatchTest : public ::testing::Test {
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
   // A mail file of `docs` documents at `name` (folders made).
-  QString Generate(const QString& name, int docs, int seed) {
+  QString Generate(const QString& name, int docs, int seed, int bodyBytes = 300) {
     const QString path = Path(name);
     QDir().mkpath(QFileInfo(path).path());
     const ProgramRun run = RunProgram(
         QStringLiteral(QUENDRA_NSF),
         {QStringLiteral("generate"), path, QStringLiteral("--docs"), QString::number(docs),
          QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--folders"),
-         QStringLiteral("4"), QStringLiteral("--body-bytes"), QStringLiteral("300"),
+         QStringLiteral("4"), QStringLiteral("--body-bytes"), QString::number(bodyBytes),
          QStringLiteral("--attachment-bytes"), QStringLiteral("500")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return path;
