@@ -267,6 +267,7 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       }
       ok = start(pending[next++]);
     }
+    bool ended = false;
     for (auto it = running.begin(); ok && it != running.end();) {
       if (!(*it)->done) {
         ++it;
@@ -274,6 +275,7 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       }
       ok = finish(**it);
       it = running.erase(it);
+      ended = true;
     }
     if (!ok) {
       // Unrecorded work must not go on: the children are stopped and the batch ends.
@@ -287,7 +289,8 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
     for (const auto& child : running)
       runningBytes += std::min(FolderBytes(child->target), child->source.bytes);
     bar.Draw(doneBytes, runningBytes, doneSources);
-    loop.exec();
+    // A source that ended makes room: the next one starts at once.
+    if (!ended) loop.exec();
   }
   bar.Draw(doneBytes, 0, doneSources);
   bar.End();
