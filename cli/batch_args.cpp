@@ -85,7 +85,9 @@ ParseResult ParseBatchArgs(const QStringList& words, BatchArgs& args, QString& e
       bool ok = false;
       args.jobs = text.toInt(&ok);
       if (!ok || args.jobs < 1 || args.jobs > kMaxJobs) {
-        error = QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"").arg(kMaxJobs).arg(text);
+        error = QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"")
+                    .arg(kMaxJobs)
+                    .arg(text);
         return ParseResult::Usage;
       }
     } else if (word == QLatin1String("--shard")) {
@@ -106,8 +108,8 @@ ParseResult ParseBatchArgs(const QStringList& words, BatchArgs& args, QString& e
   }
   // The options as one source's split takes them, checked now rather than once per source.
   SplitArgs split;
-  const ParseResult parsed =
-      ParseSplitArgs(QStringList{QStringLiteral("source.nsf"), QStringLiteral("target")} + rest, split, error);
+  const ParseResult parsed = ParseSplitArgs(
+      QStringList{QStringLiteral("source.nsf"), QStringLiteral("target")} + rest, split, error);
   if (parsed != ParseResult::Ok) return parsed;
   args.splitWords = rest;
   if (args.jobs == 0) args.jobs = DefaultBatchJobs();

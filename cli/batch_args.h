@@ -16,8 +16,8 @@ struct BatchShard {
 };
 
 struct BatchArgs {
-  QString sources;     // a folder of .nsf files or a list file, one path a line
-  QString targetRoot;  // absolute
+  QString sources;         // a folder of .nsf files or a list file, one path a line
+  QString targetRoot;      // absolute
   QStringList splitWords;  // the split options each source's run gets
   bool recursive = false;
   bool retryFailed = false;

@@ -53,9 +53,9 @@ QJsonArray BytesOf(const QList<BatchSource>& sources) {
 
 // Records what cannot be split and picks what is to be: not what is done, nor what
 // failed unless retried.
-bool SelectPending(const BatchArgs& args, const QList<BatchSource>& sources, const BatchState& previous,
-                   CBatchStateFile& state, QList<BatchSource>& pending, std::int64_t& doneBytes,
-                   int& doneSources, QString& error) {
+bool SelectPending(const BatchArgs& args, const QList<BatchSource>& sources,
+                   const BatchState& previous, CBatchStateFile& state, QList<BatchSource>& pending,
+                   std::int64_t& doneBytes, int& doneSources, QString& error) {
   for (const BatchSource& source : sources) {
     const BatchRecord record = previous.records.value(source.name);
     if (record.outcome == QLatin1String(kOutcomeDone)) {
@@ -85,11 +85,8 @@ int RunBatchCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   BatchArgs args;
   QString error;
   switch (ParseBatchArgs(words, args, error)) {
-    case ParseResult::Ok:
-      break;
-    case ParseResult::Refused:
-      PrintLine(err, error);
-      return kSplitExitRefused;
+    case ParseResult::Ok: break;
+    case ParseResult::Refused: PrintLine(err, error); return kSplitExitRefused;
     case ParseResult::Usage:
       PrintLine(err, QStringLiteral("quendra-split: ") + error);
       PrintLine(err, QStringLiteral("Try quendra-split --help."));
@@ -113,14 +110,18 @@ int RunBatchCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
   {
     CBatchStateFile state;
     BatchState previous;
-    if (!QDir().mkpath(args.targetRoot) || !state.Open(BatchStatePath(args.targetRoot, args.shard), error)) {
-      PrintLine(err, error.isEmpty() ? QString(kMsgBatchCannotWriteState).arg(args.targetRoot, QString()) : error);
+    if (!QDir().mkpath(args.targetRoot) ||
+        !state.Open(BatchStatePath(args.targetRoot, args.shard), error)) {
+      PrintLine(err, error.isEmpty()
+                         ? QString(kMsgBatchCannotWriteState).arg(args.targetRoot, QString())
+                         : error);
       return kSplitExitRefused;
     }
     ReadBatchState(args.targetRoot, previous);
     const QJsonObject batch{{QStringLiteral("names"), QJsonArray::fromStringList(NamesOf(sources))},
                             {QStringLiteral("bytes"), BytesOf(sources)},
-                            {QStringLiteral("shard"), QStringLiteral("%1/%2").arg(args.shard.index).arg(args.shard.count)},
+                            {QStringLiteral("shard"),
+                             QStringLiteral("%1/%2").arg(args.shard.index).arg(args.shard.count)},
                             {QStringLiteral("jobs"), args.jobs},
                             {QStringLiteral("pid"), static_cast<qint64>(::getpid())}};
     if (!state.Append(QStringLiteral("batch"), batch, error) ||
@@ -130,7 +131,8 @@ int RunBatchCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     }
     const bool terminal = !args.quiet && isatty(fileno(err)) != 0;
     CBatchRunner runner(args, state, g_batchStop, terminal ? err : nullptr);
-    const bool recorded = runner.Run(pending, totalBytes, static_cast<int>(sources.size()), doneBytes, doneSources, error);
+    const bool recorded = runner.Run(pending, totalBytes, static_cast<int>(sources.size()),
+                                     doneBytes, doneSources, error);
     stopped = runner.Stopped();
     if (!recorded) {
       PrintLine(err, error);

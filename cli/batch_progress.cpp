@@ -3,7 +3,9 @@
 #include <algorithm>
 
 CBatchProgress::CBatchProgress(std::FILE* stream, std::int64_t totalBytes, int totalSources)
-    : stream_(stream), totalBytes_(std::max<std::int64_t>(totalBytes, 1)), totalSources_(totalSources) {
+    : stream_(stream),
+      totalBytes_(std::max<std::int64_t>(totalBytes, 1)),
+      totalSources_(totalSources) {
   clock_.start();
 }
 
@@ -30,8 +32,9 @@ void CBatchProgress::Draw(std::int64_t doneBytes, std::int64_t runningBytes, int
   const std::int64_t thisRun = bytes - startBytes_;
   const qint64 ms = clock_.elapsed();
   if (thisRun > 0 && ms > 1000) {
-    const qint64 seconds = static_cast<qint64>(static_cast<double>(totalBytes_ - bytes) *
-                                               static_cast<double>(ms) / static_cast<double>(thisRun) / 1000);
+    const qint64 seconds =
+        static_cast<qint64>(static_cast<double>(totalBytes_ - bytes) * static_cast<double>(ms) /
+                            static_cast<double>(thisRun) / 1000);
     left = QStringLiteral("%1:%2:%3")
                .arg(seconds / 3600)
                .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))

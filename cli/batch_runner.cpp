@@ -58,7 +58,8 @@ QStringList TargetFiles(const QString& target) {
 
 std::int64_t FolderBytes(const QString& target) {
   std::int64_t bytes = 0;
-  for (const QFileInfo& file : QDir(target).entryInfoList(QDir::Files | QDir::Hidden)) bytes += file.size();
+  for (const QFileInfo& file : QDir(target).entryInfoList(QDir::Files | QDir::Hidden))
+    bytes += file.size();
   return bytes;
 }
 
@@ -90,15 +91,16 @@ QJsonObject SourceFields(const BatchSource& source, const QString& target) {
 }  // namespace
 
 QString SetAsidePath(const QString& targetRoot, const QString& key) {
-  const QString base = targetRoot + u'/' + QLatin1String(kBatchStateFolder) + QStringLiteral("/set-aside/") + key;
+  const QString base =
+      targetRoot + u'/' + QLatin1String(kBatchStateFolder) + QStringLiteral("/set-aside/") + key;
   for (int n = 1;; ++n) {
     const QString path = QStringLiteral("%1.%2").arg(base).arg(n);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return path;
   }
 }
 
-CBatchRunner::CBatchRunner(const BatchArgs& args, CBatchStateFile& state, const std::atomic<bool>& stop,
-                           std::FILE* progress)
+CBatchRunner::CBatchRunner(const BatchArgs& args, CBatchStateFile& state,
+                           const std::atomic<bool>& stop, std::FILE* progress)
     : args_(args), state_(state), stop_(stop), progress_(progress) {}
 
 bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalBytes, int totalSources,
@@ -126,7 +128,9 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
     // Nothing of an earlier run is mixed into the new target folder.
     QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
-      if (existing.isDir() && !existing.isSymLink() && QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+      if (existing.isDir() && !existing.isSymLink() &&
+          QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System)) {
         QDir().rmdir(target);
       } else {
         const QString to = SetAsidePath(args_.targetRoot, source.key);
@@ -135,8 +139,10 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
         fields.insert(QStringLiteral("to"), to);
         if (!state_.Append(QStringLiteral("setAside"), fields, error)) return false;
         QDir().mkpath(QFileInfo(to).path());
-        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(to).constData()) != 0) {
-          error = QString(kMsgBatchCannotWriteState).arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(to).constData()) !=
+            0) {
+          error = QString(kMsgBatchCannotWriteState)
+                      .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
           return false;
         }
       }
@@ -195,7 +201,8 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       reason = QString(kMsgBatchChildNotStarted).arg(child.startError);
     } else if (child.crashed) {
       outcome = QLatin1String(child.terminated ? kOutcomeInterrupted : kOutcomeFailed);
-      reason = child.terminated ? QString(kMsgBatchChildStopped) : QString(kMsgBatchChildCrashed).arg(child.exitCode);
+      reason = child.terminated ? QString(kMsgBatchChildStopped)
+                                : QString(kMsgBatchChildCrashed).arg(child.exitCode);
     } else if (child.exitCode == 3) {
       outcome = QLatin1String(kOutcomeInterrupted);
       reason = kMsgBatchChildStopped;
@@ -207,18 +214,21 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       if (Mentions(child.errPath, kMsgDiskFull) || Mentions(child.outPath, kMsgDiskFull) ||
           FreeBytes(args_.targetRoot) < kMinimumFreeBytes) {
         outcome = QLatin1String(kOutcomeInterrupted);
-        if (!reason.contains(kMsgDiskFull)) reason = QString(kMsgDiskFull) + QStringLiteral(": ") + reason;
+        if (!reason.contains(kMsgDiskFull))
+          reason = QString(kMsgDiskFull) + QStringLiteral(": ") + reason;
         if (!halted) {
           halted = true;
           if (!state_.Append(QStringLiteral("halt"),
-                             QJsonObject{{QStringLiteral("reason"), QString(kMsgBatchDiskFull).arg(args_.targetRoot)}},
+                             QJsonObject{{QStringLiteral("reason"),
+                                          QString(kMsgBatchDiskFull).arg(args_.targetRoot)}},
                              error))
             return false;
         }
       }
     }
     // A split the batch asked to stop ends as it can; it is redone, whatever it said.
-    if (child.terminated && outcome == QLatin1String(kOutcomeFailed)) outcome = QLatin1String(kOutcomeInterrupted);
+    if (child.terminated && outcome == QLatin1String(kOutcomeFailed))
+      outcome = QLatin1String(kOutcomeInterrupted);
     QJsonObject summary;
     if (QFile json(child.jsonPath); !signalled && json.open(QIODevice::ReadOnly))
       summary = QJsonDocument::fromJson(json.readAll()).object();
@@ -230,7 +240,8 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
     fields.insert(QStringLiteral("outcome"), outcome);
     if (!reason.isEmpty()) fields.insert(QStringLiteral("reason"), reason);
     fields.insert(QStringLiteral("exitCode"), child.exitCode);
-    fields.insert(QStringLiteral("documents"), sourceDocuments >= 0 && left >= 0 ? sourceDocuments - left : -1);
+    fields.insert(QStringLiteral("documents"),
+                  sourceDocuments >= 0 && left >= 0 ? sourceDocuments - left : -1);
     fields.insert(QStringLiteral("bytesIn"), static_cast<qint64>(child.source.bytes));
     fields.insert(QStringLiteral("bytesOut"), static_cast<qint64>(bytesOut));
     fields.insert(QStringLiteral("files"), QJsonArray::fromStringList(files));
@@ -261,7 +272,8 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
       if (FreeBytes(args_.targetRoot) < kMinimumFreeBytes) {
         halted = true;
         ok = state_.Append(QStringLiteral("halt"),
-                           QJsonObject{{QStringLiteral("reason"), QString(kMsgBatchDiskFull).arg(args_.targetRoot)}},
+                           QJsonObject{{QStringLiteral("reason"),
+                                        QString(kMsgBatchDiskFull).arg(args_.targetRoot)}},
                            error);
         break;
       }

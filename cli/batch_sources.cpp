@@ -17,7 +17,9 @@
 
 namespace {
 
-bool IsUtf8Name(const QByteArray& bytes) { return QFile::encodeName(QFile::decodeName(bytes)) == bytes; }
+bool IsUtf8Name(const QByteArray& bytes) {
+  return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
 
 QString KeyOf(const QString& name) {
   return name.endsWith(QLatin1String(".nsf"), Qt::CaseInsensitive) ? name.chopped(4) : name;
@@ -30,9 +32,11 @@ BatchSource SourceAt(const QString& path, const QString& name) {
   source.key = KeyOf(name);
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-    source.problem = QString(kMsgBatchUnreadableEntry).arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    source.problem =
+        QString(kMsgBatchUnreadableEntry).arg(path, QString::fromLocal8Bit(std::strerror(errno)));
   } else if (!S_ISREG(info.st_mode)) {
-    source.problem = QString(kMsgBatchUnreadableEntry).arg(path, QStringLiteral("not a regular file"));
+    source.problem =
+        QString(kMsgBatchUnreadableEntry).arg(path, QStringLiteral("not a regular file"));
   } else {
     source.bytes = info.st_size;
   }
@@ -42,14 +46,16 @@ BatchSource SourceAt(const QString& path, const QString& name) {
 // Walks `folder` (raw names, so that one in another encoding is seen, not
 // replaced); a folder that cannot be opened becomes a source with its reason,
 // so the summary names it. Links to folders are not followed: no loops.
-void Walk(const QByteArray& folder, const QString& prefix, bool recursive, QList<BatchSource>& found) {
+void Walk(const QByteArray& folder, const QString& prefix, bool recursive,
+          QList<BatchSource>& found) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.constData()), ::closedir);
   if (!dir) {
     BatchSource entry;
     entry.path = QFile::decodeName(folder);
     entry.name = prefix.isEmpty() ? QStringLiteral(".") : prefix.chopped(1);
     entry.key = entry.name;
-    entry.problem = QString(kMsgBatchUnreadableEntry).arg(entry.path, QString::fromLocal8Bit(std::strerror(errno)));
+    entry.problem = QString(kMsgBatchUnreadableEntry)
+                        .arg(entry.path, QString::fromLocal8Bit(std::strerror(errno)));
     found.append(entry);
     return;
   }
@@ -134,7 +140,8 @@ void MarkClashes(QList<BatchSource>& sources) {
     if (seen.contains(key)) clash(seen.value(key), i);
     seen.insert(key, i);
     // A key that is a folder above another key: the map is sorted, so those below follow it.
-    for (auto it = byKey.upperBound(key); it != byKey.end() && it.key().startsWith(key + u'/'); ++it)
+    for (auto it = byKey.upperBound(key); it != byKey.end() && it.key().startsWith(key + u'/');
+         ++it)
       clash(i, it.value());
   }
 }

@@ -16,9 +16,9 @@
 inline constexpr const char* kBatchStateFolder = ".quendra-batch";
 
 struct BatchSource {
-  QString path;    // absolute; what the source's split reads
-  QString name;    // as the summary shows it: the path relative to the folder (or list)
-  QString key;     // the target folder relative to the target root: the name without ".nsf"
+  QString path;  // absolute; what the source's split reads
+  QString name;  // as the summary shows it: the path relative to the folder (or list)
+  QString key;   // the target folder relative to the target root: the name without ".nsf"
   std::int64_t bytes = 0;
   QString problem;  // set: the source is not split, this says why
 };

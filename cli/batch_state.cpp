@@ -104,12 +104,14 @@ bool ReadBatchState(const QString& targetRoot, BatchState& state) {
     while (!file.atEnd()) {
       QJsonParseError parsed{};
       const QJsonDocument line = QJsonDocument::fromJson(file.readLine(), &parsed);
-      if (parsed.error == QJsonParseError::NoError && line.isObject()) Apply(line.object(), name, state);
+      if (parsed.error == QJsonParseError::NoError && line.isObject())
+        Apply(line.object(), name, state);
     }
   }
   for (const QString& name : state.names) state.records[name];  // listed, maybe never started
   for (BatchRecord& record : state.records) {
-    if (record.outcome != QLatin1String(kOutcomeRunning) || live.contains(record.stateFile)) continue;
+    if (record.outcome != QLatin1String(kOutcomeRunning) || live.contains(record.stateFile))
+      continue;
     record.outcome = QLatin1String(kOutcomeInterrupted);
     record.reason = kMsgBatchEndedFirst;
   }
@@ -123,11 +125,13 @@ CBatchStateFile::~CBatchStateFile() {
 bool CBatchStateFile::Open(const QString& path, QString& error) {
   path_ = path;
   if (!QDir().mkpath(QFileInfo(path).path())) {
-    error = QString(kMsgBatchCannotWriteState).arg(path, QStringLiteral("its folder cannot be made"));
+    error =
+        QString(kMsgBatchCannotWriteState).arg(path, QStringLiteral("its folder cannot be made"));
     return false;
   }
   // Close-on-exec: a child split must not keep the lock after the batch is gone.
-  fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  fd_ =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     error = QString(kMsgBatchCannotWriteState).arg(path, ErrnoText());
     return false;
@@ -156,12 +160,14 @@ bool CBatchStateFile::Open(const QString& path, QString& error) {
 
 bool CBatchStateFile::Append(const QString& event, QJsonObject fields, QString& error) {
   fields.insert(QStringLiteral("event"), event);
-  fields.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+  fields.insert(QStringLiteral("time"),
+                QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
   QByteArray line = QJsonDocument(fields).toJson(QJsonDocument::Compact);
   line.append('\n');
   qsizetype written = 0;
   while (written < line.size()) {
-    const ssize_t n = ::write(fd_, line.constData() + written, static_cast<std::size_t>(line.size() - written));
+    const ssize_t n =
+        ::write(fd_, line.constData() + written, static_cast<std::size_t>(line.size() - written));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       error = QString(kMsgBatchCannotWriteState).arg(path_, ErrnoText());

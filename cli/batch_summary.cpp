@@ -51,9 +51,11 @@ Totals Sum(const BatchState& state, const QStringList& names) {
 
 QString TotalsLine(const Totals& totals) {
   QStringList outcomes;
-  for (const char* outcome : {kOutcomeDone, kOutcomeFailed, kOutcomeInterrupted, kOutcomeRunning, kOutcomeNotDone}) {
+  for (const char* outcome :
+       {kOutcomeDone, kOutcomeFailed, kOutcomeInterrupted, kOutcomeRunning, kOutcomeNotDone}) {
     const int n = totals.byOutcome.value(QLatin1String(outcome));
-    if (n > 0 || outcome == kOutcomeDone) outcomes.append(QStringLiteral("%1 %2").arg(n).arg(QLatin1String(outcome)));
+    if (n > 0 || outcome == kOutcomeDone)
+      outcomes.append(QStringLiteral("%1 %2").arg(n).arg(QLatin1String(outcome)));
   }
   return QStringLiteral("Total: %1 sources (%2); %3 documents; %4 in, %5 out; %6 files")
       .arg(totals.sources)
@@ -72,7 +74,8 @@ void PrintTable(const std::vector<QStringList>& lines, std::FILE* out) {
   std::vector<qsizetype> widths(lines.front().size(), 0);
   for (const QStringList& line : lines)
     for (qsizetype c = 0; c < line.size(); ++c)
-      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], line[c].size());
+      widths[static_cast<std::size_t>(c)] =
+          std::max(widths[static_cast<std::size_t>(c)], line[c].size());
   for (const QStringList& line : lines) {
     QString text;
     for (qsizetype c = 0; c < line.size(); ++c) {
@@ -97,7 +100,8 @@ int SourcesNotDone(const BatchState& state, const QStringList& names) {
   }));
 }
 
-void PrintBatchSummary(const BatchState& state, const QStringList& names, bool quiet, std::FILE* out) {
+void PrintBatchSummary(const BatchState& state, const QStringList& names, bool quiet,
+                       std::FILE* out) {
   auto print = [out](const QString& line) {
     std::fprintf(out, "%s\n", TerminalText(line).toUtf8().constData());
   };
@@ -149,7 +153,8 @@ bool WriteBatchSummaryJson(const QString& path, const BatchState& state, const Q
   }
   const Totals totals = Sum(state, names);
   QJsonObject byOutcome;
-  for (auto it = totals.byOutcome.cbegin(); it != totals.byOutcome.cend(); ++it) byOutcome.insert(it.key(), it.value());
+  for (auto it = totals.byOutcome.cbegin(); it != totals.byOutcome.cend(); ++it)
+    byOutcome.insert(it.key(), it.value());
   const QJsonObject root{
       {QStringLiteral("sources"), sources},
       {QStringLiteral("totals"),
@@ -159,35 +164,45 @@ bool WriteBatchSummaryJson(const QString& path, const BatchState& state, const Q
                    {QStringLiteral("bytesIn"), static_cast<qint64>(totals.bytesIn)},
                    {QStringLiteral("bytesOut"), static_cast<qint64>(totals.bytesOut)},
                    {QStringLiteral("files"), totals.files}}},
-      {QStringLiteral("halts"), QJsonArray::fromStringList(SourcesNotDone(state, names) > 0 ? state.halts : QStringList())},
+      {QStringLiteral("halts"),
+       QJsonArray::fromStringList(SourcesNotDone(state, names) > 0 ? state.halts : QStringList())},
       {QStringLiteral("notDone"), SourcesNotDone(state, names)},
   };
   return WriteOutputFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
 }
 
-bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot, const BatchState& state,
-                             const QStringList& names, QString& errorText) {
-  auto cell = [](const QString& text) { return QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>"); };
+bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
+                             const BatchState& state, const QStringList& names,
+                             QString& errorText) {
+  auto cell = [](const QString& text) {
+    return QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
+  };
   QString html = QStringLiteral(
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Batch split</title>"
       "<style>table{border-collapse:collapse}td,th{border:1px solid #999;padding:2px 6px}</style>"
       "</head><body>\n<h1>Batch split</h1>\n<p>Target folder: ");
-  html += targetRoot.toHtmlEscaped() + QStringLiteral("</p>\n<table>\n<tr><th>Source</th><th>Outcome</th>"
-                                                      "<th>Documents</th><th>Bytes in</th><th>Bytes out</th>"
-                                                      "<th>Files</th><th>Reason</th></tr>\n");
+  html += targetRoot.toHtmlEscaped() + QStringLiteral(
+                                           "</p>\n<table>\n<tr><th>Source</th><th>Outcome</th>"
+                                           "<th>Documents</th><th>Bytes in</th><th>Bytes out</th>"
+                                           "<th>Files</th><th>Reason</th></tr>\n");
   for (const QString& name : names) {
     const BatchRecord record = state.records.value(name);
     QString files = record.files.join(QStringLiteral(", "));
     const QStringList aside = SetAsideNow(record);
-    if (!aside.isEmpty()) files += QStringLiteral(" (set aside: ") + aside.join(QStringLiteral(", ")) + u')';
-    html += QStringLiteral("<tr>") + cell(name) + cell(record.outcome) + cell(DocumentsText(record)) +
-            cell(QString::number(record.bytesIn)) + cell(QString::number(record.bytesOut)) + cell(files) +
-            cell(record.reason) + QStringLiteral("</tr>\n");
+    if (!aside.isEmpty())
+      files += QStringLiteral(" (set aside: ") + aside.join(QStringLiteral(", ")) + u')';
+    html += QStringLiteral("<tr>") + cell(name) + cell(record.outcome) +
+            cell(DocumentsText(record)) + cell(QString::number(record.bytesIn)) +
+            cell(QString::number(record.bytesOut)) + cell(files) + cell(record.reason) +
+            QStringLiteral("</tr>\n");
   }
-  html += QStringLiteral("</table>\n<p>") + TotalsLine(Sum(state, names)).toHtmlEscaped() + QStringLiteral("</p>\n");
+  html += QStringLiteral("</table>\n<p>") + TotalsLine(Sum(state, names)).toHtmlEscaped() +
+          QStringLiteral("</p>\n");
   if (SourcesNotDone(state, names) > 0)
-    for (const QString& halt : state.halts) html += QStringLiteral("<p>") + halt.toHtmlEscaped() + QStringLiteral("</p>\n");
-  html += QStringLiteral("<p>") + EndLine(state, names).toHtmlEscaped() + QStringLiteral("</p>\n</body></html>\n");
+    for (const QString& halt : state.halts)
+      html += QStringLiteral("<p>") + halt.toHtmlEscaped() + QStringLiteral("</p>\n");
+  html += QStringLiteral("<p>") + EndLine(state, names).toHtmlEscaped() +
+          QStringLiteral("</p>\n</body></html>\n");
   return WriteOutputFile(path, html.toUtf8(), errorText);
 }
 
@@ -200,7 +215,8 @@ int RunBatchSummaryCommand(const QStringList& words, std::FILE* out, std::FILE* 
   }
   BatchState state;
   if (!ReadBatchState(args.targetRoot, state)) {
-    std::fprintf(err, "%s\n", TerminalText(QString(kMsgBatchNoState).arg(args.targetRoot)).toUtf8().constData());
+    std::fprintf(err, "%s\n",
+                 TerminalText(QString(kMsgBatchNoState).arg(args.targetRoot)).toUtf8().constData());
     return kSplitExitRefused;
   }
   QStringList names = state.names;
@@ -211,7 +227,8 @@ int RunBatchSummaryCommand(const QStringList& words, std::FILE* out, std::FILE* 
     std::fprintf(err, "%s\n", TerminalText(error).toUtf8().constData());
     written = false;
   }
-  if (!args.reportPath.isEmpty() && !WriteBatchSummaryReport(args.reportPath, args.targetRoot, state, names, error)) {
+  if (!args.reportPath.isEmpty() &&
+      !WriteBatchSummaryReport(args.reportPath, args.targetRoot, state, names, error)) {
     std::fprintf(err, "%s\n", TerminalText(error).toUtf8().constData());
     written = false;
   }

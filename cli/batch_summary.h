@@ -13,13 +13,14 @@
 #include <cstdio>
 
 // The table, the totals and the end line for the sources `names` (`quiet`: the end line only).
-void PrintBatchSummary(const BatchState& state, const QStringList& names, bool quiet, std::FILE* out);
+void PrintBatchSummary(const BatchState& state, const QStringList& names, bool quiet,
+                       std::FILE* out);
 
 // Each false with `errorText` naming the file and the reason.
 bool WriteBatchSummaryJson(const QString& path, const BatchState& state, const QStringList& names,
                            QString& errorText);
-bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot, const BatchState& state,
-                             const QStringList& names, QString& errorText);
+bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
+                             const BatchState& state, const QStringList& names, QString& errorText);
 
 // The sources of `names` not done.
 int SourcesNotDone(const BatchState& state, const QStringList& names);

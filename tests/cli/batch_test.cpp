@@ -12,8 +12,12 @@
 
 namespace {
 
-const QStringList kByYear{QStringLiteral("--by"), QStringLiteral("year"), QStringLiteral("--range"),
-                          QStringLiteral("2015:2019"), QStringLiteral("--range"), QStringLiteral("2020:2024"),
+const QStringList kByYear{QStringLiteral("--by"),
+                          QStringLiteral("year"),
+                          QStringLiteral("--range"),
+                          QStringLiteral("2015:2019"),
+                          QStringLiteral("--range"),
+                          QStringLiteral("2020:2024"),
                           QStringLiteral("--file-per-range")};
 
 QString Reason(const QJsonObject& source) { return source[QStringLiteral("reason")].toString(); }
@@ -25,7 +29,8 @@ QString Reason(const QJsonObject& source) { return source[QStringLiteral("reason
 TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
   const QStringList good{QStringLiteral("mail/anna.nsf"), QStringLiteral("mail/bert.nsf"),
                          QStringLiteral("mail/old/carl.nsf")};
-  for (int i = 0; i < good.size(); ++i) Generate(QStringLiteral("src/") + good[i], 40 + 10 * i, i + 1);
+  for (int i = 0; i < good.size(); ++i)
+    Generate(QStringLiteral("src/") + good[i], 40 + 10 * i, i + 1);
   const QString damaged = Path(QStringLiteral("src/mail/damaged.nsf"));
   {
     QFile whole(Path(QStringLiteral("src/mail/anna.nsf")));
@@ -34,9 +39,11 @@ TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write(whole.read(whole.size() / 3));
   }
-  ASSERT_TRUE(QFile::copy(QStringLiteral(VQ_REAL_NSF_DIR "/sample.nsf"), Path(QStringLiteral("src/mail/real.nsf"))));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VQ_REAL_NSF_DIR "/sample.nsf"),
+                          Path(QStringLiteral("src/mail/real.nsf"))));
   const QString locked = Generate(QStringLiteral("src/mail/locked.nsf"), 10, 9);
-  ASSERT_TRUE(QFile::link(Path(QStringLiteral("src/gone.nsf")), Path(QStringLiteral("src/mail/dangling.nsf"))));
+  ASSERT_TRUE(QFile::link(Path(QStringLiteral("src/gone.nsf")),
+                          Path(QStringLiteral("src/mail/dangling.nsf"))));
   Generate(QStringLiteral("src/mail/dora.nsf"), 5, 7);
   Generate(QStringLiteral("src/mail/dora.NSF"), 5, 8);
   QMap<QString, QByteArray> digests;
@@ -47,20 +54,22 @@ TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
   ASSERT_TRUE(lock.Held());
   const QString root = Path(QStringLiteral("archive"));
   const QString json = Path(QStringLiteral("summary.json"));
-  const QStringList batch = QStringList{QStringLiteral("--batch"), Path(QStringLiteral("src")), root} + kByYear +
-                            QStringList{QStringLiteral("--recursive"), QStringLiteral("--jobs"),
-                                        QStringLiteral("4"), QStringLiteral("--json"), json};
+  const QStringList batch =
+      QStringList{QStringLiteral("--batch"), Path(QStringLiteral("src")), root} + kByYear +
+      QStringList{QStringLiteral("--recursive"), QStringLiteral("--jobs"), QStringLiteral("4"),
+                  QStringLiteral("--json"), json};
   const ProgramRun run = Split(batch);
   EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
-  EXPECT_TRUE(run.out.endsWith(QStringLiteral(
-      "Batch completed with 6 sources not split: see the \"Outcome\" column.\n")))
+  EXPECT_TRUE(run.out.endsWith(
+      QStringLiteral("Batch completed with 6 sources not split: see the \"Outcome\" column.\n")))
       << run.out.toStdString();
   QMap<QString, QJsonObject> sources = SummarySources(json);
   ASSERT_EQ(sources.size(), 9);
   for (const QString& name : good) {
     SCOPED_TRACE(name.toStdString());
     const QJsonObject source = sources.value(name);
-    EXPECT_EQ(source[QStringLiteral("outcome")].toString(), QStringLiteral("done")) << Reason(source).toStdString();
+    EXPECT_EQ(source[QStringLiteral("outcome")].toString(), QStringLiteral("done"))
+        << Reason(source).toStdString();
     const QString target = root + u'/' + name.chopped(4);
     EXPECT_EQ(source[QStringLiteral("target")].toString(), target);
     const QStringList docs = Documents(target);
@@ -68,7 +77,8 @@ TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
     EXPECT_EQ(source[QStringLiteral("documents")].toInt(), docs.size());
     EXPECT_EQ(source[QStringLiteral("files")].toArray().size(), 2);
     EXPECT_GT(source[QStringLiteral("bytesOut")].toInteger(), 0);
-    EXPECT_EQ(source[QStringLiteral("bytesIn")].toInteger(), QFileInfo(Path(QStringLiteral("src/") + name)).size());
+    EXPECT_EQ(source[QStringLiteral("bytesIn")].toInteger(),
+              QFileInfo(Path(QStringLiteral("src/") + name)).size());
   }
   const struct {
     const char* name;
@@ -84,7 +94,8 @@ TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
   for (const auto& b : bad) {
     const QJsonObject source = sources.value(QLatin1String(b.name));
     EXPECT_EQ(source[QStringLiteral("outcome")].toString(), QStringLiteral("failed")) << b.name;
-    EXPECT_TRUE(Reason(source).contains(QLatin1String(b.reason))) << b.name << ": " << Reason(source).toStdString();
+    EXPECT_TRUE(Reason(source).contains(QLatin1String(b.reason)))
+        << b.name << ": " << Reason(source).toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String(b.name))) << b.name;
   }
   EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/mail/dora")));
@@ -98,13 +109,15 @@ TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
   for (const QJsonObject& source : sources) {
     const QString name = source[QStringLiteral("name")].toString();
     EXPECT_LE(source[QStringLiteral("starts")].toInt(), 1) << name.toStdString();
-    EXPECT_EQ(source[QStringLiteral("timesDone")].toInt(), good.contains(name) ? 1 : 0) << name.toStdString();
+    EXPECT_EQ(source[QStringLiteral("timesDone")].toInt(), good.contains(name) ? 1 : 0)
+        << name.toStdString();
   }
   const ProgramRun summary = Split({QStringLiteral("--batch-summary"), root});
   EXPECT_EQ(summary.exitCode, 4);
   EXPECT_EQ(summary.out, again.out);
   for (auto it = digests.cbegin(); it != digests.cend(); ++it)
-    EXPECT_EQ(Digest(Path(QStringLiteral("src/mail/") + it.key())), it.value()) << it.key().toStdString();
+    EXPECT_EQ(Digest(Path(QStringLiteral("src/mail/") + it.key())), it.value())
+        << it.key().toStdString();
   EXPECT_EQ(QDir(Path(QStringLiteral("src/mail"))).entryList(QDir::Files).size(), digests.size());
 }
 
@@ -119,18 +132,21 @@ TEST_F(BatchTest, AFailedSourceIsRetriedOnlyWithRetryFailed) {
   }
   const QString root = Path(QStringLiteral("out"));
   const QString json = Path(QStringLiteral("s.json"));
-  const QStringList batch{QStringLiteral("--batch"), Path(QStringLiteral("src")), root, QStringLiteral("--by"),
-                          QStringLiteral("single"), QStringLiteral("--json"), json};
+  const QStringList batch{
+      QStringLiteral("--batch"), Path(QStringLiteral("src")), root, QStringLiteral("--by"),
+      QStringLiteral("single"),  QStringLiteral("--json"),    json};
   EXPECT_EQ(Split(batch).exitCode, 4);
   ASSERT_TRUE(QFile::remove(b));
   Generate(QStringLiteral("src/b.nsf"), 20, 2);
   EXPECT_EQ(Split(batch).exitCode, 4);
-  EXPECT_EQ(SummarySources(json).value(QStringLiteral("b.nsf"))[QStringLiteral("starts")].toInt(), 1);
+  EXPECT_EQ(SummarySources(json).value(QStringLiteral("b.nsf"))[QStringLiteral("starts")].toInt(),
+            1);
   const ProgramRun retried = Split(batch + QStringList{QStringLiteral("--retry-failed")});
   EXPECT_EQ(retried.exitCode, 0) << retried.out.toStdString();
   const QMap<QString, QJsonObject> sources = SummarySources(json);
   EXPECT_EQ(sources.value(QStringLiteral("a.nsf"))[QStringLiteral("starts")].toInt(), 1);
-  EXPECT_EQ(sources.value(QStringLiteral("b.nsf"))[QStringLiteral("outcome")].toString(), QStringLiteral("done"));
+  EXPECT_EQ(sources.value(QStringLiteral("b.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("done"));
   EXPECT_EQ(Documents(root + QStringLiteral("/b")),
             DocumentsOfOneSplit(b, {QStringLiteral("--by"), QStringLiteral("single")}));
   EXPECT_TRUE(retried.out.endsWith(QStringLiteral("Batch completed: every source was split.\n")));
@@ -148,8 +164,8 @@ TEST_F(BatchTest, AListNamesEachSourceAndItsTargetFolder) {
     file.write("# mail of the sales team\nmail/anna.nsf\n\n" + QFile::encodeName(elsewhere) + "\n");
   }
   const QString root = Path(QStringLiteral("out"));
-  const ProgramRun run =
-      Split({QStringLiteral("--batch"), list, root, QStringLiteral("--by"), QStringLiteral("single")});
+  const ProgramRun run = Split(
+      {QStringLiteral("--batch"), list, root, QStringLiteral("--by"), QStringLiteral("single")});
   EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   EXPECT_EQ(QDir(root + QStringLiteral("/mail/anna")).entryList({QStringLiteral("*.nsf")}),
             QStringList{QStringLiteral("anna.nsf")});
@@ -162,10 +178,12 @@ TEST_F(BatchTest, AListNamesEachSourceAndItsTargetFolder) {
 TEST_F(BatchTest, RefusesWhatCannotMakeABatch) {
   Generate(QStringLiteral("src/a.nsf"), 5, 1);
   const QString src = Path(QStringLiteral("src"));
-  const ProgramRun inside = Split({QStringLiteral("--batch"), src, src + QStringLiteral("/archive"),
-                                   QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--recursive")});
+  const ProgramRun inside =
+      Split({QStringLiteral("--batch"), src, src + QStringLiteral("/archive"),
+             QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--recursive")});
   EXPECT_EQ(inside.exitCode, 1);
-  EXPECT_TRUE(inside.err.contains(QStringLiteral("lies in the source folder"))) << inside.err.toStdString();
+  EXPECT_TRUE(inside.err.contains(QStringLiteral("lies in the source folder")))
+      << inside.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(src + QStringLiteral("/archive")));
   const struct {
     QStringList words;
@@ -178,14 +196,15 @@ TEST_F(BatchTest, RefusesWhatCannotMakeABatch) {
       {{QStringLiteral("--limit"), QStringLiteral("1MB")}, "--limit"},
   };
   for (const auto& u : usage) {
-    QStringList words{QStringLiteral("--batch"), src, Path(QStringLiteral("out")), QStringLiteral("--by"),
-                      QStringLiteral("single")};
+    QStringList words{QStringLiteral("--batch"), src, Path(QStringLiteral("out")),
+                      QStringLiteral("--by"), QStringLiteral("single")};
     const ProgramRun run = Split(words + u.words);
     EXPECT_EQ(run.exitCode, 2) << u.says;
     EXPECT_TRUE(run.err.contains(QLatin1String(u.says))) << run.err.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out"))));
-  EXPECT_EQ(Split({QStringLiteral("--batch-summary"), Path(QStringLiteral("nothing"))}).exitCode, 1);
+  EXPECT_EQ(Split({QStringLiteral("--batch-summary"), Path(QStringLiteral("nothing"))}).exitCode,
+            1);
 }
 
 // SIGTERM stops the running splits cleanly: they are recorded interrupted, and what never
@@ -198,9 +217,10 @@ TEST_F(BatchTest, SigtermStopsTheChildrenAndTheRerunFinishes) {
   ASSERT_TRUE(lock.Held());
   const QString root = Path(QStringLiteral("out"));
   const QString json = Path(QStringLiteral("s.json"));
-  const QStringList batch{QStringLiteral("--batch"), Path(QStringLiteral("src")), root, QStringLiteral("--by"),
-                          QStringLiteral("single"), QStringLiteral("--jobs"), QStringLiteral("1"),
-                          QStringLiteral("--json"), json};
+  const QStringList batch{
+      QStringLiteral("--batch"), Path(QStringLiteral("src")), root,
+      QStringLiteral("--by"),    QStringLiteral("single"),    QStringLiteral("--jobs"),
+      QStringLiteral("1"),       QStringLiteral("--json"),    json};
   QProcess process;
   process.start(QStringLiteral(QUENDRA_SPLIT), batch);
   ASSERT_TRUE(process.waitForStarted());
@@ -208,7 +228,8 @@ TEST_F(BatchTest, SigtermStopsTheChildrenAndTheRerunFinishes) {
   QDeadlineTimer deadline(60000);
   auto startedB = [&] {
     QFile file(state);
-    return file.open(QIODevice::ReadOnly) && file.readAll().contains("\"event\":\"start\",\"key\":\"b\"");
+    return file.open(QIODevice::ReadOnly) &&
+           file.readAll().contains("\"event\":\"start\",\"key\":\"b\"");
   };
   while (!startedB() && !deadline.hasExpired()) QThread::msleep(5);
   ASSERT_TRUE(startedB());
@@ -216,9 +237,12 @@ TEST_F(BatchTest, SigtermStopsTheChildrenAndTheRerunFinishes) {
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitCode(), 3);
   QMap<QString, QJsonObject> sources = SummarySources(json);
-  EXPECT_EQ(sources.value(QStringLiteral("a.nsf"))[QStringLiteral("outcome")].toString(), QStringLiteral("done"));
-  EXPECT_EQ(sources.value(QStringLiteral("b.nsf"))[QStringLiteral("outcome")].toString(), QStringLiteral("interrupted"));
-  EXPECT_EQ(sources.value(QStringLiteral("c.nsf"))[QStringLiteral("outcome")].toString(), QStringLiteral("not done"));
+  EXPECT_EQ(sources.value(QStringLiteral("a.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("done"));
+  EXPECT_EQ(sources.value(QStringLiteral("b.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("interrupted"));
+  EXPECT_EQ(sources.value(QStringLiteral("c.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("not done"));
 
   lock.Release();
   const ProgramRun rerun = Split(batch);
@@ -241,8 +265,9 @@ TEST_F(BatchTest, AKilledBatchRerunSplitsEachSourceOnce) {
   const QStringList options{QStringLiteral("--by"), QStringLiteral("multiple")};
   const QString root = Path(QStringLiteral("out"));
   const QString json = Path(QStringLiteral("s.json"));
-  const QStringList batch = QStringList{QStringLiteral("--batch"), Path(QStringLiteral("src")), root} + options +
-                            QStringList{QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--json"), json};
+  const QStringList batch =
+      QStringList{QStringLiteral("--batch"), Path(QStringLiteral("src")), root} + options +
+      QStringList{QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--json"), json};
   const QString state = root + QStringLiteral("/.quendra-batch/state.jsonl");
   auto starts = [&] {
     QFile file(state);
@@ -265,7 +290,8 @@ TEST_F(BatchTest, AKilledBatchRerunSplitsEachSourceOnce) {
     SCOPED_TRACE(name.toStdString());
     const QJsonObject source = sources.value(name);
     EXPECT_EQ(source[QStringLiteral("timesDone")].toInt(), 1);
-    EXPECT_EQ(Documents(root + u'/' + name.chopped(4)), DocumentsOfOneSplit(Path(QStringLiteral("src/") + name), options));
+    EXPECT_EQ(Documents(root + u'/' + name.chopped(4)),
+              DocumentsOfOneSplit(Path(QStringLiteral("src/") + name), options));
     for (const QJsonValue& folder : source[QStringLiteral("setAside")].toArray()) {
       EXPECT_TRUE(QFileInfo(folder.toString()).isDir());
       EXPECT_TRUE(rerun.out.contains(folder.toString()));
@@ -289,11 +315,12 @@ TEST_F(BatchTest, AFullDiskStartsNoNewSource) {
       "mount -t tmpfs -o size=4m tmpfs \"$1\" || exit 90\n"
       "\"$2\" --batch \"$3\" \"$1/out\" --by single --jobs 1 --json \"$4\"; rc=$?\n"
       "cp -a \"$1/out\" \"$5\"; exit $rc\n");
-  const ProgramRun run =
-      RunIsolated(script, {disk, QStringLiteral(QUENDRA_SPLIT), Path(QStringLiteral("src")), json, kept});
+  const ProgramRun run = RunIsolated(
+      script, {disk, QStringLiteral(QUENDRA_SPLIT), Path(QStringLiteral("src")), json, kept});
   ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
   EXPECT_EQ(run.exitCode, 4) << run.out.toStdString() << run.err.toStdString();
-  EXPECT_TRUE(run.out.contains(QStringLiteral("/out\" is full: no new source was started."))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("/out\" is full: no new source was started.")))
+      << run.out.toStdString();
   QMap<QString, int> outcomes;
   for (const QJsonObject& source : SummarySources(json)) {
     const QString outcome = source[QStringLiteral("outcome")].toString();
@@ -301,7 +328,8 @@ TEST_F(BatchTest, AFullDiskStartsNoNewSource) {
     if (outcome != QLatin1String("done")) continue;
     const QString name = source[QStringLiteral("name")].toString();
     EXPECT_EQ(Documents(kept + u'/' + name.chopped(4)),
-              DocumentsOfOneSplit(Path(QStringLiteral("src/") + name), {QStringLiteral("--by"), QStringLiteral("single")}));
+              DocumentsOfOneSplit(Path(QStringLiteral("src/") + name),
+                                  {QStringLiteral("--by"), QStringLiteral("single")}));
   }
   EXPECT_GT(outcomes.value(QStringLiteral("done")), 0);
   EXPECT_GT(outcomes.value(QStringLiteral("not done")), 0);
@@ -316,25 +344,29 @@ TEST_F(BatchTest, ShardsSplitDisjointSlicesAndTheSummaryMergesThem) {
   QStringList seen;
   for (int shard = 1; shard <= 3; ++shard) {
     const QString json = Path(QStringLiteral("shard%1.json").arg(shard));
-    const ProgramRun run = Split({QStringLiteral("--batch"), Path(QStringLiteral("src")), root, QStringLiteral("--by"),
-                                  QStringLiteral("single"), QStringLiteral("--shard"),
-                                  QStringLiteral("%1/3").arg(shard), QStringLiteral("--json"), json});
+    const ProgramRun run =
+        Split({QStringLiteral("--batch"), Path(QStringLiteral("src")), root, QStringLiteral("--by"),
+               QStringLiteral("single"), QStringLiteral("--shard"),
+               QStringLiteral("%1/3").arg(shard), QStringLiteral("--json"), json});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const QString& name : SummarySources(json).keys()) {
       EXPECT_FALSE(seen.contains(name)) << name.toStdString();
       seen.append(name);
     }
-    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/.quendra-batch/state-%1-of-3.jsonl").arg(shard)));
+    EXPECT_TRUE(
+        QFileInfo::exists(root + QStringLiteral("/.quendra-batch/state-%1-of-3.jsonl").arg(shard)));
   }
   seen.sort();
   EXPECT_EQ(seen.size(), 9);
   const QString merged = Path(QStringLiteral("merged.json"));
   const QString report = Path(QStringLiteral("merged.html"));
-  const ProgramRun summary = Split({QStringLiteral("--batch-summary"), root, QStringLiteral("--json"), merged,
-                                    QStringLiteral("--report"), report});
+  const ProgramRun summary =
+      Split({QStringLiteral("--batch-summary"), root, QStringLiteral("--json"), merged,
+             QStringLiteral("--report"), report});
   EXPECT_EQ(summary.exitCode, 0) << summary.err.toStdString();
   EXPECT_EQ(SummarySources(merged).keys(), seen);
-  EXPECT_TRUE(summary.out.contains(QStringLiteral("Total: 9 sources (9 done)"))) << summary.out.toStdString();
+  EXPECT_TRUE(summary.out.contains(QStringLiteral("Total: 9 sources (9 done)")))
+      << summary.out.toStdString();
   QFile html(report);
   ASSERT_TRUE(html.open(QIODevice::ReadOnly));
   EXPECT_TRUE(html.readAll().contains("<td>u8.nsf</td><td>done</td>"));

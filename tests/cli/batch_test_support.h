@@ -6,6 +6,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/qstring_print.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 class BatchTest : public ::testing::Test {
  protected:
@@ -58,8 +58,9 @@ class BatchTest : public ::testing::Test {
   static QStringList Documents(const QString& folder) {
     QStringList docs;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.nsf")}, QDir::Files)) {
-      const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                        {QStringLiteral("docs"), folder + u'/' + name, QStringLiteral("--json")});
+      const ProgramRun run =
+          RunProgram(QStringLiteral(QUENDRA_NSF),
+                     {QStringLiteral("docs"), folder + u'/' + name, QStringLiteral("--json")});
       EXPECT_EQ(run.exitCode, 0) << name.toStdString() << ": " << run.err.toStdString();
       for (const QJsonValue& doc : QJsonDocument::fromJson(run.out.toUtf8()).array()) {
         QJsonObject kept = doc.toObject();
@@ -76,7 +77,8 @@ class BatchTest : public ::testing::Test {
   // The documents one split of `source` alone makes with `options`.
   QStringList DocumentsOfOneSplit(const QString& source, const QStringList& options) {
     const QString target = Path(QStringLiteral("reference-%1").arg(++references_));
-    const ProgramRun run = Split(QStringList{source, target} + options + QStringList{QStringLiteral("--quiet")});
+    const ProgramRun run =
+        Split(QStringList{source, target} + options + QStringList{QStringLiteral("--quiet")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return Documents(target);
   }

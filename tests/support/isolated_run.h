@@ -11,14 +11,15 @@
 // and mount namespace).
 inline bool CanIsolate() {
   static const bool can =
-      RunProgram(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}).exitCode == 0;
+      RunProgram(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")})
+          .exitCode == 0;
   return can;
 }
 
 // `script` run by sh in a mount namespace of its own, with `args` as $1...
 inline ProgramRun RunIsolated(const QString& script, const QStringList& args) {
   return RunProgram(QStringLiteral("unshare"),
-                    QStringList{QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                                QStringLiteral("sh")} +
+                    QStringList{QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                script, QStringLiteral("sh")} +
                         args);
 }
