@@ -341,6 +341,8 @@ TEST_F(BatchTest, AFullDiskStartsNoNewSource) {
 TEST_F(BatchTest, ShardsSplitDisjointSlicesAndTheSummaryMergesThem) {
   for (int i = 0; i < 9; ++i) Generate(QStringLiteral("src/u%1.nsf").arg(i), 5, i + 1);
   const QString root = Path(QStringLiteral("out"));
+  const char* const kSlices[] = {"u1.nsf u4.nsf u5.nsf u6.nsf u7.nsf", "u8.nsf",
+                                 "u0.nsf u2.nsf u3.nsf"};
   QStringList seen;
   for (int shard = 1; shard <= 3; ++shard) {
     const QString json = Path(QStringLiteral("shard%1.json").arg(shard));
@@ -349,7 +351,10 @@ TEST_F(BatchTest, ShardsSplitDisjointSlicesAndTheSummaryMergesThem) {
                QStringLiteral("single"), QStringLiteral("--shard"),
                QStringLiteral("%1/3").arg(shard), QStringLiteral("--json"), json});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    for (const QString& name : SummarySources(json).keys()) {
+    const QStringList names = SummarySources(json).keys();
+    // The slices stay where they are between versions: machines of one job may run two.
+    EXPECT_EQ(names.join(u' '), QLatin1String(kSlices[shard - 1])) << shard;
+    for (const QString& name : names) {
       EXPECT_FALSE(seen.contains(name)) << name.toStdString();
       seen.append(name);
     }
