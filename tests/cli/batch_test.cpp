@@ -254,6 +254,60 @@ TEST_F(BatchTest, SigtermStopsTheChildrenAndTheRerunFinishes) {
   EXPECT_EQ(sources.value(QStringLiteral("a.nsf"))[QStringLiteral("starts")].toInt(), 1);
 }
 
+// The process ids of `pid`'s children.
+QList<pid_t> ChildrenOf(qint64 pid) {
+  QList<pid_t> children;
+  for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(pid))
+                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile file(QStringLiteral("/proc/%1/task/%2/children").arg(pid).arg(task));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& word : file.readAll().simplified().split(' '))
+      if (!word.isEmpty()) children.append(static_cast<pid_t>(word.toInt()));
+  }
+  return children;
+}
+
+// A split that dies (here: killed while it waits on a locked source) ends its source
+// alone: the others are split, and the summary says how it ended.
+TEST_F(BatchTest, ASplitThatDiesEndsItsSourceAlone) {
+  Generate(QStringLiteral("src/a.nsf"), 10, 1);
+  const QString held = Generate(QStringLiteral("src/b.nsf"), 10, 2);
+  Generate(QStringLiteral("src/c.nsf"), 10, 3);
+  HeldLock lock(held);
+  ASSERT_TRUE(lock.Held());
+  const QString root = Path(QStringLiteral("out"));
+  const QString json = Path(QStringLiteral("s.json"));
+  QProcess process;
+  process.start(QStringLiteral(QUENDRA_SPLIT),
+                {QStringLiteral("--batch"), Path(QStringLiteral("src")), root,
+                 QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--jobs"),
+                 QStringLiteral("1"), QStringLiteral("--json"), json});
+  ASSERT_TRUE(process.waitForStarted());
+  const QString state = root + QStringLiteral("/.quendra-batch/state.jsonl");
+  auto startedB = [&] {
+    QFile file(state);
+    return file.open(QIODevice::ReadOnly) &&
+           file.readAll().contains("\"event\":\"start\",\"key\":\"b\"");
+  };
+  QDeadlineTimer deadline(60000);
+  QList<pid_t> children;
+  while ((!startedB() || (children = ChildrenOf(process.processId())).isEmpty()) &&
+         !deadline.hasExpired())
+    QThread::msleep(5);
+  ASSERT_EQ(children.size(), 1);
+  ::kill(children.front(), SIGKILL);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 4);
+  const QMap<QString, QJsonObject> sources = SummarySources(json);
+  EXPECT_EQ(sources.value(QStringLiteral("a.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("done"));
+  EXPECT_EQ(sources.value(QStringLiteral("c.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("done"));
+  const QJsonObject b = sources.value(QStringLiteral("b.nsf"));
+  EXPECT_EQ(b[QStringLiteral("outcome")].toString(), QStringLiteral("failed"));
+  EXPECT_EQ(Reason(b), QStringLiteral("quendra-split ended by signal 9"));
+}
+
 // The batch killed outright at a few moments, then run again: every source is split once,
 // its target holds each document once, and a half-made target is set aside and named.
 TEST_F(BatchTest, AKilledBatchRerunSplitsEachSourceOnce) {
