@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 const QStringList kByYear{QStringLiteral("--by"),
@@ -119,6 +121,45 @@ TEST_F(BatchTest, EveryGoodSourceIsSplitOnceAndEveryBadOneNamed) {
     EXPECT_EQ(Digest(Path(QStringLiteral("src/mail/") + it.key())), it.value())
         << it.key().toStdString();
   EXPECT_EQ(QDir(Path(QStringLiteral("src/mail"))).entryList(QDir::Files).size(), digests.size());
+}
+
+// A subfolder the batch may not read is named with the reason, and the rest is split.
+// Root reads every folder: its run is made as nobody.
+TEST_F(BatchTest, AnUnreadableFolderIsNamedAndTheRestSplit) {
+  const bool root = ::geteuid() == 0;
+  if (root && RunProgram(QStringLiteral("setpriv"), {QStringLiteral("--version")}).exitCode != 0)
+    GTEST_SKIP() << "root reads every folder, and there is no setpriv to run as another user";
+  Generate(QStringLiteral("src/ok.nsf"), 10, 1);
+  Generate(QStringLiteral("src/closed/x.nsf"), 10, 2);
+  const QString out = Path(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), all));
+  ASSERT_TRUE(QFile::setPermissions(out, all | QFile::WriteGroup | QFile::WriteOther));
+  ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("src")), all));
+  ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("src/ok.nsf")), all));
+  ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("src/closed")), QFile::Permissions()));
+  const QStringList batch{QStringLiteral("--batch"),        Path(QStringLiteral("src")),
+                          out + QStringLiteral("/archive"), QStringLiteral("--by"),
+                          QStringLiteral("single"),         QStringLiteral("--recursive")};
+  const ProgramRun run =
+      root ? RunProgram(
+                 QStringLiteral("setpriv"),
+                 QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups"), QStringLiteral(QUENDRA_SPLIT)} +
+                     batch)
+           : Split(batch);
+  QFile::setPermissions(Path(QStringLiteral("src/closed")), all);
+  EXPECT_EQ(run.exitCode, 4) << run.out.toStdString() << run.err.toStdString();
+  const QMap<QString, QJsonObject> sources = SummarySources(out + QStringLiteral("/s.json"));
+  EXPECT_EQ(sources.value(QStringLiteral("closed"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("failed"));
+  EXPECT_TRUE(Reason(sources.value(QStringLiteral("closed")))
+                  .endsWith(QStringLiteral("/src/closed\" cannot be read: Permission denied")))
+      << Reason(sources.value(QStringLiteral("closed"))).toStdString();
+  EXPECT_EQ(sources.value(QStringLiteral("ok.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("done"));
 }
 
 // What failed is redone only when asked; then it is done once.
