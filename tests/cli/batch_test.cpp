@@ -142,7 +142,8 @@ TEST_F(BatchTest, AnUnreadableFolderIsNamedAndTheRestSplit) {
   ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("src/closed")), QFile::Permissions()));
   const QStringList batch{QStringLiteral("--batch"),        Path(QStringLiteral("src")),
                           out + QStringLiteral("/archive"), QStringLiteral("--by"),
-                          QStringLiteral("single"),         QStringLiteral("--recursive")};
+                          QStringLiteral("single"),         QStringLiteral("--recursive"),
+                          QStringLiteral("--json"),         out + QStringLiteral("/s.json")};
   const ProgramRun run =
       root ? RunProgram(
                  QStringLiteral("setpriv"),
