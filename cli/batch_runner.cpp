@@ -19,8 +19,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -141,7 +144,7 @@ bool CBatchRunner::Run(const QList<BatchSource>& pending, std::int64_t totalByte
         QDir().mkpath(QFileInfo(to).path());
         if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(to).constData()) !=
             0) {
-          error = QString(kMsgBatchCannotWriteState)
+          error = QString(kMsgBatchCannotSetAside)
                       .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
           return false;
         }

@@ -217,6 +217,8 @@ inline constexpr QLatin1String kMsgBatchStateBusy{
     "Another batch is running into \"%1\" with the same state file: wait for it to end."};
 inline constexpr QLatin1String kMsgBatchCannotWriteState{"Cannot write the state file \"%1\": %2"};
 inline constexpr QLatin1String kMsgBatchNoState{"No batch state in \"%1\"."};
+// An earlier target folder that could not be moved aside: %1 it, %2 the reason.
+inline constexpr QLatin1String kMsgBatchCannotSetAside{"Cannot move \"%1\" aside: %2"};
 // A child split that ended by a signal it was not sent by the batch: %1 the signal.
 inline constexpr QLatin1String kMsgBatchChildCrashed{"quendra-split ended by signal %1"};
 inline constexpr QLatin1String kMsgBatchChildStopped{"Stopped before its end"};
