@@ -163,6 +163,23 @@ TEST_F(BatchTest, AnUnreadableFolderIsNamedAndTheRestSplit) {
             QStringLiteral("done"));
 }
 
+// On a terminal one bar covers the batch: its bytes, the sources done of all, the time left.
+TEST_F(BatchTest, OneProgressBarCoversTheBatchOnATerminal) {
+  if (RunProgram(QStringLiteral("script"), {QStringLiteral("--version")}).exitCode != 0)
+    GTEST_SKIP() << "no script(1) here for a terminal";
+  for (int i = 0; i < 3; ++i) Generate(QStringLiteral("src/u%1.nsf").arg(i), 10, i + 1);
+  const QString command = QStringLiteral("\"%1\" --batch \"%2\" \"%3\" --by single")
+                              .arg(QStringLiteral(QUENDRA_SPLIT), Path(QStringLiteral("src")),
+                                   Path(QStringLiteral("out")));
+  const ProgramRun run = RunProgram(QStringLiteral("script"),
+                                    {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("] 100%  3/3 sources"))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral(" left\x1b[K"))) << run.out.toStdString();
+  // One bar: no split of its own draws one beside it.
+  EXPECT_FALSE(run.out.contains(QStringLiteral("elapsed"))) << run.out.toStdString();
+}
+
 // What failed is redone only when asked; then it is done once.
 TEST_F(BatchTest, AFailedSourceIsRetriedOnlyWithRetryFailed) {
   Generate(QStringLiteral("src/a.nsf"), 20, 1);
