@@ -140,8 +140,8 @@ void MarkClashes(QList<BatchSource>& sources) {
     if (seen.contains(key)) clash(seen.value(key), i);
     seen.insert(key, i);
     // A key that is a folder above another key: the map is sorted, so those below follow it.
-    for (auto it = byKey.upperBound(key); it != byKey.end() && it.key().startsWith(key + u'/');
-         ++it)
+    for (auto it = byKey.lowerBound(key + u'/');
+         it != byKey.end() && it.key().startsWith(key + u'/'); ++it)
       clash(i, it.value());
   }
 }

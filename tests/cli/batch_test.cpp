@@ -180,6 +180,30 @@ TEST_F(BatchTest, OneProgressBarCoversTheBatchOnATerminal) {
   EXPECT_FALSE(run.out.contains(QStringLiteral("elapsed"))) << run.out.toStdString();
 }
 
+// A source's target folder inside another's: setting one aside would move the other's files,
+// so neither is split; a name between them in sorted order is no such case.
+TEST_F(BatchTest, SourcesWhoseFoldersWouldNestAreNeitherSplit) {
+  Generate(QStringLiteral("src/mail/anna.nsf"), 5, 1);
+  Generate(QStringLiteral("src/mail/anna-x.nsf"), 5, 2);
+  Generate(QStringLiteral("src/mail/anna/x.nsf"), 5, 3);
+  const QString json = Path(QStringLiteral("s.json"));
+  const ProgramRun run =
+      Split({QStringLiteral("--batch"), Path(QStringLiteral("src")), Path(QStringLiteral("out")),
+             QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--recursive"),
+             QStringLiteral("--json"), json});
+  EXPECT_EQ(run.exitCode, 4);
+  const QMap<QString, QJsonObject> sources = SummarySources(json);
+  for (const char* name : {"mail/anna.nsf", "mail/anna/x.nsf"}) {
+    const QJsonObject source = sources.value(QLatin1String(name));
+    EXPECT_EQ(source[QStringLiteral("outcome")].toString(), QStringLiteral("failed")) << name;
+    EXPECT_TRUE(Reason(source).contains(QStringLiteral("maps to the target folder of another")))
+        << name;
+  }
+  EXPECT_EQ(sources.value(QStringLiteral("mail/anna-x.nsf"))[QStringLiteral("outcome")].toString(),
+            QStringLiteral("done"));
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out/mail/anna"))));
+}
+
 // What failed is redone only when asked; then it is done once.
 TEST_F(BatchTest, AFailedSourceIsRetriedOnlyWithRetryFailed) {
   Generate(QStringLiteral("src/a.nsf"), 20, 1);
