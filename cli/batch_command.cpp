@@ -112,9 +112,10 @@ int RunBatchCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     BatchState previous;
     if (!QDir().mkpath(args.targetRoot) ||
         !state.Open(BatchStatePath(args.targetRoot, args.shard), error)) {
-      PrintLine(err, error.isEmpty()
-                         ? QString(kMsgBatchCannotWriteState).arg(args.targetRoot, QString())
-                         : error);
+      PrintLine(err, error.isEmpty() ? QString(kMsgBatchCannotWriteState)
+                                           .arg(BatchStatePath(args.targetRoot, args.shard),
+                                                kMsgBatchNoStateFolder)
+                                     : error);
       return kSplitExitRefused;
     }
     ReadBatchState(args.targetRoot, previous);

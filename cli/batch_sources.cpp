@@ -35,8 +35,7 @@ BatchSource SourceAt(const QString& path, const QString& name) {
     source.problem =
         QString(kMsgBatchUnreadableEntry).arg(path, QString::fromLocal8Bit(std::strerror(errno)));
   } else if (!S_ISREG(info.st_mode)) {
-    source.problem =
-        QString(kMsgBatchUnreadableEntry).arg(path, QStringLiteral("not a regular file"));
+    source.problem = QString(kMsgBatchUnreadableEntry).arg(path, kMsgBatchNotAFile);
   } else {
     source.bytes = info.st_size;
   }

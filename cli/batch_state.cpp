@@ -125,8 +125,7 @@ CBatchStateFile::~CBatchStateFile() {
 bool CBatchStateFile::Open(const QString& path, QString& error) {
   path_ = path;
   if (!QDir().mkpath(QFileInfo(path).path())) {
-    error =
-        QString(kMsgBatchCannotWriteState).arg(path, QStringLiteral("its folder cannot be made"));
+    error = QString(kMsgBatchCannotWriteState).arg(path, kMsgBatchNoStateFolder);
     return false;
   }
   // Close-on-exec: a child split must not keep the lock after the batch is gone.

@@ -216,6 +216,8 @@ inline constexpr QLatin1String kMsgBatchCannotReadList{"Cannot read the list \"%
 inline constexpr QLatin1String kMsgBatchStateBusy{
     "Another batch is running into \"%1\" with the same state file: wait for it to end."};
 inline constexpr QLatin1String kMsgBatchCannotWriteState{"Cannot write the state file \"%1\": %2"};
+inline constexpr QLatin1String kMsgBatchNoStateFolder{"its folder cannot be made"};
+inline constexpr QLatin1String kMsgBatchNotAFile{"not a regular file"};
 inline constexpr QLatin1String kMsgBatchNoState{"No batch state in \"%1\"."};
 // An earlier target folder that could not be moved aside: %1 it, %2 the reason.
 inline constexpr QLatin1String kMsgBatchCannotSetAside{"Cannot move \"%1\" aside: %2"};
