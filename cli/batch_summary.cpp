@@ -57,7 +57,7 @@ QString TotalsLine(const Totals& totals) {
     if (n > 0 || outcome == kOutcomeDone)
       outcomes.append(QStringLiteral("%1 %2").arg(n).arg(QLatin1String(outcome)));
   }
-  return QStringLiteral("Total: %1 sources (%2); %3 documents; %4 in, %5 out; %6 files")
+  return QString(kMsgBatchTotals)
       .arg(totals.sources)
       .arg(outcomes.join(QStringLiteral(", ")))
       .arg(totals.documents)
@@ -88,6 +88,12 @@ void PrintTable(const std::vector<QStringList>& lines, std::FILE* out) {
   }
 }
 
+QStringList ColumnTitles() {
+  QStringList titles;
+  for (const QLatin1String title : kMsgBatchColumnTitles) titles.append(title);
+  return titles;
+}
+
 QString DocumentsText(const BatchRecord& record) {
   return record.documents < 0 ? QStringLiteral("-") : QString::number(record.documents);
 }
@@ -106,10 +112,7 @@ void PrintBatchSummary(const BatchState& state, const QStringList& names, bool q
     std::fprintf(out, "%s\n", TerminalText(line).toUtf8().constData());
   };
   if (!quiet) {
-    std::vector<QStringList> lines{{QStringLiteral("Source"), QStringLiteral("Outcome"),
-                                    QStringLiteral("Documents"), QStringLiteral("Bytes in"),
-                                    QStringLiteral("Bytes out"), QStringLiteral("Files"),
-                                    QStringLiteral("Reason")}};
+    std::vector<QStringList> lines{ColumnTitles()};
     for (const QString& name : names) {
       const BatchRecord record = state.records.value(name);
       lines.push_back({TerminalText(name), record.outcome, DocumentsText(record),
@@ -120,7 +123,7 @@ void PrintBatchSummary(const BatchState& state, const QStringList& names, bool q
     for (const QString& name : names) {
       const BatchRecord record = state.records.value(name);
       for (const QString& path : SetAsideNow(record))
-        print(QStringLiteral("Set aside: %1: %2").arg(name, path));
+        print(QString(kMsgBatchSetAside).arg(name, path));
     }
     print(TotalsLine(Sum(state, names)));
     if (SourcesNotDone(state, names) > 0)
@@ -177,14 +180,19 @@ bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
   auto cell = [](const QString& text) {
     return QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
   };
-  QString html = QStringLiteral(
-      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Batch split</title>"
-      "<style>table{border-collapse:collapse}td,th{border:1px solid #999;padding:2px 6px}</style>"
-      "</head><body>\n<h1>Batch split</h1>\n<p>Target folder: ");
-  html += targetRoot.toHtmlEscaped() + QStringLiteral(
-                                           "</p>\n<table>\n<tr><th>Source</th><th>Outcome</th>"
-                                           "<th>Documents</th><th>Bytes in</th><th>Bytes out</th>"
-                                           "<th>Files</th><th>Reason</th></tr>\n");
+  const QString title = QString(kMsgBatchReportTitle).toHtmlEscaped();
+  QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
+                 title +
+                 QStringLiteral(
+                     "</title><style>table{border-collapse:collapse}"
+                     "td,th{border:1px solid #999;padding:2px 6px}</style>"
+                     "</head><body>\n<h1>") +
+                 title + QStringLiteral("</h1>\n<p>") +
+                 QString(kMsgBatchReportTarget).arg(targetRoot).toHtmlEscaped() +
+                 QStringLiteral("</p>\n<table>\n<tr>");
+  for (const QString& column : ColumnTitles())
+    html += QStringLiteral("<th>") + column.toHtmlEscaped() + QStringLiteral("</th>");
+  html += QStringLiteral("</tr>\n");
   for (const QString& name : names) {
     const BatchRecord record = state.records.value(name);
     QString files = record.files.join(QStringLiteral(", "));

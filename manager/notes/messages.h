@@ -230,6 +230,18 @@ inline constexpr QLatin1String kMsgBatchDiskFull{
     "The disk of \"%1\" is full: no new source was started."};
 // A source started by a batch that ended (was killed) before the source's end.
 inline constexpr QLatin1String kMsgBatchEndedFirst{"The batch ended before this source did"};
+// The batch summary's column titles, in their order, its totals (%1 the sources, %2 the
+// counts by outcome, %3 the documents, %4 and %5 the bytes in and out, %6 the files made),
+// a folder set aside (%1 the source, %2 the folder) and the report's title.
+inline constexpr QLatin1String kMsgBatchColumnTitles[] = {
+    QLatin1String("Source"),   QLatin1String("Outcome"),   QLatin1String("Documents"),
+    QLatin1String("Bytes in"), QLatin1String("Bytes out"), QLatin1String("Files"),
+    QLatin1String("Reason")};
+inline constexpr QLatin1String kMsgBatchTotals{
+    "Total: %1 sources (%2); %3 documents; %4 in, %5 out; %6 files"};
+inline constexpr QLatin1String kMsgBatchSetAside{"Set aside: %1: %2"};
+inline constexpr QLatin1String kMsgBatchReportTitle{"Batch split"};
+inline constexpr QLatin1String kMsgBatchReportTarget{"Target folder: %1"};
 // The last line of a batch's summary; %1 the sources not split.
 inline constexpr QLatin1String kMsgBatchAllDone{"Batch completed: every source was split."};
 inline constexpr QLatin1String kMsgBatchNotAllDone{
