@@ -316,6 +316,18 @@ TEST_F(BatchTest, SigtermStopsTheChildrenAndTheRerunFinishes) {
   };
   while (!startedB() && !deadline.hasExpired()) QThread::msleep(5);
   ASSERT_TRUE(startedB());
+  // While it runs: a second batch of the same shard is refused, and the summary says that
+  // b is running (its batch holds the state), not interrupted.
+  const ProgramRun second = Split(batch);
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_TRUE(second.err.startsWith(QStringLiteral("Another batch is running into")))
+      << second.err.toStdString();
+  const QString live = Path(QStringLiteral("live.json"));
+  EXPECT_EQ(
+      Split({QStringLiteral("--batch-summary"), root, QStringLiteral("--json"), live}).exitCode, 4);
+  EXPECT_EQ(
+      SummarySources(live).value(QStringLiteral("b.nsf"))[QStringLiteral("outcome")].toString(),
+      QStringLiteral("running"));
   ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitCode(), 3);
