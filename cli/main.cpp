@@ -1,4 +1,6 @@
 // quendra-split: the split engine from the command line.
+#include "cli/batch_command.h"
+#include "cli/batch_summary.h"
 #include "cli/split_command.h"
 #include "cli/tree_command.h"
 #include "manager/notes/messages.h"
@@ -22,6 +24,10 @@ constexpr const char* kUsage =
     "                     [--folder PATH]... [--no-subfolders] [--file-per-range]\n"
     "                     [--copy-per-folder [--one-copy]] [--plan]\n"
     "                     [--report FILE.html] [--json FILE.json] [--quiet]\n"
+    "       quendra-split --batch LIST|FOLDER TARGET_ROOT --by ... [the split's options]\n"
+    "                     [--recursive] [--jobs N] [--retry-failed] [--shard I/K]\n"
+    "                     [--report FILE.html] [--json FILE.json] [--quiet]\n"
+    "       quendra-split --batch-summary TARGET_ROOT [--json FILE.json] [--report FILE.html]\n"
     "       quendra-split --version\n"
     "  --tree            print the folder tree of SOURCE as the manager shows it (a\n"
     "                    database in Notes' own format: its views and folders)\n"
@@ -46,6 +52,14 @@ constexpr const char* kUsage =
     "  --report FILE     write the HTML report\n"
     "  --json FILE       write the rows as JSON\n"
     "  --quiet           no progress bar and no table\n"
+    "  --batch           split each .nsf file of FOLDER (--recursive: and of its subfolders)\n"
+    "                    or each file LIST names (one a line) by its own quendra-split, into\n"
+    "                    TARGET_ROOT/NAME/ (mail/anna.nsf into TARGET_ROOT/mail/anna/), up to\n"
+    "                    --jobs at once (default: the cores, at most 4); a rerun skips what\n"
+    "                    is done, redoes what was interrupted and, with --retry-failed,\n"
+    "                    what failed\n"
+    "  --shard I/K       with --batch: only the I-th of K slices of the sources\n"
+    "  --batch-summary   the summary of the batches written into TARGET_ROOT, shards merged\n"
     "Exit codes: 0 done, 1 input refused, the first target not created or an output file\n"
     "not written, 2 usage error, 3 stopped (Ctrl+C, SIGTERM, SIGHUP), 4 completed with\n"
     "failed items or target files not created.\n";
@@ -100,6 +114,8 @@ int main(int argc, char* argv[]) {
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();
 
   if (mode == QLatin1String("--tree")) return RunTreeCommand(args, stdout, stderr);
+  if (mode == QLatin1String("--batch")) return RunBatchCommand(args, stdout, stderr);
+  if (mode == QLatin1String("--batch-summary")) return RunBatchSummaryCommand(args, stdout, stderr);
   if (mode == QLatin1String("--version")) {
     std::fputs("quendra-split (Velmora Quendra) " VQ_VERSION "\n", stdout);
     return 0;

@@ -232,6 +232,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   command.summary.stopped = command.result.stopped;
   command.summary.targetFolderUsed = command.result.targetFolderUsed;
   command.summary.notInAnyTarget = command.result.outcome.notInAnyTarget;
+  command.summary.sourceDocuments = command.result.outcome.sourceDocuments;
   command.summary.failedItems = command.result.outcome.failedItems;
   console.EndProgress();
   // The engine shows a message only for a failure: the run did not do what was asked.

@@ -70,6 +70,8 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
   };
   if (summary.notInAnyTarget >= 0)
     root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
+  if (summary.sourceDocuments >= 0)
+    root.insert(QStringLiteral("sourceDocuments"), static_cast<qint64>(summary.sourceDocuments));
   return WriteOutputFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
 }
 

@@ -200,3 +200,49 @@ inline constexpr QLatin1String kMsgRealSplitNeedsFolders{
 inline constexpr QLatin1String kMsgRealPlanRow{"(All documents)"};
 inline constexpr QLatin1String kMsgOdsStructureUnread{
     "a part of the file past its header is not whole"};
+
+// quendra-split --batch. A source that cannot be split as given, %1 its path.
+inline constexpr QLatin1String kMsgBatchSameTarget{
+    "\"%1\" maps to the target folder of another source (\"%2\"): neither is split."};
+inline constexpr QLatin1String kMsgBatchReservedName{
+    "\"%1\" maps to the batch's own folder: rename it."};
+inline constexpr QLatin1String kMsgBatchUnreadableEntry{"\"%1\" cannot be read: %2"};
+// The target root at or below the source folder: %1 the target root, %2 the folder.
+inline constexpr QLatin1String kMsgBatchTargetInSources{
+    "The target folder \"%1\" lies in the source folder \"%2\": the batch would split its "
+    "own output. Choose a target folder outside it."};
+inline constexpr QLatin1String kMsgBatchNoSources{"No sources in \"%1\"."};
+inline constexpr QLatin1String kMsgBatchCannotReadList{"Cannot read the list \"%1\": %2"};
+inline constexpr QLatin1String kMsgBatchStateBusy{
+    "Another batch is running into \"%1\" with the same state file: wait for it to end."};
+inline constexpr QLatin1String kMsgBatchCannotWriteState{"Cannot write the state file \"%1\": %2"};
+inline constexpr QLatin1String kMsgBatchNoStateFolder{"its folder cannot be made"};
+inline constexpr QLatin1String kMsgBatchNotAFile{"not a regular file"};
+inline constexpr QLatin1String kMsgBatchNoState{"No batch state in \"%1\"."};
+// An earlier target folder that could not be moved aside: %1 it, %2 the reason.
+inline constexpr QLatin1String kMsgBatchCannotSetAside{"Cannot move \"%1\" aside: %2"};
+// A child split that ended by a signal it was not sent by the batch: %1 the signal.
+inline constexpr QLatin1String kMsgBatchChildCrashed{"quendra-split ended by signal %1"};
+inline constexpr QLatin1String kMsgBatchChildStopped{"Stopped before its end"};
+inline constexpr QLatin1String kMsgBatchChildNotStarted{"quendra-split could not be started: %1"};
+// The batch stopped starting sources: the disk is full; %1 the target root.
+inline constexpr QLatin1String kMsgBatchDiskFull{
+    "The disk of \"%1\" is full: no new source was started."};
+// A source started by a batch that ended (was killed) before the source's end.
+inline constexpr QLatin1String kMsgBatchEndedFirst{"The batch ended before this source did"};
+// The batch summary's column titles, in their order, its totals (%1 the sources, %2 the
+// counts by outcome, %3 the documents, %4 and %5 the bytes in and out, %6 the files made),
+// a folder set aside (%1 the source, %2 the folder) and the report's title.
+inline constexpr QLatin1String kMsgBatchColumnTitles[] = {
+    QLatin1String("Source"),   QLatin1String("Outcome"),   QLatin1String("Documents"),
+    QLatin1String("Bytes in"), QLatin1String("Bytes out"), QLatin1String("Files"),
+    QLatin1String("Reason")};
+inline constexpr QLatin1String kMsgBatchTotals{
+    "Total: %1 sources (%2); %3 documents; %4 in, %5 out; %6 files"};
+inline constexpr QLatin1String kMsgBatchSetAside{"Set aside: %1: %2"};
+inline constexpr QLatin1String kMsgBatchReportTitle{"Batch split"};
+inline constexpr QLatin1String kMsgBatchReportTarget{"Target folder: %1"};
+// The last line of a batch's summary; %1 the sources not split.
+inline constexpr QLatin1String kMsgBatchAllDone{"Batch completed: every source was split."};
+inline constexpr QLatin1String kMsgBatchNotAllDone{
+    "Batch completed with %1 sources not split: see the \"Outcome\" column."};

@@ -6,6 +6,7 @@
 #include "tests/cli/split_test_support.h"
 #include "tests/support/damaged_pages.h"
 #include "tests/support/held_lock.h"
+#include "tests/support/isolated_run.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -61,21 +62,6 @@ QByteArray MailFolderOf(int count, int bodyBytes) {
   }
   return R"json({"title": "Mail", "views": [ {"name": "Mail", "folder": true} ], "documents": [)json" + docs +
          "] }";
-}
-
-// Whether this machine lets a test mount file systems of its own (a user
-// and mount namespace).
-bool CanIsolate() {
-  static const bool can = RunProgram(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}).exitCode == 0;
-  return can;
-}
-
-// `script` run by sh in a mount namespace of its own, with `args` as $1...
-ProgramRun RunIsolated(const QString& script, const QStringList& args) {
-  return RunProgram(QStringLiteral("unshare"),
-                    QStringList{QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                                QStringLiteral("sh")} +
-                        args);
 }
 
 TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
