@@ -74,7 +74,9 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
   // The one document larger than the limit is stored under the first row that lists it.
   bool oversizedRow = file.oversized;
   for (std::size_t i = 0; i < file.rows.size(); ++i) {
-    if (control_.CheckRunState() != RUN_STATE_RUNNING) return false;
+    // Write looked before the file was made; a stop since then lands before the first
+    // row's first document, so a file made always has its row.
+    if (i > 0 && control_.CheckRunState() != RUN_STATE_RUNNING) return false;
     // A part a misjudged estimate asked for could not be made: nothing more has a file.
     if (partNotMade_) {
       RecordRowsNotMade(file, i);

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -343,6 +344,71 @@ TEST_F(SplitPlanTest, PartsOfBodiesAndAttachmentsStayWithinTheLimit) {
   }
   EXPECT_EQ(stored, 60) << "each document once";
   for (const StatusRowSeen& row : ReadGridStatusRows(grid)) EXPECT_EQ(row.processed, row.itemCount);
+  source.CloseDatabase();
+}
+
+// Before each document the writer checks the part's real size against what the
+// document's estimate leaves under the limit; the plan cannot know how a document's
+// rows fill their pages. Here attachments just over half a page take a page each, so
+// d1's part is larger than planned: beside it d2's stored bytes would still fit, its
+// estimate does not, and the writer opens the next part itself.
+TEST_F(SplitPlanTest, TheWriterOpensAPartThePlanDidNotForesee) {
+  QStringList documents;
+  for (const char* id : {"d1", "d2"}) {
+    QStringList attachments;
+    for (int i = 0; i < 10; ++i) attachments.append(QStringLiteral(R"({"name": "a%1.txt", "bytes": 2100})").arg(i));
+    documents.append(QStringLiteral(R"({"id": "%1", "bodyBytes": 2100, "folders": ["Inbox"], "attachments": [%2]})")
+                         .arg(QLatin1String(id), attachments.join(u',')));
+  }
+  const QByteArray mail = R"json({"title": "Mail", "views": [ {"name": "Inbox", "folder": true} ],
+    "documents": [)json" + documents.join(u',').toUtf8() + "]}";
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), mail, Path("pages.nsf")));
+  CVelmoraNSFFileManager source(&context_.m_session);
+  QString error;
+  ASSERT_TRUE(source.OpenDatabase(Path("pages.nsf"), error)) << error.toStdString();
+  std::vector<LNNoteSummary> summaries;
+  ASSERT_EQ(source.m_database.GetNoteSummaries(&summaries), LNNOERROR);
+  ASSERT_EQ(summaries.size(), 2u);
+  SplitRequest request;
+  request.folders = EveryFolderTicked(source);
+  request.samplePath = QDir(QStringLiteral(VQ_BIN_DIR)).filePath(QStringLiteral("VelmoraSample.nsf"));
+  request.options.operation = SPLIT_BY_SIZE;
+  request.options.sourceFileName = QStringLiteral("pages.nsf");
+  const PlanEstimate estimate = PlanEstimateFor(request.samplePath);
+  const auto planned = [&](std::int64_t limit) {
+    request.options.sizeLimit = limit;
+    SplitPlan plan;
+    EXPECT_TRUE(PlanSplit(request, source, estimate, &plan, error)) << error.toStdString();
+    return plan;
+  };
+  const auto run = [&](const QString& out, std::int64_t limit) {
+    request.options.targetFolder = out;
+    request.options.sizeLimit = limit;
+    RecordingFrontEnd frontEnd;
+    CStatusGridModel grid(StatusColumnTitles());
+    const std::atomic<std::int32_t> state{RUN_STATE_RUNNING};
+    const SplitResult result = RunSplit(request, source, {&frontEnd, &frontEnd, &grid, &frontEnd}, state);
+    EXPECT_EQ(result.outcome.failedItems, 0);
+    EXPECT_THAT(frontEnd.Messages(), testing::IsEmpty());
+  };
+  // What every part holds before its first document, and a part holding d1 alone.
+  const std::int64_t cost = estimate.Cost(summaries[1].storedBytes, 1);
+  const std::int64_t base = planned(std::numeric_limits<std::int64_t>::max() / 2).files.at(0).estimatedBytes -
+                            estimate.Cost(summaries[0].storedBytes, 1) - cost;
+  run(Path("alone"), base + estimate.Cost(summaries[0].storedBytes, 1));
+  const std::int64_t withD1 = QFileInfo(Path("alone/pages.nsf")).size();
+  ASSERT_GT(withD1, 0);
+
+  const std::int64_t limit = withD1 + summaries[1].storedBytes + estimate.perFiling + 1;
+  ASSERT_GT(cost, summaries[1].storedBytes + estimate.perFiling) << "the estimate holds more than the stored bytes";
+  ASSERT_EQ(planned(limit).files.size(), 1u) << "the plan expects both documents in one part";
+  run(Path("out"), limit);
+  const QStringList parts = QDir(Path("out")).entryList({"*.nsf"}, QDir::Files, QDir::Name);
+  EXPECT_EQ(parts, (QStringList{"pages.nsf", "pages1.nsf"}));
+  for (const QString& part : parts) {
+    EXPECT_LE(QFileInfo(Path("out/" + part)).size(), limit) << part.toStdString();
+    EXPECT_EQ(TargetContents(Session(), Path("out/" + part)).size(), 1) << part.toStdString();
+  }
   source.CloseDatabase();
 }
 

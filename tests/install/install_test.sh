@@ -33,7 +33,7 @@ layout)
   if [ -f "$build/bin/VelmoraQuendra.html" ]; then
     [ -f "$programs/VelmoraQuendra.html" ] || fail "the manual is missing from the program folder"
   fi
-  for page in quendra-split quendra-nsf; do
+  for page in VelmoraQuendra quendra-split quendra-nsf; do
     zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.SH EXIT STATUS' ||
       fail "the man page of $page is missing or has no exit status"
   done

@@ -353,13 +353,19 @@ void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
 
 void TestStatusPage::stopQuestion_data() {
   QTest::addColumn<bool>("yes");
-  QTest::newRow("no goes on") << false;
-  QTest::newRow("yes stops") << true;
+  QTest::addColumn<int>("operationCode");
+  QTest::newRow("no goes on") << false << int(SPLIT_FOLDERS_SINGLE);
+  QTest::newRow("yes stops") << true << int(SPLIT_FOLDERS_SINGLE);
+  // A file per folder: the stop may come while a file is being made; that file has its row.
+  QTest::newRow("yes stops a file per folder") << true << int(SPLIT_FOLDERS_MULTIPLE);
 }
 
 void TestStatusPage::stopQuestion() {
   QFETCH(bool, yes);
-  const QString target = dir_.filePath(yes ? "stop-yes" : "stop-no");
+  QFETCH(int, operationCode);
+  const auto operation = static_cast<SplitOperation>(operationCode);
+  const bool single = operation == SPLIT_FOLDERS_SINGLE;
+  const QString target = dir_.filePath("stop-" + RowName());
   QVERIFY(QDir().mkpath(target));
   CMemoryFolderTree tree;
   ShellFixture shell;
@@ -367,9 +373,9 @@ void TestStatusPage::stopQuestion() {
   CVSMainSheet& sheet = shell.Sheet();
   CDlgStatusPage& page = *sheet.StatusPage();
   // Asked once the first row is shown, while the run writes rows into its one file (made
-  // before the first row): where the stop lands changes what the rows count, never what
-  // they say.
-  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_SINGLE));
+  // before the first row) or makes further files: where the stop lands changes what the
+  // rows count, never what they say.
+  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, operation));
   QVERIFY(QTest::qWaitFor([&] { return !page.GridRows().GetDisplayRows().isEmpty(); }));
 
   shell.Dialogs().QueueQuestion(yes);
@@ -397,7 +403,13 @@ void TestStatusPage::stopQuestion() {
   QVERIFY(sheet.StopButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
   const SplitRows rows = GridRowsOf(page.GridRows());
-  QCOMPARE(NsfFilesIn(target), QStringList{"big.nsf"});
+  if (single) QCOMPARE(NsfFilesIn(target), QStringList{"big.nsf"});
+  // Every file made has its row, also one made while the stop came.
+  QStringList filesOfRows;
+  for (const QStringList& row : rows) filesOfRows << QFileInfo(row.first()).fileName();
+  filesOfRows.removeDuplicates();
+  filesOfRows.sort();
+  QCOMPARE(filesOfRows, NsfFilesIn(target));
   // The row in hand when the run stopped says so; every other row is complete.
   QStringList statuses;
   for (const QStringList& row : rows) statuses << row.last();
