@@ -405,3 +405,8 @@ SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimat
   folders[0] = SourceFolder{rowName, rowName, rowName, planner.EveryNote(), {}};
   return planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
 }
+
+bool NeedsFolderMembership(const ST_SPLIT_OPTIONS& options, bool someFolders) {
+  return OperationRule(options.operation).Id() == SPLIT_FOLDERS_SINGLE ||
+         OperationRule(options.operation).FilePerFolder() || options.copyPerFolder || someFolders;
+}
