@@ -106,7 +106,10 @@ bool ReadCopy(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t
                                  kPositionUnit);
   out->documentRrv.assign(body.begin() + static_cast<std::ptrdiff_t>(before),
                           body.begin() + static_cast<std::ptrdiff_t>(before + rrvSize));
-  const uint64_t directoryAt = before + rrvSize + bitmap + idTable + modifiedLog;
+  const uint64_t idTableAt = before + rrvSize + bitmap;
+  out->documentIdTable.assign(body.begin() + static_cast<std::ptrdiff_t>(idTableAt),
+                              body.begin() + static_cast<std::ptrdiff_t>(idTableAt + idTable));
+  const uint64_t directoryAt = idTableAt + idTable + modifiedLog;
   out->folderDirectory.assign(body.begin() + static_cast<std::ptrdiff_t>(directoryAt),
                               body.end());
   out->writeCount = ReadU32(h + kWriteCountAt);

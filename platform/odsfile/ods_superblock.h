@@ -18,6 +18,8 @@ struct OdsSuperblock {
   uint32_t writeCount = 0;
   std::vector<uint64_t> bucketOffsets;     // summary bucket k starts at this file offset
   std::vector<unsigned char> documentRrv;  // the document index, an RRV bucket
+  // The documents views show (not profiles, not deletion stubs), as a table of note IDs.
+  std::vector<unsigned char> documentIdTable;
   std::vector<unsigned char> folderDirectory;
 };
 

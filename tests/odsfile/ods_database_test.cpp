@@ -1,5 +1,6 @@
 #include "platform/odsfile/ods_database.h"
 #include "platform/odsfile/ods_bucket.h"
+#include "platform/odsfile/ods_id_table.h"
 #include "platform/odsfile/ods_read.h"
 #include "tests/support/real_nsf_test.h"
 
@@ -313,6 +314,107 @@ TEST_F(OdsDatabaseTest, ValuesOutsideTheSummaryMustLieInsideTheFile) {
   for (int i = 0; i < 4; ++i) bytes[at + 56 + i] = static_cast<char>(0xF0);
   Write("far-body.nsf", bytes);
   EXPECT_NE(Refusal("far-body.nsf").find("outside the file"), std::string::npos);
+}
+
+// The tables of note IDs: the superblock's of the documents views show (every document but
+// profiles, deletion stubs and an empty one), and sample's one folder's.
+TEST_F(OdsDatabaseTest, TheTablesOfNoteIdsOfTheDocumentsAndOfAFolder) {
+  const struct {
+    const char* file;
+    std::size_t ids;
+    std::vector<uint32_t> leftOut;
+  } measured[] = {
+      {"apiug.nsf", 96, {0x906, 0xA72, 0xA92}},
+      {"invalidtimedate.nsf", 1, {0x8F6}},
+      {"knowndt.nsf", 2, {}},
+      {"sample.nsf", 15, {0x902, 0x906, 0x90A}},
+  };
+  for (const auto& m : measured) {
+    SCOPED_TRACE(m.file);
+    OdsDatabase db;
+    ASSERT_TRUE(Open(m.file, &db));
+    OdsNotes documents;
+    std::string reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &documents, &reason)) << reason;
+    std::vector<uint32_t> ids;
+    ASSERT_TRUE(vq::ods::ParseOdsIdTable(db.superblock.documentIdTable, &ids, &reason)) << reason;
+    EXPECT_EQ(ids.size(), m.ids);
+    std::vector<uint32_t> leftOut;
+    for (const OdsNote& note : documents.notes)
+      if (std::find(ids.begin(), ids.end(), note.noteId) == ids.end())
+        leftOut.push_back(note.noteId);
+    EXPECT_EQ(leftOut, m.leftOut);
+    EXPECT_EQ(documents.notes.size(), ids.size() + leftOut.size());
+  }
+
+  OdsDatabase db;
+  ASSERT_TRUE(Open("sample.nsf", &db));
+  OdsNotes design;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDesign, &design, &reason)) << reason;
+  std::vector<uint32_t> ids;
+  ASSERT_TRUE(vq::ods::ReadOdsFolderDocuments(db, *Note(design, 0x17E), &ids, &reason)) << reason;
+  EXPECT_EQ(ids, std::vector<uint32_t>{0x926});
+  EXPECT_FALSE(vq::ods::ReadOdsFolderDocuments(db, *Note(design, 0x16A), &ids, &reason));
+  EXPECT_EQ(reason, "the folder names no table of its documents");
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST(OdsIdTable, RunsOfIdsFourApartAndTablesThatDoNotHoldTogether) {
+  // The header: 4, the ID count, the run count, 1, a date; then (more IDs, first ID) per run.
+  const auto table = [](uint16_t count, std::vector<std::pair<uint8_t, uint32_t>> runs) {
+    std::vector<unsigned char> bytes = {4,
+                                        0,
+                                        0,
+                                        0,
+                                        static_cast<unsigned char>(count & 0xFF),
+                                        static_cast<unsigned char>(count >> 8),
+                                        static_cast<unsigned char>(runs.size()),
+                                        0,
+                                        1,
+                                        0};
+    bytes.resize(vq::ods::kOdsIdTableHeaderBytes);
+    for (const auto& [more, first] : runs) {
+      bytes.push_back(more);
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(first >> (8 * i)));
+    }
+    return bytes;
+  };
+  std::vector<uint32_t> ids;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ParseOdsIdTable(table(4, {{2, 0x8F6}, {0, 0x926}}), &ids, &reason));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{0x8F6, 0x8FA, 0x8FE, 0x926}));
+  ASSERT_TRUE(vq::ods::ParseOdsIdTable(table(256, {{255, 0x8F6}}), &ids, &reason));
+  EXPECT_EQ(ids.back(), 0x8F6u + 4 * 255);
+
+  const struct {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  } broken[] = {
+      {"counts more IDs than its runs hold", table(5, {{2, 0x8F6}, {0, 0x926}})},
+      {"a run that starts inside the one before", table(4, {{2, 0x8F6}, {0, 0x8FA}})},
+      {"a run past the largest ID", table(2, {{1, 0xFFFFFFFC}})},
+      {"more runs than its bytes hold",
+       [&] {
+         auto b = table(4, {{2, 0x8F6}, {0, 0x926}});
+         b.resize(b.size() - 1);
+         return b;
+       }()},
+      {"another marker",
+       [&] {
+         auto b = table(1, {{0, 0x8F6}});
+         b[0] = 5;
+         return b;
+       }()},
+      {"cut inside its header", {4, 0, 0, 0, 1, 0}},
+  };
+  for (const auto& b : broken) {
+    ids = {1};
+    reason.clear();
+    EXPECT_FALSE(vq::ods::ParseOdsIdTable(b.bytes, &ids, &reason)) << b.what;
+    EXPECT_TRUE(ids.empty()) << b.what;
+    EXPECT_FALSE(reason.empty()) << b.what;
+  }
 }
 
 // Opening a real database and reading every note reads no byte of it twice, and less than
