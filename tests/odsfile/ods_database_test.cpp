@@ -273,6 +273,30 @@ TEST_F(OdsDatabaseTest, TheWriteStampsAndTheStoredFactsOfTheKnownValues) {
             0x6D000u);
 }
 
+// A value of each list and number type, as apiug's notes hold them.
+TEST_F(OdsDatabaseTest, NumbersAndListsOfARealDatabase) {
+  OdsDatabase db;
+  ASSERT_TRUE(Open("apiug.nsf", &db));
+  OdsNotes notes;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kAll, &notes, &reason)) << reason;
+  const vq::ods::OdsItem* size = Note(notes, 0x13E)->Find("$FileSize");
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->type, vq::ods::ODS_TYPE_NUMBER);
+  EXPECT_EQ(size->numbers, std::vector<double>{329});
+  const vq::ods::OdsItem* by = Note(notes, 0x11A)->Find("$UpdatedBy");
+  ASSERT_TRUE(by);
+  EXPECT_EQ(by->type, vq::ods::ODS_TYPE_TEXT_LIST);
+  EXPECT_EQ(by->texts, (std::vector<std::string>{"CN=Raghu Ramprasad/OU=India/O=PNPHCL",
+                                                 "CN=domino admin/O=HCLPNP"}));
+  const vq::ods::OdsItem* revisions = Note(notes, 0x8F6)->Find("$Revisions");
+  ASSERT_TRUE(revisions);
+  EXPECT_EQ(revisions->type, vq::ods::ODS_TYPE_TIME_LIST);  // under a name of type time
+  ASSERT_EQ(revisions->times.size(), 5u);
+  EXPECT_EQ(vq::ods::TimedateToIso(revisions->times.front()), "2021-07-22T18:03:22.73Z");
+  EXPECT_EQ(vq::ods::TimedateToIso(revisions->times.back()), "2025-03-05T03:53:55.20Z");
+}
+
 // invalidtimedate's older copy of the item names: read when the current one is broken.
 TEST_F(OdsDatabaseTest, TheOlderNameTableIsReadWhenTheCurrentOneIsBroken) {
   QByteArray bytes = Bytes("invalidtimedate.nsf");
