@@ -100,6 +100,10 @@ class Planner {
     for (const LNNoteSummary& summary : summaries)
       summaries_.push_back(PlanDoc{summary.id, summary.storedBytes, RangeOf(summary)});
     std::vector<LNNoteSummary>().swap(summaries);
+    // By id, as the lookups below need: a damaged source can list its notes out of order.
+    const auto byId = [](const PlanDoc& a, const PlanDoc& b) { return a.id < b.id; };
+    if (!std::is_sorted(summaries_.begin(), summaries_.end(), byId))
+      std::stable_sort(summaries_.begin(), summaries_.end(), byId);
     fileOf_.assign(summaries_.size(), 0);
     IndexSummaries();
   }
@@ -398,8 +402,6 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
 SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimate,
                         std::vector<LNNoteSummary> summaries, const QString& title,
                         const QString& rowName) {
-  std::sort(summaries.begin(), summaries.end(),
-            [](const LNNoteSummary& a, const LNNoteSummary& b) { return a.id < b.id; });
   Planner planner(request, estimate, std::move(summaries), title);
   std::vector<SourceFolder> folders(1);
   folders[0] = SourceFolder{rowName, rowName, rowName, planner.EveryNote(), {}};
