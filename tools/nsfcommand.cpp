@@ -261,15 +261,15 @@ int List(const QStringList& arguments, QTextStream& out, Failure* failure) {
     return failure->code;
   }
   const QString path = parsed.positional.at(0);
-  if (!IsOdsInfoFile(path)) {
-    *failure = {kNsfExitFailure,
-                QStringLiteral("%1 is not a database in Notes' own format; docs lists the documents "
-                               "of a database of ours").arg(path)};
-    return failure->code;
-  }
   vq::ods::OdsNotes notes;
   QString error;
-  if (!ReadOdsNoteList(path, set, &notes, &error)) {
+  bool notNotesFormat = false;
+  if (!ReadOdsNoteList(path, set, &notes, &error, &notNotesFormat)) {
+    if (notNotesFormat)
+      error = QStringLiteral(
+                  "%1 is not a database in Notes' own format; docs lists the documents "
+                  "of a database of ours")
+                  .arg(path);
     *failure = {kNsfExitFailure, error};
     return failure->code;
   }

@@ -60,13 +60,17 @@ QString OdsPrintable(const std::string& text) {
 }
 
 bool ReadOdsNoteList(const QString& path, vq::ods::OdsNoteSet which, vq::ods::OdsNotes* notes,
-                     QString* error) {
+                     QString* error, bool* notNotesFormat) {
   vq::ods::OdsDatabase db;
   std::string reason;
   const vq::ods::OdsRefusal refusal =
       vq::ods::OpenOdsDatabase(QFile::encodeName(path).toStdString(), &db, &reason);
   if (refusal == vq::ods::ODS_READ_OK && vq::ods::ReadOdsNotes(db, which, notes, &reason))
     return true;
+  if (notNotesFormat)
+    *notNotesFormat = refusal == vq::ods::ODS_CANNOT_OPEN ||
+                      refusal == vq::ods::ODS_NOT_NOTES_FORMAT ||
+                      db.file.headerBytes.size() < vq::ods::kOdsSignatureBytes;
   *error = OdsNotesUnreadText(path, refusal, db.file, reason);
   return false;
 }

@@ -8,10 +8,11 @@
 #include <QJsonObject>
 #include <QString>
 
-// Reads the notes of `which` in `path`; false with `error` (the file and the reason) when
-// the file or a structure in it was refused.
+// Reads the notes of `which` in `path`, each block of the file once; false with `error`
+// (the file and the reason) when the file or a structure in it was refused. `notNotesFormat`,
+// when given, is set when the file does not even start like a Notes database.
 bool ReadOdsNoteList(const QString& path, vq::ods::OdsNoteSet which, vq::ods::OdsNotes* notes,
-                     QString* error);
+                     QString* error, bool* notNotesFormat = nullptr);
 
 QJsonObject OdsNoteToJson(const vq::ods::OdsNote& note);
 

@@ -1,11 +1,17 @@
 #include "manager/engine/plan_documents.h"
 
+#include <algorithm>
+
 PlanDocuments::PlanDocuments(std::vector<LNNoteSummary>&& summaries,
                              const RangeOfSummary& rangeOf) {
   docs_.reserve(summaries.size());
   for (const LNNoteSummary& summary : summaries)
     docs_.push_back(PlanDoc{summary.id, summary.storedBytes, rangeOf(summary)});
   std::vector<LNNoteSummary>().swap(summaries);
+  // By id, as the lookups below need: a damaged source can list its notes out of order.
+  const auto byId = [](const PlanDoc& a, const PlanDoc& b) { return a.id < b.id; };
+  if (!std::is_sorted(docs_.begin(), docs_.end(), byId))
+    std::stable_sort(docs_.begin(), docs_.end(), byId);
   fileOf_.assign(docs_.size(), 0);
   // Note ids are mostly dense: then a table from id to place finds one without a search.
   if (docs_.empty() || docs_.front().id < 0) return;

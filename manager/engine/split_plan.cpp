@@ -324,10 +324,13 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
 SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimate,
                         std::vector<LNNoteSummary> summaries, const QString& title,
                         const QString& rowName) {
-  std::sort(summaries.begin(), summaries.end(),
-            [](const LNNoteSummary& a, const LNNoteSummary& b) { return a.id < b.id; });
   Planner planner(request, estimate, std::move(summaries), title);
   std::vector<SourceFolder> folders(1);
   folders[0] = SourceFolder{rowName, rowName, rowName, planner.EveryNote(), {}};
   return planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
+}
+
+bool NeedsFolderMembership(const ST_SPLIT_OPTIONS& options, bool someFolders) {
+  return OperationRule(options.operation).Id() == SPLIT_FOLDERS_SINGLE ||
+         OperationRule(options.operation).FilePerFolder() || options.copyPerFolder || someFolders;
 }

@@ -69,3 +69,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
 SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimate,
                         std::vector<LNNoteSummary> summaries, const QString& title,
                         const QString& rowName);
+
+// Whether a split of `options` needs to know which documents each folder holds: a split by
+// folders, one copy per folder, or one of only some of the folders (`someFolders`).
+bool NeedsFolderMembership(const ST_SPLIT_OPTIONS& options, bool someFolders);

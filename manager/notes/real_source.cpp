@@ -1,10 +1,14 @@
 #include "manager/notes/real_source.h"
 
+#include "manager/notes/folder_images.h"
 #include "manager/notes/notes_own_format.h"
 #include "platform/odsfile/ods_database.h"
 
 #include <QFile>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cstdio>
 
 LNDatetime RealDatetime(const vq::ods::OdsTimedate& value) {
@@ -18,6 +22,10 @@ LNDatetime RealDatetime(const vq::ods::OdsTimedate& value) {
   result.SetTime(hour, minute, second, hundredths);
   result.SetTimeZone(0);
   return result;
+}
+
+bool IsRealSourceFile(const QString& path) {
+  return vq::ods::IsOdsFile(QFile::encodeName(path).toStdString());
 }
 
 bool ReadRealSource(const QString& path, RealSource* source, QString* error) {
@@ -48,4 +56,56 @@ bool ReadRealSource(const QString& path, RealSource* source, QString* error) {
   }
   source->views = vq::ods::OdsViewsOf(design);
   return true;
+}
+
+std::vector<RealTreeLine> RealTreeLines(const RealSource& source) {
+  struct Named {
+    QStringList levels;
+    const vq::ods::OdsView* view;
+  };
+  std::vector<Named> named;
+  for (const vq::ods::OdsView& view : source.views) {
+    QStringList levels = QString::fromStdString(view.name).split(u'\\');
+    for (QString& level : levels) level = level.trimmed();
+    named.push_back({levels, &view});
+  }
+  std::stable_sort(named.begin(), named.end(),
+                   [](const Named& a, const Named& b) { return a.levels < b.levels; });
+  std::vector<RealTreeLine> lines{{0, source.title, QString(), QStringLiteral("database"), {}, 0}};
+  QStringList open;  // the levels of the last line
+  for (const Named& n : named) {
+    qsizetype shared = 0;
+    while (shared < open.size() && shared < n.levels.size() - 1 && open[shared] == n.levels[shared])
+      ++shared;
+    for (qsizetype level = shared; level < n.levels.size(); ++level) {
+      const bool last = level == n.levels.size() - 1;
+      const QString kind = !last            ? QStringLiteral("level")
+                           : n.view->folder ? QStringLiteral("folder")
+                                            : QStringLiteral("view");
+      lines.push_back({static_cast<int>(level) + 1, n.levels[level],
+                       n.levels.mid(0, level + 1).join(u'\\'), kind,
+                       last ? QString::fromStdString(n.view->name) : QString(),
+                       last ? n.view->noteId : 0});
+    }
+    open = n.levels;
+  }
+  return lines;
+}
+
+void FillRealFolderTree(const RealSource& source, IFolderTree& tree) {
+  std::vector<TreeItem> parents;  // the last item at each depth
+  for (const RealTreeLine& line : RealTreeLines(source)) {
+    const TreeItem parent = line.depth == 0 ? TREEITEM_NULL : parents[line.depth - 1];
+    const int image = line.depth == 0 ? IMAGE_DATABASE : IMAGE_FOLDER;
+    const TreeItem item = tree.InsertItem(line.text, image, parent, TreeInsert::Last);
+    if (line.depth == 0)
+      tree.SetItemData(item, ITEMDATA_ROOT);
+    else if (line.name.isEmpty())
+      tree.SetItemData(item, ITEMDATA_PATHNODE);
+    else
+      tree.SetItemName(item, line.name);
+    parents.resize(static_cast<std::size_t>(line.depth));
+    parents.push_back(item);
+  }
+  if (!parents.empty()) tree.Expand(parents.front());
 }

@@ -4,6 +4,7 @@
 #include "manager/engine/plan_text.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_plan.h"
+#include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
@@ -321,7 +322,13 @@ void CDlgOperationPage::OnPageEntered(bool) {
   const QString path = state != nullptr ? state->options.sourcePath : QString();
   m_pSourcePath->setText(path);
   m_pTree->m_bSuppress = !m_bSubFolders;
-  {
+  if (state != nullptr && state->realSource) {
+    // Read whole on the source page: its views and folders go straight into the tree.
+    m_pTree->BeginFill();
+    FillRealFolderTree(*state->realSource, *m_pTree);
+    m_pTree->EndFill();
+    m_strFillError.clear();
+  } else {
     CDlgFolderFill fill(Host().Dialogs(), this);
     fill.m_pTree = m_pTree;
     fill.m_pManager = Host().Source();
@@ -397,8 +404,26 @@ void CDlgOperationPage::FillOptions(ST_SPLIT_OPTIONS& options) const {
   options.sourceFileName = SourceFileName(options.sourcePath);
 }
 
+bool CDlgOperationPage::NeedsFolderDocuments() const {
+  ST_SPLIT_OPTIONS options;
+  FillOptions(options);
+  bool someFolders = false;
+  WalkFolderTree(*m_pTree, TREEITEM_NULL, [&](TreeItem item, int) {
+    someFolders = !m_pTree->GetCheck(item);
+    return !someFolders;
+  });
+  return NeedsFolderMembership(options, someFolders);
+}
+
 int CDlgOperationPage::OnCommitPage() {
   if (const int result = CheckInput(); result != 0) return result;
+  // Nothing is written from a file in Notes' own format yet: the page stays.
+  const WizardState* realState = Host().State();
+  if (realState != nullptr && realState->realSource) {
+    Refuse(QString(NeedsFolderDocuments() ? kMsgRealSplitNeedsFolders : kMsgRealSplitNotRead)
+               .arg(realState->options.sourcePath));
+    return 1;
+  }
   // Until a plan exists the source's size stands for what the new files take.
   if (!ConfirmTargetFolder(Host().Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
   WizardState* state = Host().State();
@@ -413,18 +438,31 @@ void CDlgOperationPage::OnPreview() {
   if (CheckInput() != 0) return;
   const WizardState* state = Host().State();
   CVelmoraNSFFileManager* source = Host().Source();
-  if (state == nullptr || state->folderTree == nullptr || source == nullptr) return;
+  if (state == nullptr || state->folderTree == nullptr) return;
   ST_SPLIT_OPTIONS options = state->options;
   FillOptions(options);
   const SplitRequest request = MakeSplitRequest(options, *state->folderTree);
   SplitPlan plan;
-  QString error;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool planned = PlanSplit(request, *source, PlanEstimateFor(m_strSamplePath), &plan, error);
-  QGuiApplication::restoreOverrideCursor();
-  if (!planned) {
-    Refuse(error);
-    return;
+  if (state->realSource) {
+    // Planned from the documents' summaries; what needs the folders' documents is refused.
+    if (NeedsFolderDocuments()) {
+      Refuse(QString(kMsgRealSplitNeedsFolders).arg(options.sourcePath));
+      return;
+    }
+    const RealSource& real = *state->realSource;
+    plan = PlanSummaries(request, PlanEstimateFor(m_strSamplePath), real.documents, real.title,
+                         kMsgRealPlanRow);
+  } else {
+    if (source == nullptr) return;
+    QString error;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool planned =
+        PlanSplit(request, *source, PlanEstimateFor(m_strSamplePath), &plan, error);
+    QGuiApplication::restoreOverrideCursor();
+    if (!planned) {
+      Refuse(error);
+      return;
+    }
   }
   QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
   const QString totals = lines.takeLast();

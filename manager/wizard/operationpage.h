@@ -14,6 +14,9 @@
 // Preview runs the same checks, then plans the split over the open source on this thread
 // (attached to Notes: it opened the session) and shows the files it would make; the wizard
 // state is left as it was.
+// A source in Notes' own format (read whole by the source page) fills the tree from its
+// views and folders; Preview plans from its documents' summaries, and Next refuses,
+// naming what is not read yet, as quendra-split does.
 #pragma once
 
 #include "manager/engine/split_options.h"
@@ -97,6 +100,9 @@ class CDlgOperationPage : public CDlgCustum {
   // The page's choices into `options`.
   void FillOptions(ST_SPLIT_OPTIONS& options) const;
   void Refuse(const QString& text);
+  // Whether the page's choices need to know which documents each folder holds (a split
+  // by folders, a copy per folder, or not every item ticked).
+  bool NeedsFolderDocuments() const;
   void ShowFillNotes();
 
   SplitDateRangeList m_dateRanges;

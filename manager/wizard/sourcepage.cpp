@@ -3,8 +3,8 @@
 #include "manager/engine/file_system.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_session.h"
-#include "manager/notes/notes_own_format.h"
 #include "manager/notes/nsf_file_manager.h"
+#include "manager/notes/real_source.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/remembered_paths.h"
@@ -176,26 +176,35 @@ int CDlgSourcePage::OnCommitPage() {
     dialogs.Message(this, kMsgSourceSizeNotShown);
     return 1;
   }
-  QString refusal;
-  if (RefuseNotesOwnFormat(m_strPath, refusal)) {
-    dialogs.Message(this, refusal);
-    return 1;
+  // A file in Notes' own format is read here, whole, without the Notes layer: what cannot
+  // be read is refused now, and the operation page shows what was.
+  std::shared_ptr<RealSource> real;
+  QString errorText;
+  if (IsRealSourceFile(m_strPath)) {
+    real = std::make_shared<RealSource>();
+    if (!ReadRealSource(m_strPath, real.get(), &errorText)) {
+      dialogs.Message(this, errorText);
+      return 1;
+    }
   }
   Host().ReleaseSourceAndSession();
-  QString errorText;
   CNotesSessionContext& context = Host().SessionContext();
+  // The session opens the sample database the split's checks read, for either kind.
   if (!InitNotesSession(context, errorText)) {
     dialogs.Message(this, errorText);
     return -1;
   }
-  Host().SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
-  if (!CheckSourceOpens(*Host().Source(), m_strPath, errorText)) {
-    dialogs.Message(this, errorText);
-    return 1;
+  if (!real) {
+    Host().SetSource(std::make_unique<CVelmoraNSFFileManager>(&context.m_session));
+    if (!CheckSourceOpens(*Host().Source(), m_strPath, errorText)) {
+      dialogs.Message(this, errorText);
+      return 1;
+    }
   }
   if (WizardState* state = Host().State()) {
     state->options.sourcePath = m_strPath;
     state->treeFilled = false;
+    state->realSource = std::move(real);
   }
   return 0;
 }

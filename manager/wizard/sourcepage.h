@@ -8,7 +8,9 @@
 // path into the options record, releases the host's source object and session, starts a new
 // session and puts a new source object (not yet opened) into the host, and marks the tree
 // unfilled in the wizard state: the operation page then fills its folder tree again on its
-// next arrival.
+// next arrival. A file in Notes' own format is read whole here, on this thread and without
+// the Notes layer (refused with the reason when it cannot be), and put into the wizard state
+// in place of a source object.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"

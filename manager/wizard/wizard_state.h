@@ -3,16 +3,19 @@
 // page calls another.
 //
 // The source page sets sourceSize when a file is chosen, and on Next the source path and
-// treeFilled = false (a new source makes the tree stale). The operation page publishes its
-// tree, keeps treeFilled and on Next fills the rest of the options. The status page splits
-// with the options over the tree; a running split borrows the options, which stay until the
-// page has heard that the split ended. User-interface thread only.
+// treeFilled = false (a new source makes the tree stale); for a file in Notes' own format
+// also realSource, what was read of it (the window splits it no further than its preview). The
+// operation page publishes its tree, keeps treeFilled and on Next fills the rest of the options.
+// The status page splits with the options over the tree; a running split borrows the options, which
+// stay until the page has heard that the split ended. User-interface thread only.
 #pragma once
 
 #include "manager/engine/split_options.h"
 #include "manager/engine/split_request.h"
+#include "manager/notes/real_source.h"
 
 #include <cstdint>
+#include <memory>
 
 class IFolderTree;
 
@@ -25,6 +28,8 @@ struct WizardState {
   bool treeFilled = false;
   // The operation page's folder tree; not owned, it lives as long as the page.
   IFolderTree* folderTree = nullptr;
+  // The committed source when it is in Notes' own format; null for a database of ours.
+  std::shared_ptr<const RealSource> realSource;
 };
 
 // What a split of `options` over the ticked items of `tree` reads, for the run and for its

@@ -75,18 +75,24 @@ bool ReadEntries(const OdsDatabase& db, std::vector<Entry> entries, OdsNotes* ou
     const uint32_t index = entries[i].bucket;
     const uint64_t offset = db.superblock.bucketOffsets[index];
     const std::string where = "bucket " + std::to_string(index) + " at " + Hex(offset);
-    unsigned char start[kOdsBucketHeaderBytes];
-    const uint32_t size = offset <= fileSize - sizeof start &&
-                                  file.ReadAt(offset, start, sizeof start) == sizeof start
-                              ? OdsBucketSize(start, index)
+    // Its header first, for its size; then the rest of it on from there.
+    bucket.resize(kOdsBucketHeaderBytes);
+    const uint32_t size = offset <= fileSize - bucket.size() &&
+                                  file.ReadAt(offset, bucket.data(), bucket.size()) == bucket.size()
+                              ? OdsBucketSize(bucket, index)
                               : 0;
     if (size == 0 || size > fileSize - offset) {
       *reason = where + " is not a bucket or is not whole";
       return false;
     }
+    bucket.resize(size);
     std::string why;
-    if (!ReadOdsBlock(file, offset, size, fileSize, &bucket, &why) ||
-        !RestoreOdsBucket(&bucket, &why)) {
+    if (file.ReadAt(offset + kOdsBucketHeaderBytes, bucket.data() + kOdsBucketHeaderBytes,
+                    size - kOdsBucketHeaderBytes) != size - kOdsBucketHeaderBytes) {
+      *reason = where + " cannot be read";
+      return false;
+    }
+    if (!RestoreOdsBucket(&bucket, &why)) {
       *reason = where + ": " + why;
       return false;
     }
@@ -102,6 +108,13 @@ bool ReadEntries(const OdsDatabase& db, std::vector<Entry> entries, OdsNotes* ou
           !ParseOdsNote(bytes, db.names, &note, &why) || note.noteId != e.noteId) {
         if (why.empty()) why = "its slot holds no note of that ID";
         *reason = "note " + Hex(e.noteId) + " in " + where + ": " + why;
+        return false;
+      }
+      // Values kept outside the note are only located: they must lie inside the file.
+      if (!note.nonSummaryInNote && note.nonSummarySize > 0 &&
+          (note.nonSummaryAt > fileSize || note.nonSummarySize > fileSize - note.nonSummaryAt)) {
+        *reason = "note " + Hex(e.noteId) + " in " + where +
+                  ": its values outside the summary lie outside the file";
         return false;
       }
       // Decoded texts take up to three bytes for one; more than that is no real file.
@@ -133,10 +146,9 @@ OdsRefusal OpenOdsDatabase(const std::string& path, OdsDatabase* db, std::string
   }
   const ReadOnlyFile file(path);
   const uint64_t fileSize = db->file.fileSize;
-  std::vector<unsigned char> header;
+  const std::vector<unsigned char>& header = db->file.headerBytes;
   std::string why;
-  if (!ReadOdsBlock(file, 0, db->file.header.headerSize, fileSize, &header, &why) ||
-      !ReadOdsSuperblock(file, header, fileSize, &db->superblock, &why)) {
+  if (!ReadOdsSuperblock(file, header, fileSize, &db->superblock, &why)) {
     *reason = "the superblock: " + why;
     return ODS_STRUCTURE_UNREAD;
   }

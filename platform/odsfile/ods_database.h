@@ -40,4 +40,10 @@ OdsRefusal OpenOdsDatabase(const std::string& path, OdsDatabase* database, std::
 bool ReadOdsNotes(const OdsDatabase& database, OdsNoteSet which, OdsNotes* notes,
                   std::string* reason);
 
+// The documents of `folder` (a folder's design note), from the table of note IDs its
+// $FolderIDTable object holds; false with `reason` when it has none or the object does
+// not hold together. Reads that one object.
+bool ReadOdsFolderDocuments(const OdsDatabase& database, const OdsNote& folder,
+                            std::vector<uint32_t>* ids, std::string* reason);
+
 }  // namespace vq::ods

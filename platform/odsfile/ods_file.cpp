@@ -18,14 +18,21 @@ OdsRefusal ReadOdsFile(const std::string& path, OdsFile* result) {
   *result = OdsFile();
   const ReadOnlyFile file(path);
   if (!file.IsRegular(&result->fileSize)) return ODS_CANNOT_OPEN;
-  unsigned char start[kOdsSignatureBytes];
-  const std::size_t got = file.ReadAt(0, start, sizeof start);
-  if (got < sizeof start) return got == 0 ? ODS_NOT_NOTES_FORMAT : ODS_HEADER_CUT;
-  if (!LooksLikeOdsFile(start)) return ODS_NOT_NOTES_FORMAT;
+  std::vector<unsigned char>& header = result->headerBytes;
+  header.resize(kOdsSignatureBytes);
+  const std::size_t got = file.ReadAt(0, header.data(), header.size());
+  if (got < kOdsSignatureBytes) {
+    header.resize(got);
+    return got == 0 ? ODS_NOT_NOTES_FORMAT : ODS_HEADER_CUT;
+  }
+  if (!LooksLikeOdsFile(header)) return ODS_NOT_NOTES_FORMAT;
 
-  // The header size is one of the few known ones, so this buffer stays small.
-  std::vector<unsigned char> header(ReadU32(start + 2));
-  header.resize(file.ReadAt(0, header.data(), header.size()));
+  // The header size is one of the few known ones, so this buffer stays small. The rest of
+  // it is read on from the signature: no byte of the file is read twice.
+  header.resize(ReadU32(header.data() + 2));
+  header.resize(kOdsSignatureBytes + file.ReadAt(kOdsSignatureBytes,
+                                                 header.data() + kOdsSignatureBytes,
+                                                 header.size() - kOdsSignatureBytes));
   const OdsRefusal refusal = ParseOdsHeader(header, &result->header);
   if (refusal != ODS_READ_OK) return refusal;
   if (result->fileSize < result->header.recordedFileSize) return ODS_FILE_CUT;

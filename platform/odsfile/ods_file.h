@@ -7,16 +7,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vq::ods {
 
 struct OdsFile {
   OdsHeader header;
   uint64_t fileSize = 0;
+  std::vector<unsigned char> headerBytes;  // as read, so that nothing reads them again
 };
 
-// Reads the header of `path`. On a refusal `file` holds what was read before it (the ODS
-// version and title when the header was whole).
+// Reads the header of `path`, each of its bytes once. On a refusal `file` holds what was
+// read before it (the ODS version and title when the header was whole).
 OdsRefusal ReadOdsFile(const std::string& path, OdsFile* file);
 
 // Only the first bytes: whether `path` starts like a Notes database.

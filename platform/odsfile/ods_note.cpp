@@ -104,6 +104,7 @@ bool Decode(std::span<const unsigned char> body, OdsItem* item) {
       for (std::size_t i = 0; i < count; ++i) item->unids.push_back(UnidText(b + 2 + kUnidBytes * i));
       break;
     case ODS_TYPE_OBJECT: {
+      if (body.size() >= kFileObjectIdAt + 4) item->objectId = ReadU32(b + kFileObjectIdAt);
       if (item->name != "$FILE") return true;
       if (body.size() < kFileNameAt) return false;
       const std::size_t length = ReadU16(b + kFileNameLengthAt);

@@ -50,6 +50,7 @@ struct OdsItem {
   std::vector<OdsTimedate> times;
   std::vector<std::string> unids;  // a note-reference list
   OdsAttachment attachment;        // a stored file ($FILE)
+  uint32_t objectId = 0;           // of a stored object ($FILE, $FolderIDTable, ...)
 };
 
 struct OdsNote {

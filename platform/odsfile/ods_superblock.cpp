@@ -106,7 +106,10 @@ bool ReadCopy(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint64_t
                                  kPositionUnit);
   out->documentRrv.assign(body.begin() + static_cast<std::ptrdiff_t>(before),
                           body.begin() + static_cast<std::ptrdiff_t>(before + rrvSize));
-  const uint64_t directoryAt = before + rrvSize + bitmap + idTable + modifiedLog;
+  const uint64_t idTableAt = before + rrvSize + bitmap;
+  out->documentIdTable.assign(body.begin() + static_cast<std::ptrdiff_t>(idTableAt),
+                              body.begin() + static_cast<std::ptrdiff_t>(idTableAt + idTable));
+  const uint64_t directoryAt = idTableAt + idTable + modifiedLog;
   out->folderDirectory.assign(body.begin() + static_cast<std::ptrdiff_t>(directoryAt),
                               body.end());
   out->writeCount = ReadU32(h + kWriteCountAt);
@@ -145,19 +148,27 @@ bool ReadOdsBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t size, uint
 bool ReadOdsUsedBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t room, uint64_t fileSize,
                       std::size_t usedAt, std::size_t minimum, std::vector<unsigned char>* bytes,
                       std::string* reason) {
-  unsigned char head[4];
-  if (room < minimum || minimum < usedAt + sizeof head ||
+  // The first `minimum` bytes say how many are used; the rest is read on from there.
+  if (room < minimum || minimum < usedAt + 4 ||
       !ReadOdsBlock(file, offset, room, fileSize, nullptr, reason) ||
-      file.ReadAt(offset + usedAt, head, sizeof head) != sizeof head) {
+      !ReadOdsBlock(file, offset, minimum, fileSize, bytes, reason)) {
     if (reason->empty()) *reason = "it lies outside the file";
     return false;
   }
-  const uint64_t used = ReadU32(head);
-  if (used < minimum || used > room) {
+  const uint64_t used = ReadU32(bytes->data() + usedAt);
+  if (used < minimum || used > room || used > fileSize - offset) {
+    bytes->clear();
     *reason = "its sizes disagree";
     return false;
   }
-  return ReadOdsBlock(file, offset, used, fileSize, bytes, reason);
+  bytes->resize(static_cast<std::size_t>(used));
+  const std::size_t rest = bytes->size() - minimum;
+  if (file.ReadAt(offset + minimum, bytes->data() + minimum, rest) != rest) {
+    bytes->clear();
+    *reason = "it cannot be read";
+    return false;
+  }
+  return true;
 }
 
 bool ReadOdsSuperblock(const ReadOnlyFile& file, std::span<const unsigned char> header,

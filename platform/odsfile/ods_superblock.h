@@ -18,6 +18,8 @@ struct OdsSuperblock {
   uint32_t writeCount = 0;
   std::vector<uint64_t> bucketOffsets;     // summary bucket k starts at this file offset
   std::vector<unsigned char> documentRrv;  // the document index, an RRV bucket
+  // The documents views show (not profiles, not deletion stubs), as a table of note IDs.
+  std::vector<unsigned char> documentIdTable;
   std::vector<unsigned char> folderDirectory;
 };
 
@@ -30,8 +32,8 @@ bool ReadOdsSuperblock(const ReadOnlyFile& file, std::span<const unsigned char> 
 uint32_t OdsXorChecksum(std::span<const unsigned char> bytes);
 
 // Reads the used part of a stored copy with `room` bytes at `offset`: the copy records
-// how much of its room it fills in the 32-bit value at `usedAt`, at least `minimum`.
-// False (and `reason`) when that is not inside its room or the file.
+// how much of its room it fills in the 32-bit value at `usedAt`, at least `minimum`. Each
+// byte is read once. False (and `reason`) when that is not inside its room or the file.
 bool ReadOdsUsedBlock(const ReadOnlyFile& file, uint64_t offset, uint64_t room, uint64_t fileSize,
                       std::size_t usedAt, std::size_t minimum, std::vector<unsigned char>* bytes,
                       std::string* reason);

@@ -412,4 +412,25 @@ TEST_F(SplitPlanTest, TheWriterOpensAPartThePlanDidNotForesee) {
   source.CloseDatabase();
 }
 
+// Summaries that come out of order (a damaged source can list them so) are planned in id
+// order, each once; the planner's table from id to summary stays inside itself.
+TEST(PlanSummariesTest, SummariesOutOfOrderArePlannedInIdOrder) {
+  std::vector<LNNoteSummary> summaries;
+  for (const NOTEID id : {30, 6, 1000, 10, 14}) {  // dense enough for the table
+    LNNoteSummary summary;
+    summary.id = id;
+    summary.storedBytes = 1000;
+    summaries.push_back(summary);
+  }
+  SplitRequest request;
+  request.options.operation = SPLIT_BY_SIZE;
+  request.options.sizeLimit = std::int64_t{100} << 20;
+  request.options.sourceFileName = QStringLiteral("mail.nsf");
+  const SplitPlan plan = PlanSummaries(request, PlanEstimate(), std::move(summaries),
+                                       QStringLiteral("Mail"), QStringLiteral("(All documents)"));
+  ASSERT_EQ(plan.files.size(), 1u);
+  EXPECT_THAT(plan.files[0].documents, ElementsAre(6, 10, 14, 30, 1000));
+  EXPECT_EQ(plan.documents, 5);
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 #include "platform/odsfile/ods_database.h"
+#include "platform/odsfile/ods_bucket.h"
+#include "platform/odsfile/ods_id_table.h"
+#include "platform/odsfile/ods_read.h"
 #include "tests/support/real_nsf_test.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -180,6 +184,278 @@ TEST_F(OdsDatabaseTest, ReadsTheKnownNotesAndValues) {
   EXPECT_EQ(file->attachment.name, "outline_template.c");
   EXPECT_EQ(file->attachment.size, 2662u);
   EXPECT_EQ(file->attachment.compression, 1);
+}
+
+// A note as its bucket holds it when the write stamps are left in place: where the index
+// puts it, read straight from the file.
+OdsNote UnrestoredNote(const QByteArray& file, const OdsDatabase& db,
+                       std::span<const unsigned char> rrv, uint32_t noteId) {
+  OdsNote note;
+  const uint32_t first = vq::ods::ReadU32(rrv.data() + 6);
+  const std::size_t at = 32 + 8 * ((noteId - first) / 4);
+  const uint32_t bucketNumber = vq::ods::ReadU32(rrv.data() + at) & 0xFFFFFF;
+  const uint32_t slot = vq::ods::ReadU32(rrv.data() + at + 4) & 0x7FF;
+  const qsizetype offset = static_cast<qsizetype>(db.superblock.bucketOffsets.at(bucketNumber - 1));
+  const QByteArray bucket = file.mid(offset, U32(file, offset + 6));
+  const std::span<const unsigned char> bytes(
+      reinterpret_cast<const unsigned char*>(bucket.constData()),
+      static_cast<std::size_t>(bucket.size()));
+  std::span<const unsigned char> slotBytes;
+  std::string reason;
+  EXPECT_TRUE(vq::ods::OdsBucketSlot(bytes, slot, &slotBytes, &reason)) << reason;
+  EXPECT_TRUE(vq::ods::ParseOdsNote(slotBytes, db.names, &note, &reason)) << reason;
+  return note;
+}
+
+// The values that read wrong unless each bucket's write stamps are put back, and the
+// stored facts behind the known values.
+TEST_F(OdsDatabaseTest, TheWriteStampsAndTheStoredFactsOfTheKnownValues) {
+  const struct {
+    const char* file;
+    bool design;
+    uint32_t noteId;
+    const char* item;  // null: the UNID
+    const char* restored;
+    const char* unrestored;
+  } stamped[] = {
+      {"sample.nsf", true, 0x16A, "$TITLE", "By Role\\Teacher", "By Role[Teacher"},
+      {"sample.nsf", true, 0x176, "$TITLE", "By Role\\Student", "By [ole\\Student"},
+      {"knowndt.nsf", false, 0x8F6, nullptr, "489CC69E9C1E96CB852585F8005A812C", nullptr},
+  };
+  for (const auto& s : stamped) {
+    SCOPED_TRACE(s.file + std::string(" ") + std::to_string(s.noteId));
+    OdsDatabase db;
+    ASSERT_TRUE(Open(s.file, &db));
+    OdsNotes notes;
+    std::string reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, s.design ? OdsNoteSet::kDesign : OdsNoteSet::kDocuments,
+                                      &notes, &reason))
+        << reason;
+    const OdsNote* note = Note(notes, s.noteId);
+    ASSERT_TRUE(note);
+    const OdsNote raw =
+        UnrestoredNote(Bytes(s.file), db,
+                       s.design ? std::span<const unsigned char>(db.designRrv)
+                                : std::span<const unsigned char>(db.superblock.documentRrv),
+                       s.noteId);
+    if (s.item) {
+      EXPECT_EQ(note->Text(s.item), s.restored);
+      EXPECT_EQ(raw.Text(s.item), s.unrestored);
+    } else {
+      EXPECT_EQ(note->unid, s.restored);
+      EXPECT_NE(raw.unid, s.restored);
+      EXPECT_TRUE(raw.unid.ends_with("8121")) << raw.unid;
+    }
+  }
+
+  OdsDatabase db;
+  OdsNotes notes;
+  std::string reason;
+  // knowndt's `foo`: its name at index 24 of the table (counted from 0), its stored words.
+  ASSERT_TRUE(Open("knowndt.nsf", &db));
+  ASSERT_GT(db.names.names.size(), 24u);
+  EXPECT_EQ(db.names.names[24].name, "foo");
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &notes, &reason)) << reason;
+  const vq::ods::OdsItem* foo = Note(notes, 0x8F6)->Find("foo");
+  ASSERT_TRUE(foo);
+  ASSERT_EQ(foo->times.size(), 1u);
+  EXPECT_EQ(foo->times[0].hundredths, 0x005E4F5Cu);  // 5C 4F 5E 00
+  EXPECT_EQ(foo->times[0].dayAndZone, 0x852585F8u);  // F8 85 25 85
+
+  ASSERT_TRUE(Open("invalidtimedate.nsf", &db));
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &notes, &reason)) << reason;
+  EXPECT_EQ(Note(notes, 0x8FA)->Text("Subject").size(), 66u);
+
+  // apiug's attachment object: the design index places it (not a note) at 0x6D000.
+  ASSERT_TRUE(Open("apiug.nsf", &db));
+  const uint32_t first = vq::ods::ReadU32(db.designRrv.data() + 6);
+  EXPECT_EQ(vq::ods::ReadU32(db.designRrv.data() + 32 + 8 * ((0x17A - first) / 4)) * 256u,
+            0x6D000u);
+}
+
+// A value of each list and number type, as apiug's notes hold them.
+TEST_F(OdsDatabaseTest, NumbersAndListsOfARealDatabase) {
+  OdsDatabase db;
+  ASSERT_TRUE(Open("apiug.nsf", &db));
+  OdsNotes notes;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kAll, &notes, &reason)) << reason;
+  const vq::ods::OdsItem* size = Note(notes, 0x13E)->Find("$FileSize");
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->type, vq::ods::ODS_TYPE_NUMBER);
+  EXPECT_EQ(size->numbers, std::vector<double>{329});
+  const vq::ods::OdsItem* by = Note(notes, 0x11A)->Find("$UpdatedBy");
+  ASSERT_TRUE(by);
+  EXPECT_EQ(by->type, vq::ods::ODS_TYPE_TEXT_LIST);
+  EXPECT_EQ(by->texts, (std::vector<std::string>{"CN=Raghu Ramprasad/OU=India/O=PNPHCL",
+                                                 "CN=domino admin/O=HCLPNP"}));
+  const vq::ods::OdsItem* revisions = Note(notes, 0x8F6)->Find("$Revisions");
+  ASSERT_TRUE(revisions);
+  EXPECT_EQ(revisions->type, vq::ods::ODS_TYPE_TIME_LIST);  // under a name of type time
+  ASSERT_EQ(revisions->times.size(), 5u);
+  EXPECT_EQ(vq::ods::TimedateToIso(revisions->times.front()), "2021-07-22T18:03:22.73Z");
+  EXPECT_EQ(vq::ods::TimedateToIso(revisions->times.back()), "2025-03-05T03:53:55.20Z");
+}
+
+// invalidtimedate's older copy of the item names: read when the current one is broken.
+TEST_F(OdsDatabaseTest, TheOlderNameTableIsReadWhenTheCurrentOneIsBroken) {
+  QByteArray bytes = Bytes("invalidtimedate.nsf");
+  const qsizetype current = U32(bytes, 636) * 256;
+  bytes[current + 100] = static_cast<char>(bytes[current + 100] ^ 0x55);
+  Write("older-names.nsf", bytes);
+  OdsDatabase db;
+  ASSERT_TRUE(Open("older-names.nsf", &db));
+  EXPECT_EQ(db.names.copy, 1);
+  EXPECT_EQ(db.names.names.size(), 16u);
+}
+
+// A body or attachment located past the file's end: the note is refused, not listed with
+// data that cannot be there.
+TEST_F(OdsDatabaseTest, ValuesOutsideTheSummaryMustLieInsideTheFile) {
+  OdsDatabase db;
+  ASSERT_TRUE(Open("apiug.nsf", &db));
+  OdsNotes notes;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &notes, &reason)) << reason;
+  const auto located = std::find_if(notes.notes.begin(), notes.notes.end(), [](const OdsNote& n) {
+    return !n.nonSummaryInNote && n.nonSummarySize > 0;
+  });
+  ASSERT_NE(located, notes.notes.end());
+  for (const OdsNote& n : notes.notes) {
+    if (!n.nonSummaryInNote) {
+      EXPECT_LE(n.nonSummaryAt + n.nonSummarySize, static_cast<uint64_t>(kRealNsfFiles[0].size));
+    }
+  }
+
+  // The note's own first bytes find it in the file: signature, size, note ID.
+  QByteArray head("\x04\x00", 2);
+  for (uint32_t word : {located->size, located->noteId})
+    for (int i = 0; i < 4; ++i) head.append(static_cast<char>((word >> (8 * i)) & 0xFF));
+  QByteArray bytes = Bytes("apiug.nsf");
+  const qsizetype at = bytes.indexOf(head);
+  ASSERT_GE(at, 0);
+  ASSERT_EQ(bytes.indexOf(head, at + 1), -1);
+  for (int i = 0; i < 4; ++i) bytes[at + 56 + i] = static_cast<char>(0xF0);
+  Write("far-body.nsf", bytes);
+  EXPECT_NE(Refusal("far-body.nsf").find("outside the file"), std::string::npos);
+}
+
+// The tables of note IDs: the superblock's of the documents views show (every document but
+// profiles, deletion stubs and an empty one), and sample's one folder's.
+TEST_F(OdsDatabaseTest, TheTablesOfNoteIdsOfTheDocumentsAndOfAFolder) {
+  const struct {
+    const char* file;
+    std::size_t ids;
+    std::vector<uint32_t> leftOut;
+  } measured[] = {
+      {"apiug.nsf", 96, {0x906, 0xA72, 0xA92}},
+      {"invalidtimedate.nsf", 1, {0x8F6}},
+      {"knowndt.nsf", 2, {}},
+      {"sample.nsf", 15, {0x902, 0x906, 0x90A}},
+  };
+  for (const auto& m : measured) {
+    SCOPED_TRACE(m.file);
+    OdsDatabase db;
+    ASSERT_TRUE(Open(m.file, &db));
+    OdsNotes documents;
+    std::string reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDocuments, &documents, &reason)) << reason;
+    std::vector<uint32_t> ids;
+    ASSERT_TRUE(vq::ods::ParseOdsIdTable(db.superblock.documentIdTable, &ids, &reason)) << reason;
+    EXPECT_EQ(ids.size(), m.ids);
+    std::vector<uint32_t> leftOut;
+    for (const OdsNote& note : documents.notes)
+      if (std::find(ids.begin(), ids.end(), note.noteId) == ids.end())
+        leftOut.push_back(note.noteId);
+    EXPECT_EQ(leftOut, m.leftOut);
+    EXPECT_EQ(documents.notes.size(), ids.size() + leftOut.size());
+  }
+
+  OdsDatabase db;
+  ASSERT_TRUE(Open("sample.nsf", &db));
+  OdsNotes design;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kDesign, &design, &reason)) << reason;
+  std::vector<uint32_t> ids;
+  ASSERT_TRUE(vq::ods::ReadOdsFolderDocuments(db, *Note(design, 0x17E), &ids, &reason)) << reason;
+  EXPECT_EQ(ids, std::vector<uint32_t>{0x926});
+  EXPECT_FALSE(vq::ods::ReadOdsFolderDocuments(db, *Note(design, 0x16A), &ids, &reason));
+  EXPECT_EQ(reason, "the folder names no table of its documents");
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST(OdsIdTable, RunsOfIdsFourApartAndTablesThatDoNotHoldTogether) {
+  // The header: 4, the ID count, the run count, 1, a date; then (more IDs, first ID) per run.
+  const auto table = [](uint16_t count, std::vector<std::pair<uint8_t, uint32_t>> runs) {
+    std::vector<unsigned char> bytes = {4,
+                                        0,
+                                        0,
+                                        0,
+                                        static_cast<unsigned char>(count & 0xFF),
+                                        static_cast<unsigned char>(count >> 8),
+                                        static_cast<unsigned char>(runs.size()),
+                                        0,
+                                        1,
+                                        0};
+    bytes.resize(vq::ods::kOdsIdTableHeaderBytes);
+    for (const auto& [more, first] : runs) {
+      bytes.push_back(more);
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(first >> (8 * i)));
+    }
+    return bytes;
+  };
+  std::vector<uint32_t> ids;
+  std::string reason;
+  ASSERT_TRUE(vq::ods::ParseOdsIdTable(table(4, {{2, 0x8F6}, {0, 0x926}}), &ids, &reason));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{0x8F6, 0x8FA, 0x8FE, 0x926}));
+  ASSERT_TRUE(vq::ods::ParseOdsIdTable(table(256, {{255, 0x8F6}}), &ids, &reason));
+  EXPECT_EQ(ids.back(), 0x8F6u + 4 * 255);
+
+  const struct {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  } broken[] = {
+      {"counts more IDs than its runs hold", table(5, {{2, 0x8F6}, {0, 0x926}})},
+      {"a run that starts inside the one before", table(4, {{2, 0x8F6}, {0, 0x8FA}})},
+      {"a run past the largest ID", table(2, {{1, 0xFFFFFFFC}})},
+      {"more runs than its bytes hold",
+       [&] {
+         auto b = table(4, {{2, 0x8F6}, {0, 0x926}});
+         b.resize(b.size() - 1);
+         return b;
+       }()},
+      {"another marker",
+       [&] {
+         auto b = table(1, {{0, 0x8F6}});
+         b[0] = 5;
+         return b;
+       }()},
+      {"cut inside its header", {4, 0, 0, 0, 1, 0}},
+  };
+  for (const auto& b : broken) {
+    ids = {1};
+    reason.clear();
+    EXPECT_FALSE(vq::ods::ParseOdsIdTable(b.bytes, &ids, &reason)) << b.what;
+    EXPECT_TRUE(ids.empty()) << b.what;
+    EXPECT_FALSE(reason.empty()) << b.what;
+  }
+}
+
+// Opening a real database and reading every note reads no byte of it twice, and less than
+// the whole file.
+TEST_F(OdsDatabaseTest, EveryNoteIsReadWithEachBlockReadOnce) {
+  for (const RealNsf& real : kRealNsfFiles) {
+    SCOPED_TRACE(real.file);
+    const vq::ods::OdsReadLog log;
+    OdsDatabase db;
+    ASSERT_TRUE(Open(real.file, &db));
+    OdsNotes notes;
+    std::string reason;
+    ASSERT_TRUE(vq::ods::ReadOdsNotes(db, OdsNoteSet::kAll, &notes, &reason)) << reason;
+    EXPECT_GT(log.BytesRead(), 0u);
+    EXPECT_LE(log.BytesRead(), static_cast<uint64_t>(real.size));
+    EXPECT_EQ(log.BytesReadAgain(), 0u);
+  }
 }
 
 // Damage where the reader decodes: a refusal with a reason, or the other copy; never a

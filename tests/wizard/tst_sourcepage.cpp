@@ -2,16 +2,21 @@
 // the search dialog), the size with the frame locked until the size worker's end event,
 // the commit's refusals, and the new session and source object on every Next.
 #include "manager/app/panes.h"
+#include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
+#include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
 #include "tests/support/real_nsf.h"
 #include "tests/wizard/shell_fixture.h"
 #include "tests/wizard/wizard_databases.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -20,9 +25,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <QtEndian>
 
 using vq::kit::DialogRequest;
 
@@ -85,7 +93,8 @@ class TestSourcePage : public QObject {
   void nextRefusesAnUnusableSourceNamingIt_data();
   void nextRefusesAnUnusableSourceNamingIt();
   void searchHandsItsFileToThePage();
-  void nextRefusesADatabaseInNotesOwnFormat();
+  void aDatabaseInNotesOwnFormatIsPreviewedButNotSplit();
+  void nextRefusesARealDatabaseItCannotRead();
   void typedPathIsTakenAsChosen();
   void droppedNsfBecomesTheSource();
 };
@@ -233,12 +242,15 @@ void TestSourcePage::nextTwiceReplacesSessionAndSource() {
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).count("folderFillDialog"), 2);
 }
 
-// A copy of a real Notes database: Next names it and its format, stays, opens nothing and
-// leaves the folder as it was.
-void TestSourcePage::nextRefusesADatabaseInNotesOwnFormat() {
+// A copy of a real Notes database: Next reads it and goes on; the tree holds its views and
+// folders, Preview plans from its summaries, and Next refuses, naming what is not read
+// yet. Nothing is written, beside it or in the target.
+void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
   ShellFixture shell;
   CVSMainSheet& sheet = shell.Sheet();
   QVERIFY(CopyRealNsfFiles(shell.Folder()));
+  const QString target = shell.Folder() + "/parts";
+  QVERIFY(QDir().mkpath(target));
   const auto before = FolderSnapshot(shell.Folder());
   const QString file = shell.Folder() + "/sample.nsf";
   shell.Dialogs().QueuePath(file);
@@ -247,15 +259,123 @@ void TestSourcePage::nextRefusesADatabaseInNotesOwnFormat() {
   QCOMPARE(sheet.SourcePage()->Size(), std::int64_t(1290240));
 
   QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList());
+  CDlgOperationPage& op = *sheet.OperationPage();
+  CSourceFolderTree& folders = *op.FolderTree();
+  QStringList tree;
+  bool allTicked = true;
+  TreeItem china = TREEITEM_NULL;
+  WalkFolderTree(folders, TREEITEM_NULL, [&](TreeItem item, int depth) {
+    tree << QString(depth, u' ') + folders.GetItemText(item);
+    allTicked = allTicked && folders.GetCheck(item);
+    if (folders.GetItemText(item) == "Teacher") tree.last() += " = " + folders.GetItemName(item);
+    if (folders.GetItemText(item) == "China") china = item;
+    return true;
+  });
+  QCOMPARE(tree, (QStringList{"BVT Test DB", " Advanced", " All", " Backup Role for Student",
+                              " By Country", "  China", "  USA", " By Role", "  Student",
+                              "  Teacher = By Role\\Teacher", " Others", " navigator"}));
+  QVERIFY(allTicked);
+
+  shell.Dialogs().QueuePath(target);
+  QTest::mouseClick(op.BrowseButton(), Qt::LeftButton);
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    auto& years = static_cast<CDlgYearRange&>(dialog);
+    years.FromList()->setCurrentText(QStringLiteral("2019"));
+    years.ToList()->setCurrentText(QStringLiteral("2022"));
+    years.OnAdd();
+    years.accept();
+    return years.result();
+  });
+  QTest::mouseClick(op.ModeButton(SPLIT_BY_YEAR), Qt::LeftButton);
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList());
+  const QStringList preview = shell.Dialogs().Texts(DialogRequest::Information);
+  QCOMPARE(preview.size(), 1);
+  QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(target + "/sample.nsf") +
+                              ": 18 documents, \\d+ bytes estimated, folders: \\(All documents\\)"
+                              "\n1 files, 18 documents$")
+               .match(preview.first())
+               .hasMatch(),
+           qPrintable(preview.first()));
+
+  const QString notRead = "\"" + file +
+                          "\" is a Notes database in Notes' own format; writing its parts needs "
+                          "what is not read yet (folder membership, attachments, bodies), so "
+                          "nothing was made. --tree and --plan show what a split would do.";
+  const QString needsFolders = "\"" + file +
+                               "\" is a Notes database in Notes' own format; a split by folders "
+                               "or of chosen folders needs folder membership, which is not read "
+                               "yet, so nothing was made.";
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QCOMPARE(sheet.ShownPage(), 1);
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{notRead});
+
+  // A split of some folders only, or by folders: the preview and Next both refuse.
+  folders.SetCheck(china, false);
+  for (bool byFolders : {false, true}) {
+    if (byFolders) {
+      folders.SetCheck(china, true);
+      QTest::mouseClick(op.ModeButton(SPLIT_FOLDERS_SINGLE), Qt::LeftButton);
+    }
+    shell.Dialogs().ClearRequests();
+    QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+    QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
+    ShellFixture::Settle();
+    QCOMPARE(sheet.ShownPage(), 1);
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+             (QStringList{needsFolders, needsFolders}));
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::Information), QStringList());
+  }
+  QVERIFY(sheet.Source() == nullptr);
+  QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  // The window keeps the folders it chose from in the registry hive beside the files.
+  auto after = FolderSnapshot(shell.Folder());
+  after.remove(QStringLiteral("HKEY_CURRENT_USER.ini"));
+  QCOMPARE(after, before);
+}
+
+// A copy of a real database the reader does not understand: Next names it and the reason,
+// and stays.
+void TestSourcePage::nextRefusesARealDatabaseItCannotRead() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  QVERIFY(CopyRealNsfFiles(shell.Folder()));
+  const QString file = shell.Folder() + "/sample.nsf";
+  QByteArray bytes;
+  {
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    bytes = source.readAll();
+  }
+  // Both stored copies of the superblock broken.
+  for (qsizetype at : {560, 568}) {
+    const qsizetype copy = 256 * qsizetype(qFromLittleEndian<quint32>(bytes.constData() + at));
+    bytes[copy + 200] = static_cast<char>(bytes[copy + 200] ^ 0x55);
+  }
+  const QString damaged = shell.Folder() + "/damaged.nsf";
+  {
+    QFile out(damaged);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  }
+  const auto before = FolderSnapshot(shell.Folder());
+  shell.Dialogs().QueuePath(damaged);
+  sheet.SourcePage()->OnBrowse();
+  QVERIFY(WaitForSizeShown(shell));
+  QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
   ShellFixture::Settle();
   QCOMPARE(sheet.ShownPage(), 0);
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
-           QStringList{"\"" + file +
-                       "\" is a Notes database in Notes' own format (ODS 52, \"BVT Test DB\"); "
-                       "Velmora Quendra splits databases stored in its own format."});
+  const QStringList shown = shell.Dialogs().Texts(DialogRequest::Message);
+  QCOMPARE(shown.size(), 1);
+  QVERIFY2(
+      shown.first().startsWith("The notes of \"" + damaged + "\" cannot be read: the superblock: "),
+      qPrintable(shown.first()));
   QVERIFY(sheet.Options()->sourcePath.isEmpty());
-  QVERIFY(sheet.Source() == nullptr);
-  // The window keeps the folder it chose from in the registry hive beside the files.
   auto after = FolderSnapshot(shell.Folder());
   after.remove(QStringLiteral("HKEY_CURRENT_USER.ini"));
   QCOMPARE(after, before);
