@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSeparator = 0;
@@ -144,22 +146,28 @@ void CMainFrame::CreateMenus() {
   statusBarToggle->setCheckable(true);
   statusBarToggle->setChecked(true);
 
-  connect(addNew, &QAction::triggered, this, &CMainFrame::OnAddNewNsf);
-  connect(back, &QAction::triggered, this, [this] {
+  // Commands that open a dialog or a message run from the event loop, after the menu, the
+  // tool bar button or the accessibility action that triggered them has returned.
+  const auto command = [this](QAction* action, auto&& run) {
+    connect(action, &QAction::triggered, this, std::forward<decltype(run)>(run),
+            Qt::QueuedConnection);
+  };
+  command(addNew, [this] { OnAddNewNsf(); });
+  command(back, [this] {
     if (CVSMainSheet* wizard = Wizard()) wizard->OnBack();
   });
-  connect(next, &QAction::triggered, this, [this] {
+  command(next, [this] {
     if (CVSMainSheet* wizard = Wizard()) wizard->OnNext();
   });
-  connect(stop, &QAction::triggered, this, [this] {
+  command(stop, [this] {
     if (CVSMainSheet* wizard = Wizard()) wizard->OnStop();
   });
-  connect(exit, &QAction::triggered, this, &QWidget::close);
+  command(exit, [this] { close(); });
   connect(statusBarToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-  connect(help, &QAction::triggered, this, &CMainFrame::OnHelp);
-  connect(about, &QAction::triggered, this, &CMainFrame::OnAbout);
-  connect(home, &QAction::triggered, this, &CMainFrame::OnHomePage);
-  connect(customize, &QAction::triggered, this, &CMainFrame::OnCustomize);
+  command(help, [this] { OnHelp(); });
+  command(about, [this] { OnAbout(); });
+  command(home, [this] { OnHomePage(); });
+  command(customize, [this] { OnCustomize(); });
 
   QMenuBar* bar = menuBar();
   bar->setAccessibleName(QStringLiteral("Menu bar"));

@@ -157,6 +157,7 @@ int main(int argc, char* argv[]) {
   WaitFor([&] { return operation.FolderTree()->topLevelItemCount() > 0 && sheet.isEnabled(); });
   dialogs.QueuePath(target);
   operation.BrowseButton()->click();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
   // Both range dialogs with two ranges each; the year split is the one kept.
   dialogs.QueueModal([&ok](QDialog& dialog) {
     auto& dates = static_cast<CDlgDateRange&>(dialog);
@@ -172,6 +173,7 @@ int main(int argc, char* argv[]) {
     return dates.result();
   });
   operation.ModeButton(SPLIT_BY_DATE)->click();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
   dialogs.QueueModal([&ok](QDialog& dialog) {
     auto& years = static_cast<CDlgYearRange&>(dialog);
     years.FromList()->setCurrentText(QStringLiteral("2019"));
@@ -222,8 +224,10 @@ int main(int argc, char* argv[]) {
   source->OnSearch();
   dialogs.QueueModal(shoot("about.png"));
   frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
   dialogs.QueueModal(shoot("customize.png"));
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
 
   // The fill's wait dialog, as it stands while a large database is read.
   CDlgFolderFill fill(dialogs, &frame);

@@ -61,9 +61,11 @@ void CVSMainSheet::OnInitDialog() {
   m_pBack = makeButton(QStringLiteral("<Back"), "back");
   m_pNext = makeButton(QStringLiteral("Next>"), "next");
   m_pStop = makeButton(QStringLiteral("Cancel"), "stop");
-  connect(m_pBack, &QPushButton::clicked, this, &CVSMainSheet::OnBack);
-  connect(m_pNext, &QPushButton::clicked, this, &CVSMainSheet::OnNext);
-  connect(m_pStop, &QPushButton::clicked, this, &CVSMainSheet::OnStop);
+  // Queued: a move may ask or refuse in a message box, which must not open inside the click or
+  // the accessibility action that pressed the button.
+  connect(m_pBack, &QPushButton::clicked, this, &CVSMainSheet::OnBack, Qt::QueuedConnection);
+  connect(m_pNext, &QPushButton::clicked, this, &CVSMainSheet::OnNext, Qt::QueuedConnection);
+  connect(m_pStop, &QPushButton::clicked, this, &CVSMainSheet::OnStop, Qt::QueuedConnection);
 
   m_bInitialized = true;
   LayoutButtons(width(), height());

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,8 +177,12 @@ void CDlgOperationPage::BuildControls() {
   layout->addLayout(target);
 
   connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
-  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse);
-  connect(m_pPreview, &QPushButton::clicked, this, &CDlgOperationPage::OnPreview);
+  // What a button opens is opened from the event loop, once the click or the assistive
+  // technology's action that pressed it has returned.
+  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse,
+          Qt::QueuedConnection);
+  connect(m_pPreview, &QPushButton::clicked, this, &CDlgOperationPage::OnPreview,
+          Qt::QueuedConnection);
   connect(m_pCopyPerFolder, &QCheckBox::toggled, this, [this] { UpdateFilePerRange(m_nOperation); });
   // A checked button moves the page to its mode however it was checked (a click, the
   // keyboard, assistive technology's Toggle action). A click on the button already checked
@@ -188,10 +193,12 @@ void CDlgOperationPage::BuildControls() {
   });
   connect(m_pModes, &QButtonGroup::idPressed, this, [this] { m_nModeBeforePress = m_nOperation; });
   connect(m_pModes, &QButtonGroup::idClicked, this, [this](int mode) {
-    if (mode == m_nModeBeforePress) OnModeClicked(mode);
+    if (mode == m_nModeBeforePress) QueueRangeDialog(mode);
   });
-  connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog);
-  connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog);
+  connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog,
+          Qt::QueuedConnection);
+  connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog,
+          Qt::QueuedConnection);
 }
 
 void CDlgOperationPage::OnInitDialog() {
@@ -214,6 +221,21 @@ QRadioButton* CDlgOperationPage::ModeButton(SplitOperation mode) const { return 
 void CDlgOperationPage::OnModeClicked(int mode) {
   m_nOperation = mode;
   ApplySplitMode(mode);
+  QueueRangeDialog(mode);
+}
+
+void CDlgOperationPage::QueueRangeDialog(int mode) {
+  const auto operation = static_cast<SplitOperation>(mode);
+  if (operation != SPLIT_BY_DATE && operation != SPLIT_BY_YEAR) return;
+  // Dropped when another mode was chosen before the event loop came to it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, mode, operation] {
+        if (m_nOperation != mode) return;
+        if (operation == SPLIT_BY_DATE) RunDateRangeDialog();
+        else RunYearRangeDialog();
+      },
+      Qt::QueuedConnection);
 }
 
 void CDlgOperationPage::ApplySplitMode(int mode) {
@@ -227,13 +249,11 @@ void CDlgOperationPage::ApplySplitMode(int mode) {
       m_pUnit->setEnabled(true);
       break;
     case SPLIT_BY_DATE:
-      RunDateRangeDialog();
       m_pSummary->show();
       BuildRangeSummary(false);
       m_pDateButton->setEnabled(true);
       break;
     case SPLIT_BY_YEAR:
-      RunYearRangeDialog();
       m_pSummary->show();
       BuildRangeSummary(true);
       m_pYearButton->setEnabled(true);

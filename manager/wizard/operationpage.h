@@ -42,7 +42,8 @@ class CDlgOperationPage : public CDlgCustum {
   CDlgOperationPage(IWizardHost& host, QWidget* parent);
   ~CDlgOperationPage() override;
 
-  // Enables the controls of `mode` (0 to 4); By Date and By Year run their dialog first.
+  // Enables the controls of `mode` (0 to 4) and shows the range summary of By Date and By
+  // Year; their range dialog is queued by a choice of the mode (QueueRangeDialog).
   void ApplySplitMode(int mode);
   // The summary of the page's year (true) or date (false) ranges into the summary box.
   void BuildRangeSummary(bool years);
@@ -84,6 +85,9 @@ class CDlgOperationPage : public CDlgCustum {
   void BuildControls();
   void OnInitDialog();
   void OnModeClicked(int mode);
+  // The range dialog of By Date or By Year, run from the event loop after the click or the
+  // accessibility action that chose the mode has returned; dropped if the mode changed first.
+  void QueueRangeDialog(int mode);
   void OnSubFoldersClicked();
   void OnBrowse();
   void RunDateRangeDialog();

@@ -78,8 +78,9 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pSizeLabel->setGeometry(21, kDescriptionGroupTop + kRowOffset, 100, kButtonHeight);
   m_pSizeText->setGeometry(125, kDescriptionGroupTop + kRowOffset, kSizeTextWidth, kButtonHeight);
 
-  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse);
-  connect(m_pSearch, &QPushButton::clicked, this, &CDlgSourcePage::OnSearch);
+  // The dialogs open once the click or accessibility action that pressed the button returned.
+  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse, Qt::QueuedConnection);
+  connect(m_pSearch, &QPushButton::clicked, this, &CDlgSourcePage::OnSearch, Qt::QueuedConnection);
 
   // Initialisation proper: the heading stays empty on this page.
   m_bInitialized = true;

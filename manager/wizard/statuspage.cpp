@@ -103,7 +103,9 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pExport->setAccessibleName(kExportText);
   m_pExport->setAutoDefault(false);
   m_pExport->setGeometry(Du(275, 167, 65, 14));
-  connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport);
+  // Queued, as every button that opens a dialog: the press returns first.
+  connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport,
+          Qt::QueuedConnection);
 
   m_pOpenTarget = new QPushButton(kOpenTargetText, this);
   m_pOpenTarget->setObjectName(QStringLiteral("openTargetFolder"));
@@ -114,7 +116,8 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   const int openWidth = std::max(exportRect.width(), m_pOpenTarget->sizeHint().width());
   m_pOpenTarget->setGeometry(exportRect.left() - kButtonGap - openWidth, exportRect.top(),
                              openWidth, exportRect.height());
-  connect(m_pOpenTarget, &QPushButton::clicked, this, &CDlgStatusPage::OnOpenTargetFolder);
+  connect(m_pOpenTarget, &QPushButton::clicked, this, &CDlgStatusPage::OnOpenTargetFolder,
+          Qt::QueuedConnection);
 
   m_pProgress = new QProgressBar(this);
   m_pProgress->setObjectName(QStringLiteral("progress"));

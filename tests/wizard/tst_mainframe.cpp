@@ -205,6 +205,7 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
     shell.Dialogs().QueueModal(inspect);
     operation.ModeButton(mode)->click();
+    ShellFixture::Settle();
   }
   shell.GoToPage(0);
   shell.Dialogs().QueueModal(inspect);
@@ -212,6 +213,7 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
     shell.Dialogs().QueueModal(inspect);
     frame.Action(command)->trigger();
+    ShellFixture::Settle();
   }
   // The fill's wait dialog closes itself too soon on a tree this small: made here.
   CDlgFolderFill fill(shell.Dialogs(), &frame);
@@ -271,6 +273,7 @@ void TestMainFrame::closeRules() {
   FakeSplitRun split;
   shell.Sheet().StatusPage()->SetRunningSplit(&split);
   frame.Action(CMainFrame::ID_APP_EXIT)->trigger();
+  ShellFixture::Settle();
   QVERIFY(frame.isVisible());
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
            QStringList{"Splitter process is running. Please stop current process and then close the application."});
@@ -386,6 +389,7 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   CMainFrame& frame = shell.Frame();
   frame.SetAppDirectory(shell.Folder());
   frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
            QStringList{"Help file not found please reinstall the software."});
   QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Velmora Quendra Full Version"));
@@ -395,7 +399,9 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   QVERIFY(manual.open(QIODevice::WriteOnly));
   manual.close();
   frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  ShellFixture::Settle();
   frame.Action(CMainFrame::ID_HOME_PAGE)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
            (QStringList{shell.Folder() + "/VelmoraQuendra.html", frame.ProductInfo().homePage}));
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).size(), 1);
@@ -403,7 +409,9 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   // No program took the manual or the home page: the user is told which.
   shell.Dialogs().SetOpenWithDesktopResult(false);
   frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  ShellFixture::Settle();
   frame.Action(CMainFrame::ID_HOME_PAGE)->trigger();
+  ShellFixture::Settle();
   const QStringList messages = shell.Dialogs().Texts(DialogRequest::Message);
   QCOMPARE(messages.size(), 3);
   QVERIFY(messages.at(1).startsWith("No program could be started to open \"" + shell.Folder() +
@@ -424,11 +432,15 @@ void TestMainFrame::aboutShowsTheProductAndItsLinks() {
       if (!text->font().bold()) seen << "not bold: " + text->text();
     }
     QTest::mouseClick(about.HomePageLink(), Qt::LeftButton);
+    ShellFixture::Settle();
     QTest::mouseClick(about.SupportLink(), Qt::LeftButton);
+    ShellFixture::Settle();
     QTest::mouseClick(about.SalesLink(), Qt::LeftButton);
+    ShellFixture::Settle();
     return int(QDialog::Accepted);
   });
   frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  ShellFixture::Settle();
   const CProductInfo& info = frame.ProductInfo();
   QCOMPARE(seen, (QStringList{"About Velmora Quendra Full Version", "Velmora Quendra Full Version",
                               "Version: 20.1", info.makerNotice}));
@@ -446,15 +458,18 @@ void TestMainFrame::customizeHidesAndResetsButtons() {
     return int(QDialog::Rejected);
   });
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(Items(frame.ToolBar()->actions()),
            (QStringList{"&Add New NSF=32850", "&Back=32857", "&Next=32858", "&Stop=32853", "-",
                         "&Help=32855", "&About Quendra...=57664"}));
   shell.Dialogs().QueueModal([](QDialog& dialog) {
     auto& customize = static_cast<CDlgToolbarCustomize&>(dialog);
     QTest::mouseClick(customize.findChild<QPushButton*>("reset"), Qt::LeftButton);
+    ShellFixture::Settle();
     return int(QDialog::Rejected);
   });
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(frame.ToolBar()->actions().size(), 10);
 }
 

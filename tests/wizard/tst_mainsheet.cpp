@@ -175,6 +175,7 @@ void TestMainSheet::stopAsksAndPassesTheAnswer() {
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
            QStringList{"Are you sure you want to stop the process?"});
   QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Confirmation"));

@@ -112,6 +112,7 @@ class PageFixture {
   void ChooseTarget(const QString& folder) {
     Dialogs().QueuePath(folder);
     QTest::mouseClick(Page().BrowseButton(), Qt::LeftButton);
+    ShellFixture::Settle();
   }
 
  private:
@@ -272,6 +273,7 @@ void TestOperationPage::backFromTheStatusPageKeepsTheRanges() {
   page.ChooseTarget(page.Shell().Folder());
   page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2022, 2023}}));
   page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  ShellFixture::Settle();
   const SplitYearRangeList ranges{{2019, 2020}, {2022, 2023}};
   const QString summary("Year Range\n\n\"2019\" To \"2020\"\n\"2022\" To \"2023\"\n");
   for (int round = 0; round < 2; ++round) {
@@ -430,6 +432,7 @@ void TestOperationPage::commitFillsTheOptions() {
   QCOMPARE(page.Dialogs().Requests().first().caption, QString("Select The Target Folder"));
   page.Dialogs().QueueModal(AddYears({{2019, 2020}}));
   page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  ShellFixture::Settle();
   QCOMPARE(page.Commit(), 0);
   const ST_SPLIT_OPTIONS& options = *page.Sheet().Options();
   QCOMPARE(options.operation, SPLIT_BY_YEAR);
@@ -510,12 +513,14 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
   page.Dialogs().ClearRequests();
   page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 15), QDate(2020, 3, 31)}}));
   op.ModeButton(SPLIT_BY_DATE)->click();
+  ShellFixture::Settle();
   QVERIFY(op.SummaryBox()->isVisible());
   QCOMPARE(op.SummaryBox()->toPlainText(), QString("Date Range\n\n\"01/15/2020\" To \"03/31/2020\"\n"));
   QVERIFY(op.DateRangeButton()->isEnabled());
   QVERIFY(!op.SizeEdit()->isEnabled());
 
   op.ModeButton(SPLIT_BY_SIZE)->click();
+  ShellFixture::Settle();
   QVERIFY(!op.SummaryBox()->isVisible());
   QVERIFY(op.SizeEdit()->isEnabled() && op.UnitList()->isEnabled());
   QVERIFY(!op.DateRangeButton()->isEnabled() && !op.YearRangeButton()->isEnabled());
@@ -529,11 +534,14 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
     return dialog.result();
   });
   op.ModeButton(SPLIT_BY_DATE)->click();
+  ShellFixture::Settle();
   QCOMPARE(rowsShown, 1);
   QCOMPARE(op.SummaryBox()->toPlainText(), QString("Date Range\n\n\"01/15/2020\" To \"03/31/2020\"\n"));
   // A click on the selected By Date opens it once more; "..." as well, without changing the mode.
   op.ModeButton(SPLIT_BY_DATE)->click();
+  ShellFixture::Settle();
   QTest::mouseClick(op.DateRangeButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal),
            (QStringList{"dateRangeDialog", "dateRangeDialog", "dateRangeDialog", "dateRangeDialog"}));
   QCOMPARE(op.DateRanges().size(), 1);
@@ -541,6 +549,7 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
 
   page.Dialogs().QueueModal(AddYears({{2018, 2019}, {2021, 2021}}));
   op.ModeButton(SPLIT_BY_YEAR)->click();
+  ShellFixture::Settle();
   QCOMPARE(op.SummaryBox()->toPlainText(), QString("Year Range\n\n\"2018\" To \"2019\"\n\"2021\" To \"2021\"\n"));
   QCOMPARE(op.DateRanges().size(), 1);
   QVERIFY(op.YearRangeButton()->isEnabled() && !op.DateRangeButton()->isEnabled());
@@ -570,7 +579,8 @@ void TestOperationPage::everyControlHasItsText() {
 }
 
 // Assistive technology checks a radio button with its Toggle action (no click): the page
-// follows, and a click still runs a range dialog once.
+// follows, its range dialog opens once the action has returned, and a click still runs a
+// range dialog once.
 void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
   PageFixture page;
   CDlgOperationPage& operation = page.Page();
@@ -581,6 +591,8 @@ void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
       QAccessible::queryAccessibleInterface(operation.ModeButton(SPLIT_BY_YEAR));
   QVERIFY(year != nullptr && year->actionInterface() != nullptr);
   year->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QCOMPARE(modals(), QStringList());
+  ShellFixture::Settle();
   QVERIFY(operation.ModeButton(SPLIT_BY_YEAR)->isChecked());
   QCOMPARE(operation.Operation(), SPLIT_BY_YEAR);
   QCOMPARE(modals(), QStringList{"yearRangeDialog"});
@@ -595,9 +607,11 @@ void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
   // Clicks: a new mode and the checked one each run the dialog once.
   page.Dialogs().ClearRequests();
   QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(modals(), QStringList{"dateRangeDialog"});
   ShellFixture::Settle();
   QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(modals(), (QStringList{"dateRangeDialog", "dateRangeDialog"}));
   QCOMPARE(operation.Operation(), SPLIT_BY_DATE);
 }
@@ -640,6 +654,7 @@ void TestOperationPage::copyBoxesFillTheOptions() {
     if (chosen == int(SPLIT_BY_YEAR)) page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2021, 2021}}));
     if (chosen == int(SPLIT_BY_DATE)) page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 1), QDate(2020, 6, 30)}}));
     QTest::mouseClick(op.ModeButton(chosen), Qt::LeftButton);
+    ShellFixture::Settle();
   };
   choose(mode);
   for (const QString& click : clicks) {
@@ -662,6 +677,7 @@ void TestOperationPage::previewRefusesAsNextDoes() {
   const QStringList expected{"Please select the folder path."};
   page.Dialogs().ClearRequests();
   QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Message), expected);
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Information), QStringList());
   QStringList messages;
@@ -674,6 +690,7 @@ void TestOperationPage::previewRefusesAsNextDoes() {
   page.Sheet().Source()->CloseDatabase();
   page.Dialogs().ClearRequests();
   QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   const QStringList failed = page.Dialogs().Texts(DialogRequest::Message);
   QCOMPARE(failed.size(), 1);
   QVERIFY(!failed.first().isEmpty());

@@ -60,6 +60,7 @@ void TestRemembered::dialogsStartInTheLastFolders() {
     QVERIFY(shell.WaitForPage(1));
     shell.Dialogs().QueuePath(data.filePath("out"));
     QTest::mouseClick(sheet.OperationPage()->BrowseButton(), Qt::LeftButton);
+    ShellFixture::Settle();
     QCOMPARE(StartsOf(shell, DialogRequest::ChooseFolder), QStringList{QString()});
     ShellFixture::Settle();
     hive = HiveOf(shell);
@@ -77,6 +78,7 @@ void TestRemembered::dialogsStartInTheLastFolders() {
   shell.GoToPage(1);
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(sheet.OperationPage()->BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(StartsOf(shell, DialogRequest::ChooseFolder), QStringList{data.filePath("out")});
 }
 
@@ -91,6 +93,7 @@ void TestRemembered::toolBarButtonsStayAsCustomized() {
       return int(QDialog::Rejected);
     });
     shell.Frame().Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+    ShellFixture::Settle();
     QCOMPARE(shell.Frame().ToolBar()->actions().size(), 7);
     hive = HiveOf(shell);
   }
@@ -102,9 +105,11 @@ void TestRemembered::toolBarButtonsStayAsCustomized() {
     QCOMPARE(shell.Frame().ToolBar()->actions().size(), 7);
     shell.Dialogs().QueueModal([](QDialog& dialog) {
       QTest::mouseClick(dialog.findChild<QPushButton*>("reset"), Qt::LeftButton);
+      ShellFixture::Settle();
       return int(QDialog::Rejected);
     });
     shell.Frame().Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+    ShellFixture::Settle();
     afterReset = HiveOf(shell);
   }
   ShellFixture shell(afterReset);

@@ -48,6 +48,7 @@ void TestReportExport::suggestsTheSourceNameInTheTargetThenTheLastReportFolder()
   CDlgStatusPage& page = StatusPageOf(shell, "/data/mail.file.nsf", folder.path());
   shell.Dialogs().QueuePath(folder.filePath("reports/first"));
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Requests().first().kind, DialogRequest::SaveFile);
   QCOMPARE(shell.Dialogs().Requests().first().text, folder.path() + "/mail.file-report.html");
   QVERIFY(QFile::exists(folder.filePath("reports/first.html")));
@@ -58,6 +59,7 @@ void TestReportExport::suggestsTheSourceNameInTheTargetThenTheLastReportFolder()
   ShellFixture again(hive.toUtf8());
   CDlgStatusPage& next = StatusPageOf(again, "/data/other.nsf", folder.path());
   QTest::mouseClick(next.ExportButton(), Qt::LeftButton);  // cancelled
+  ShellFixture::Settle();
   QCOMPARE(again.Dialogs().Requests().first().text, folder.path() + "/reports/other-report.html");
 }
 
@@ -91,6 +93,7 @@ void TestReportExport::asksBeforeReplacingTheNameWritten() {
   shell.Dialogs().QueueQuestion(false);  // do not open the report
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 
   const QStringList questions = shell.Dialogs().Texts(DialogRequest::Question);
   QCOMPARE(

@@ -112,6 +112,7 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
   shell.Dialogs().QueuePath(source);
   QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QVERIFY(QTest::qWaitFor([&] {
     return sheet.SourcePage()->IsSizeShown() &&
            shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
@@ -121,8 +122,10 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
   CDlgOperationPage& operationPage = *sheet.OperationPage();
   dialogs.QueuePath(target);
   QTest::mouseClick(operationPage.BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   if (operation == SPLIT_BY_SIZE) {
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+    ShellFixture::Settle();
     operationPage.SizeEdit()->setText(QStringLiteral("100"));
     operationPage.UnitList()->setCurrentText(QStringLiteral("MB"));
   } else if (operation == SPLIT_BY_DATE) {
@@ -152,8 +155,10 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
       return years.result();
     });
   }
-  if (operation != SPLIT_BY_SIZE)
+  if (operation != SPLIT_BY_SIZE) {
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+    ShellFixture::Settle();
+  }
   // One copy of each document is the window's default; the boxes ask for the rest.
   const auto tick = [](QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -307,6 +312,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   const QString windowReport = dir_.filePath(QStringLiteral("window-%1.html").arg(operationCode));
   shell.Dialogs().QueuePath(windowReport);
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 
   // quendra-split on the same source, choices and (emptied) target folder.
   MoveFilesAway(target, target + "-window");
@@ -374,6 +380,7 @@ void TestStatusPage::stopQuestion() {
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
            QStringList{"Are you sure you want to stop the process?"});
   QCOMPARE(page.GetStopState(), yes ? RUN_STATE_STOP : RUN_STATE_RUNNING);
@@ -493,6 +500,7 @@ void TestStatusPage::exportNamesAndAnswers() {
   shell.Dialogs().QueueQuestion(open);
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 
   const QList<DialogRequest>& requests = shell.Dialogs().Requests();
   QVERIFY(!requests.isEmpty());
@@ -580,6 +588,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
     // "Open Target Folder" opens the folder the files went to.
     QVERIFY(page.OpenTargetButton()->isEnabled());
     QTest::mouseClick(page.OpenTargetButton(), Qt::LeftButton);
+    ShellFixture::Settle();
     QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
              QStringList{dir_.filePath(usedName)});
   }
@@ -688,6 +697,7 @@ void TestStatusPage::exportNeverWritesOverADatabase() {
   shell.Dialogs().ClearRequests();
   shell.Dialogs().QueuePath(link);
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{refusal.arg(link)});
   QVERIFY(shell.Dialogs().Texts(DialogRequest::Question).isEmpty());
   for (const QString& path : {source, other}) {
@@ -790,6 +800,7 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   QVERIFY(!QTest::currentTestFailed());
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   const QList<DialogRequest> shown = shell.Dialogs().Requests();
   QCOMPARE(shown.size(), 1);
   QCOMPARE(shown.first().kind, DialogRequest::Information);

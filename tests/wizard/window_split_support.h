@@ -70,6 +70,7 @@ inline void EnterStatusPage(ShellFixture& shell) {
 // Next on the operation page, as the user presses it, and the status page's entry handled.
 inline void NextToStatusPage(ShellFixture& shell) {
   shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QCoreApplication::sendPostedEvents(&shell.Frame(), QEvent::MetaCall);  // the queued command
   QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), QEvent::MetaCall);
 }
 
