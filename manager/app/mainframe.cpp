@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -99,6 +100,21 @@ void CMainFrame::showEvent(QShowEvent* event) {
   const QRect inner = geometry();
   FitToScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitBannerPane();
+}
+
+void CMainFrame::FitBannerPane() {
+  if (splitter_ == nullptr) return;
+  // The splitter spans the client from side to side (there are no dock widgets).
+  const int total = width();
+  const int banner =
+      BannerPaneWidth(total, kLeftPaneWidth, kWidth - kLeftPaneWidth, kMinLeftPaneWidth);
+  leftView_->setVisible(banner > 0);
+  splitter_->setSizes({banner, std::max(0, total - banner)});
 }
 
 CVSMainSheet* CMainFrame::Wizard() const {
@@ -329,6 +345,7 @@ void CMainFrame::CreateClient() {
   splitter_->setSizes({kLeftPaneWidth, kWidth - kLeftPaneWidth});
   setCentralWidget(splitter_);
   splitter_->m_bLocked = true;
+  FitBannerPane();
 }
 
 void CMainFrame::UpdateCommands() {

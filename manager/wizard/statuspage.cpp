@@ -283,15 +283,14 @@ void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
     const QRect r = value->geometry();
     value->setGeometry(r.left(), r.top(), width - kValueRightGap - r.left(), r.height());
   }
-  // The rows under the grid keep their places while the page is tall enough and move up
-  // with its bottom edge when it is not; the grid takes what is left between.
+  // The rows under the grid follow the page's bottom edge; the grid takes what is left
+  // between, so it grows with the window.
   const QRect designedBar = Du(7, 185, 333, 10);
   const QRect designedRow = Du(275, 167, 65, 14);
   const QRect designedGrid = Du(7, 45, 333, 118);
   const QRect designedPace = Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight);
   const int paceBelowBar = designedPace.bottom() - designedBar.bottom();
-  const int barTop =
-      std::min(designedBar.top(), height - designedBar.height() - paceBelowBar - kValueRightGap);
+  const int barTop = height - designedBar.height() - paceBelowBar - kValueRightGap;
   const int rowTop = barTop - (designedBar.top() - designedRow.top());
   const int statusTop = rowTop + (Du(7, 170, 260, 8).top() - designedRow.top());
   const int gridBottomGap = designedRow.top() - (designedGrid.top() + designedGrid.height());

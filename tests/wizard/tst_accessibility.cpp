@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,8 +102,8 @@ void TestAccessibility::theRoadReachesTheStatusPageAndItsReport() {
   dialogs.QueuePath(mail);
   QVERIFY(ActsThenOpens(shell, QAccessible::Button, "Browse...", kPress, DialogRequest::OpenFile));
   QVERIFY(QTest::qWaitFor([&] {
-    return shell.Sheet().SourcePage()->IsSizeShown() &&
-           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
+    // The frame's input comes back once the size is shown; a press before lands nowhere.
+    return shell.Sheet().SourcePage()->IsSizeShown() && shell.Sheet().NextButton()->isEnabled();
   }));
   QAccessibleInterface* next = FindIn(shell.Frame(), QAccessible::Button, "Next>");
   QVERIFY(next != nullptr);
