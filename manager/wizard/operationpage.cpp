@@ -17,6 +17,7 @@
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
+#include "platform/kit/screen_fit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +36,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -42,6 +45,31 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr qsizetype kMaxFillNotesShown = 10;
 // The preview lists at most this many files, for the same reason; its totals line stays.
 constexpr qsizetype kMaxPlannedFilesShown = 20;
+constexpr qsizetype kMinPlannedFilesShown = 3;
+// What a message box adds around its text: title bar, margins, the OK button.
+constexpr int kMessageBoxChrome = 120;
+
+// How many of the preview's file `lines` fit a message box on the screen of `page`, with a
+// line for the rest and the totals: a screen small in logical pixels (a HiDPI scale) lists
+// fewer, and a narrow one wraps each line at the box's text width (half the screen, at most
+// 500 pixels, as Qt's message box wraps).
+qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
+  const QRect area = vq::kit::AvailableAreaFor(*page.window());
+  if (area.isEmpty()) return kMaxPlannedFilesShown;
+  const QFontMetrics metrics = page.fontMetrics();
+  const int textWidth = std::max(1, std::min(area.width() / 2, 500));
+  const auto rows = [&](const QString& line) {
+    return 1 + metrics.horizontalAdvance(line) / textWidth;
+  };
+  int height = kMessageBoxChrome + 2 * metrics.lineSpacing();  // the "more" and totals lines
+  qsizetype fit = 0;
+  for (const QString& line : lines) {
+    height += rows(line) * metrics.lineSpacing();
+    if (height > area.height() || fit == kMaxPlannedFilesShown) break;
+    ++fit;
+  }
+  return std::max(fit, kMinPlannedFilesShown);
+}
 
 QString RangeLine(const QString& from, const QString& to) {
   return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
@@ -440,9 +468,10 @@ void CDlgOperationPage::OnPreview() {
   }
   QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
   const QString totals = lines.takeLast();
-  if (lines.size() > kMaxPlannedFilesShown) {
-    const qsizetype more = lines.size() - kMaxPlannedFilesShown;
-    lines.resize(kMaxPlannedFilesShown);
+  const qsizetype shown = PlannedFilesThatFit(*this, lines);
+  if (lines.size() > shown) {
+    const qsizetype more = lines.size() - shown;
+    lines.resize(shown);
     lines << QString(kMsgMoreFillNotes).arg(more);
   }
   lines << totals;

@@ -13,6 +13,7 @@
 #include "manager/wizard/statuspage.h"
 #include "platform/kit/linkbutton.h"
 #include "platform/kit/looks.h"
+#include "platform/kit/report_grid.h"
 #include "tests/wizard/shell_fixture.h"
 
 #include <QAbstractButton>
@@ -121,6 +122,7 @@ class TestMainFrame : public QObject {
 
  private slots:
   void menusToolBarAndStatusBarAsDesigned();
+  void theStatusGridGrowsWithTheWindow();
   void windowIsResizableAndEveryControlIsNamed();
   void commandsFollowThePageAndTheSplit_data();
   void commandsFollowThePageAndTheSplit();
@@ -511,6 +513,24 @@ void TestMainFrame::startUpRunsTheHiddenDialogWhichReturnsAtOnce() {
   QCOMPARE(temp.exec(), int(QDialog::Rejected));  // Qt's own run: no event loop left waiting
   temp.show();
   QVERIFY(!temp.isVisible());
+}
+
+// Taller than designed, the grid takes the height and the rows under it keep to the bottom.
+void TestMainFrame::theStatusGridGrowsWithTheWindow() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  shell.GoToPage(2);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  QList<int> grid;
+  QList<int> gapBelowButton;
+  for (int height : {CMainFrame::kHeight, CMainFrame::kHeight + 200}) {
+    frame.resize(CMainFrame::kWidth, height);
+    ShellFixture::Settle();
+    grid << page.Grid()->height();
+    gapBelowButton << page.height() - page.ExportButton()->geometry().bottom();
+  }
+  QCOMPARE(grid.last() - grid.first(), 200);
+  QCOMPARE(gapBelowButton.last(), gapBelowButton.first());
 }
 
 QTEST_MAIN(TestMainFrame)
