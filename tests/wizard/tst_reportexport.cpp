@@ -37,6 +37,7 @@ class TestReportExport : public QObject {
 
  private slots:
   void suggestsTheSourceNameInTheTargetThenTheLastReportFolder();
+  void yesToOpenTheReportSaysWhenNothingOpensIt();
   void asksBeforeReplacingTheNameWritten_data();
   void asksBeforeReplacingTheNameWritten();
 };
@@ -102,6 +103,25 @@ void TestReportExport::asksBeforeReplacingTheNameWritten() {
   QCOMPARE(Contents(existing) != "kept", replaced);
   QCOMPARE(questions.contains(QString(kMsgReportSavedOpen)), replaced);
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"size-report.html"});
+}
+
+// "Open the report?" answered Yes: the desktop gets the file, or a message says nothing took it.
+void TestReportExport::yesToOpenTheReportSaysWhenNothingOpensIt() {
+  QTemporaryDir folder;
+  for (const bool opened : {true, false}) {
+    ShellFixture shell;
+    CDlgStatusPage& page = StatusPageOf(shell, "/data/mail.nsf", folder.path());
+    const QString report = folder.filePath(opened ? "opened.html" : "not-opened.html");
+    shell.Dialogs().QueuePath(report);
+    shell.Dialogs().QueueQuestion(true);
+    shell.Dialogs().SetOpenWithDesktopResult(opened);
+    shell.Dialogs().ClearRequests();
+    QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+    ShellFixture::Settle();
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop), QStringList{report});
+    const QStringList said = shell.Dialogs().Texts(DialogRequest::Message);
+    QCOMPARE(said, opened ? QStringList() : QStringList{QString(kMsgNoDesktopHandler).arg(report)});
+  }
 }
 
 QTEST_MAIN(TestReportExport)
