@@ -236,7 +236,9 @@ void CDlgStatusPage::OnSplitFinished() {
   QString message = SplitEndText(result);
   // The line under the grid is short: the end message says the folder in full.
   if (!message.isEmpty() && !renamed.isEmpty()) message += u'\n' + renamed;
-  if (!message.isEmpty()) Host().Dialogs().Message(this, message);
+  // The warning icon is for a run that failed somewhere; an end without failures is news.
+  if (!message.isEmpty() && HasFailures(outcome)) Host().Dialogs().Message(this, message);
+  else if (!message.isEmpty()) Host().Dialogs().Information(this, message);
   m_nStopState = RUN_STATE_RUNNING;
 }
 

@@ -272,13 +272,13 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QVERIFY(!shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled());
   QVERIFY(!shell.Frame().Action(CMainFrame::ID_WIZARD_BACK)->isEnabled());
   QVERIFY(!shell.Frame().close());
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{CMainFrame::kSplitRunningOnClose});
+  QCOMPARE(ShownTexts(shell), QStringList{CMainFrame::kSplitRunningOnClose});
   QCOMPARE(page.SourceText()->text(), mail_);
   QCOMPARE(page.TargetText()->text(), target);
   QCOMPARE(page.OperationText()->text(), operationText);
 
   QVERIFY(WaitForSplitEnd(shell));
-  const QString endMessage = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const QString endMessage = ShownTexts(shell).last();
   QVERIFY(page.ExportButton()->isEnabled());
   QVERIFY(sheet.BackButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
@@ -353,7 +353,7 @@ void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
     QCOMPARE(second[i].mid(1), first[i].mid(1));
     QCOMPARE(second[i].first(), second.first().first());
   }
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+  QCOMPARE(ShownTexts(shell),
            (QStringList{kCompletedMessage, kCompletedMessage}));
 }
 
@@ -390,7 +390,9 @@ void TestStatusPage::stopQuestion() {
 
   QVERIFY(WaitForSplitEnd(shell));
   // A stopped run names what it left in no target file, as quendra-split does.
-  const QStringList end = shell.Dialogs().Texts(DialogRequest::Message).last().split(u'\n');
+  const QStringList end = ShownTexts(shell).last().split(u'\n');
+  // Stopped or completed, nothing failed: the information icon, not the warning.
+  QCOMPARE(shell.Dialogs().Requests().last().kind, DialogRequest::Information);
   QCOMPARE(end.first(), yes ? kStoppedMessage : kCompletedMessage);
   if (yes) {
     QCOMPARE(end.size(), 2);
@@ -450,7 +452,7 @@ void TestStatusPage::wholeRoadThroughThePages() {
   QVERIFY(!QTest::currentTestFailed());
   QVERIFY2(sheet.IsSplitRunning(), qPrintable(dialogs.Texts(DialogRequest::Message).join('|')));
   QVERIFY(WaitForSplitEnd(shell));
-  const QStringList messages = dialogs.Texts(DialogRequest::Message);
+  const QStringList messages = ShownTexts(shell);
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
   for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
@@ -564,7 +566,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
 
   const SplitRows rows = GridRowsOf(page.GridRows());
   QVERIFY(!rows.isEmpty());
-  const QString end = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const QString end = ShownTexts(shell).last();
   if (targetIsFile) {
     // Every folder's documents are counted failed, and none reached a target file.
     qint64 failed = 0;
@@ -573,6 +575,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
       failed += row.at(STATUS_COL_FAILED).toLongLong();
     }
     QVERIFY(failed > 0);
+    QCOMPARE(shell.Dialogs().Requests().last().kind, DialogRequest::Message);  // the warning
     QCOMPARE(end, QStringLiteral("Process completed with %1 failed items: see the \"Failed Items\" "
                                  "column.\nSource documents in no target file: 300")
                       .arg(failed));
@@ -698,7 +701,7 @@ void TestStatusPage::exportNeverWritesOverADatabase() {
   shell.Dialogs().QueuePath(link);
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
   ShellFixture::Settle();
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{refusal.arg(link)});
+  QCOMPARE(ShownTexts(shell), QStringList{refusal.arg(link)});
   QVERIFY(shell.Dialogs().Texts(DialogRequest::Question).isEmpty());
   for (const QString& path : {source, other}) {
     QFile file(path);
@@ -719,7 +722,7 @@ void TestStatusPage::aRunThatCannotStartLeavesTheBarEmpty() {
   QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_SINGLE));
   // It says why itself, and no end message follows.
   QTRY_VERIFY_WITH_TIMEOUT(!shell.Sheet().IsSplitRunning(), 60000);
-  QVERIFY(shell.Dialogs().Texts(DialogRequest::Message).join(u'\n').contains(target));
+  QVERIFY(ShownTexts(shell).join(u'\n').contains(target));
   QCOMPARE(EndMessages(shell), 0);
   QCOMPARE(page.Progress()->value(), 0);
   QVERIFY(!page.OpenTargetButton()->isEnabled());
