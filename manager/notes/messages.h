@@ -21,6 +21,9 @@ inline constexpr QLatin1String kMsgNoTargetFolder{"Please select the folder path
 inline constexpr QLatin1String kMsgNoFolderTicked{
     "Please select at least one folder from folder list."};
 inline constexpr QLatin1String kMsgNoSizeLimit{"Please enter NSF File size."};
+// A size typed with a decimal point: %1 as typed, %2 the whole MB it comes to, %3 the unit.
+inline constexpr QLatin1String kMsgSizeNotWhole{
+    "\"%1\" is not a whole number: the size is given in whole MB or GB (%2 MB for %1 %3)."};
 inline constexpr QLatin1String kMsgSizeNotBelowSource{
     "Split size must be less than selected NSF size."};
 inline constexpr QLatin1String kMsgSizeRangeMb{

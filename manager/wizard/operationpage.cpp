@@ -145,8 +145,10 @@ void CDlgOperationPage::BuildControls() {
   m_pSizeEdit = new QLineEdit(options);
   m_pSizeEdit->setObjectName(QStringLiteral("sizeValue"));
   m_pSizeEdit->setAccessibleName(QStringLiteral("Size"));
-  // Digits only, and few enough that the value always fits the size member.
-  m_pSizeEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pSizeEdit));
+  // Digits, and a decimal part that Next refuses with the whole MB it comes to (rather than the
+  // point vanishing as it is typed); few enough that the value always fits the size member.
+  m_pSizeEdit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), m_pSizeEdit));
   m_pSizeEdit->setMaxLength(9);
   m_pUnit = new QComboBox(options);
   m_pUnit->setObjectName(QStringLiteral("sizeUnit"));
@@ -397,7 +399,19 @@ int CDlgOperationPage::OnLeavePage() {
 
 void CDlgOperationPage::Refuse(const QString& text) { Host().Dialogs().Message(this, text); }
 
+bool CDlgOperationPage::RefuseDecimalSize() {
+  const QString typed = m_pSizeEdit->text().trimmed();
+  if (!typed.contains(u'.') && !typed.contains(u',')) return false;
+  bool number = false;
+  const double value = QString(typed).replace(u',', u'.').toDouble(&number);
+  const bool gb = m_pUnit->currentIndex() != 0;
+  const qint64 mb = number ? qRound64(value * (gb ? 1024.0 : 1.0)) : 0;
+  Refuse(QString(kMsgSizeNotWhole).arg(typed, QString::number(mb), m_pUnit->currentText()));
+  return true;
+}
+
 int CDlgOperationPage::CheckInput() {
+  if (OperationRule(Operation()).SizeParts() && RefuseDecimalSize()) return 1;
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
   const WizardState* state = Host().State();

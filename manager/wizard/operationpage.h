@@ -96,6 +96,8 @@ class CDlgOperationPage : public CDlgCustum {
   void UpdateFilePerRange(int mode);
   // Next's checks of the input, each refusal shown; 0 when it passed, else the page's answer.
   int CheckInput();
+  // A size with a decimal part refused, saying the whole MB it comes to; false when whole.
+  bool RefuseDecimalSize();
   // The page's choices into `options`.
   void FillOptions(ST_SPLIT_OPTIONS& options) const;
   void Refuse(const QString& text);
