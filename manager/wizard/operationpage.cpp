@@ -15,6 +15,7 @@
 #include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
 #include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/alt_key.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
 #include "platform/kit/screen_fit.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -37,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -206,6 +209,22 @@ void CDlgOperationPage::BuildControls() {
   layout->addLayout(middle, 1);
   layout->addLayout(target);
 
+  // Tab follows the page: the tree's side, the options top to bottom (each mode with its own
+  // fields), the range summary, then the target folder's row.
+  QWidget* order[] = {m_pSubFolders,    m_pTree,        m_pModes->button(0), m_pSizeEdit,
+                      m_pUnit,          m_pModes->button(1), m_pDateButton,  m_pModes->button(2),
+                      m_pYearButton,    m_pModes->button(3), m_pModes->button(4), m_pFilePerRange,
+                      m_pCopyPerFolder, m_pSummary,     m_pTargetEdit,       m_pBrowse,
+                      m_pPreview};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // Alt and a letter for the buttons whose texts have none underlined.
+  vq::kit::SetAltKey(m_pBrowse, Qt::Key_W);
+  const Qt::Key modeKeys[] = {Qt::Key_S, Qt::Key_D, Qt::Key_Y, Qt::Key_I, Qt::Key_M};
+  for (int mode = 0; mode < 5; ++mode) {
+    vq::kit::SetAltKey(m_pModes->button(mode), modeKeys[mode]);
+    m_pModes->button(mode)->installEventFilter(this);
+  }
+
   connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
   // What a button opens is opened from the event loop, once the click or the assistive
   // technology's action that pressed it has returned.
@@ -240,6 +259,22 @@ void CDlgOperationPage::OnInitDialog() {
   ApplySplitMode(m_nOperation);
   m_pModes->button(m_nOperation)->setChecked(true);
   m_pTree->m_bSuppress = !m_bSubFolders;
+}
+
+bool CDlgOperationPage::eventFilter(QObject* watched, QEvent* event) {
+  // Tab into the modes lands on the checked one (the arrow keys move between them), as the
+  // page reads: the mode chosen, then its own fields.
+  if (event->type() == QEvent::FocusIn) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    QAbstractButton* checked = m_pModes->checkedButton();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        checked != nullptr && watched != checked &&
+        m_pModes->buttons().contains(qobject_cast<QAbstractButton*>(watched))) {
+      checked->setFocus(reason);
+      return true;
+    }
+  }
+  return CDlgCustum::eventFilter(watched, event);
 }
 
 QRadioButton* CDlgOperationPage::ModeButton(int mode) const {

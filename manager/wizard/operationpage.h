@@ -81,6 +81,9 @@ class CDlgOperationPage : public CDlgCustum {
   // The files the split would make, in a message; a refusal of the input as Next shows it.
   void OnPreview();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildControls();
   void OnInitDialog();

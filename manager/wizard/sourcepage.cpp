@@ -12,11 +12,13 @@
 #include "manager/wizard/staticheader.h"
 #include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
+#include "platform/kit/alt_key.h"
 #include "platform/kit/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +70,7 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pSizeText->setAccessibleDescription(m_pSizeLabel->text());
   m_pSizeLabel->setBuddy(m_pSizeText);
 
+  vq::kit::SetAltKey(m_pBrowse, Qt::Key_W);
   for (QPushButton* button : {m_pBrowse, m_pSearch}) {
     button->setAutoDefault(false);
     button->resize(kButtonWidth, kButtonHeight);
@@ -89,6 +92,16 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 }
 
 CDlgSourcePage::~CDlgSourcePage() { WaitForSizeWorker(); }
+
+void CDlgSourcePage::keyPressEvent(QKeyEvent* event) {
+  // Enter in the path field takes the typed path (editingFinished): it does not go on to Next.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && focusWidget() == m_pPathEdit) {
+    event->accept();
+    return;
+  }
+  CDlgCustum::keyPressEvent(event);
+}
 
 void CDlgSourcePage::OnPageEntered(bool newFile) {
   if (newFile) OnBrowse();

@@ -15,6 +15,7 @@
 #include "tests/wizard/wizard_databases.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 
 using vq::kit::DialogRequest;
 
@@ -172,6 +175,7 @@ class TestOperationPage : public QObject {
   void switchingModesKeepsTheListsAndReopensTheDialog();
   void everyControlHasItsText();
   void aModeCheckedWithoutAClickIsApplied();
+  void tabFollowsThePage();
   void copyBoxesFillTheOptions_data();
   void copyBoxesFillTheOptions();
   void previewRefusesAsNextDoes();
@@ -624,6 +628,37 @@ void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
   ShellFixture::Settle();
   QCOMPARE(modals(), (QStringList{"dateRangeDialog", "dateRangeDialog"}));
   QCOMPARE(operation.Operation(), SPLIT_BY_DATE);
+}
+
+// Tab walks the page as it reads: the tree's side, each mode with its own fields, the target
+// folder's row, then the wizard's buttons; Shift+Tab walks it back.
+void TestOperationPage::tabFollowsThePage() {
+  PageFixture page;
+  CDlgOperationPage& op = page.Page();
+  page.Dialogs().QueueModal(AddYears({{2019, 2020}}));
+  op.ModeButton(SPLIT_BY_YEAR)->click();  // its button and the summary take part too
+  ShellFixture::Settle();
+  page.Shell().Frame().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&page.Shell().Frame()));
+  const auto walk = [&](Qt::KeyboardModifiers modifiers, int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      if (focused == nullptr) return names << QStringLiteral("(no focus)");
+      QTest::keyClick(focused, Qt::Key_Tab, modifiers);
+      names << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                       : QStringLiteral("(no focus)"));
+    }
+    return names;
+  };
+  op.SubFoldersBox()->setFocus(Qt::TabFocusReason);
+  const QStringList forward = walk(Qt::NoModifier, 12);
+  QCOMPARE(forward, (QStringList{"folderTree", "mode2", "yearRanges", "filePerRange",
+                                 "copyPerFolder", "rangeSummary", "targetFolder", "browse",
+                                 "preview", "back", "next", "stop"}));
+  QStringList back = walk(Qt::ShiftModifier, 12);
+  std::reverse(back.begin(), back.end());
+  QCOMPARE(back, QStringList{"subFolders"} + forward.mid(0, 11));
 }
 
 // Mode, the boxes clicked in order ("per folder", "per range"), a mode chosen after them
