@@ -375,9 +375,12 @@ void CDlgOperationPage::OnSubFoldersClicked() {
 
 void CDlgOperationPage::OnBrowse() {
   UpdateData();
-  const QString start = m_strTargetFolder.isEmpty()
-                            ? RememberedFolder(Host().RememberedPaths(), kLastTargetFolder)
-                            : m_strTargetFolder;
+  // The folder typed, the last target, the last source's folder, the documents folder.
+  QString start = m_strTargetFolder;
+  for (const QString& name : {kLastTargetFolder, kLastSourceFolder}) {
+    if (start.isEmpty()) start = RememberedFolder(Host().RememberedPaths(), name);
+  }
+  if (start.isEmpty()) start = DocumentsFolder();
   const QString folder = Host().Dialogs().ChooseFolder(this, kBrowseTitle, start);
   if (folder.isEmpty()) return;
   RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, folder, true);
@@ -390,7 +393,43 @@ void CDlgOperationPage::UpdateData() {
   m_nSizeValue = m_pSizeEdit->text().toInt();
 }
 
+void CDlgOperationPage::RestoreChoices() {
+  m_bChoicesRestored = true;
+  IRememberedPaths* paths = Host().RememberedPaths();
+  if (paths == nullptr) return;
+  if (m_pTargetEdit->text().isEmpty()) {
+    m_strTargetFolder = paths->Path(kLastTargetFolder);
+    m_pTargetEdit->setText(m_strTargetFolder);
+  }
+  bool number = false;
+  const int mode = paths->Path(kLastOperation).toInt(&number);
+  if (number && ModeButton(mode) != nullptr && mode != m_nOperation) {
+    // Chosen without its range dialog: the ranges of a date or year split are not kept.
+    m_nOperation = mode;
+    ModeButton(mode)->setChecked(true);
+    ApplySplitMode(mode);
+  }
+  const QString size = paths->Path(kLastSizeValue);
+  if (m_pSizeEdit->text().isEmpty() && m_pSizeEdit->validator() != nullptr) {
+    QString checked = size;
+    int at = 0;
+    if (m_pSizeEdit->validator()->validate(checked, at) == QValidator::Acceptable)
+      m_pSizeEdit->setText(size);
+  }
+  const int unit = paths->Path(kLastSizeUnit).toInt(&number);
+  if (number && unit >= 0 && unit < m_pUnit->count()) m_pUnit->setCurrentIndex(unit);
+}
+
+void CDlgOperationPage::RememberChoices() const {
+  IRememberedPaths* paths = Host().RememberedPaths();
+  if (paths == nullptr) return;
+  paths->SetPath(kLastOperation, QString::number(m_nOperation));
+  paths->SetPath(kLastSizeValue, m_pSizeEdit->text().trimmed());
+  paths->SetPath(kLastSizeUnit, QString::number(m_pUnit->currentIndex()));
+}
+
 void CDlgOperationPage::OnPageEntered(bool) {
+  if (!m_bChoicesRestored) RestoreChoices();
   WizardState* state = Host().State();
   // Back from the status page: the tree keeps its items and marks.
   if (state != nullptr && state->treeFilled) return;
@@ -494,6 +533,7 @@ int CDlgOperationPage::OnCommitPage() {
   if (state == nullptr) return 0;
   FillOptions(state->options);
   RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
+  RememberChoices();
   state->treeFilled = true;
   return 0;
 }

@@ -105,6 +105,10 @@ class CDlgOperationPage : public CDlgCustum {
   void FillOptions(ST_SPLIT_OPTIONS& options) const;
   void Refuse(const QString& text);
   void ShowFillNotes();
+  // The last committed target folder, operation, size and unit (see remembered_paths.h), once,
+  // on the first arrival; and their storing on a commit.
+  void RestoreChoices();
+  void RememberChoices() const;
 
   SplitDateRangeList m_dateRanges;
   SplitYearRangeList m_yearRanges;
@@ -117,6 +121,7 @@ class CDlgOperationPage : public CDlgCustum {
   int m_nOperation = static_cast<int>(SPLIT_BY_SIZE);  // the checked radio button's id
   QString m_strSamplePath;
   QString m_strFillError;  // of the last fill; empty when it filled the tree
+  bool m_bChoicesRestored = false;
 
   QLabel* m_pSourcePath = nullptr;
   QCheckBox* m_pSubFolders = nullptr;

@@ -108,7 +108,8 @@ void CDlgSourcePage::OnPageEntered(bool newFile) {
 }
 
 void CDlgSourcePage::OnBrowse() {
-  const QString start = RememberedFolder(Host().RememberedPaths(), kLastSourceFolder);
+  QString start = RememberedFolder(Host().RememberedPaths(), kLastSourceFolder);
+  if (start.isEmpty()) start = DocumentsFolder();
   const QString chosen = Host().Dialogs().OpenFile(this, QString(), start, kFileFilter);
   if (chosen.isEmpty()) return;
   SetChosenFile(chosen);

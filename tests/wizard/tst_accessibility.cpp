@@ -126,7 +126,9 @@ void TestAccessibility::theRoadReachesTheStatusPageAndItsReport() {
   QVERIFY(next != nullptr);
   next->actionInterface()->doAction(kPress);
   QVERIFY(shell.WaitForPage(2));
-  QVERIFY(WaitForSplitEnd(shell));
+  // A split this small may have ended while the page was awaited.
+  QVERIFY(QTest::qWaitFor(
+      [&] { return EndMessages(shell) == 1 && !shell.Sheet().IsSplitRunning(); }, 120000));
   QCOMPARE(NsfFilesIn(target).size(), 1);
 
   const QString report = dir.filePath("report.html");
