@@ -11,7 +11,11 @@ CLinkButton::CLinkButton(IDialogs& dialogs, QWidget* parent) : QPushButton(paren
       "QPushButton { color: #0645ad; text-decoration: underline; border: none; background: transparent; "
       "text-align: left; padding: 0; }"));
   connect(
-      this, &QPushButton::clicked, this, [this] { m_dialogs.OpenWithDesktop(Target()); },
+      this, &QPushButton::clicked, this,
+      [this] {
+        if (!m_dialogs.OpenWithDesktop(Target()) && !m_strNotOpened.isEmpty())
+          m_dialogs.Message(this, m_strNotOpened.arg(Target()));
+      },
       Qt::QueuedConnection);
 }
 

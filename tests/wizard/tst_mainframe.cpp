@@ -5,6 +5,7 @@
 #include "manager/app/smalldialogs.h"
 #include "manager/app/toolbarcustomize.h"
 #include "manager/engine/split_options.h"
+#include "manager/notes/messages.h"
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/operationpage.h"
@@ -448,6 +449,19 @@ void TestMainFrame::aboutShowsTheProductAndItsLinks() {
                               "Version: 20.1", info.makerNotice}));
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
            (QStringList{info.homePage, "mailto:" + info.supportAddress, "mailto:" + info.salesAddress}));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList());
+
+  // No program takes a link: a message names it.
+  shell.Dialogs().SetOpenWithDesktopResult(false);
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    QTest::mouseClick(static_cast<CDlgAbout&>(dialog).SupportLink(), Qt::LeftButton);
+    ShellFixture::Settle();
+    return int(QDialog::Accepted);
+  });
+  frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  ShellFixture::Settle();
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+           QStringList{QString(kMsgNoDesktopHandler).arg("mailto:" + info.supportAddress)});
 }
 
 void TestMainFrame::customizeHidesAndResetsButtons() {
