@@ -32,9 +32,9 @@ bool CVelmoraQuendraApp::InitInstance() {
   const QString notesDirectory = LookUpNotesDirectory();
   if (notesDirectory.isEmpty()) {
     ShowMessage(kMsgNotesMissing);
-    const QString hint = QString(kMsgNotesMissingHint)
-                             .arg(kNotesKeys.front(),
-                                  vq::os::registryHivePath(vq::os::RegistryRoot::LocalMachine));
+    const QString hint =
+        QString(kMsgNotesMissingHint)
+            .arg(kNotesKeys.front(), vq::os::registryHivePath(vq::os::RegistryRoot::LocalMachine));
     std::fprintf(stderr, "%s\n", hint.toLocal8Bit().constData());
     exitCode_ = 1;
     return false;

@@ -211,11 +211,11 @@ void CDlgOperationPage::BuildControls() {
 
   // Tab follows the page: the tree's side, the options top to bottom (each mode with its own
   // fields), the range summary, then the target folder's row.
-  QWidget* order[] = {m_pSubFolders,    m_pTree,        m_pModes->button(0), m_pSizeEdit,
-                      m_pUnit,          m_pModes->button(1), m_pDateButton,  m_pModes->button(2),
-                      m_pYearButton,    m_pModes->button(3), m_pModes->button(4), m_pFilePerRange,
-                      m_pCopyPerFolder, m_pSummary,     m_pTargetEdit,       m_pBrowse,
-                      m_pPreview};
+  QWidget* order[] = {
+      m_pSubFolders,       m_pTree,         m_pModes->button(0), m_pSizeEdit,   m_pUnit,
+      m_pModes->button(1), m_pDateButton,   m_pModes->button(2), m_pYearButton, m_pModes->button(3),
+      m_pModes->button(4), m_pFilePerRange, m_pCopyPerFolder,    m_pSummary,    m_pTargetEdit,
+      m_pBrowse,           m_pPreview};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   // Alt and a letter for the buttons whose texts have none underlined.
   vq::kit::SetAltKey(m_pBrowse, Qt::Key_W);
@@ -267,8 +267,8 @@ bool CDlgOperationPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     QAbstractButton* checked = m_pModes->checkedButton();
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
-        checked != nullptr && watched != checked &&
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked != nullptr &&
+        watched != checked &&
         m_pModes->buttons().contains(qobject_cast<QAbstractButton*>(watched))) {
       checked->setFocus(reason);
       return true;
@@ -297,8 +297,10 @@ void CDlgOperationPage::QueueRangeDialog(int mode) {
       this,
       [this, mode, operation] {
         if (m_nOperation != mode) return;
-        if (operation == SPLIT_BY_DATE) RunDateRangeDialog();
-        else RunYearRangeDialog();
+        if (operation == SPLIT_BY_DATE)
+          RunDateRangeDialog();
+        else
+          RunYearRangeDialog();
       },
       Qt::QueuedConnection);
 }

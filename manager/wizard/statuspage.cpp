@@ -237,8 +237,10 @@ void CDlgStatusPage::OnSplitFinished() {
   // The line under the grid is short: the end message says the folder in full.
   if (!message.isEmpty() && !renamed.isEmpty()) message += u'\n' + renamed;
   // The warning icon is for a run that failed somewhere; an end without failures is news.
-  if (!message.isEmpty() && HasFailures(outcome)) Host().Dialogs().Message(this, message);
-  else if (!message.isEmpty()) Host().Dialogs().Information(this, message);
+  if (!message.isEmpty() && HasFailures(outcome))
+    Host().Dialogs().Message(this, message);
+  else if (!message.isEmpty())
+    Host().Dialogs().Information(this, message);
   m_nStopState = RUN_STATE_RUNNING;
 }
 

@@ -26,8 +26,10 @@ void FitToAvailableArea(QWidget& window, const QSize& frame) {
   window.resize(size);
   if (!window.isVisible()) return;  // a dialog is placed on its screen when it is shown
   const QRect outer = window.frameGeometry();
-  const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-  const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+  const int x =
+      std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  const int y =
+      std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
   window.move(x, y);
 }
 

@@ -28,7 +28,7 @@ struct LauncherRun {
   QStringList messages;                  // the message boxes shown, one line each
   std::optional<StandInRecord> manager;  // how the manager was started, if it was
   int exitCode = -1;
-  QString errorText;                     // stderr without the message-box lines
+  QString errorText;  // stderr without the message-box lines
 };
 
 class LauncherTest : public ::testing::Test {
@@ -83,7 +83,8 @@ class LauncherTest : public ::testing::Test {
     const QStringList lines = QString::fromUtf8(launcher.readAllStandardError()).split(u'\n');
     for (const QString& line : lines) {
       if (line.startsWith("vq-message-box ")) run.messages << line;
-      else if (!line.startsWith("QStandardPaths:")) run.errorText += line + u'\n';
+      else if (!line.startsWith("QStandardPaths:"))
+        run.errorText += line + u'\n';
     }
     // The launcher has ended, so a manager it started is already running: give it a moment
     // to record itself when no message says it was never started.
@@ -127,9 +128,11 @@ TEST_F(LauncherTest, LooksUpTheNotesDirectoryKeyByKey) {
       // Where the value is read and how to set it, and a failed exit.
       EXPECT_EQ(run.exitCode, 1);
       const QString hive = path("registry/HKEY_LOCAL_MACHINE.ini");
-      EXPECT_TRUE(run.errorText.contains(QStringLiteral("\"Path\" of [SOFTWARE\\Lotus\\Notes] in the machine hive ") + hive))
+      EXPECT_TRUE(run.errorText.contains(
+          QStringLiteral("\"Path\" of [SOFTWARE\\Lotus\\Notes] in the machine hive ") + hive))
           << run.errorText.toStdString();
-      EXPECT_TRUE(run.errorText.contains(QStringLiteral("vq-reg add HKLM \"SOFTWARE\\Lotus\\Notes\" Path ")))
+      EXPECT_TRUE(run.errorText.contains(
+          QStringLiteral("vq-reg add HKLM \"SOFTWARE\\Lotus\\Notes\" Path ")))
           << run.errorText.toStdString();
     } else {
       EXPECT_EQ(run.messages, QStringList{});

@@ -119,8 +119,8 @@ void TestAccessibility::theRoadReachesTheStatusPageAndItsReport() {
   QCOMPARE(operation.SummaryBox()->toPlainText(), QString("Year Range\n\n\"2016\" To \"2018\"\n"));
 
   dialogs.QueuePath(target);
-  QVERIFY(ActsThenOpens(shell, QAccessible::Button, "Browse...", kPress,
-                        DialogRequest::ChooseFolder));
+  QVERIFY(
+      ActsThenOpens(shell, QAccessible::Button, "Browse...", kPress, DialogRequest::ChooseFolder));
   QCOMPARE(operation.TargetEdit()->text(), target);
   next = FindIn(shell.Frame(), QAccessible::Button, "Next>");
   QVERIFY(next != nullptr);

@@ -32,7 +32,8 @@ int InkContrast(const QImage& whole) {
   }
   std::sort(greys.begin(), greys.end());
   const int face = greys.at(greys.size() / 2);
-  const int ink = face > 127 ? greys.at(greys.size() / 20) : greys.at(greys.size() - 1 - greys.size() / 20);
+  const int ink =
+      face > 127 ? greys.at(greys.size() / 20) : greys.at(greys.size() - 1 - greys.size() / 20);
   return std::abs(face - ink);
 }
 

@@ -227,7 +227,8 @@ void TestMainSheet::escapeChangesNothingEnterPressesTheDefault() {
     sheet.OperationPage()->TargetEdit()->setFocus();
     QTest::keyClick(sheet.OperationPage()->TargetEdit(), key);
     ShellFixture::Settle();
-    QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{"Please select the folder path."});
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+             QStringList{"Please select the folder path."});
     QCOMPARE(sheet.ShownPage(), 1);
   }
   sheet.BackButton()->setFocus();

@@ -320,10 +320,12 @@ void TestOperationPage::commitRefusals_data() {
   QTest::newRow("0 GB") << "0" << 1 << 2 * kGb << noSize << "0";
   QTest::newRow("101 GB") << "101" << 1 << 102 * kGb << gbRange << "101";
   // A decimal part is refused, with the whole MB it comes to, and left as typed.
-  const QString notWhole = "\"%1\" is not a whole number: the size is given in whole MB or GB (%2 MB for %1 %3).";
+  const QString notWhole =
+      "\"%1\" is not a whole number: the size is given in whole MB or GB (%2 MB for %1 %3).";
   QTest::newRow("0.3 GB") << "0.3" << 1 << 2 * kGb << notWhole.arg("0.3", "307", "GB") << "0.3";
   QTest::newRow("1,5 GB") << "1,5" << 1 << 2 * kGb << notWhole.arg("1,5", "1536", "GB") << "1,5";
-  QTest::newRow("150.5 MB") << "150.5" << 0 << 2 * kGb << notWhole.arg("150.5", "151", "MB") << "150.5";
+  QTest::newRow("150.5 MB") << "150.5" << 0 << 2 * kGb << notWhole.arg("150.5", "151", "MB")
+                            << "150.5";
 }
 
 void TestOperationPage::commitRefusals() {

@@ -113,7 +113,8 @@ void TestSmallScreen::everyDialogFitsTheScreen() {
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     if (!Area().contains(dialog->frameGeometry()))
-      outside << Described(QStringLiteral("file dialog %1").arg(int(kind)), dialog->frameGeometry());
+      outside << Described(QStringLiteral("file dialog %1").arg(int(kind)),
+                           dialog->frameGeometry());
     dialog->hide();
   }
   auto question = vq::kit::CQtDialogs::MakeQuestionBox(&frame, CVSMainSheet::kStopQuestion);
@@ -134,7 +135,8 @@ void TestSmallScreen::thePreviewListsWhatFits() {
   CVSMainSheet& sheet = shell.Sheet();
   shell.Dialogs().QueuePath(mail);
   sheet.SourcePage()->OnBrowse();
-  QVERIFY(QTest::qWaitFor([&] { return sheet.SourcePage()->IsSizeShown() && sheet.NextButton()->isEnabled(); }));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return sheet.SourcePage()->IsSizeShown() && sheet.NextButton()->isEnabled(); }));
   sheet.OnNext();
   QVERIFY(shell.WaitForPage(1));
   CDlgOperationPage& operation = *sheet.OperationPage();
@@ -145,14 +147,17 @@ void TestSmallScreen::thePreviewListsWhatFits() {
   const QStringList shown = shell.Dialogs().Texts(DialogRequest::Information);
   QCOMPARE(shown.size(), 1);
   const QStringList lines = shown.first().split(u'\n');
-  QVERIFY2(QRegularExpression("^\\.\\.\\. and \\d+ more\\.$").match(lines.value(lines.size() - 2)).hasMatch(),
+  QVERIFY2(QRegularExpression("^\\.\\.\\. and \\d+ more\\.$")
+               .match(lines.value(lines.size() - 2))
+               .hasMatch(),
            qPrintable(shown.first()));
 
   QMessageBox box(QMessageBox::Information, QStringLiteral("Preview"), shown.first(),
                   QMessageBox::Ok, &shell.Frame());
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  QVERIFY2(Area().contains(box.frameGeometry()), qPrintable(Described("preview", box.frameGeometry())));
+  QVERIFY2(Area().contains(box.frameGeometry()),
+           qPrintable(Described("preview", box.frameGeometry())));
 }
 
 QTEST_MAIN(TestSmallScreen)

@@ -353,8 +353,7 @@ void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
     QCOMPARE(second[i].mid(1), first[i].mid(1));
     QCOMPARE(second[i].first(), second.first().first());
   }
-  QCOMPARE(ShownTexts(shell),
-           (QStringList{kCompletedMessage, kCompletedMessage}));
+  QCOMPARE(ShownTexts(shell), (QStringList{kCompletedMessage, kCompletedMessage}));
 }
 
 void TestStatusPage::stopQuestion_data() {

@@ -92,8 +92,7 @@ inline int EndMessages(const ShellFixture& shell) {
     // Every end message starts so: stopped, completed, completed with failures.
     const bool box = request.kind == vq::kit::DialogRequest::Message ||
                      request.kind == vq::kit::DialogRequest::Information;
-    if (box && request.text.startsWith(u"Process "))
-      ++count;
+    if (box && request.text.startsWith(u"Process ")) ++count;
   }
   return count;
 }
