@@ -190,6 +190,14 @@ int main(int argc, char* argv[]) {
   operation.ModeButton(SPLIT_BY_YEAR)->click();
   Settle(frame, 1);
   ok = Save(frame, QStringLiteral("main-operation.png")) && ok;
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-operation-scale2.png")) && ok;
+  // As a 1280x800 screen at 200 % shows it (640x400 logical): the banner hidden, the tree wide.
+  const QSize designed = frame.size();
+  frame.resize(636, 378);
+  Settle(frame, 1);
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-operation-small-scale2.png")) && ok;
+  frame.resize(designed);
+  Settle(frame, 1);
 
   // The status page at the end of that run.
   frame.Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
@@ -197,6 +205,7 @@ int main(int argc, char* argv[]) {
   WaitFor([&] { return !sheet.IsSplitRunning(); }, 60000);
   Settle(frame, 2);
   ok = Save(frame, QStringLiteral("main-status.png")) && ok;
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-status-scale2.png")) && ok;
   sheet.SetCurPage(0);
   sheet.ShowCurrentPage(false);
   Settle(frame, 0);

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -195,8 +196,23 @@ void CDlgOperationPage::BuildControls() {
   target->addWidget(m_pTargetEdit, 1);
   target->addWidget(m_pBrowse);
   target->addWidget(m_pPreview);
+  // On a page too low for every option (a small screen at a large scale) the options scroll
+  // rather than being squeezed over each other; the summary gives up its height first.
+  auto* optionsArea = new QScrollArea(this);
+  optionsArea->setObjectName(QStringLiteral("splitOptionsArea"));
+  optionsArea->setAccessibleName(options->title());
+  optionsArea->setFrameShape(QFrame::NoFrame);
+  optionsArea->setWidgetResizable(true);
+  optionsArea->setFocusPolicy(Qt::NoFocus);  // its options take the focus themselves
+  optionsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  optionsArea->setWidget(options);
+  optionsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  optionsArea->setMaximumHeight(options->sizeHint().height());
+  options->setAutoFillBackground(false);
+  optionsArea->viewport()->setAutoFillBackground(false);
+  m_pSummary->setMinimumHeight(m_pSummary->fontMetrics().lineSpacing() * 3);
   auto* right = new QVBoxLayout;
-  right->addWidget(options);
+  right->addWidget(optionsArea, 3);
   right->addWidget(m_pSummary, 1);
   auto* middle = new QHBoxLayout;
   auto* left = new QVBoxLayout;

@@ -57,6 +57,11 @@ void TestSmallScreen::theTreeTakesAThirdAndTheBannerGivesWay() {
   QVERIFY(!shell.Frame().LeftView()->isVisible());
   const CSourceFolderTree& tree = *shell.Sheet().OperationPage()->FolderTree();
   QVERIFY2(tree.width() * 3 >= Area().width(), qPrintable(Described("tree", tree.geometry())));
+  // The options keep their height (they scroll) rather than being drawn over each other.
+  for (int mode = 0; mode < 5; ++mode) {
+    const QRadioButton& button = *shell.Sheet().OperationPage()->ModeButton(mode);
+    QVERIFY2(button.height() >= button.sizeHint().height(), qPrintable(button.text()));
+  }
 
   // Wide again: the banner comes back at its own width.
   shell.Frame().resize(800, 378);
