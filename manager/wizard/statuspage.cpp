@@ -130,6 +130,8 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   connect(m_pProgress, &QProgressBar::valueChanged, this, [this](int value) {
     m_nProgressBefore = m_nProgressNow;
     m_nProgressNow = value;
+    // The columns widen with the rows during the run too (at most a hundred times a run).
+    m_pGrid->FitColumnsToContent();
   });
 
   m_pPaceText = new QLabel(this);

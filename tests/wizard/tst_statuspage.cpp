@@ -187,6 +187,7 @@ class TestStatusPage : public QObject {
   void runMatchesQuendraSplit_data();
   void runMatchesQuendraSplit();
   void backAndNextRunsAgainWithAnEmptiedGrid();
+  void columnsWidenDuringTheRun();
   void stopQuestion_data();
   void stopQuestion();
   void wholeRoadThroughThePages_data();
@@ -354,6 +355,43 @@ void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
     QCOMPARE(second[i].first(), second.first().first());
   }
   QCOMPARE(ShownTexts(shell), (QStringList{kCompletedMessage, kCompletedMessage}));
+}
+
+// While the split runs, the grid's columns are as wide as the texts in them (no "Complet…").
+void TestStatusPage::columnsWidenDuringTheRun() {
+  const QString target = dir_.filePath("widen");
+  QVERIFY(QDir().mkpath(target));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  // A large system font: the texts outgrow the columns' designed widths.
+  QFont large = page.Grid()->font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  page.Grid()->setFont(large);
+  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_MULTIPLE));
+  const CReportGrid& grid = *page.Grid();
+  const QFontMetrics metrics(grid.font());
+  QString cut;
+  const auto allFit = [&] {
+    cut.clear();
+    const QAbstractItemModel& model = *grid.model();
+    for (int top = 0; top < model.rowCount(); ++top) {
+      const QModelIndex parent = model.index(top, 0);
+      for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 1; column < model.columnCount(); ++column) {
+          if (grid.isColumnHidden(column)) continue;
+          const QString text = model.index(row, column, parent).data().toString();
+          if (metrics.horizontalAdvance(text) > grid.columnWidth(column)) cut = text;
+        }
+      }
+    }
+    return cut.isEmpty();
+  };
+  QVERIFY(QTest::qWaitFor([&] { return page.GridRows().GetDisplayRows().size() > 3; }));
+  QVERIFY(shell.Sheet().IsSplitRunning());
+  QVERIFY2(QTest::qWaitFor(allFit, 1000), qPrintable(cut));
+  QVERIFY(shell.Sheet().IsSplitRunning());
 }
 
 void TestStatusPage::stopQuestion_data() {
