@@ -6,6 +6,7 @@
 #include "manager/app/toolbarcustomize.h"
 #include "manager/engine/split_options.h"
 #include "manager/notes/messages.h"
+#include "manager/wizard/dlgimage.h"
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/operationpage.h"
@@ -123,6 +124,7 @@ class TestMainFrame : public QObject {
 
  private slots:
   void menusToolBarAndStatusBarAsDesigned();
+  void theStepStripSpansAWideWindow();
   void theStatusGridGrowsWithTheWindow();
   void windowIsResizableAndEveryControlIsNamed();
   void commandsFollowThePageAndTheSplit_data();
@@ -545,6 +547,21 @@ void TestMainFrame::theStatusGridGrowsWithTheWindow() {
   }
   QCOMPARE(grid.last() - grid.first(), 200);
   QCOMPARE(gapBelowButton.last(), gapBelowButton.first());
+}
+
+// Wider than its picture, the step strip carries the picture's right edge on to its own.
+void TestMainFrame::theStepStripSpansAWideWindow() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.resize(1600, CMainFrame::kHeight);
+  ShellFixture::Settle();
+  CDlgImage& strip = *shell.Sheet().Banner(0);
+  QVERIFY(strip.width() > strip.sizeHint().width() + 100);
+  const QImage shown = strip.grab().toImage();
+  const int y = shown.height() / 2;
+  const QColor pictureEdge = shown.pixelColor(strip.sizeHint().width() - 1, y);
+  QCOMPARE(shown.pixelColor(shown.width() - 2, y), pictureEdge);
+  QVERIFY(pictureEdge != QColor(Qt::white));
 }
 
 QTEST_MAIN(TestMainFrame)
