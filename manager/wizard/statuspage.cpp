@@ -118,6 +118,9 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
                              openWidth, exportRect.height());
   connect(m_pOpenTarget, &QPushButton::clicked, this, &CDlgStatusPage::OnOpenTargetFolder,
           Qt::QueuedConnection);
+  // Tab as the page reads: the grid, then the two buttons under it from left to right.
+  setTabOrder(m_pGrid, m_pOpenTarget);
+  setTabOrder(m_pOpenTarget, m_pExport);
 
   m_pProgress = new QProgressBar(this);
   m_pProgress->setObjectName(QStringLiteral("progress"));

@@ -11,6 +11,7 @@
 #include "platform/kit/report_grid.h"
 #include "tests/wizard/window_split_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -187,7 +188,7 @@ class TestStatusPage : public QObject {
   void runMatchesQuendraSplit_data();
   void runMatchesQuendraSplit();
   void backAndNextRunsAgainWithAnEmptiedGrid();
-  void columnsWidenDuringTheRun();
+  void columnsWidenDuringTheRunThenTabFollowsThePage();
   void stopQuestion_data();
   void stopQuestion();
   void wholeRoadThroughThePages_data();
@@ -357,8 +358,9 @@ void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
   QCOMPARE(ShownTexts(shell), (QStringList{kCompletedMessage, kCompletedMessage}));
 }
 
-// While the split runs, the grid's columns are as wide as the texts in them (no "Complet…").
-void TestStatusPage::columnsWidenDuringTheRun() {
+// While the split runs, the grid's columns are as wide as the texts in them (no "Complet…");
+// after it, Tab follows the page.
+void TestStatusPage::columnsWidenDuringTheRunThenTabFollowsThePage() {
   const QString target = dir_.filePath("widen");
   QVERIFY(QDir().mkpath(target));
   CMemoryFolderTree tree;
@@ -392,6 +394,18 @@ void TestStatusPage::columnsWidenDuringTheRun() {
   QVERIFY(shell.Sheet().IsSplitRunning());
   QVERIFY2(QTest::qWaitFor(allFit, 1000), qPrintable(cut));
   QVERIFY(shell.Sheet().IsSplitRunning());
+
+  // Ended: Tab goes from the grid to the buttons under it, left to right, then the wizard's.
+  QVERIFY(WaitForSplitEnd(shell));
+  shell.Frame().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&shell.Frame()));
+  page.Grid()->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(order, (QStringList{"openTargetFolder", "exportReport", "back"}));
 }
 
 void TestStatusPage::stopQuestion_data() {
