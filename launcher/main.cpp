@@ -5,5 +5,5 @@
 int main(int argc, char* argv[]) {
   const QApplication qapp(argc, argv);
   CVelmoraQuendraApp app;
-  return app.InitInstance() ? QApplication::exec() : 0;
+  return app.InitInstance() ? QApplication::exec() : app.ExitCode();
 }

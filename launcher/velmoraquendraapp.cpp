@@ -5,8 +5,11 @@
 #include "platform/os/executablepath.h"
 #include "platform/os/messagebox.h"
 #include "platform/os/programstart.h"
+#include "platform/os/registrykey.h"
 
 #include <QFileInfo>
+
+#include <cstdio>
 
 QString CVelmoraQuendraApp::ManagerPath(const QString& launcherPath) {
   return vq::os::directoryOfFile(launcherPath) + u'/' + kManagerFileName;
@@ -29,6 +32,11 @@ bool CVelmoraQuendraApp::InitInstance() {
   const QString notesDirectory = LookUpNotesDirectory();
   if (notesDirectory.isEmpty()) {
     ShowMessage(kMsgNotesMissing);
+    const QString hint =
+        QString(kMsgNotesMissingHint)
+            .arg(kNotesKeys.front(), vq::os::registryHivePath(vq::os::RegistryRoot::LocalMachine));
+    std::fprintf(stderr, "%s\n", hint.toLocal8Bit().constData());
+    exitCode_ = 1;
     return false;
   }
 

@@ -11,6 +11,9 @@ class CVelmoraQuendraApp {
 
   // Always false: the launcher runs no message loop.
   bool InitInstance();
+  // The process's exit code after InitInstance: 1 when no Notes directory is registered
+  // (after the message and, on stderr, how to register one), else 0.
+  int ExitCode() const { return exitCode_; }
 
   // The manager's path beside the launcher at `launcherPath`.
   static QString ManagerPath(const QString& launcherPath);
@@ -19,4 +22,5 @@ class CVelmoraQuendraApp {
   void ShowMessage(const QString& text) const;
 
   QString appName_;  // the launcher's file name without extension; the messages' caption
+  int exitCode_ = 0;
 };

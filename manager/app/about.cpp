@@ -1,6 +1,7 @@
 #include "manager/app/about.h"
 
 #include "manager/app/appsettings.h"
+#include "manager/notes/messages.h"
 #include "manager/res/artwork.h"
 #include "platform/kit/linkbutton.h"
 
@@ -49,6 +50,8 @@ CDlgAbout::CDlgAbout(vq::kit::IDialogs& dialogs, const CProductInfo& info, QWidg
   m_pSupport->resize(m_pSupport->sizeHint().width(), m_pSupport->height());
   m_pSales = new vq::kit::CLinkButton(dialogs, this);
   m_pSales->SetUrl(info.salesAddress, QStringLiteral("mailto:"));
+  for (vq::kit::CLinkButton* link : {m_pHome, m_pSupport, m_pSales})
+    link->SetNotOpenedText(kMsgNoDesktopHandler);
   m_pSales->setGeometry(Du(123, 142, 150, 14));
   m_pSales->resize(m_pSales->sizeHint().width(), m_pSales->height());
 

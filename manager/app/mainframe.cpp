@@ -31,6 +31,9 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kSeparator = 0;
@@ -99,6 +102,21 @@ void CMainFrame::showEvent(QShowEvent* event) {
                        outer.right() - inner.right(), outer.bottom() - inner.bottom()));
 }
 
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitBannerPane();
+}
+
+void CMainFrame::FitBannerPane() {
+  if (splitter_ == nullptr) return;
+  // The splitter spans the client from side to side (there are no dock widgets).
+  const int total = width();
+  const int banner =
+      BannerPaneWidth(total, kLeftPaneWidth, kWidth - kLeftPaneWidth, kMinLeftPaneWidth);
+  leftView_->setVisible(banner > 0);
+  splitter_->setSizes({banner, std::max(0, total - banner)});
+}
+
 CVSMainSheet* CMainFrame::Wizard() const {
   return mainView_ != nullptr ? mainView_->Wizard() : nullptr;
 }
@@ -144,22 +162,28 @@ void CMainFrame::CreateMenus() {
   statusBarToggle->setCheckable(true);
   statusBarToggle->setChecked(true);
 
-  connect(addNew, &QAction::triggered, this, &CMainFrame::OnAddNewNsf);
-  connect(back, &QAction::triggered, this, [this] {
+  // Commands that open a dialog or a message run from the event loop, after the menu, the
+  // tool bar button or the accessibility action that triggered them has returned.
+  const auto command = [this](QAction* action, auto&& run) {
+    connect(action, &QAction::triggered, this, std::forward<decltype(run)>(run),
+            Qt::QueuedConnection);
+  };
+  command(addNew, [this] { OnAddNewNsf(); });
+  command(back, [this] {
     if (CVSMainSheet* wizard = Wizard()) wizard->OnBack();
   });
-  connect(next, &QAction::triggered, this, [this] {
+  command(next, [this] {
     if (CVSMainSheet* wizard = Wizard()) wizard->OnNext();
   });
-  connect(stop, &QAction::triggered, this, [this] {
+  command(stop, [this] {
     if (CVSMainSheet* wizard = Wizard()) wizard->OnStop();
   });
-  connect(exit, &QAction::triggered, this, &QWidget::close);
+  command(exit, [this] { close(); });
   connect(statusBarToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-  connect(help, &QAction::triggered, this, &CMainFrame::OnHelp);
-  connect(about, &QAction::triggered, this, &CMainFrame::OnAbout);
-  connect(home, &QAction::triggered, this, &CMainFrame::OnHomePage);
-  connect(customize, &QAction::triggered, this, &CMainFrame::OnCustomize);
+  command(help, [this] { OnHelp(); });
+  command(about, [this] { OnAbout(); });
+  command(home, [this] { OnHomePage(); });
+  command(customize, [this] { OnCustomize(); });
 
   QMenuBar* bar = menuBar();
   bar->setAccessibleName(QStringLiteral("Menu bar"));
@@ -321,6 +345,7 @@ void CMainFrame::CreateClient() {
   splitter_->setSizes({kLeftPaneWidth, kWidth - kLeftPaneWidth});
   setCentralWidget(splitter_);
   splitter_->m_bLocked = true;
+  FitBannerPane();
 }
 
 void CMainFrame::UpdateCommands() {

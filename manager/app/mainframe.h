@@ -44,6 +44,8 @@ class CMainFrame : public QMainWindow {
   static constexpr int kMinWidth = 560;
   static constexpr int kMinHeight = 400;
   static constexpr int kLeftPaneWidth = 200;
+  // Narrower than this, the banner pane is hidden (see BannerPaneWidth).
+  static constexpr int kMinLeftPaneWidth = 80;
   static inline const QString kLookValue = QStringLiteral("ApplicationLook");
   // The tool bar's hidden buttons, their command numbers joined by ",".
   static inline const QString kHiddenButtonsValue = QStringLiteral("HiddenToolBarButtons");
@@ -114,6 +116,7 @@ class CMainFrame : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void customEvent(QEvent* event) override;
@@ -139,6 +142,8 @@ class CMainFrame : public QMainWindow {
   // Sizes and places the frame on its screen (see window_placement.h); `frame` is what the
   // title bar and borders add.
   void FitToScreen(const QMargins& frame);
+  // The banner pane narrowed or hidden as the client's width asks.
+  void FitBannerPane();
 
   const CAppSettings& settings_;
   CSettingsPaths rememberedPaths_{settings_};

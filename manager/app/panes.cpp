@@ -61,7 +61,10 @@ CDlgBaner::CDlgBaner(QWidget* parent) : QWidget(parent) {
 void CDlgBaner::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QSvgRenderer renderer(art::kBanner);
-  renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+  // At its own size, or smaller (its proportions kept) in a pane narrowed by a small window.
+  QSizeF size = renderer.defaultSize();
+  if (size.width() > width()) size.scale(width(), size.height(), Qt::KeepAspectRatio);
+  renderer.render(&painter, QRectF(QPointF(0, 0), size));
 }
 
 CVSLeftView::CVSLeftView(QWidget* parent) : QWidget(parent), m_pBanner(new CDlgBaner(this)) {

@@ -157,6 +157,7 @@ int main(int argc, char* argv[]) {
   WaitFor([&] { return operation.FolderTree()->topLevelItemCount() > 0 && sheet.isEnabled(); });
   dialogs.QueuePath(target);
   operation.BrowseButton()->click();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
   // Both range dialogs with two ranges each; the year split is the one kept.
   dialogs.QueueModal([&ok](QDialog& dialog) {
     auto& dates = static_cast<CDlgDateRange&>(dialog);
@@ -172,6 +173,7 @@ int main(int argc, char* argv[]) {
     return dates.result();
   });
   operation.ModeButton(SPLIT_BY_DATE)->click();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
   dialogs.QueueModal([&ok](QDialog& dialog) {
     auto& years = static_cast<CDlgYearRange&>(dialog);
     years.FromList()->setCurrentText(QStringLiteral("2019"));
@@ -188,6 +190,14 @@ int main(int argc, char* argv[]) {
   operation.ModeButton(SPLIT_BY_YEAR)->click();
   Settle(frame, 1);
   ok = Save(frame, QStringLiteral("main-operation.png")) && ok;
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-operation-scale2.png")) && ok;
+  // As a 1280x800 screen at 200 % shows it (640x400 logical): the banner hidden, the tree wide.
+  const QSize designed = frame.size();
+  frame.resize(636, 378);
+  Settle(frame, 1);
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-operation-small-scale2.png")) && ok;
+  frame.resize(designed);
+  Settle(frame, 1);
 
   // The status page at the end of that run.
   frame.Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
@@ -195,6 +205,7 @@ int main(int argc, char* argv[]) {
   WaitFor([&] { return !sheet.IsSplitRunning(); }, 60000);
   Settle(frame, 2);
   ok = Save(frame, QStringLiteral("main-status.png")) && ok;
+  ok = SaveAtScale(frame, 2, QStringLiteral("main-status-scale2.png")) && ok;
   sheet.SetCurPage(0);
   sheet.ShowCurrentPage(false);
   Settle(frame, 0);
@@ -222,8 +233,10 @@ int main(int argc, char* argv[]) {
   source->OnSearch();
   dialogs.QueueModal(shoot("about.png"));
   frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
   dialogs.QueueModal(shoot("customize.png"));
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  QCoreApplication::processEvents();  // what the press opens runs from the event loop
 
   // The fill's wait dialog, as it stands while a large database is read.
   CDlgFolderFill fill(dialogs, &frame);

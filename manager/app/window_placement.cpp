@@ -10,3 +10,8 @@ QRect FittedClientGeometry(const QSize& designed, const QMargins& frame, const Q
   const int y = available.y() + frame.top() + (room.height() - size.height()) / 2;
   return QRect(QPoint(x, y), size);
 }
+
+int BannerPaneWidth(int clientWidth, int bannerWidth, int wizardWidth, int minimumBanner) {
+  const int width = std::min(bannerWidth, clientWidth - wizardWidth);
+  return width < minimumBanner ? 0 : width;
+}

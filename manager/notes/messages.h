@@ -21,6 +21,9 @@ inline constexpr QLatin1String kMsgNoTargetFolder{"Please select the folder path
 inline constexpr QLatin1String kMsgNoFolderTicked{
     "Please select at least one folder from folder list."};
 inline constexpr QLatin1String kMsgNoSizeLimit{"Please enter NSF File size."};
+// A size typed with a decimal point: %1 as typed, %2 the whole MB it comes to, %3 the unit.
+inline constexpr QLatin1String kMsgSizeNotWhole{
+    "\"%1\" is not a whole number: the size is given in whole MB or GB (%2 MB for %1 %3)."};
 inline constexpr QLatin1String kMsgSizeNotBelowSource{
     "Split size must be less than selected NSF size."};
 inline constexpr QLatin1String kMsgSizeRangeMb{
@@ -162,6 +165,13 @@ inline constexpr QLatin1String kMsgNotesMissing{
     "Lotus Notes is not installed in your system or maybe not configured properly. "
     "\n\r\n\rPlease Installed Lotus Note and configure it properly, and then install the "
     "software"};
+// Written to stderr after kMsgNotesMissing: which value the launcher reads and how to set it.
+// %1 the first key looked up, %2 the machine hive's file.
+inline constexpr QLatin1String kMsgNotesMissingHint{
+    "The launcher reads the value \"Path\" of [%1] in the machine hive %2 (the package's "
+    "configuration file). Register the Notes program folder there with\n"
+    "  vq-reg add HKLM \"%1\" Path /path/to/notes\n"
+    "or by editing that file (Path=/path/to/notes under [%1])."};
 
 // A file in Notes' own on-disk format, refused where a database of ours is needed: %1 its
 // path, %2 its ODS version, %3 its title.

@@ -28,8 +28,10 @@ void CDlgCustum::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      event->ignore();  // the sheet presses the focused button or the default one
+      return;
     case Qt::Key_Escape:
-      event->accept();  // a page never closes or moves on by itself
+      event->accept();  // a page never closes by itself
       return;
     default:
       QWidget::keyPressEvent(event);

@@ -5,7 +5,8 @@
 // object, the window's input and the dialog seam), and override the three protocol calls
 // below, which the sheet makes directly. A page never calls another page, the sheet's
 // buttons or the frame: what pages share lives in Host().State(), and the buttons follow
-// DecideWizardButtons. Enter and Esc do nothing on a page.
+// DecideWizardButtons. Esc does nothing on a page; Enter goes on to the sheet, which presses
+// the focused button or Next.
 // Edit fields are white with black text whatever the look.
 #pragma once
 

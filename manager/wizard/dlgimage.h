@@ -1,5 +1,6 @@
 // CDlgImage: a picture strip. Paints one SVG of the artwork at its own size from the top-left
-// corner; a wider picture than the strip is cut at the right.
+// corner; a wider picture than the strip is cut at the right, a narrower one carries its last
+// column on to the strip's right edge.
 #pragma once
 
 #include <QString>

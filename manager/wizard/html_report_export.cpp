@@ -31,8 +31,10 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
     return false;
   }
   if (writtenPath != nullptr) *writtenPath = path;
-  if (dialogs.Question(owner, QString(kMsgReportSavedOpen), vq::kit::kConfirmationCaption))
-    dialogs.OpenWithDesktop(path);
+  if (dialogs.Question(owner, QString(kMsgReportSavedOpen), vq::kit::kConfirmationCaption) &&
+      !dialogs.OpenWithDesktop(path)) {
+    dialogs.Message(owner, QString(kMsgNoDesktopHandler).arg(path));
+  }
   return true;
 }
 

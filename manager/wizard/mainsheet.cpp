@@ -7,6 +7,7 @@
 #include "manager/wizard/page_call_watcher.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
+#include "platform/kit/alt_key.h"
 #include "platform/kit/dialogs.h"
 
 #include <QKeyEvent>
@@ -61,9 +62,16 @@ void CVSMainSheet::OnInitDialog() {
   m_pBack = makeButton(QStringLiteral("<Back"), "back");
   m_pNext = makeButton(QStringLiteral("Next>"), "next");
   m_pStop = makeButton(QStringLiteral("Cancel"), "stop");
-  connect(m_pBack, &QPushButton::clicked, this, &CVSMainSheet::OnBack);
-  connect(m_pNext, &QPushButton::clicked, this, &CVSMainSheet::OnNext);
-  connect(m_pStop, &QPushButton::clicked, this, &CVSMainSheet::OnStop);
+  m_pNext->setDefault(true);  // what Enter presses
+  // Alt+letter presses each button; the texts stay as they are, so no letter is underlined.
+  vq::kit::SetAltKey(m_pBack, Qt::Key_B);
+  vq::kit::SetAltKey(m_pNext, Qt::Key_N);
+  vq::kit::SetAltKey(m_pStop, Qt::Key_C);
+  // Queued: a move may ask or refuse in a message box, which must not open inside the click or
+  // the accessibility action that pressed the button.
+  connect(m_pBack, &QPushButton::clicked, this, &CVSMainSheet::OnBack, Qt::QueuedConnection);
+  connect(m_pNext, &QPushButton::clicked, this, &CVSMainSheet::OnNext, Qt::QueuedConnection);
+  connect(m_pStop, &QPushButton::clicked, this, &CVSMainSheet::OnStop, Qt::QueuedConnection);
 
   m_bInitialized = true;
   LayoutButtons(width(), height());
@@ -145,9 +153,11 @@ void CVSMainSheet::ApplyButtons() {
   m_pNext->setEnabled(buttons.next);
   m_pNext->setText(buttons.nextText);
   m_pNext->setAccessibleName(buttons.nextText);
+  vq::kit::SetAltKey(m_pNext, Qt::Key_N);
   m_pStop->setEnabled(buttons.third);
   m_pStop->setText(buttons.thirdText);
   m_pStop->setAccessibleName(buttons.thirdText);
+  vq::kit::SetAltKey(m_pStop, Qt::Key_C);
 }
 
 WizardButtons CVSMainSheet::Buttons() const {
@@ -183,9 +193,16 @@ void CVSMainSheet::paintEvent(QPaintEvent*) {
 void CVSMainSheet::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+      // As in a dialog: Enter presses the focused button, anywhere else the default one.
+      event->accept();
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      QPushButton* pressed = focused != nullptr ? focused : m_pNext;
+      if (pressed->isEnabled() && pressed->isVisible()) pressed->click();
+      return;
+    }
     case Qt::Key_Escape:
-      event->accept();  // only the three buttons move the wizard
+      event->accept();  // only the third button cancels
       return;
     default:
       QWidget::keyPressEvent(event);

@@ -90,9 +90,11 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
   m_pGrid->InsertColumn(kFileSizeColumn, kSizeColumnWidth);
   m_pGrid->EnableHeader(true, true);
 
-  connect(m_pSearch, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnSearch);
+  // Search asks for a folder and OK may refuse in a message: both open after the press returned.
+  connect(m_pSearch, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnSearch,
+          Qt::QueuedConnection);
   connect(m_pStop, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnStop);
-  connect(m_pOk, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnOK);
+  connect(m_pOk, &QPushButton::clicked, this, &CDlgNSFFileSearch::OnOK, Qt::QueuedConnection);
   connect(m_pCancel, &QPushButton::clicked, this, &CDlgNSFFileSearch::reject);
 
   m_pAnimation->hide();

@@ -16,25 +16,32 @@
 #include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
 #include "manager/wizard/yearrangedialog.h"
+#include "platform/kit/alt_key.h"
 #include "platform/kit/cut_text_tips.h"
 #include "platform/kit/dialogs.h"
+#include "platform/kit/screen_fit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -44,6 +51,31 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr qsizetype kMaxFillNotesShown = 10;
 // The preview lists at most this many files, for the same reason; its totals line stays.
 constexpr qsizetype kMaxPlannedFilesShown = 20;
+constexpr qsizetype kMinPlannedFilesShown = 3;
+// What a message box adds around its text: title bar, margins, the OK button.
+constexpr int kMessageBoxChrome = 120;
+
+// How many of the preview's file `lines` fit a message box on the screen of `page`, with a
+// line for the rest and the totals: a screen small in logical pixels (a HiDPI scale) lists
+// fewer, and a narrow one wraps each line at the box's text width (half the screen, at most
+// 500 pixels, as Qt's message box wraps).
+qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
+  const QRect area = vq::kit::AvailableAreaFor(*page.window());
+  if (area.isEmpty()) return kMaxPlannedFilesShown;
+  const QFontMetrics metrics = page.fontMetrics();
+  const int textWidth = std::max(1, std::min(area.width() / 2, 500));
+  const auto rows = [&](const QString& line) {
+    return 1 + metrics.horizontalAdvance(line) / textWidth;
+  };
+  int height = kMessageBoxChrome + 2 * metrics.lineSpacing();  // the "more" and totals lines
+  qsizetype fit = 0;
+  for (const QString& line : lines) {
+    height += rows(line) * metrics.lineSpacing();
+    if (height > area.height() || fit == kMaxPlannedFilesShown) break;
+    ++fit;
+  }
+  return std::max(fit, kMinPlannedFilesShown);
+}
 
 QString RangeLine(const QString& from, const QString& to) {
   return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
@@ -124,8 +156,10 @@ void CDlgOperationPage::BuildControls() {
   m_pSizeEdit = new QLineEdit(options);
   m_pSizeEdit->setObjectName(QStringLiteral("sizeValue"));
   m_pSizeEdit->setAccessibleName(QStringLiteral("Size"));
-  // Digits only, and few enough that the value always fits the size member.
-  m_pSizeEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pSizeEdit));
+  // Digits, and a decimal part that Next refuses with the whole MB it comes to (rather than the
+  // point vanishing as it is typed); few enough that the value always fits the size member.
+  m_pSizeEdit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), m_pSizeEdit));
   m_pSizeEdit->setMaxLength(9);
   m_pUnit = new QComboBox(options);
   m_pUnit->setObjectName(QStringLiteral("sizeUnit"));
@@ -169,8 +203,23 @@ void CDlgOperationPage::BuildControls() {
   target->addWidget(m_pTargetEdit, 1);
   target->addWidget(m_pBrowse);
   target->addWidget(m_pPreview);
+  // On a page too low for every option (a small screen at a large scale) the options scroll
+  // rather than being squeezed over each other; the summary gives up its height first.
+  auto* optionsArea = new QScrollArea(this);
+  optionsArea->setObjectName(QStringLiteral("splitOptionsArea"));
+  optionsArea->setAccessibleName(options->title());
+  optionsArea->setFrameShape(QFrame::NoFrame);
+  optionsArea->setWidgetResizable(true);
+  optionsArea->setFocusPolicy(Qt::NoFocus);  // its options take the focus themselves
+  optionsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  optionsArea->setWidget(options);
+  optionsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  optionsArea->setMaximumHeight(options->sizeHint().height());
+  options->setAutoFillBackground(false);
+  optionsArea->viewport()->setAutoFillBackground(false);
+  m_pSummary->setMinimumHeight(m_pSummary->fontMetrics().lineSpacing() * 3);
   auto* right = new QVBoxLayout;
-  right->addWidget(options);
+  right->addWidget(optionsArea, 3);
   right->addWidget(m_pSummary, 1);
   auto* middle = new QHBoxLayout;
   auto* left = new QVBoxLayout;
@@ -183,9 +232,29 @@ void CDlgOperationPage::BuildControls() {
   layout->addLayout(middle, 1);
   layout->addLayout(target);
 
+  // Tab follows the page: the tree's side, the options top to bottom (each mode with its own
+  // fields), the range summary, then the target folder's row.
+  QWidget* order[] = {
+      m_pSubFolders,       m_pTree,         m_pModes->button(0), m_pSizeEdit,   m_pUnit,
+      m_pModes->button(1), m_pDateButton,   m_pModes->button(2), m_pYearButton, m_pModes->button(3),
+      m_pModes->button(4), m_pFilePerRange, m_pCopyPerFolder,    m_pSummary,    m_pTargetEdit,
+      m_pBrowse,           m_pPreview};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // Alt and a letter for the buttons whose texts have none underlined.
+  vq::kit::SetAltKey(m_pBrowse, Qt::Key_W);
+  const Qt::Key modeKeys[] = {Qt::Key_S, Qt::Key_D, Qt::Key_Y, Qt::Key_I, Qt::Key_M};
+  for (int mode = 0; mode < 5; ++mode) {
+    vq::kit::SetAltKey(m_pModes->button(mode), modeKeys[mode]);
+    m_pModes->button(mode)->installEventFilter(this);
+  }
+
   connect(m_pSubFolders, &QCheckBox::clicked, this, &CDlgOperationPage::OnSubFoldersClicked);
-  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse);
-  connect(m_pPreview, &QPushButton::clicked, this, &CDlgOperationPage::OnPreview);
+  // What a button opens is opened from the event loop, once the click or the assistive
+  // technology's action that pressed it has returned.
+  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgOperationPage::OnBrowse,
+          Qt::QueuedConnection);
+  connect(m_pPreview, &QPushButton::clicked, this, &CDlgOperationPage::OnPreview,
+          Qt::QueuedConnection);
   connect(m_pCopyPerFolder, &QCheckBox::toggled, this, [this] { UpdateFilePerRange(m_operation); });
   // A checked button moves the page to its mode however it was checked (a click, the
   // keyboard, assistive technology's Toggle action). A click on the button already checked
@@ -198,10 +267,12 @@ void CDlgOperationPage::BuildControls() {
   connect(m_pModes, &QButtonGroup::idPressed, this, [this] { m_modeBeforePress = m_operation; });
   connect(m_pModes, &QButtonGroup::idClicked, this, [this](int id) {
     const auto mode = static_cast<SplitOperation>(id);
-    if (mode == m_modeBeforePress) OnModeClicked(mode);
+    if (mode == m_modeBeforePress) QueueRangeDialog(mode);
   });
-  connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog);
-  connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog);
+  connect(m_pDateButton, &QPushButton::clicked, this, &CDlgOperationPage::RunDateRangeDialog,
+          Qt::QueuedConnection);
+  connect(m_pYearButton, &QPushButton::clicked, this, &CDlgOperationPage::RunYearRangeDialog,
+          Qt::QueuedConnection);
 }
 
 void CDlgOperationPage::OnInitDialog() {
@@ -215,6 +286,22 @@ void CDlgOperationPage::OnInitDialog() {
   m_pTree->m_bSuppress = !m_bSubFolders;
 }
 
+bool CDlgOperationPage::eventFilter(QObject* watched, QEvent* event) {
+  // Tab into the modes lands on the checked one (the arrow keys move between them), as the
+  // page reads: the mode chosen, then its own fields.
+  if (event->type() == QEvent::FocusIn) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    QAbstractButton* checked = m_pModes->checkedButton();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked != nullptr &&
+        watched != checked &&
+        m_pModes->buttons().contains(qobject_cast<QAbstractButton*>(watched))) {
+      checked->setFocus(reason);
+      return true;
+    }
+  }
+  return CDlgCustum::eventFilter(watched, event);
+}
+
 QRadioButton* CDlgOperationPage::ModeButton(int mode) const {
   return qobject_cast<QRadioButton*>(m_pModes->button(mode));
 }
@@ -224,6 +311,22 @@ QRadioButton* CDlgOperationPage::ModeButton(SplitOperation mode) const { return 
 void CDlgOperationPage::OnModeClicked(SplitOperation mode) {
   m_operation = mode;
   ApplySplitMode(mode);
+  QueueRangeDialog(mode);
+}
+
+void CDlgOperationPage::QueueRangeDialog(SplitOperation mode) {
+  if (mode != SPLIT_BY_DATE && mode != SPLIT_BY_YEAR) return;
+  // Dropped when another mode was chosen before the event loop came to it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, mode] {
+        if (m_operation != mode) return;
+        if (mode == SPLIT_BY_DATE)
+          RunDateRangeDialog();
+        else
+          RunYearRangeDialog();
+      },
+      Qt::QueuedConnection);
 }
 
 void CDlgOperationPage::ApplySplitMode(SplitOperation mode) {
@@ -237,13 +340,11 @@ void CDlgOperationPage::ApplySplitMode(SplitOperation mode) {
       m_pUnit->setEnabled(true);
       break;
     case SPLIT_BY_DATE:
-      RunDateRangeDialog();
       m_pSummary->show();
       BuildRangeSummary(false);
       m_pDateButton->setEnabled(true);
       break;
     case SPLIT_BY_YEAR:
-      RunYearRangeDialog();
       m_pSummary->show();
       BuildRangeSummary(true);
       m_pYearButton->setEnabled(true);
@@ -299,9 +400,12 @@ void CDlgOperationPage::OnSubFoldersClicked() {
 
 void CDlgOperationPage::OnBrowse() {
   UpdateData();
-  const QString start = m_strTargetFolder.isEmpty()
-                            ? RememberedFolder(Host().RememberedPaths(), kLastTargetFolder)
-                            : m_strTargetFolder;
+  // The folder typed, the last target, the last source's folder, the documents folder.
+  QString start = m_strTargetFolder;
+  for (const QString& name : {kLastTargetFolder, kLastSourceFolder}) {
+    if (start.isEmpty()) start = RememberedFolder(Host().RememberedPaths(), name);
+  }
+  if (start.isEmpty()) start = DocumentsFolder();
   const QString folder = Host().Dialogs().ChooseFolder(this, kBrowseTitle, start);
   if (folder.isEmpty()) return;
   RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, folder, true);
@@ -314,7 +418,43 @@ void CDlgOperationPage::UpdateData() {
   m_nSizeValue = m_pSizeEdit->text().toInt();
 }
 
+void CDlgOperationPage::RestoreChoices() {
+  m_bChoicesRestored = true;
+  IRememberedPaths* paths = Host().RememberedPaths();
+  if (paths == nullptr) return;
+  if (m_pTargetEdit->text().isEmpty()) {
+    m_strTargetFolder = paths->Path(kLastTargetFolder);
+    m_pTargetEdit->setText(m_strTargetFolder);
+  }
+  bool number = false;
+  const int id = paths->Path(kLastOperation).toInt(&number);
+  if (number && ModeButton(id) != nullptr && static_cast<SplitOperation>(id) != m_operation) {
+    // Chosen without its range dialog: the ranges of a date or year split are not kept.
+    m_operation = static_cast<SplitOperation>(id);
+    ModeButton(id)->setChecked(true);
+    ApplySplitMode(m_operation);
+  }
+  const QString size = paths->Path(kLastSizeValue);
+  if (m_pSizeEdit->text().isEmpty() && m_pSizeEdit->validator() != nullptr) {
+    QString checked = size;
+    int at = 0;
+    if (m_pSizeEdit->validator()->validate(checked, at) == QValidator::Acceptable)
+      m_pSizeEdit->setText(size);
+  }
+  const int unit = paths->Path(kLastSizeUnit).toInt(&number);
+  if (number && unit >= 0 && unit < m_pUnit->count()) m_pUnit->setCurrentIndex(unit);
+}
+
+void CDlgOperationPage::RememberChoices() const {
+  IRememberedPaths* paths = Host().RememberedPaths();
+  if (paths == nullptr) return;
+  paths->SetPath(kLastOperation, QString::number(static_cast<int>(m_operation)));
+  paths->SetPath(kLastSizeValue, m_pSizeEdit->text().trimmed());
+  paths->SetPath(kLastSizeUnit, QString::number(m_pUnit->currentIndex()));
+}
+
 void CDlgOperationPage::OnPageEntered(bool) {
+  if (!m_bChoicesRestored) RestoreChoices();
   WizardState* state = Host().State();
   // Back from the status page: the tree keeps its items and marks.
   if (state != nullptr && state->treeFilled) return;
@@ -364,7 +504,19 @@ int CDlgOperationPage::OnLeavePage() {
 
 void CDlgOperationPage::Refuse(const QString& text) { Host().Dialogs().Message(this, text); }
 
+bool CDlgOperationPage::RefuseDecimalSize() {
+  const QString typed = m_pSizeEdit->text().trimmed();
+  if (!typed.contains(u'.') && !typed.contains(u',')) return false;
+  bool number = false;
+  const double value = QString(typed).replace(u',', u'.').toDouble(&number);
+  const bool gb = m_pUnit->currentIndex() != 0;
+  const qint64 mb = number ? qRound64(value * (gb ? 1024.0 : 1.0)) : 0;
+  Refuse(QString(kMsgSizeNotWhole).arg(typed, QString::number(mb), m_pUnit->currentText()));
+  return true;
+}
+
 int CDlgOperationPage::CheckInput() {
+  if (OperationRule(Operation()).SizeParts() && RefuseDecimalSize()) return 1;
   if (m_pSizeEdit->text().trimmed().isEmpty()) m_pSizeEdit->setText(QStringLiteral("0"));
   UpdateData();
   const WizardState* state = Host().State();
@@ -430,6 +582,7 @@ int CDlgOperationPage::OnCommitPage() {
   if (state == nullptr) return 0;
   FillOptions(state->options);
   RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, m_strTargetFolder, true);
+  RememberChoices();
   state->treeFilled = true;
   return 0;
 }
@@ -466,9 +619,10 @@ void CDlgOperationPage::OnPreview() {
   }
   QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
   const QString totals = lines.takeLast();
-  if (lines.size() > kMaxPlannedFilesShown) {
-    const qsizetype more = lines.size() - kMaxPlannedFilesShown;
-    lines.resize(kMaxPlannedFilesShown);
+  const qsizetype shown = PlannedFilesThatFit(*this, lines);
+  if (lines.size() > shown) {
+    const qsizetype more = lines.size() - shown;
+    lines.resize(shown);
     lines << QString(kMsgMoreFillNotes).arg(more);
   }
   lines << totals;

@@ -46,7 +46,8 @@ class CDlgOperationPage : public CDlgCustum {
   CDlgOperationPage(IWizardHost& host, QWidget* parent);
   ~CDlgOperationPage() override;
 
-  // Enables the controls of `mode`; By Date and By Year run their dialog first.
+  // Enables the controls of `mode` and shows the range summary of By Date and By Year;
+  // their range dialog is queued by a choice of the mode (QueueRangeDialog).
   void ApplySplitMode(SplitOperation mode);
   // The summary of the page's year (true) or date (false) ranges into the summary box.
   void BuildRangeSummary(bool years);
@@ -85,10 +86,16 @@ class CDlgOperationPage : public CDlgCustum {
   // The files the split would make, in a message; a refusal of the input as Next shows it.
   void OnPreview();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildControls();
   void OnInitDialog();
   void OnModeClicked(SplitOperation mode);
+  // The range dialog of By Date or By Year, run from the event loop after the click or the
+  // accessibility action that chose the mode has returned; dropped if the mode changed first.
+  void QueueRangeDialog(SplitOperation mode);
   void OnSubFoldersClicked();
   void OnBrowse();
   void RunDateRangeDialog();
@@ -97,6 +104,8 @@ class CDlgOperationPage : public CDlgCustum {
   void UpdateFilePerRange(SplitOperation mode);
   // Next's checks of the input, each refusal shown; 0 when it passed, else the page's answer.
   int CheckInput();
+  // A size with a decimal part refused, saying the whole MB it comes to; false when whole.
+  bool RefuseDecimalSize();
   // The page's choices into `options`.
   void FillOptions(ST_SPLIT_OPTIONS& options) const;
   void Refuse(const QString& text);
@@ -104,6 +113,10 @@ class CDlgOperationPage : public CDlgCustum {
   // by folders, a copy per folder, or not every item ticked).
   bool NeedsFolderDocuments() const;
   void ShowFillNotes();
+  // The last committed target folder, operation, size and unit (see remembered_paths.h), once,
+  // on the first arrival; and their storing on a commit.
+  void RestoreChoices();
+  void RememberChoices() const;
 
   SplitDateRangeList m_dateRanges;
   SplitYearRangeList m_yearRanges;
@@ -116,6 +129,7 @@ class CDlgOperationPage : public CDlgCustum {
   SplitOperation m_operation = SPLIT_BY_SIZE;  // the checked radio button's
   QString m_strSamplePath;
   QString m_strFillError;  // of the last fill; empty when it filled the tree
+  bool m_bChoicesRestored = false;
 
   QLabel* m_pSourcePath = nullptr;
   QCheckBox* m_pSubFolders = nullptr;

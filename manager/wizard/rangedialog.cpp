@@ -38,7 +38,8 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   m_pRemove = makeButton(QStringLiteral("Remove"));
   m_pOk = makeButton(QStringLiteral("OK"));
   m_pOk->setDefault(true);
-  connect(m_pAdd, &QPushButton::clicked, this, &CRangeDialog::OnAdd);
+  // Add may refuse in a message box: it opens once the press has returned.
+  connect(m_pAdd, &QPushButton::clicked, this, &CRangeDialog::OnAdd, Qt::QueuedConnection);
   connect(m_pRemove, &QPushButton::clicked, this, &CRangeDialog::OnRemove);
   connect(m_pOk, &QPushButton::clicked, this, &CRangeDialog::accept);
 

@@ -12,11 +12,13 @@
 #include "manager/wizard/staticheader.h"
 #include "manager/wizard/wizard_host.h"
 #include "manager/wizard/wizard_state.h"
+#include "platform/kit/alt_key.h"
 #include "platform/kit/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +70,7 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pSizeText->setAccessibleDescription(m_pSizeLabel->text());
   m_pSizeLabel->setBuddy(m_pSizeText);
 
+  vq::kit::SetAltKey(m_pBrowse, Qt::Key_W);
   for (QPushButton* button : {m_pBrowse, m_pSearch}) {
     button->setAutoDefault(false);
     button->resize(kButtonWidth, kButtonHeight);
@@ -78,8 +81,9 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pSizeLabel->setGeometry(21, kDescriptionGroupTop + kRowOffset, 100, kButtonHeight);
   m_pSizeText->setGeometry(125, kDescriptionGroupTop + kRowOffset, kSizeTextWidth, kButtonHeight);
 
-  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse);
-  connect(m_pSearch, &QPushButton::clicked, this, &CDlgSourcePage::OnSearch);
+  // The dialogs open once the click or accessibility action that pressed the button returned.
+  connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse, Qt::QueuedConnection);
+  connect(m_pSearch, &QPushButton::clicked, this, &CDlgSourcePage::OnSearch, Qt::QueuedConnection);
 
   // Initialisation proper: the heading stays empty on this page.
   m_bInitialized = true;
@@ -89,12 +93,23 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
 CDlgSourcePage::~CDlgSourcePage() { WaitForSizeWorker(); }
 
+void CDlgSourcePage::keyPressEvent(QKeyEvent* event) {
+  // Enter in the path field takes the typed path (editingFinished): it does not go on to Next.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && focusWidget() == m_pPathEdit) {
+    event->accept();
+    return;
+  }
+  CDlgCustum::keyPressEvent(event);
+}
+
 void CDlgSourcePage::OnPageEntered(bool newFile) {
   if (newFile) OnBrowse();
 }
 
 void CDlgSourcePage::OnBrowse() {
-  const QString start = RememberedFolder(Host().RememberedPaths(), kLastSourceFolder);
+  QString start = RememberedFolder(Host().RememberedPaths(), kLastSourceFolder);
+  if (start.isEmpty()) start = DocumentsFolder();
   const QString chosen = Host().Dialogs().OpenFile(this, QString(), start, kFileFilter);
   if (chosen.isEmpty()) return;
   SetChosenFile(chosen);

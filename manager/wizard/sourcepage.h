@@ -63,6 +63,7 @@ class CDlgSourcePage : public CDlgCustum {
 
  protected:
   void customEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -103,7 +103,9 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pExport->setAccessibleName(kExportText);
   m_pExport->setAutoDefault(false);
   m_pExport->setGeometry(Du(275, 167, 65, 14));
-  connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport);
+  // Queued, as every button that opens a dialog: the press returns first.
+  connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport,
+          Qt::QueuedConnection);
 
   m_pOpenTarget = new QPushButton(kOpenTargetText, this);
   m_pOpenTarget->setObjectName(QStringLiteral("openTargetFolder"));
@@ -114,7 +116,11 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   const int openWidth = std::max(exportRect.width(), m_pOpenTarget->sizeHint().width());
   m_pOpenTarget->setGeometry(exportRect.left() - kButtonGap - openWidth, exportRect.top(),
                              openWidth, exportRect.height());
-  connect(m_pOpenTarget, &QPushButton::clicked, this, &CDlgStatusPage::OnOpenTargetFolder);
+  connect(m_pOpenTarget, &QPushButton::clicked, this, &CDlgStatusPage::OnOpenTargetFolder,
+          Qt::QueuedConnection);
+  // Tab as the page reads: the grid, then the two buttons under it from left to right.
+  setTabOrder(m_pGrid, m_pOpenTarget);
+  setTabOrder(m_pOpenTarget, m_pExport);
 
   m_pProgress = new QProgressBar(this);
   m_pProgress->setObjectName(QStringLiteral("progress"));
@@ -127,6 +133,8 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   connect(m_pProgress, &QProgressBar::valueChanged, this, [this](int value) {
     m_nProgressBefore = m_nProgressNow;
     m_nProgressNow = value;
+    // The columns widen with the rows during the run too (at most a hundred times a run).
+    m_pGrid->FitColumnsToContent();
   });
 
   m_pPaceText = new QLabel(this);
@@ -233,7 +241,11 @@ void CDlgStatusPage::OnSplitFinished() {
   QString message = SplitEndText(result);
   // The line under the grid is short: the end message says the folder in full.
   if (!message.isEmpty() && !renamed.isEmpty()) message += u'\n' + renamed;
-  if (!message.isEmpty()) Host().Dialogs().Message(this, message);
+  // The warning icon is for a run that failed somewhere; an end without failures is news.
+  if (!message.isEmpty() && HasFailures(outcome))
+    Host().Dialogs().Message(this, message);
+  else if (!message.isEmpty())
+    Host().Dialogs().Information(this, message);
   m_nStopState = RUN_STATE_RUNNING;
 }
 
@@ -280,15 +292,14 @@ void CDlgStatusPage::resizeEvent(QResizeEvent* event) {
     const QRect r = value->geometry();
     value->setGeometry(r.left(), r.top(), width - kValueRightGap - r.left(), r.height());
   }
-  // The rows under the grid keep their places while the page is tall enough and move up
-  // with its bottom edge when it is not; the grid takes what is left between.
+  // The rows under the grid follow the page's bottom edge; the grid takes what is left
+  // between, so it grows with the window.
   const QRect designedBar = Du(7, 185, 333, 10);
   const QRect designedRow = Du(275, 167, 65, 14);
   const QRect designedGrid = Du(7, 45, 333, 118);
   const QRect designedPace = Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight);
   const int paceBelowBar = designedPace.bottom() - designedBar.bottom();
-  const int barTop =
-      std::min(designedBar.top(), height - designedBar.height() - paceBelowBar - kValueRightGap);
+  const int barTop = height - designedBar.height() - paceBelowBar - kValueRightGap;
   const int rowTop = barTop - (designedBar.top() - designedRow.top());
   const int statusTop = rowTop + (Du(7, 170, 260, 8).top() - designedRow.top());
   const int gridBottomGap = designedRow.top() - (designedGrid.top() + designedGrid.height());

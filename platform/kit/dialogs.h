@@ -34,7 +34,8 @@ class IDialogs {
   // Yes and No, no icon, caption "Confirmation" unless given; true for Yes.
   virtual bool Question(QWidget* parent, const QString& text, const QString& caption = {}) = 0;
 
-  // Runs one of the program's own modal dialogs; returns its QDialog result code.
+  // Runs one of the program's own modal dialogs, sized first to fit its screen's available
+  // area (FitToAvailableArea); returns its QDialog result code.
   virtual int RunModal(QDialog& dialog) = 0;
 
   // Hands a file path or an address (https:, mailto:) to the desktop's handler; false when

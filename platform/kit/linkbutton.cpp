@@ -10,7 +10,13 @@ CLinkButton::CLinkButton(IDialogs& dialogs, QWidget* parent) : QPushButton(paren
   setStyleSheet(QStringLiteral(
       "QPushButton { color: #0645ad; text-decoration: underline; border: none; background: transparent; "
       "text-align: left; padding: 0; }"));
-  connect(this, &QPushButton::clicked, this, [this] { m_dialogs.OpenWithDesktop(Target()); });
+  connect(
+      this, &QPushButton::clicked, this,
+      [this] {
+        if (!m_dialogs.OpenWithDesktop(Target()) && !m_strNotOpened.isEmpty())
+          m_dialogs.Message(this, m_strNotOpened.arg(Target()));
+      },
+      Qt::QueuedConnection);
 }
 
 void CLinkButton::SetUrl(const QString& address, const QString& prefix) {

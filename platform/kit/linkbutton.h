@@ -17,11 +17,15 @@ class CLinkButton : public QPushButton {
   void SetUrl(const QString& address, const QString& prefix = QString());
   // What a click opens: the prefix followed by the address.
   QString Target() const { return m_strPrefix + m_strAddress; }
+  // The message shown when no program of the desktop takes Target(), %1 standing for it;
+  // empty (the default) shows none.
+  void SetNotOpenedText(const QString& text) { m_strNotOpened = text; }
 
  private:
   IDialogs& m_dialogs;
   QString m_strAddress;
   QString m_strPrefix;
+  QString m_strNotOpened;
 };
 
 }  // namespace vq::kit

@@ -37,7 +37,9 @@ QPalette MakePalette(const LookInfo& look) {
   palette.setColor(QPalette::Window, look.window);
   palette.setColor(QPalette::WindowText, look.text);
   palette.setColor(QPalette::Button, look.window);
-  palette.setColor(QPalette::ButtonText, look.text);
+  // Black or white on the buttons whatever the look's own text colour: a button's text in a
+  // pale look colour reads as disabled.
+  palette.setColor(QPalette::ButtonText, ReadableOn(look.window));
   palette.setColor(QPalette::Base, look.base);
   palette.setColor(QPalette::AlternateBase, look.window.lighter(110));
   palette.setColor(QPalette::Text, look.base.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
@@ -50,7 +52,8 @@ QPalette MakePalette(const LookInfo& look) {
   const QColor windowText = palette.color(QPalette::Active, QPalette::WindowText);
   const QColor text = palette.color(QPalette::Active, QPalette::Text);
   palette.setColor(QPalette::Disabled, QPalette::WindowText, Mix(windowText, look.window));
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, Mix(windowText, look.window));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                   Mix(ReadableOn(look.window), look.window, 3));
   palette.setColor(QPalette::Disabled, QPalette::Text, Mix(text, look.window));
   palette.setColor(QPalette::Disabled, QPalette::Base, look.window);
   palette.setColor(QPalette::Disabled, QPalette::Button, Mix(look.window, look.base, 3));
@@ -118,10 +121,12 @@ const LookInfo* FindLook(int number) {
 bool ApplyLook(int number) {
   const LookInfo* look = FindLook(number);
   if (look == nullptr) return false;
+  // The palette first: a new style polishes every widget again, and a widget under a style
+  // sheet (the pages) keeps the colours it was polished with, so they must be the new look's.
+  QApplication::setPalette(MakePalette(*look));
   // A style the platform lacks leaves the current one; the palette still tells the looks apart.
   if (QStyle* style = QStyleFactory::create(look->style))
     QApplication::setStyle(new FocusFrameStyle(style));
-  QApplication::setPalette(MakePalette(*look));
   qApp->setProperty(kLookProperty, number);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/kit/qtdialogs.h"
 
+#include "platform/kit/screen_fit.h"
 #include "platform/os/messagebox.h"
 #include "platform/os/shellopen.h"
 
@@ -10,19 +11,45 @@
 
 namespace vq::kit {
 
+std::unique_ptr<QFileDialog> CQtDialogs::MakeFileDialog(QWidget* parent, FileDialogKind kind,
+                                                        const QString& caption,
+                                                        const QString& directory,
+                                                        const QString& filter) {
+  auto dialog = std::make_unique<QFileDialog>(parent, caption, directory, filter);
+  switch (kind) {
+    case FILE_DIALOG_OPEN: dialog->setFileMode(QFileDialog::ExistingFile); break;
+    case FILE_DIALOG_SAVE: dialog->setAcceptMode(QFileDialog::AcceptSave); break;
+    case FILE_DIALOG_FOLDER:
+      dialog->setFileMode(QFileDialog::Directory);
+      dialog->setOption(QFileDialog::ShowDirsOnly);
+      break;
+  }
+  FitToAvailableArea(*dialog);
+  return dialog;
+}
+
+namespace {
+
+QString RunFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
 QString CQtDialogs::OpenFile(QWidget* parent, const QString& caption, const QString& directory,
                              const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+  return RunFileDialog(*MakeFileDialog(parent, FILE_DIALOG_OPEN, caption, directory, filter));
 }
 
 QString CQtDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& directory,
                              const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+  return RunFileDialog(*MakeFileDialog(parent, FILE_DIALOG_SAVE, caption, directory, filter));
 }
 
 QString CQtDialogs::ChooseFolder(QWidget* parent, const QString& caption,
                                  const QString& directory) {
-  return QFileDialog::getExistingDirectory(parent, caption, directory);
+  return RunFileDialog(*MakeFileDialog(parent, FILE_DIALOG_FOLDER, caption, directory, {}));
 }
 
 void CQtDialogs::Message(QWidget* parent, const QString& text, const QString& caption) {
@@ -46,7 +73,10 @@ bool CQtDialogs::Question(QWidget* parent, const QString& text, const QString& c
   return MakeQuestionBox(parent, text, caption)->exec() == QMessageBox::Yes;
 }
 
-int CQtDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }
+int CQtDialogs::RunModal(QDialog& dialog) {
+  FitToAvailableArea(dialog);
+  return dialog.exec();
+}
 
 bool CQtDialogs::OpenWithDesktop(const QString& target) { return vq::os::openWithDesktop(target); }
 

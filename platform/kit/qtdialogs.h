@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace vq::kit {
@@ -23,6 +24,13 @@ class CQtDialogs : public IDialogs {
   int RunModal(QDialog& dialog) override;
   bool OpenWithDesktop(const QString& target) override;
 
+  enum FileDialogKind { FILE_DIALOG_OPEN, FILE_DIALOG_SAVE, FILE_DIALOG_FOLDER };
+  // The file dialog OpenFile, SaveFile and ChooseFolder run, sized to fit the screen's
+  // available area (also used to picture and test it).
+  static std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogKind kind,
+                                                     const QString& caption,
+                                                     const QString& directory,
+                                                     const QString& filter);
   // The box Question shows (also used to picture it).
   static std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& text,
                                                       const QString& caption = {});

@@ -1,5 +1,7 @@
 #include "platform/kit/scripteddialogs.h"
 
+#include "platform/kit/screen_fit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -62,6 +64,7 @@ int CScriptedDialogs::RunModal(QDialog& dialog) {
   // Shown and given one turn of the event loop, as exec() would, so that code run at
   // start-up (including a dialog that ends itself) behaves as in the program.
   dialog.setModal(true);
+  FitToAvailableArea(dialog);
   dialog.show();
   QCoreApplication::processEvents();
   int result = QDialog::Rejected;

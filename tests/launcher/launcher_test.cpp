@@ -27,6 +27,8 @@ const QString kManagerMissingLine = QString::fromUtf8(
 struct LauncherRun {
   QStringList messages;                  // the message boxes shown, one line each
   std::optional<StandInRecord> manager;  // how the manager was started, if it was
+  int exitCode = -1;
+  QString errorText;  // stderr without the message-box lines
 };
 
 class LauncherTest : public ::testing::Test {
@@ -77,10 +79,12 @@ class LauncherTest : public ::testing::Test {
       return run;
     }
     EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(launcher.exitCode(), 0);
+    run.exitCode = launcher.exitCode();
     const QStringList lines = QString::fromUtf8(launcher.readAllStandardError()).split(u'\n');
     for (const QString& line : lines) {
       if (line.startsWith("vq-message-box ")) run.messages << line;
+      else if (!line.startsWith("QStandardPaths:"))
+        run.errorText += line + u'\n';
     }
     // The launcher has ended, so a manager it started is already running: give it a moment
     // to record itself when no message says it was never started.
@@ -121,8 +125,18 @@ TEST_F(LauncherTest, LooksUpTheNotesDirectoryKeyByKey) {
     if (c.startedIn.isEmpty()) {
       EXPECT_EQ(run.messages, QStringList{kNotesMissingLine});
       EXPECT_FALSE(run.manager) << "no manager is started";
+      // Where the value is read and how to set it, and a failed exit.
+      EXPECT_EQ(run.exitCode, 1);
+      const QString hive = path("registry/HKEY_LOCAL_MACHINE.ini");
+      EXPECT_TRUE(run.errorText.contains(
+          QStringLiteral("\"Path\" of [SOFTWARE\\Lotus\\Notes] in the machine hive ") + hive))
+          << run.errorText.toStdString();
+      EXPECT_TRUE(run.errorText.contains(
+          QStringLiteral("vq-reg add HKLM \"SOFTWARE\\Lotus\\Notes\" Path ")))
+          << run.errorText.toStdString();
     } else {
       EXPECT_EQ(run.messages, QStringList{});
+      EXPECT_EQ(run.exitCode, 0);
       ASSERT_TRUE(run.manager);
       EXPECT_EQ(run.manager->workingDirectory, c.startedIn);
       EXPECT_EQ(run.manager->argumentCount, 0);
@@ -135,6 +149,7 @@ TEST_F(LauncherTest, ManagerIsLookedForBesideTheLauncherNotInTheCurrentDirectory
   ASSERT_TRUE(QFile::rename(path("app/VelmoraQuendraManager"), path("elsewhere/VelmoraQuendraManager")));
   const LauncherRun run = runLauncher();
   EXPECT_EQ(run.messages, QStringList{kManagerMissingLine});
+  EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(run.manager);
 }
 

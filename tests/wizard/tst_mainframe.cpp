@@ -5,6 +5,8 @@
 #include "manager/app/smalldialogs.h"
 #include "manager/app/toolbarcustomize.h"
 #include "manager/engine/split_options.h"
+#include "manager/notes/messages.h"
+#include "manager/wizard/dlgimage.h"
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/operationpage.h"
@@ -13,6 +15,7 @@
 #include "manager/wizard/statuspage.h"
 #include "platform/kit/linkbutton.h"
 #include "platform/kit/looks.h"
+#include "platform/kit/report_grid.h"
 #include "tests/wizard/shell_fixture.h"
 
 #include <QAbstractButton>
@@ -121,6 +124,8 @@ class TestMainFrame : public QObject {
 
  private slots:
   void menusToolBarAndStatusBarAsDesigned();
+  void theStepStripSpansAWideWindow();
+  void theStatusGridGrowsWithTheWindow();
   void windowIsResizableAndEveryControlIsNamed();
   void commandsFollowThePageAndTheSplit_data();
   void commandsFollowThePageAndTheSplit();
@@ -205,6 +210,7 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
     shell.Dialogs().QueueModal(inspect);
     operation.ModeButton(mode)->click();
+    ShellFixture::Settle();
   }
   shell.GoToPage(0);
   shell.Dialogs().QueueModal(inspect);
@@ -212,6 +218,7 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
     shell.Dialogs().QueueModal(inspect);
     frame.Action(command)->trigger();
+    ShellFixture::Settle();
   }
   // The fill's wait dialog closes itself too soon on a tree this small: made here.
   CDlgFolderFill fill(shell.Dialogs(), &frame);
@@ -271,6 +278,7 @@ void TestMainFrame::closeRules() {
   FakeSplitRun split;
   shell.Sheet().StatusPage()->SetRunningSplit(&split);
   frame.Action(CMainFrame::ID_APP_EXIT)->trigger();
+  ShellFixture::Settle();
   QVERIFY(frame.isVisible());
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
            QStringList{"Splitter process is running. Please stop current process and then close the application."});
@@ -386,6 +394,7 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   CMainFrame& frame = shell.Frame();
   frame.SetAppDirectory(shell.Folder());
   frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
            QStringList{"Help file not found please reinstall the software."});
   QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Velmora Quendra Full Version"));
@@ -395,7 +404,9 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   QVERIFY(manual.open(QIODevice::WriteOnly));
   manual.close();
   frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  ShellFixture::Settle();
   frame.Action(CMainFrame::ID_HOME_PAGE)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
            (QStringList{shell.Folder() + "/VelmoraQuendra.html", frame.ProductInfo().homePage}));
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message).size(), 1);
@@ -403,7 +414,9 @@ void TestMainFrame::helpOpensTheManualOrSaysItIsMissing() {
   // No program took the manual or the home page: the user is told which.
   shell.Dialogs().SetOpenWithDesktopResult(false);
   frame.Action(CMainFrame::ID_HELP_MANUAL)->trigger();
+  ShellFixture::Settle();
   frame.Action(CMainFrame::ID_HOME_PAGE)->trigger();
+  ShellFixture::Settle();
   const QStringList messages = shell.Dialogs().Texts(DialogRequest::Message);
   QCOMPARE(messages.size(), 3);
   QVERIFY(messages.at(1).startsWith("No program could be started to open \"" + shell.Folder() +
@@ -424,16 +437,33 @@ void TestMainFrame::aboutShowsTheProductAndItsLinks() {
       if (!text->font().bold()) seen << "not bold: " + text->text();
     }
     QTest::mouseClick(about.HomePageLink(), Qt::LeftButton);
+    ShellFixture::Settle();
     QTest::mouseClick(about.SupportLink(), Qt::LeftButton);
+    ShellFixture::Settle();
     QTest::mouseClick(about.SalesLink(), Qt::LeftButton);
+    ShellFixture::Settle();
     return int(QDialog::Accepted);
   });
   frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  ShellFixture::Settle();
   const CProductInfo& info = frame.ProductInfo();
   QCOMPARE(seen, (QStringList{"About Velmora Quendra Full Version", "Velmora Quendra Full Version",
                               "Version: 20.1", info.makerNotice}));
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
            (QStringList{info.homePage, "mailto:" + info.supportAddress, "mailto:" + info.salesAddress}));
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList());
+
+  // No program takes a link: a message names it.
+  shell.Dialogs().SetOpenWithDesktopResult(false);
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    QTest::mouseClick(static_cast<CDlgAbout&>(dialog).SupportLink(), Qt::LeftButton);
+    ShellFixture::Settle();
+    return int(QDialog::Accepted);
+  });
+  frame.Action(CMainFrame::ID_APP_ABOUT)->trigger();
+  ShellFixture::Settle();
+  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+           QStringList{QString(kMsgNoDesktopHandler).arg("mailto:" + info.supportAddress)});
 }
 
 void TestMainFrame::customizeHidesAndResetsButtons() {
@@ -446,15 +476,18 @@ void TestMainFrame::customizeHidesAndResetsButtons() {
     return int(QDialog::Rejected);
   });
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(Items(frame.ToolBar()->actions()),
            (QStringList{"&Add New NSF=32850", "&Back=32857", "&Next=32858", "&Stop=32853", "-",
                         "&Help=32855", "&About Quendra...=57664"}));
   shell.Dialogs().QueueModal([](QDialog& dialog) {
     auto& customize = static_cast<CDlgToolbarCustomize&>(dialog);
     QTest::mouseClick(customize.findChild<QPushButton*>("reset"), Qt::LeftButton);
+    ShellFixture::Settle();
     return int(QDialog::Rejected);
   });
   frame.Action(CMainFrame::ID_VIEW_CUSTOMIZE)->trigger();
+  ShellFixture::Settle();
   QCOMPARE(frame.ToolBar()->actions().size(), 10);
 }
 
@@ -496,6 +529,39 @@ void TestMainFrame::startUpRunsTheHiddenDialogWhichReturnsAtOnce() {
   QCOMPARE(temp.exec(), int(QDialog::Rejected));  // Qt's own run: no event loop left waiting
   temp.show();
   QVERIFY(!temp.isVisible());
+}
+
+// Taller than designed, the grid takes the height and the rows under it keep to the bottom.
+void TestMainFrame::theStatusGridGrowsWithTheWindow() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  shell.GoToPage(2);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  QList<int> grid;
+  QList<int> gapBelowButton;
+  for (int height : {CMainFrame::kHeight, CMainFrame::kHeight + 200}) {
+    frame.resize(CMainFrame::kWidth, height);
+    ShellFixture::Settle();
+    grid << page.Grid()->height();
+    gapBelowButton << page.height() - page.ExportButton()->geometry().bottom();
+  }
+  QCOMPARE(grid.last() - grid.first(), 200);
+  QCOMPARE(gapBelowButton.last(), gapBelowButton.first());
+}
+
+// Wider than its picture, the step strip carries the picture's right edge on to its own.
+void TestMainFrame::theStepStripSpansAWideWindow() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.resize(1600, CMainFrame::kHeight);
+  ShellFixture::Settle();
+  CDlgImage& strip = *shell.Sheet().Banner(0);
+  QVERIFY(strip.width() > strip.sizeHint().width() + 100);
+  const QImage shown = strip.grab().toImage();
+  const int y = shown.height() / 2;
+  const QColor pictureEdge = shown.pixelColor(strip.sizeHint().width() - 1, y);
+  QCOMPARE(shown.pixelColor(shown.width() - 2, y), pictureEdge);
+  QVERIFY(pictureEdge != QColor(Qt::white));
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -52,7 +52,7 @@ class TestMainSheet : public QObject {
   void stopAsksAndPassesTheAnswer_data();
   void stopAsksAndPassesTheAnswer();
   void cancelAsksTheFrameAndNoKeepsEverything();
-  void enterAndEscapeChangeNothing();
+  void escapeChangesNothingEnterPressesTheDefault();
   void releasePagesTwiceFindsNothingTheSecondTime();
   void pageFieldsStayWhiteAndHeadersBoldInEveryLook();
   void workerMessagesWaitForTheUser();
@@ -175,6 +175,7 @@ void TestMainSheet::stopAsksAndPassesTheAnswer() {
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
            QStringList{"Are you sure you want to stop the process?"});
   QCOMPARE(shell.Dialogs().Requests().last().caption, QString("Confirmation"));
@@ -205,20 +206,45 @@ void TestMainSheet::cancelAsksTheFrameAndNoKeepsEverything() {
   QVERIFY(sheet.Options() != nullptr);
 }
 
-void TestMainSheet::enterAndEscapeChangeNothing() {
+// Escape changes nothing; Enter presses the focused button, and elsewhere Next (whose
+// refusal of the empty target folder shows it was pressed); Alt and a letter press a button.
+void TestMainSheet::escapeChangesNothingEnterPressesTheDefault() {
   ShellFixture shell;
   CVSMainSheet& sheet = shell.Sheet();
   shell.GoToPage(1);
   shell.Dialogs().ClearRequests();  // start-up's and the page's own (its folder fill)
   for (QWidget* target : {static_cast<QWidget*>(&sheet), static_cast<QWidget*>(sheet.OperationPage())}) {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-      QTest::keyClick(target, key);
-      ShellFixture::Settle();
-    }
+    QTest::keyClick(target, Qt::Key_Escape);
+    ShellFixture::Settle();
   }
   QCOMPARE(sheet.ShownPage(), 1);
   QVERIFY(shell.Frame().isVisible());
   QVERIFY(shell.Dialogs().Requests().isEmpty());
+
+  QVERIFY(sheet.NextButton()->isDefault());
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    shell.Dialogs().ClearRequests();
+    sheet.OperationPage()->TargetEdit()->setFocus();
+    QTest::keyClick(sheet.OperationPage()->TargetEdit(), key);
+    ShellFixture::Settle();
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
+             QStringList{"Please select the folder path."});
+    QCOMPARE(sheet.ShownPage(), 1);
+  }
+  sheet.BackButton()->setFocus();
+  QTest::keyClick(sheet.BackButton(), Qt::Key_Return);
+  QVERIFY(shell.WaitForPage(0));
+
+  // Alt+W opens the file dialog (shortcuts work in the active window).
+  shell.Frame().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&shell.Frame()));
+  shell.Dialogs().ClearRequests();
+  QTest::keyClick(&shell.Frame(), Qt::Key_W, Qt::AltModifier);
+  // A shortcut presses its button with an animated click, a moment later.
+  QVERIFY(QTest::qWaitFor([&] { return !shell.Dialogs().Requests().isEmpty(); }, 2000));
+  QCOMPARE(shell.Dialogs().Requests().size(), 1);
+  QCOMPARE(shell.Dialogs().Requests().first().kind, DialogRequest::OpenFile);
+  QCOMPARE(sheet.SourcePage()->BrowseButton()->text(), QString("Browse..."));  // as it was
 }
 
 void TestMainSheet::releasePagesTwiceFindsNothingTheSecondTime() {

@@ -6,6 +6,7 @@
 #include "manager/wizard/search_animation.h"
 #include "platform/kit/report_grid.h"
 #include "platform/kit/scripteddialogs.h"
+#include "tests/wizard/shell_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -197,6 +198,7 @@ void TestNsfFileSearch::dialogListsEachFileOnceAcrossSearches() {
 
   dialogs.QueuePath(dir.path());
   QTest::mouseClick(dialog.SearchButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialogs.Requests().last().kind, DialogRequest::ChooseFolder);
   QCOMPARE(dialogs.Requests().last().caption, QString("Select The Target Folder"));
   QVERIFY(WaitForSearchEnd(dialog));
@@ -209,6 +211,7 @@ void TestNsfFileSearch::dialogListsEachFileOnceAcrossSearches() {
   // A cancelled folder choice searches the same folder again; a new file is added, none twice.
   WriteFile(dir.path() + "/sub/One.nsf");
   QTest::mouseClick(dialog.SearchButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QVERIFY(WaitForSearchEnd(dialog));
   paths = GridPaths(dialog);
   paths.sort();
@@ -253,10 +256,12 @@ void TestNsfFileSearch::stopAndKeysDuringASearch() {
     dialog.close();
     QVERIFY(dialog.isVisible());
     QTest::mouseClick(dialog.StopButton(), Qt::LeftButton);
+    ShellFixture::Settle();
     QVERIFY(!dialog.StopButton()->isEnabled());
   });
   dialogs.QueuePath(dir.path());
   QTest::mouseClick(dialog.SearchButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QVERIFY(WaitForSearchEnd(dialog));
   QVERIFY(!listedAtStop.isEmpty());
   const QStringList listed = GridPaths(dialog);  // what was found stays listed
@@ -288,6 +293,7 @@ void TestNsfFileSearch::okTakesTheLowerSelectedRowOrRefuses() {
   QCOMPARE(dialog.Grid()->Model().GetRowCount(), 3);
 
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{"Please select a NSF File"});
   QVERIFY(dialog.isVisible());
 
@@ -297,6 +303,7 @@ void TestNsfFileSearch::okTakesTheLowerSelectedRowOrRefuses() {
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QCOMPARE(dialog.Result(), grid.model()->index(2, 0).data().toString());

@@ -15,6 +15,7 @@
 #include "tests/wizard/wizard_databases.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 
 using vq::kit::DialogRequest;
 
@@ -112,6 +115,7 @@ class PageFixture {
   void ChooseTarget(const QString& folder) {
     Dialogs().QueuePath(folder);
     QTest::mouseClick(Page().BrowseButton(), Qt::LeftButton);
+    ShellFixture::Settle();
   }
 
  private:
@@ -171,6 +175,7 @@ class TestOperationPage : public QObject {
   void switchingModesKeepsTheListsAndReopensTheDialog();
   void everyControlHasItsText();
   void aModeCheckedWithoutAClickIsApplied();
+  void tabFollowsThePage();
   void copyBoxesFillTheOptions_data();
   void copyBoxesFillTheOptions();
   void previewRefusesAsNextDoes();
@@ -272,6 +277,7 @@ void TestOperationPage::backFromTheStatusPageKeepsTheRanges() {
   page.ChooseTarget(page.Shell().Folder());
   page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2022, 2023}}));
   page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  ShellFixture::Settle();
   const SplitYearRangeList ranges{{2019, 2020}, {2022, 2023}};
   const QString summary("Year Range\n\n\"2019\" To \"2020\"\n\"2022\" To \"2023\"\n");
   for (int round = 0; round < 2; ++round) {
@@ -313,6 +319,13 @@ void TestOperationPage::commitRefusals_data() {
   QTest::newRow("100 GB") << "100" << 1 << 101 * kGb << "" << "100";
   QTest::newRow("0 GB") << "0" << 1 << 2 * kGb << noSize << "0";
   QTest::newRow("101 GB") << "101" << 1 << 102 * kGb << gbRange << "101";
+  // A decimal part is refused, with the whole MB it comes to, and left as typed.
+  const QString notWhole =
+      "\"%1\" is not a whole number: the size is given in whole MB or GB (%2 MB for %1 %3).";
+  QTest::newRow("0.3 GB") << "0.3" << 1 << 2 * kGb << notWhole.arg("0.3", "307", "GB") << "0.3";
+  QTest::newRow("1,5 GB") << "1,5" << 1 << 2 * kGb << notWhole.arg("1,5", "1536", "GB") << "1,5";
+  QTest::newRow("150.5 MB") << "150.5" << 0 << 2 * kGb << notWhole.arg("150.5", "151", "MB")
+                            << "150.5";
 }
 
 void TestOperationPage::commitRefusals() {
@@ -325,6 +338,11 @@ void TestOperationPage::commitRefusals() {
   page.ChooseTarget(page.Shell().Folder());
   if (sourceBytes >= 0) page.SourceOfSize(sourceBytes);
   page.Page().SizeEdit()->setText(size);
+  if (size.contains('.') || size.contains(',')) {  // typed, the point stays where it was put
+    page.Page().SizeEdit()->clear();
+    QTest::keyClicks(page.Page().SizeEdit(), size);
+    QCOMPARE(page.Page().SizeEdit()->text(), size);
+  }
   page.Page().UnitList()->setCurrentIndex(unit);
   page.Dialogs().QueueQuestion(true);  // a test disk smaller than the source: go on anyway
   QStringList messages;
@@ -430,6 +448,7 @@ void TestOperationPage::commitFillsTheOptions() {
   QCOMPARE(page.Dialogs().Requests().first().caption, QString("Select The Target Folder"));
   page.Dialogs().QueueModal(AddYears({{2019, 2020}}));
   page.Page().ModeButton(SPLIT_BY_YEAR)->click();
+  ShellFixture::Settle();
   QCOMPARE(page.Commit(), 0);
   const ST_SPLIT_OPTIONS& options = *page.Sheet().Options();
   QCOMPARE(options.operation, SPLIT_BY_YEAR);
@@ -510,12 +529,14 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
   page.Dialogs().ClearRequests();
   page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 15), QDate(2020, 3, 31)}}));
   op.ModeButton(SPLIT_BY_DATE)->click();
+  ShellFixture::Settle();
   QVERIFY(op.SummaryBox()->isVisible());
   QCOMPARE(op.SummaryBox()->toPlainText(), QString("Date Range\n\n\"01/15/2020\" To \"03/31/2020\"\n"));
   QVERIFY(op.DateRangeButton()->isEnabled());
   QVERIFY(!op.SizeEdit()->isEnabled());
 
   op.ModeButton(SPLIT_BY_SIZE)->click();
+  ShellFixture::Settle();
   QVERIFY(!op.SummaryBox()->isVisible());
   QVERIFY(op.SizeEdit()->isEnabled() && op.UnitList()->isEnabled());
   QVERIFY(!op.DateRangeButton()->isEnabled() && !op.YearRangeButton()->isEnabled());
@@ -529,11 +550,14 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
     return dialog.result();
   });
   op.ModeButton(SPLIT_BY_DATE)->click();
+  ShellFixture::Settle();
   QCOMPARE(rowsShown, 1);
   QCOMPARE(op.SummaryBox()->toPlainText(), QString("Date Range\n\n\"01/15/2020\" To \"03/31/2020\"\n"));
   // A click on the selected By Date opens it once more; "..." as well, without changing the mode.
   op.ModeButton(SPLIT_BY_DATE)->click();
+  ShellFixture::Settle();
   QTest::mouseClick(op.DateRangeButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Modal),
            (QStringList{"dateRangeDialog", "dateRangeDialog", "dateRangeDialog", "dateRangeDialog"}));
   QCOMPARE(op.DateRanges().size(), 1);
@@ -541,6 +565,7 @@ void TestOperationPage::switchingModesKeepsTheListsAndReopensTheDialog() {
 
   page.Dialogs().QueueModal(AddYears({{2018, 2019}, {2021, 2021}}));
   op.ModeButton(SPLIT_BY_YEAR)->click();
+  ShellFixture::Settle();
   QCOMPARE(op.SummaryBox()->toPlainText(), QString("Year Range\n\n\"2018\" To \"2019\"\n\"2021\" To \"2021\"\n"));
   QCOMPARE(op.DateRanges().size(), 1);
   QVERIFY(op.YearRangeButton()->isEnabled() && !op.DateRangeButton()->isEnabled());
@@ -570,7 +595,8 @@ void TestOperationPage::everyControlHasItsText() {
 }
 
 // Assistive technology checks a radio button with its Toggle action (no click): the page
-// follows, and a click still runs a range dialog once.
+// follows, its range dialog opens once the action has returned, and a click still runs a
+// range dialog once.
 void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
   PageFixture page;
   CDlgOperationPage& operation = page.Page();
@@ -581,6 +607,8 @@ void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
       QAccessible::queryAccessibleInterface(operation.ModeButton(SPLIT_BY_YEAR));
   QVERIFY(year != nullptr && year->actionInterface() != nullptr);
   year->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QCOMPARE(modals(), QStringList());
+  ShellFixture::Settle();
   QVERIFY(operation.ModeButton(SPLIT_BY_YEAR)->isChecked());
   QCOMPARE(operation.Operation(), SPLIT_BY_YEAR);
   QCOMPARE(modals(), QStringList{"yearRangeDialog"});
@@ -595,11 +623,44 @@ void TestOperationPage::aModeCheckedWithoutAClickIsApplied() {
   // Clicks: a new mode and the checked one each run the dialog once.
   page.Dialogs().ClearRequests();
   QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(modals(), QStringList{"dateRangeDialog"});
   ShellFixture::Settle();
   QTest::mouseClick(operation.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(modals(), (QStringList{"dateRangeDialog", "dateRangeDialog"}));
   QCOMPARE(operation.Operation(), SPLIT_BY_DATE);
+}
+
+// Tab walks the page as it reads: the tree's side, each mode with its own fields, the target
+// folder's row, then the wizard's buttons; Shift+Tab walks it back.
+void TestOperationPage::tabFollowsThePage() {
+  PageFixture page;
+  CDlgOperationPage& op = page.Page();
+  page.Dialogs().QueueModal(AddYears({{2019, 2020}}));
+  op.ModeButton(SPLIT_BY_YEAR)->click();  // its button and the summary take part too
+  ShellFixture::Settle();
+  page.Shell().Frame().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&page.Shell().Frame()));
+  const auto walk = [&](Qt::KeyboardModifiers modifiers, int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      if (focused == nullptr) return names << QStringLiteral("(no focus)");
+      QTest::keyClick(focused, Qt::Key_Tab, modifiers);
+      names << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                       : QStringLiteral("(no focus)"));
+    }
+    return names;
+  };
+  op.SubFoldersBox()->setFocus(Qt::TabFocusReason);
+  const QStringList forward = walk(Qt::NoModifier, 12);
+  QCOMPARE(forward, (QStringList{"folderTree", "mode2", "yearRanges", "filePerRange",
+                                 "copyPerFolder", "rangeSummary", "targetFolder", "browse",
+                                 "preview", "back", "next", "stop"}));
+  QStringList back = walk(Qt::ShiftModifier, 12);
+  std::reverse(back.begin(), back.end());
+  QCOMPARE(back, QStringList{"subFolders"} + forward.mid(0, 11));
 }
 
 // Mode, the boxes clicked in order ("per folder", "per range"), a mode chosen after them
@@ -640,6 +701,7 @@ void TestOperationPage::copyBoxesFillTheOptions() {
     if (chosen == int(SPLIT_BY_YEAR)) page.Dialogs().QueueModal(AddYears({{2019, 2020}, {2021, 2021}}));
     if (chosen == int(SPLIT_BY_DATE)) page.Dialogs().QueueModal(AddDates({{QDate(2020, 1, 1), QDate(2020, 6, 30)}}));
     QTest::mouseClick(op.ModeButton(chosen), Qt::LeftButton);
+    ShellFixture::Settle();
   };
   choose(mode);
   for (const QString& click : clicks) {
@@ -662,6 +724,7 @@ void TestOperationPage::previewRefusesAsNextDoes() {
   const QStringList expected{"Please select the folder path."};
   page.Dialogs().ClearRequests();
   QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Message), expected);
   QCOMPARE(page.Dialogs().Texts(DialogRequest::Information), QStringList());
   QStringList messages;
@@ -674,6 +737,7 @@ void TestOperationPage::previewRefusesAsNextDoes() {
   page.Sheet().Source()->CloseDatabase();
   page.Dialogs().ClearRequests();
   QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   const QStringList failed = page.Dialogs().Texts(DialogRequest::Message);
   QCOMPARE(failed.size(), 1);
   QVERIFY(!failed.first().isEmpty());

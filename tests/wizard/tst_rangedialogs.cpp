@@ -4,6 +4,7 @@
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
 #include "platform/kit/scripteddialogs.h"
+#include "tests/wizard/shell_fixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,6 +77,7 @@ void TestRangeDialogs::dateAdd() {
   dialog.FromPicker()->setDate(from);
   dialog.ToPicker()->setDate(to);
   QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialogs.Texts(DialogRequest::Message), message.isEmpty() ? QStringList() : QStringList{message});
   QCOMPARE(dialog.Grid()->Model().GetRowCount(), message.isEmpty() ? 2 : 1);
   if (message.isEmpty())
@@ -110,6 +112,7 @@ void TestRangeDialogs::yearAdd() {
   dialog.FromList()->setCurrentText(QString::number(from));
   dialog.ToList()->setCurrentText(QString::number(to));
   QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialogs.Texts(DialogRequest::Message), message.isEmpty() ? QStringList() : QStringList{message});
   QStringList expected{"2010 2015"};
   if (message.isEmpty()) expected << QString("%1 %2").arg(from).arg(to);
@@ -140,6 +143,7 @@ void TestRangeDialogs::okOnAnEmptyGridTakesTheVisibleRange() {
   yearDialog.ToList()->setCurrentText("2020");
   dialog.show();
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialog.isVisible(), !valid);
   QCOMPARE(dialogs.Texts(DialogRequest::Message).size(), valid ? 0 : 1);
   if (!valid) return;
@@ -167,6 +171,7 @@ void TestRangeDialogs::okWithRowsIgnoresTheControlsAndKeepsTheInput() {
   dialog.OnRemove();
   dialog.show();
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(dialogs.Texts(DialogRequest::Message).isEmpty());
   // The result keeps the time of day; the input list is untouched.
@@ -181,10 +186,12 @@ void TestRangeDialogs::removeNeedsASelectionAndTakesEverySelectedRow() {
   vq::kit::CScriptedDialogs dialogs;
   CDlgYearRange dialog(dialogs, input, nullptr, 2024);
   QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialogs.Texts(DialogRequest::Message), QStringList{"Please select atleast one row"});
   QCOMPARE(dialog.Grid()->Model().GetRowCount(), 3);
   SelectRows(*dialog.Grid(), {0, 2});
   QTest::mouseClick(dialog.RemoveButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(Rows(*dialog.Grid()), QStringList{"2003 2004"});
   SelectRows(*dialog.Grid(), {0});
   dialog.OnRemove();
@@ -212,6 +219,7 @@ void TestRangeDialogs::removeAfterASortTakesTheRangeShown() {
   dialog.OnAdd();
   QVERIFY(dialogs.Texts(DialogRequest::Message).isEmpty());
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(dialog.Result() == (SplitYearRangeList{{2005, 2006}, {2010, 2011}}));
   QVERIFY(input == (SplitYearRangeList{{2010, 2011}, {2001, 2002}, {2005, 2006}}));
@@ -239,6 +247,7 @@ void TestRangeDialogs::onlyOkEndsTheDialog() {
                     QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
   QCOMPARE(Rows(*dialog.Grid()), (QStringList{"1999 2000", "2020 2020"}));
   QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.Result().first().from, 1999);
   QCOMPARE(dialog.Result().last().from, 2020);

@@ -37,6 +37,7 @@ class TestReportExport : public QObject {
 
  private slots:
   void suggestsTheSourceNameInTheTargetThenTheLastReportFolder();
+  void yesToOpenTheReportSaysWhenNothingOpensIt();
   void asksBeforeReplacingTheNameWritten_data();
   void asksBeforeReplacingTheNameWritten();
 };
@@ -48,6 +49,7 @@ void TestReportExport::suggestsTheSourceNameInTheTargetThenTheLastReportFolder()
   CDlgStatusPage& page = StatusPageOf(shell, "/data/mail.file.nsf", folder.path());
   shell.Dialogs().QueuePath(folder.filePath("reports/first"));
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Requests().first().kind, DialogRequest::SaveFile);
   QCOMPARE(shell.Dialogs().Requests().first().text, folder.path() + "/mail.file-report.html");
   QVERIFY(QFile::exists(folder.filePath("reports/first.html")));
@@ -58,6 +60,7 @@ void TestReportExport::suggestsTheSourceNameInTheTargetThenTheLastReportFolder()
   ShellFixture again(hive.toUtf8());
   CDlgStatusPage& next = StatusPageOf(again, "/data/other.nsf", folder.path());
   QTest::mouseClick(next.ExportButton(), Qt::LeftButton);  // cancelled
+  ShellFixture::Settle();
   QCOMPARE(again.Dialogs().Requests().first().text, folder.path() + "/reports/other-report.html");
 }
 
@@ -91,6 +94,7 @@ void TestReportExport::asksBeforeReplacingTheNameWritten() {
   shell.Dialogs().QueueQuestion(false);  // do not open the report
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 
   const QStringList questions = shell.Dialogs().Texts(DialogRequest::Question);
   QCOMPARE(
@@ -99,6 +103,25 @@ void TestReportExport::asksBeforeReplacingTheNameWritten() {
   QCOMPARE(Contents(existing) != "kept", replaced);
   QCOMPARE(questions.contains(QString(kMsgReportSavedOpen)), replaced);
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"size-report.html"});
+}
+
+// "Open the report?" answered Yes: the desktop gets the file, or a message says nothing took it.
+void TestReportExport::yesToOpenTheReportSaysWhenNothingOpensIt() {
+  QTemporaryDir folder;
+  for (const bool opened : {true, false}) {
+    ShellFixture shell;
+    CDlgStatusPage& page = StatusPageOf(shell, "/data/mail.nsf", folder.path());
+    const QString report = folder.filePath(opened ? "opened.html" : "not-opened.html");
+    shell.Dialogs().QueuePath(report);
+    shell.Dialogs().QueueQuestion(true);
+    shell.Dialogs().SetOpenWithDesktopResult(opened);
+    shell.Dialogs().ClearRequests();
+    QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+    ShellFixture::Settle();
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop), QStringList{report});
+    const QStringList said = shell.Dialogs().Texts(DialogRequest::Message);
+    QCOMPARE(said, opened ? QStringList() : QStringList{QString(kMsgNoDesktopHandler).arg(report)});
+  }
 }
 
 QTEST_MAIN(TestReportExport)

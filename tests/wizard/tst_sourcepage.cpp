@@ -149,6 +149,7 @@ void TestSourcePage::browseShowsTheSizeWithTheFrameLocked() {
   const QString first = WriteFile(shell.Folder() + "/first.NSF", 1000);
   shell.Dialogs().QueuePath(first);
   QTest::mouseClick(page->BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   const DialogRequest request = shell.Dialogs().Requests().last();
   QCOMPARE(request.kind, DialogRequest::OpenFile);
   QCOMPARE(request.filter, QString("*.NSF (*.[Nn][Ss][Ff])"));
@@ -446,6 +447,7 @@ void TestSourcePage::searchHandsItsFileToThePage() {
     return search.result();
   });
   QTest::mouseClick(page->SearchButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal).last(), QString("nsfFileSearch"));
   QCOMPARE(page->PathEdit()->text(), file);
   QVERIFY(WaitForSizeShown(shell));
@@ -453,6 +455,7 @@ void TestSourcePage::searchHandsItsFileToThePage() {
 
   // A search closed without a file changes nothing.
   QTest::mouseClick(page->SearchButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page->PathEdit()->text(), file);
 }
 

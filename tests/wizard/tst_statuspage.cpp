@@ -11,6 +11,7 @@
 #include "platform/kit/report_grid.h"
 #include "tests/wizard/window_split_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -112,6 +113,7 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
   shell.Dialogs().QueuePath(source);
   QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QVERIFY(QTest::qWaitFor([&] {
     return sheet.SourcePage()->IsSizeShown() &&
            shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
@@ -121,8 +123,10 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
   CDlgOperationPage& operationPage = *sheet.OperationPage();
   dialogs.QueuePath(target);
   QTest::mouseClick(operationPage.BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   if (operation == SPLIT_BY_SIZE) {
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+    ShellFixture::Settle();
     operationPage.SizeEdit()->setText(QStringLiteral("100"));
     operationPage.UnitList()->setCurrentText(QStringLiteral("MB"));
   } else if (operation == SPLIT_BY_DATE) {
@@ -152,8 +156,10 @@ void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QSt
       return years.result();
     });
   }
-  if (operation != SPLIT_BY_SIZE)
+  if (operation != SPLIT_BY_SIZE) {
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
+    ShellFixture::Settle();
+  }
   // One copy of each document is the window's default; the boxes ask for the rest.
   const auto tick = [](QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -182,6 +188,7 @@ class TestStatusPage : public QObject {
   void runMatchesQuendraSplit_data();
   void runMatchesQuendraSplit();
   void backAndNextRunsAgainWithAnEmptiedGrid();
+  void columnsWidenDuringTheRunThenTabFollowsThePage();
   void stopQuestion_data();
   void stopQuestion();
   void wholeRoadThroughThePages_data();
@@ -267,13 +274,13 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QVERIFY(!shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled());
   QVERIFY(!shell.Frame().Action(CMainFrame::ID_WIZARD_BACK)->isEnabled());
   QVERIFY(!shell.Frame().close());
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{CMainFrame::kSplitRunningOnClose});
+  QCOMPARE(ShownTexts(shell), QStringList{CMainFrame::kSplitRunningOnClose});
   QCOMPARE(page.SourceText()->text(), mail_);
   QCOMPARE(page.TargetText()->text(), target);
   QCOMPARE(page.OperationText()->text(), operationText);
 
   QVERIFY(WaitForSplitEnd(shell));
-  const QString endMessage = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const QString endMessage = ShownTexts(shell).last();
   QVERIFY(page.ExportButton()->isEnabled());
   QVERIFY(sheet.BackButton()->isEnabled());
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
@@ -307,6 +314,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   const QString windowReport = dir_.filePath(QStringLiteral("window-%1.html").arg(operationCode));
   shell.Dialogs().QueuePath(windowReport);
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 
   // quendra-split on the same source, choices and (emptied) target folder.
   MoveFilesAway(target, target + "-window");
@@ -347,8 +355,57 @@ void TestStatusPage::backAndNextRunsAgainWithAnEmptiedGrid() {
     QCOMPARE(second[i].mid(1), first[i].mid(1));
     QCOMPARE(second[i].first(), second.first().first());
   }
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message),
-           (QStringList{kCompletedMessage, kCompletedMessage}));
+  QCOMPARE(ShownTexts(shell), (QStringList{kCompletedMessage, kCompletedMessage}));
+}
+
+// While the split runs, the grid's columns are as wide as the texts in them (no "Complet…");
+// after it, Tab follows the page.
+void TestStatusPage::columnsWidenDuringTheRunThenTabFollowsThePage() {
+  const QString target = dir_.filePath("widen");
+  QVERIFY(QDir().mkpath(target));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  // A large system font: the texts outgrow the columns' designed widths.
+  QFont large = page.Grid()->font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  page.Grid()->setFont(large);
+  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, SPLIT_FOLDERS_MULTIPLE));
+  const CReportGrid& grid = *page.Grid();
+  const QFontMetrics metrics(grid.font());
+  QString cut;
+  const auto allFit = [&] {
+    cut.clear();
+    const QAbstractItemModel& model = *grid.model();
+    for (int top = 0; top < model.rowCount(); ++top) {
+      const QModelIndex parent = model.index(top, 0);
+      for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 1; column < model.columnCount(); ++column) {
+          if (grid.isColumnHidden(column)) continue;
+          const QString text = model.index(row, column, parent).data().toString();
+          if (metrics.horizontalAdvance(text) > grid.columnWidth(column)) cut = text;
+        }
+      }
+    }
+    return cut.isEmpty();
+  };
+  QVERIFY(QTest::qWaitFor([&] { return page.GridRows().GetDisplayRows().size() > 3; }));
+  QVERIFY(shell.Sheet().IsSplitRunning());
+  QVERIFY2(QTest::qWaitFor(allFit, 1000), qPrintable(cut));
+  QVERIFY(shell.Sheet().IsSplitRunning());
+
+  // Ended: Tab goes from the grid to the buttons under it, left to right, then the wizard's.
+  QVERIFY(WaitForSplitEnd(shell));
+  shell.Frame().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&shell.Frame()));
+  page.Grid()->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(order, (QStringList{"openTargetFolder", "exportReport", "back"}));
 }
 
 void TestStatusPage::stopQuestion_data() {
@@ -380,6 +437,7 @@ void TestStatusPage::stopQuestion() {
 
   shell.Dialogs().QueueQuestion(yes);
   QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
            QStringList{"Are you sure you want to stop the process?"});
   QCOMPARE(page.GetStopState(), yes ? RUN_STATE_STOP : RUN_STATE_RUNNING);
@@ -389,7 +447,9 @@ void TestStatusPage::stopQuestion() {
 
   QVERIFY(WaitForSplitEnd(shell));
   // A stopped run names what it left in no target file, as quendra-split does.
-  const QStringList end = shell.Dialogs().Texts(DialogRequest::Message).last().split(u'\n');
+  const QStringList end = ShownTexts(shell).last().split(u'\n');
+  // Stopped or completed, nothing failed: the information icon, not the warning.
+  QCOMPARE(shell.Dialogs().Requests().last().kind, DialogRequest::Information);
   QCOMPARE(end.first(), yes ? kStoppedMessage : kCompletedMessage);
   if (yes) {
     QCOMPARE(end.size(), 2);
@@ -455,7 +515,7 @@ void TestStatusPage::wholeRoadThroughThePages() {
   QVERIFY(!QTest::currentTestFailed());
   QVERIFY2(sheet.IsSplitRunning(), qPrintable(dialogs.Texts(DialogRequest::Message).join('|')));
   QVERIFY(WaitForSplitEnd(shell));
-  const QStringList messages = dialogs.Texts(DialogRequest::Message);
+  const QStringList messages = ShownTexts(shell);
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
   for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
@@ -505,6 +565,7 @@ void TestStatusPage::exportNamesAndAnswers() {
   shell.Dialogs().QueueQuestion(open);
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 
   const QList<DialogRequest>& requests = shell.Dialogs().Requests();
   QVERIFY(!requests.isEmpty());
@@ -568,7 +629,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
 
   const SplitRows rows = GridRowsOf(page.GridRows());
   QVERIFY(!rows.isEmpty());
-  const QString end = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const QString end = ShownTexts(shell).last();
   if (targetIsFile) {
     // Every folder's documents are counted failed, and none reached a target file.
     qint64 failed = 0;
@@ -577,6 +638,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
       failed += row.at(STATUS_COL_FAILED).toLongLong();
     }
     QVERIFY(failed > 0);
+    QCOMPARE(shell.Dialogs().Requests().last().kind, DialogRequest::Message);  // the warning
     QCOMPARE(end, QStringLiteral("Process completed with %1 failed items: see the \"Failed Items\" "
                                  "column.\nSource documents in no target file: 300")
                       .arg(failed));
@@ -592,6 +654,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
     // "Open Target Folder" opens the folder the files went to.
     QVERIFY(page.OpenTargetButton()->isEnabled());
     QTest::mouseClick(page.OpenTargetButton(), Qt::LeftButton);
+    ShellFixture::Settle();
     QCOMPARE(shell.Dialogs().Texts(DialogRequest::OpenWithDesktop),
              QStringList{dir_.filePath(usedName)});
   }
@@ -700,7 +763,8 @@ void TestStatusPage::exportNeverWritesOverADatabase() {
   shell.Dialogs().ClearRequests();
   shell.Dialogs().QueuePath(link);
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
-  QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList{refusal.arg(link)});
+  ShellFixture::Settle();
+  QCOMPARE(ShownTexts(shell), QStringList{refusal.arg(link)});
   QVERIFY(shell.Dialogs().Texts(DialogRequest::Question).isEmpty());
   for (const QString& path : {source, other}) {
     QFile file(path);
@@ -721,7 +785,7 @@ void TestStatusPage::aRunThatCannotStartLeavesTheBarEmpty() {
   QVERIFY(StartSplitInSheet(shell, tree, mail_, target, SPLIT_FOLDERS_SINGLE));
   // It says why itself, and no end message follows.
   QTRY_VERIFY_WITH_TIMEOUT(!shell.Sheet().IsSplitRunning(), 60000);
-  QVERIFY(shell.Dialogs().Texts(DialogRequest::Message).join(u'\n').contains(target));
+  QVERIFY(ShownTexts(shell).join(u'\n').contains(target));
   QCOMPARE(EndMessages(shell), 0);
   QCOMPARE(page.Progress()->value(), 0);
   QVERIFY(!page.OpenTargetButton()->isEnabled());
@@ -802,6 +866,7 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   QVERIFY(!QTest::currentTestFailed());
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   const QList<DialogRequest> shown = shell.Dialogs().Requests();
   QCOMPARE(shown.size(), 1);
   QCOMPARE(shown.first().kind, DialogRequest::Information);

@@ -70,6 +70,7 @@ inline void EnterStatusPage(ShellFixture& shell) {
 // Next on the operation page, as the user presses it, and the status page's entry handled.
 inline void NextToStatusPage(ShellFixture& shell) {
   shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QCoreApplication::sendPostedEvents(&shell.Frame(), QEvent::MetaCall);  // the queued command
   QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), QEvent::MetaCall);
 }
 
@@ -89,10 +90,23 @@ inline int EndMessages(const ShellFixture& shell) {
   for (const vq::kit::DialogRequest& request :
        const_cast<ShellFixture&>(shell).Dialogs().Requests()) {
     // Every end message starts so: stopped, completed, completed with failures.
-    if (request.kind == vq::kit::DialogRequest::Message && request.text.startsWith(u"Process "))
-      ++count;
+    const bool box = request.kind == vq::kit::DialogRequest::Message ||
+                     request.kind == vq::kit::DialogRequest::Information;
+    if (box && request.text.startsWith(u"Process ")) ++count;
   }
   return count;
+}
+
+// The texts of the message boxes shown, warnings and information alike, in order.
+inline QStringList ShownTexts(const ShellFixture& shell) {
+  QStringList texts;
+  for (const vq::kit::DialogRequest& request :
+       const_cast<ShellFixture&>(shell).Dialogs().Requests()) {
+    if (request.kind == vq::kit::DialogRequest::Message ||
+        request.kind == vq::kit::DialogRequest::Information)
+      texts << request.text;
+  }
+  return texts;
 }
 
 // Waits until the status page has said how the run ended; false when it has not in time.
