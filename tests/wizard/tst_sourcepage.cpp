@@ -281,6 +281,7 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
 
   shell.Dialogs().QueuePath(target);
   QTest::mouseClick(op.BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   shell.Dialogs().QueueModal([](QDialog& dialog) {
     auto& years = static_cast<CDlgYearRange&>(dialog);
     years.FromList()->setCurrentText(QStringLiteral("2019"));
@@ -290,8 +291,10 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
     return years.result();
   });
   QTest::mouseClick(op.ModeButton(SPLIT_BY_YEAR), Qt::LeftButton);
+  ShellFixture::Settle();
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList());
   const QStringList preview = shell.Dialogs().Texts(DialogRequest::Information);
   QCOMPARE(preview.size(), 1);
@@ -322,9 +325,11 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
     if (byFolders) {
       folders.SetCheck(china, true);
       QTest::mouseClick(op.ModeButton(SPLIT_FOLDERS_SINGLE), Qt::LeftButton);
+      ShellFixture::Settle();
     }
     shell.Dialogs().ClearRequests();
     QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
+    ShellFixture::Settle();
     QTest::mouseClick(sheet.NextButton(), Qt::LeftButton);
     ShellFixture::Settle();
     QCOMPARE(sheet.ShownPage(), 1);
