@@ -13,6 +13,8 @@
 // numbered as the run numbers them); nothing is made.
 QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder);
 
-// "PATH: N documents, B bytes estimated, folders: A, B" per file, then
-// "F files, N documents". `paths` as PlannedPaths gives them.
+// "PATH: N documents, B bytes estimated, folders: A, B" per file ("PATH: not
+// made, ..." for a folder's file without a document), a warning for each
+// file that would hold no document, then "F files, N documents" (the files
+// made). `paths` as PlannedPaths gives them.
 QStringList PlanLines(const SplitPlan& plan, const QStringList& paths);

@@ -38,13 +38,14 @@ using FormLists = std::map<std::vector<std::string>, std::vector<NOTEID>>;
 
 // Reads the ids `folder.notesName` lists in the source, in its order. A
 // folder that cannot be read, or lists documents without columns to show
-// them, is not copied: `notCopied` says why.
-void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists& formLists) {
+// them, is not copied: `notCopied` says why. False when the source has no
+// view or folder of that name.
+bool ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists& formLists) {
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
     if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
-    return;
+    return !unread.isEmpty();
   }
   QString dropped;  // an unread design reads as a view of every note: its own entries are read then
   LNViewDesign design;
@@ -57,7 +58,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
       folder.notCopied = QString(kStatusNoColumns);
     }
     NotesGuard(dropped, [&] { return view.Close(); });
-    return;
+    return true;
   }
   LNINT count = 0;
   LNINT columns = 0;
@@ -74,6 +75,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, FormLists
   }
   if (readable && columns > 0 && !design.folder) formLists.emplace(design.forms, folder.entries);
   NotesGuard(dropped, [&] { return view.Close(); });
+  return true;
 }
 
 // What the planner keeps of a note: a third of a summary's bytes, its
@@ -122,9 +124,11 @@ class Planner {
     switch (layout) {
       case FileLayout::FilePerFolder:
         for (SourceFolder& folder : folders) {
-          NewFile(FolderFileName(options.sourceFileName, folder.itemText),
+          NewFile(options.copyPerFolder ? FolderFileName(options.sourceFileName, folder.itemText)
+                                        : FolderPathFileName(options.sourceFileName, folder.notesName),
                   rule_.Title(title_, options, 0, folder.notesName));
           AddFolder(plan_.files.size() - 1, folder);
+          plan_.files.back().notMade = !options.copyPerFolder && plan_.files.back().documents.empty();
           Release(folder);
         }
         break;
@@ -142,6 +146,7 @@ class Planner {
         }
         break;
     }
+    if (!options.copyPerFolder) plan_.numbering = TargetNumbering::PARENTHESIZED;
     for (PlannedFile& file : plan_.files) {
       if (!wholeRows_) {
         for (PlannedRow& row : file.rows) row.documents.shrink_to_fit();
@@ -292,8 +297,8 @@ class Planner {
   void PlanBySize(std::vector<SourceFolder>& folders) {
     const std::int64_t limit = request_.options.sizeLimit;
     const auto openPart = [&] {
-      NewFile(request_.options.sourceFileName,
-              rule_.Title(title_, request_.options, static_cast<int>(plan_.files.size()) + 1, {}));
+      const int part = static_cast<int>(plan_.files.size()) + 1;
+      NewFile(PartFileName(request_.options.sourceFileName, part), rule_.Title(title_, request_.options, part, {}));
     };
     filingsOf_.assign(summaries_.size(), 0);
     for (const SourceFolder& folder : folders) {
@@ -375,7 +380,12 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
     SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
-    if (!resolved.copiedElsewhere) ReadEntries(source, folder, formLists);
+    const bool read = !resolved.copiedElsewhere && ReadEntries(source, folder, formLists);
+    // A path node that is no folder of the source (the grouping node "Folders",
+    // a level above real folders), or whose folder another item copies, holds
+    // no document of its own: it gets no folder and no row, unless one copy
+    // per folder makes it as it always did.
+    if (!read && item.notesName.isEmpty() && !request.options.copyPerFolder) continue;
     folders.push_back(std::move(folder));
   }
   formLists.clear();

@@ -46,11 +46,16 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
   filedAhead_.clear();
   // After a size part that could not be made, no later part is tried: its
   // reason stands for them (a full disk does not empty itself).
+  if (file.notMade) {
+    RecordRowsWithoutFile(file);
+    return true;
+  }
   if (!partNotMade_) {
     QString errorText;
     const QString title = rule.SizeParts() ? PartTitle(sourceTitle_, parts_ + 1) : file.title;
+    const QString fileName = rule.SizeParts() ? PartName(parts_ + 1) : file.fileName;
     if (rule.SizeParts()) ++parts_;
-    if (!CreateTarget(file.fileName, title, errorText)) {
+    if (!CreateTarget(fileName, title, errorText)) {
       if (firstFile && !rule.FilePerFolder()) {
         result_.outcome.firstTargetFailed = true;
         control_.Tell(errorText);
@@ -102,6 +107,30 @@ void SplitPlanWriter::RecordRowsNotMade(const PlannedFile& file, std::size_t fir
     rows_.Start(values);
     EndRowWithTargetError();
   }
+}
+
+void SplitPlanWriter::RecordRowsWithoutFile(const PlannedFile& file) {
+  for (const PlannedRow& row : file.rows) {
+    rows_.Finish(RUN_STATE_RUNNING);
+    if (!rows_.HasGrid()) continue;
+    StatusRowValues values;
+    values.folderName = row.displayPath;
+    values.itemCount = row.itemCount;
+    values.filtered = row.filtered;
+    rows_.Start(values);
+    if (!row.notCopied.isEmpty()) {
+      ++result_.outcome.foldersNotCopied;
+      rows_.EndWithReason(row.notCopied);
+    } else {
+      rows_.FinishAs(QString(kStatusNoFileMade));
+    }
+  }
+}
+
+QString SplitPlanWriter::PartName(int part) const {
+  // One copy per folder numbered its parts as taken names: mail.nsf, mail1.nsf.
+  if (request_.options.copyPerFolder) return request_.options.sourceFileName;
+  return PartFileName(request_.options.sourceFileName, part);
 }
 
 void SplitPlanWriter::WriteRow(const PlannedFile& file, std::size_t index, bool oversizedRow) {
@@ -222,7 +251,7 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
   ++parts_;
-  if (!CreateTarget(request_.options.sourceFileName, PartTitle(sourceTitle_, parts_), errorText)) {
+  if (!CreateTarget(PartName(parts_), PartTitle(sourceTitle_, parts_), errorText)) {
     ++result_.outcome.targetsNotMade;
     partNotMade_ = true;
     targetError_ = errorText;
@@ -236,7 +265,9 @@ bool SplitPlanWriter::StartNextPart() {
 
 bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title, QString& errorText) {
   copier_.Commit();
-  if (!target_.Create(request_.options.targetFolder, fileName, title, errorText)) return false;
+  const TargetNumbering numbering =
+      request_.options.copyPerFolder ? TargetNumbering::GLUED : TargetNumbering::PARENTHESIZED;
+  if (!target_.Create(request_.options.targetFolder, fileName, title, numbering, errorText)) return false;
   // Named only once a file is there: nothing was written to a folder that failed.
   if (result_.targetFolderUsed.isEmpty()) {
     const QString used = QFileInfo(target_.Path()).path();

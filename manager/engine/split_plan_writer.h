@@ -57,6 +57,10 @@ class SplitPlanWriter {
   void WriteRow(const PlannedFile& file, std::size_t row, bool oversizedRow);
   // Rows of a planned file from `first` on, whose file could not be made: their documents counted failed.
   void RecordRowsNotMade(const PlannedFile& file, std::size_t first);
+  // The rows of a folder's file that holds no document and is not made.
+  void RecordRowsWithoutFile(const PlannedFile& file);
+  // The file name of size part `part` (from 1).
+  QString PartName(int part) const;
   // Stores or files the source document `id` into the current folder; true when it stands.
   bool WriteDocument(NOTEID id);
   // Counts the rest of a row failed, from `from` on.

@@ -20,13 +20,13 @@ CSplitTarget::~CSplitTarget() = default;
 bool CSplitTarget::IsOpen() const { return manager_ && !manager_->m_database.IsNull(); }
 
 bool CSplitTarget::Create(const QString& folder, const QString& fileName, const QString& title,
-                          QString& errorText) {
+                          TargetNumbering numbering, QString& errorText) {
   // Creation claims the name atomically; a failure with the name now taken
   // lost it to another writer. Bounded, so that a folder that keeps filling
   // up cannot hold the run.
   constexpr int kClaimAttempts = 100;
   for (int attempt = 1;; ++attempt) {
-    path_ = GetUniqueTargetPath(folder, fileName);
+    path_ = GetUniqueTargetPath(folder, fileName, numbering);
     Close();
     if (CreateAt(title, errorText)) return true;
     if (attempt == kClaimAttempts || !QFileInfo::exists(path_)) return false;

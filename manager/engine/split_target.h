@@ -11,6 +11,7 @@
 #pragma once
 
 #include "manager/engine/copy_batch.h"
+#include "manager/engine/target_names.h"
 #include "manager/notes/nsf_file_manager.h"
 
 #include <QString>
@@ -41,10 +42,12 @@ class CSplitTarget {
   // The ACL every new file gets (the source's).
   void SetAcl(std::vector<LNAclEntry> acl) { acl_ = std::move(acl); }
   // Closes the current file (commit what is pending first) and creates the
-  // next free name for `fileName` in `folder`, titled `title`, open and
+  // next free name for `fileName` in `folder` (a taken name numbered as
+  // `numbering` says), titled `title`, open and
   // current. False, with the message in `errorText`, when no file could be
   // made; Path() names it.
-  bool Create(const QString& folder, const QString& fileName, const QString& title, QString& errorText);
+  bool Create(const QString& folder, const QString& fileName, const QString& title, TargetNumbering numbering,
+              QString& errorText);
   // Closes the current file; what is pending must have been committed.
   void Close();
   // Whether the open file holds less than `limit` bytes once its pending

@@ -79,6 +79,13 @@ inline constexpr QLatin1String kStatusFolderNotRead{"Not copied: <<ERR>>"};
 inline constexpr QLatin1String kStatusNoColumns{"Not copied: its design has no columns"};
 // A size part holding one document larger than the size limit.
 inline constexpr QLatin1String kStatusOversized{"Completed: a document larger than the size limit has this part to itself"};
+// A folder's own file that would hold no document is not made.
+inline constexpr QLatin1String kStatusNoFileMade{"No file made: the folder holds no document"};
+// What the plan says of a file that would hold no document.
+inline constexpr QLatin1String kPlanNotMade{"not made, the folder holds no document"};
+inline constexpr QLatin1String kPlanNoDocument{"Warning: <<NSF>> would hold no document"};
+// The title a file of the selected folders gets after the source's.
+inline constexpr QLatin1String kTitleSelectedFolders{"(selected folders)"};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{

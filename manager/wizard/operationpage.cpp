@@ -420,11 +420,18 @@ void CDlgOperationPage::OnPreview() {
   }
   QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
   const QString totals = lines.takeLast();
-  if (lines.size() > kMaxPlannedFilesShown) {
-    const qsizetype more = lines.size() - kMaxPlannedFilesShown;
-    lines.resize(kMaxPlannedFilesShown);
-    lines << QString(kMsgMoreFillNotes).arg(more);
+  // The warnings follow the files: each list is cut on its own, so that no
+  // warning is lost behind a long list of files.
+  const QString warning = QString(kPlanNoDocument).section(kMsgPathPlaceholder, 0, 0);
+  QStringList warnings;
+  while (!lines.isEmpty() && lines.last().startsWith(warning)) warnings.prepend(lines.takeLast());
+  for (QStringList* list : {&lines, &warnings}) {
+    if (list->size() > kMaxPlannedFilesShown) {
+      const qsizetype more = list->size() - kMaxPlannedFilesShown;
+      list->resize(kMaxPlannedFilesShown);
+      *list << QString(kMsgMoreFillNotes).arg(more);
+    }
   }
-  lines << totals;
+  lines << warnings << totals;
   Host().Dialogs().Information(this, lines.join(u'\n'));
 }

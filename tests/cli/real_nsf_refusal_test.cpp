@@ -91,7 +91,7 @@ TEST_F(RealNsfPrograms, PlanSplitsTheDocumentsBySizeDateAndYear) {
     QString last;
     QString first;
   } plans[] = {
-      {{"--by", "size", "--limit", "600KB"}, "files, 98 documents", target + "/apiug.nsf: "},
+      {{"--by", "size", "--limit", "600KB"}, "files, 98 documents", target + "/apiug_part1.nsf: "},
       {{"--by", "year", "--range", "1990:2030"}, "1 files, 98 documents",
        target + "/apiug.nsf: 98 documents"},
       {{"--by", "year", "--range", "1990:1999", "--range", "2000:2030", "--file-per-range"},

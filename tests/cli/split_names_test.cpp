@@ -43,7 +43,6 @@ QMap<QString, QStringList> Expected() {
       {"a\\b", {"v1", "v2"}}, {"Folders\\A\\B", {"w1", "w2"}}, {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
       {"Folders\\\\Lead", {"y1"}}, {"Folders\\Trail\\", {"z1"}},
       {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}}, {"Folders\\Folders", {"f1", "f2"}},
-      {"Folders", {}}, {"Folders\\A", {}}, {"Folders\\Trail", {}},
   };
 }
 
@@ -193,7 +192,8 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
     QStringList options;
     QStringList titles;  // of the files made, by file name
   } cases[] = {
-      {{"--by", "single"}, {"Mail of Anna Berg"}},
+      {{"--by", "single"}, {"Mail of Anna Berg (selected folders)"}},
+      {{"--by", "single", "--copy-per-folder"}, {"Mail of Anna Berg"}},
       {{"--by", "size", "--limit", QString::number(sizeLimit) + u'B'},
        {"Mail of Anna Berg (part 1)", "Mail of Anna Berg (part 2)", "Mail of Anna Berg (part 3)"}},
       {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31"},
@@ -205,9 +205,11 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
        {"Mail of Anna Berg 20150101-20171231", "Mail of Anna Berg 20190201-20190331"}},
       // A folder name in parentheses is not wrapped again; one that only starts or only
       // ends with one is.
-      {{"--by", "multiple"},
+      {{"--by", "multiple", "--copy-per-folder"},
        {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg ((Open)", "Mail of Anna Berg (Close))",
         "Mail of Anna Berg (Folders)", "Mail of Anna Berg (Projects)"}},
+      // The grouping node "Folders" and the empty folders hold no document: no file.
+      {{"--by", "multiple"}, {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg (Projects)"}},
   };
   int round = 0;
   for (const auto& c : cases) {

@@ -116,7 +116,7 @@ TEST_F(SplitPlanTest, OneFileStoresEachDocumentOnceAndFilesItInEveryFolder) {
   ASSERT_EQ(plan.files.size(), 1u);
   const PlannedFile& file = plan.files[0];
   EXPECT_EQ(file.fileName, QStringLiteral("mail.nsf"));
-  EXPECT_EQ(file.title, QStringLiteral("Mail of Anna Berg"));
+  EXPECT_EQ(file.title, QStringLiteral("Mail of Anna Berg (selected folders)"));
   EXPECT_EQ(Names(file.documents), (QStringList{"d1", "d2", "d3"})) << "d4 is in no ticked folder";
   EXPECT_THAT(Rows(file), ElementsAre("Inbox:d1,d2 (2/0)", "Reports:d1,d2 (2/0)", "Work:d1,d3 (2/0)"));
   EXPECT_EQ(plan.documents, 3);
@@ -234,12 +234,12 @@ TEST_F(SplitPlanTest, TheRunMakesThePlannedFilesEachDocumentOnce) {
        {{"mail_2015-2019.nsf", both + QStringList{"d3@Work"}}, {"mail_2016.nsf", {}}}},
       // d3 alone passes the limit: a part of its own.
       {"size", SPLIT_BY_SIZE, {}, false, empty + 150000,
-       {{"mail.nsf", both}, {"mail1.nsf", {"d3@Work"}}}, {"mail1.nsf:Work"}},
+       {{"mail_part1.nsf", both}, {"mail_part2.nsf", {"d3@Work"}}}, {"mail_part2.nsf:Work"}},
       // Each part holds one document, filed in every folder that lists it; only the row
       // that stores it says it is larger than the limit.
       {"every document larger than the limit", SPLIT_BY_SIZE, {}, false, empty + 30000,
-       {{"mail.nsf", {both[0]}}, {"mail1.nsf", {both[1]}}, {"mail2.nsf", {"d3@Work"}}},
-       {"mail.nsf:Inbox", "mail1.nsf:Inbox", "mail2.nsf:Work"}},
+       {{"mail_part1.nsf", {both[0]}}, {"mail_part2.nsf", {both[1]}}, {"mail_part3.nsf", {"d3@Work"}}},
+       {"mail_part1.nsf:Inbox", "mail_part2.nsf:Inbox", "mail_part3.nsf:Work"}},
       // Inbox and Reports hold nothing of the range: their rows stay, all filtered.
       {"a range that leaves whole folders out", SPLIT_BY_YEAR, {{2019, 2019}}, false, 0,
        {{"mail.nsf", {"d3@Work"}}}, {}, {}, 3},

@@ -281,7 +281,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(page.Progress()->value(), 100);
   const SplitRows rows = GridRowsOf(page.GridRows());
   QVERIFY(!rows.isEmpty());
-  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  ExpectEveryRowsFile(rows);
   // The grid the user sees: seven columns, "NSF Name" hidden and heading one group per file.
   CReportGrid& grid = *page.Grid();
   const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
@@ -446,7 +446,7 @@ void TestStatusPage::wholeRoadThroughThePages() {
   const QStringList messages = dialogs.Texts(DialogRequest::Message);
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
-  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  ExpectEveryRowsFile(rows);
 
   MoveFilesAway(target, target + "-window");
   const QString json = target + ".json";
@@ -561,6 +561,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
     // Every folder's documents are counted failed, and none reached a target file.
     qint64 failed = 0;
     for (const QStringList& row : rows) {
+      if (row.last() == kStatusNoFileMade) continue;  // a folder without a document is not tried
       QVERIFY2(row.last().startsWith("Target not created"), qPrintable(row.last()));
       failed += row.at(STATUS_COL_FAILED).toLongLong();
     }
@@ -576,7 +577,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
     // The line under the grid is short: the end message says it in full.
     QCOMPARE(end, kCompletedMessage + "\n" + renamed);
     QCOMPARE(page.StatusText()->text(), renamed);
-    QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size());
+    QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size() - RowsWithoutFile(rows));
     // "Open Target Folder" opens the folder the files went to.
     QVERIFY(page.OpenTargetButton()->isEnabled());
     QTest::mouseClick(page.OpenTargetButton(), Qt::LeftButton);
@@ -801,16 +802,23 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   const QRegularExpressionMatch totals =
       QRegularExpression("^(\\d+) files, (\\d+) documents$").match(lines.takeLast());
   QVERIFY2(totals.hasMatch(), qPrintable(shown.first().text));
-  // The files past those listed are counted in a line of their own, and only when there are any.
+  // The files past those listed are counted in a line of their own, and only when there are
+  // any; the warnings follow them, one for each file that would hold no document, cut alike.
+  const QRegularExpression moreLine("^\\.\\.\\. and (\\d+) more\\.$");
+  const auto endsWithWarnings = [&] {
+    if (lines.last().startsWith("Warning: ")) return true;
+    return lines.size() > 1 && moreLine.match(lines.last()).hasMatch() &&
+           lines.at(lines.size() - 2).startsWith("Warning: ");
+  };
+  QStringList warnings;
+  while (!lines.isEmpty() && endsWithWarnings()) warnings.prepend(lines.takeLast());
   qsizetype more = 0;
-  const QRegularExpressionMatch moreLine = QRegularExpression("^\\.\\.\\. and (\\d+) more\\.$").match(lines.last());
-  if (moreLine.hasMatch()) {
+  if (const QRegularExpressionMatch match = moreLine.match(lines.last()); match.hasMatch()) {
     lines.removeLast();
-    more = moreLine.captured(1).toLongLong();
+    more = match.captured(1).toLongLong();
     QVERIFY2(more > 0, qPrintable(shown.first().text));
   }
   QVERIFY(!lines.isEmpty());
-  QCOMPARE(static_cast<qlonglong>(lines.size() + more), totals.captured(1).toLongLong());
 
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
@@ -818,13 +826,27 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   QVERIFY(WaitForSplitEnd(shell));
   const QStringList made = NsfFilesIn(target);
   QCOMPARE(made.size(), totals.captured(1).toInt());
+  // A folder's file that would hold no document has a line, is not made, and its row says so.
+  const qsizetype notMade = RowsWithoutFile(GridRowsOf(sheet.StatusPage()->GridRows()));
+  QCOMPARE(static_cast<qlonglong>(lines.size() + more), totals.captured(1).toLongLong() + notMade);
   const QRegularExpression fileLine("^(.+\\.nsf): (\\d+) documents, ");
+  qsizetype empty = 0;
   for (const QString& line : lines) {
+    if (line.endsWith(QStringLiteral(": ") + kPlanNotMade)) {
+      QVERIFY2(!QFileInfo::exists(target + u'/' + line.section(QStringLiteral(": "), 0, 0)), qPrintable(line));
+      continue;
+    }
     const QRegularExpressionMatch match = fileLine.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
     QVERIFY2(QFileInfo::exists(match.captured(1)), qPrintable(line));
     QCOMPARE(DocumentCountOf(match.captured(1)), match.captured(2).toLongLong());
+    if (match.captured(2) == "0") {
+      ++empty;
+      QVERIFY2(warnings.contains("Warning: " + match.captured(1) + " would hold no document"),
+               qPrintable(warnings.join('|')));
+    }
   }
+  if (more == 0) QCOMPARE(warnings.size(), empty);
   qint64 stored = 0;
   for (const QString& name : made) stored += DocumentCountOf(target + u'/' + name);
   QCOMPARE(stored, totals.captured(2).toLongLong());
