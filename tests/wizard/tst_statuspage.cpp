@@ -198,6 +198,7 @@ class TestStatusPage : public QObject {
   void exportNeverWritesOverADatabase();
   void previewNamesWhatTheRunMakes_data();
   void previewNamesWhatTheRunMakes();
+  void folderFilesAreNamedAfterTheWholePath();
 
  private:
   QTemporaryDir dir_;
@@ -857,4 +858,39 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
 }
 
 QTEST_MAIN(TestStatusPage)
+// One file per folder through the window: two folders of one last level get two names, the
+// grouping node "Folders" gets no file, a folder without a document gets a row saying so;
+// the preview said as much before the run.
+void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
+  const QString source = dir_.filePath("customers.nsf");
+  const ProgramRun generated = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                          {"generate", source, "--docs", "120", "--folders", "8", "--seed", "2"});
+  QVERIFY2(generated.exitCode == 0, qPrintable(generated.err));
+  const QString target = dir_.filePath("customers-out");
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  ChooseOnOperationPage(shell, source, target, SPLIT_FOLDERS_MULTIPLE, {});
+  QVERIFY(!QTest::currentTestFailed());
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
+  const QString preview = shell.Dialogs().Requests().value(0).text;
+  QVERIFY2(preview.contains("($Contacts)_customers.nsf: " + QString(kPlanNotMade)), qPrintable(preview));
+
+  shell.Dialogs().ClearRequests();
+  NextToStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+  const QStringList made = NsfFilesIn(target);
+  for (const char* name : {"Customers-Elbrus Bank-Contracts_customers.nsf",
+                              "Customers-Helix Labs-Contracts_customers.nsf"})
+    QVERIFY2(made.contains(QLatin1String(name)), qPrintable(made.join(", ")));
+  QVERIFY(!made.contains("Folders_customers.nsf"));
+  QVERIFY(!made.contains("($Contacts)_customers.nsf"));
+  const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
+  ExpectEveryRowsFile(rows);
+  QVERIFY(RowsWithoutFile(rows) > 0);
+  for (const QStringList& row : rows) QVERIFY(row.at(1) != "Folders");
+}
+
 #include "tst_statuspage.moc"
