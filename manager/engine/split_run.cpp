@@ -29,7 +29,12 @@ CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileMan
       copier_(target_, source_, rows_, result_.outcome,
               request.options.oneCopy || !request.options.copyPerFolder),
       progress_(frontEnd.progress),
-      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_, result_) {}
+      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_, result_) {
+  // By default the parts look like their source: its designs, its documents' IDs (each
+  // stored once per file). One copy per folder makes folders and new IDs as it always did.
+  copier_.CopyDesigns(!request.options.copyPerFolder);
+  target_.KeepSourceUnids(!request.options.copyPerFolder);
+}
 
 CDlgSplitThread::~CDlgSplitThread() = default;
 

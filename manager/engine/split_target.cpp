@@ -67,8 +67,14 @@ bool CSplitTarget::Below(std::int64_t limit) const {
   return GetFileSize64(path_) < limit;
 }
 
-bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText) {
-  return CreateTargetFolder(*manager_, notesName, errorText);
+bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText, CVelmoraNSFFileManager* designSource) {
+  LNViewFolder design;
+  // A source folder that cannot be opened now leaves the target's own design.
+  if (designSource != nullptr) OpenSourceFolder(*designSource, notesName, design);
+  const bool open = CreateTargetFolder(*manager_, notesName, errorText, &design);
+  QString dropped;  // read-only: nothing to lose at its close
+  if (!design.IsNull()) NotesGuard(dropped, [&] { return design.Close(); });
+  return open;
 }
 
 std::vector<PendingCopy> CSplitTarget::CommitIfDue() { return batch_.CommitIfDue(manager_->m_database); }
@@ -84,7 +90,7 @@ bool CSplitTarget::Written(const PendingCopy& copy, bool written, std::vector<Pe
 
 bool CSplitTarget::CopyNew(const LNDocument& document, PendingCopy& pending) {
   LNDocument copy;
-  const bool ok = CopyAndFileDocument(*manager_, document, copy, &failure_);
+  const bool ok = CopyAndFileDocument(*manager_, document, copy, &failure_, unid_);
   pending.copy = copy.IsNull() ? 0 : copy.GetNoteID();
   return ok;
 }

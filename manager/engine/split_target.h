@@ -53,8 +53,12 @@ class CSplitTarget {
   // Whether the open file holds less than `limit` bytes once its pending
   // copies are written (a closed one: its size on disk).
   bool Below(std::int64_t limit) const;
-  // Makes the view or folder `notesName` current (made when missing).
-  bool OpenFolder(const QString& notesName, QString& errorText);
+  // Makes the view or folder `notesName` current (made when missing: like
+  // the source's of that name in `designSource`, when given and it has one).
+  bool OpenFolder(const QString& notesName, QString& errorText, CVelmoraNSFFileManager* designSource = nullptr);
+  // Copies keep their source documents' universal IDs: a file holds each
+  // document once, so each ID names one note there, as in the source.
+  void KeepSourceUnids(bool keep) { unid_ = keep ? LNCopyUnid::Source : LNCopyUnid::New; }
 
   // The commit points; each returns what a failed commit lost.
   std::vector<PendingCopy> CommitIfDue();
@@ -93,4 +97,5 @@ class CSplitTarget {
   CopyBatch batch_;   // the copies since the last commit
   std::unordered_map<NOTEID, NOTEID> copies_;  // source document -> its copy here
   QString failure_;  // the last copy's or filing's reason to fail
+  LNCopyUnid unid_ = LNCopyUnid::New;
 };
