@@ -212,6 +212,7 @@ bool SplitPlanWriter::WriteDocument(NOTEID id) {
       ok = !target_.HoldsCopies() || MakeRoom(sizeRule_.Estimate().Cost(bytes, 1));
     }
     ok = ok && copier_.Copy(id, &document);
+    if (ok) progress_.CountDocument();
     failure_ = target_.LastFailure();
   } else {
     failure_ = source_.LastFailure();

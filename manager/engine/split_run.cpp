@@ -49,6 +49,7 @@ void CDlgSplitThread::Finish() {
   rows_.Finish(state_.load());
   progress_.End();
   result_.stopped = state_.load() == RUN_STATE_STOP;
+  if (result_.stopped) progress_.ClearPace();
 }
 
 void CDlgSplitThread::Walk() {
@@ -104,11 +105,14 @@ void CDlgSplitThread::Tell(const QString& text) {
   // Another program may write the source while the user reads this.
   copier_.Commit();
   source_.LetGo();
+  progress_.Pause();
   frontEnd_.messages->ShowMessage(text);
+  progress_.Resume();
 }
 
 std::int32_t CDlgSplitThread::WaitWhilePaused() {
   int counter = 0;
+  if (state_.load() == RUN_STATE_PAUSED) progress_.Pause();
   while (state_.load() == RUN_STATE_PAUSED) {
     if (++counter == 5) {
       counter = 0;
@@ -117,5 +121,6 @@ std::int32_t CDlgSplitThread::WaitWhilePaused() {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
+  progress_.Resume();
   return state_.load();
 }

@@ -408,8 +408,10 @@ void TestStatusPage::stopQuestion() {
     // Every ticked folder but ($All) and the unnamed ones has its row.
     QVERIFY(rows.size() > 10);
     QCOMPARE(page.Progress()->value(), 100);
+    QVERIFY2(page.PaceText()->text().contains(" elapsed"), qPrintable(page.PaceText()->text()));
   } else {
     QVERIFY(page.Progress()->value() < 100);  // a stopped run is not shown full
+    QCOMPARE(page.PaceText()->text(), QString());  // nor with a pace it no longer has
   }
 }
 
