@@ -233,6 +233,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   command.summary.targetFolderUsed = command.result.targetFolderUsed;
   command.summary.notInAnyTarget = command.result.outcome.notInAnyTarget;
   command.summary.failedItems = command.result.outcome.failedItems;
+  command.summary.run = command.result.run;
   console.EndProgress();
   // The engine shows a message only for a failure: the run did not do what was asked.
   command.failed = !console.Messages().isEmpty();

@@ -70,11 +70,22 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
   };
   if (summary.notInAnyTarget >= 0)
     root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
+  if (summary.run.milliseconds >= 0) {
+    QJsonArray files;
+    for (const SplitFileSummary& file : summary.run.files) {
+      files.append(QJsonObject{{QStringLiteral("path"), file.path},
+                               {QStringLiteral("title"), file.title},
+                               {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
+                               {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)}});
+    }
+    root.insert(QStringLiteral("files"), files);
+    root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));
+  }
   return WriteOutputFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
 }
 
 bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
                       QString& errorText) {
   return WriteStatusReport(path, grid, summary.source, summary.targetFolder, summary.operationText,
-                           &errorText);
+                           &errorText, &summary.run);
 }

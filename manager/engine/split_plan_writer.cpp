@@ -269,6 +269,7 @@ bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title
   const TargetNumbering numbering =
       request_.options.copyPerFolder ? TargetNumbering::GLUED : TargetNumbering::PARENTHESIZED;
   if (!target_.Create(request_.options.targetFolder, fileName, title, numbering, errorText)) return false;
+  result_.run.files.push_back(SplitFileSummary{target_.Path(), title});
   // Named only once a file is there: nothing was written to a folder that failed.
   if (result_.targetFolderUsed.isEmpty()) {
     const QString used = QFileInfo(target_.Path()).path();

@@ -3,6 +3,7 @@
 #include "manager/engine/file_system.h"
 #include "manager/notes/message_pump.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/notes_guard.h"
 
 #include <QFileInfo>
 
@@ -39,9 +40,25 @@ CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileMan
 CDlgSplitThread::~CDlgSplitThread() = default;
 
 SplitResult CDlgSplitThread::Run() {
+  const auto started = std::chrono::steady_clock::now();
   Walk();
   Finish();
+  SummarizeFiles();
+  result_.run.milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
   return result_;
+}
+
+void CDlgSplitThread::SummarizeFiles() {
+  for (SplitFileSummary& file : result_.run.files) {
+    file.bytes = std::max<std::int64_t>(0, GetFileSize64(file.path));
+    CVelmoraNSFFileManager made(target_.Session());
+    QString dropped;  // a file that no longer opens counts no documents
+    if (!made.OpenDatabase(file.path, dropped)) continue;
+    LNINT64 count = 0;
+    if (NotesGuard(dropped, [&] { return made.m_database.GetDocumentCount(&count); })) file.documents = count;
+    made.CloseDatabase();
+  }
 }
 
 void CDlgSplitThread::Finish() {

@@ -33,6 +33,7 @@ class CSplitTarget {
   CSplitTarget& operator=(const CSplitTarget&) = delete;
 
   const QString& SamplePath() const { return samplePath_; }
+  LNNotesSession* Session() const { return session_; }
   // The file being written, or the last one a Create tried.
   const QString& Path() const { return path_; }
   // True while a database is open to copy into.

@@ -440,6 +440,34 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
   EXPECT_TRUE(text.endsWith("</table>\r\n\r</body>"));
 }
 
+// The report and the JSON sum up each file made (title, documents, bytes) and say the run's time.
+TEST_F(SplitCommandTest, ReportAndJsonSumUpEachFile) {
+  const QString out = Path("out");
+  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--quiet", "--json", Path("run.json"),
+                            "--report", Path("report.html")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject json = ReadJson(Path("run.json"));
+  EXPECT_GE(json["runMilliseconds"].toInteger(-1), 0);
+  const QJsonArray files = json["files"].toArray();
+  ASSERT_EQ(files.size(), NsfFiles(out).size());
+  const QString text = QString::fromUtf8(ReadAll(Path("report.html")));
+  EXPECT_TRUE(text.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>"))) << text.toStdString();
+  EXPECT_TRUE(text.contains("<h3>Files made</h3><table border=1 class=\"summary\">")) << text.toStdString();
+  for (const QJsonValue& value : files) {
+    const QJsonObject file = value.toObject();
+    const QString path = file["path"].toString();
+    SCOPED_TRACE(path.toStdString());
+    const QJsonObject info = NsfJson({"info", path, "--json"}).object();
+    EXPECT_EQ(file["title"].toString(), info["title"].toString());
+    EXPECT_EQ(file["documents"].toInteger(), info["documents"].toInteger());
+    EXPECT_EQ(file["bytes"].toInteger(), QFileInfo(path).size());
+    EXPECT_TRUE(text.contains(QStringLiteral("<td style = \"padding-left:10px\">%1</td>\r\n\r<td align=\"center\">%2</td>")
+                                  .arg(file["title"].toString().toHtmlEscaped().replace("&quot;", "\""))
+                                  .arg(file["documents"].toInteger())))
+        << file["title"].toString().toStdString();
+  }
+}
+
 // By default, and with --copy-per-folder --one-copy, a target file holds a
 // document of several ticked folders once, filed into each; the rows count
 // as with --copy-per-folder alone, which copies it for each folder.

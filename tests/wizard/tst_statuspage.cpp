@@ -893,6 +893,24 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   ExpectEveryRowsFile(rows);
   QVERIFY(RowsWithoutFile(rows) > 0);
   for (const QStringList& row : rows) QVERIFY(row.at(1) != "Folders");
+
+  // Its report sums up each file made, and says the run's time.
+  const QString report = dir_.filePath("customers-report.html");
+  shell.Dialogs().QueuePath(report);
+  shell.Dialogs().QueueQuestion(false);
+  QTest::mouseClick(sheet.StatusPage()->ExportButton(), Qt::LeftButton);
+  QFile file(report);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(file.readAll());
+  QVERIFY(html.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>")));
+  QVERIFY(html.contains("<h3>Files made</h3>"));
+  const QString helix = target + "/Customers-Helix Labs-Contracts_customers.nsf";
+  QVERIFY2(html.contains(QStringLiteral("<td style = \"padding-left:10px\">%1</td>\r\n\r<td style = \"padding-left:10px\">"
+                                        "Mail of Anna Berg (Customers\\Helix Labs\\Contracts)</td>\r\n\r"
+                                        "<td align=\"center\">%2</td>")
+                             .arg(helix)
+                             .arg(DocumentCountOf(helix))),
+           qPrintable(html.left(3000)));
 }
 
 #include "tst_statuspage.moc"
