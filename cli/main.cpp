@@ -38,6 +38,7 @@ constexpr const char* kUsage =
     "  size parts as their titles count (mail_part1.nsf), a taken name with \" (2)\"; the\n"
     "  selected folders' title ends \"(selected folders)\". What holds no document (the\n"
     "  grouping node \"Folders\", an empty folder's file) gets no file and no folder.\n"
+    "  A file's title ends \" (incomplete)\" until its last document is in.\n"
     "  A view or folder is made with the source's design (a view stays a view) and a\n"
     "  copy keeps its document's UNID.\n"
     "  --file-per-range  with date or year: a file for each range (mail_2015-2017.nsf),\n"

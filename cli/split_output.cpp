@@ -4,6 +4,7 @@
 #include "manager/engine/output_file.h"
 #include "manager/engine/report_export.h"
 #include "manager/engine/status_rows.h"
+#include "manager/notes/messages.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -76,7 +77,8 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
       files.append(QJsonObject{{QStringLiteral("path"), file.path},
                                {QStringLiteral("title"), file.title},
                                {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
-                               {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)}});
+                               {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
+                               {QStringLiteral("status"), QString(file.complete ? kFileCompleted : kFileStopped)}});
     }
     root.insert(QStringLiteral("files"), files);
     root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));

@@ -3,6 +3,7 @@
 #include "manager/engine/report_writer.h"
 #include "manager/engine/split_pace.h"
 #include "manager/engine/status_rows.h"
+#include "manager/notes/messages.h"
 
 #include <locale.h>
 
@@ -58,10 +59,11 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
     writer.AddHeaderLine(QStringLiteral("Run time: ") + DurationText((run->milliseconds + 500) / 1000));
     QList<QStringList> files;
     for (const SplitFileSummary& file : run->files)
-      files.append({file.path, file.title, QString::number(file.documents), QString::number(file.bytes)});
+      files.append({file.path, file.title, QString::number(file.documents), QString::number(file.bytes),
+                    QString(file.complete ? kFileCompleted : kFileStopped)});
     writer.SetSummaryTable(QStringLiteral("Files made"),
                            {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),
-                            QStringLiteral("Bytes")},
+                            QStringLiteral("Bytes"), QStringLiteral("Status")},
                            files);
   }
   for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column)

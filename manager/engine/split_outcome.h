@@ -14,6 +14,7 @@ struct SplitFileSummary {
   QString title;               // as the file was made (a stopped run's last file too)
   std::int64_t documents = 0;  // documents the file holds at the end
   std::int64_t bytes = 0;      // its size on disk at the end
+  bool complete = false;       // written whole; false: the run stopped while writing it
 };
 
 // The files a run made and how long it took, for the report.

@@ -4,6 +4,7 @@
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_text.h"
 #include "manager/notes/run_state.h"
 
 #include <QFileInfo>
@@ -87,7 +88,21 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
     if (!row.documents.empty()) oversizedRow = false;
     copier_.Commit();
   }
+  if (control_.Running()) FinishFile();
   return true;
+}
+
+void SplitPlanWriter::FinishFile() {
+  if (finalTitle_.isEmpty() || !target_.IsOpen()) return;
+  copier_.Commit();
+  QString dropped;  // a title not changed leaves the file saying it is incomplete, which it is not: rare
+  LNDatabase& database = target_.Manager().m_database;
+  if (NotesGuard(dropped, [&] { return database.SetTitle(TextToLNString(finalTitle_)); }) &&
+      NotesGuard(dropped, [&] { return database.CommitPending(); }) && !result_.run.files.empty()) {
+    result_.run.files.back().title = finalTitle_;
+    result_.run.files.back().complete = true;
+  }
+  finalTitle_.clear();
 }
 
 void SplitPlanWriter::RecordRowsNotMade(const PlannedFile& file, std::size_t first) {
@@ -251,6 +266,7 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
+  FinishFile();  // the part before is full: written whole
   ++parts_;
   if (!CreateTarget(PartName(parts_), PartTitle(sourceTitle_, parts_), errorText)) {
     ++result_.outcome.targetsNotMade;
@@ -268,8 +284,12 @@ bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title
   copier_.Commit();
   const TargetNumbering numbering =
       request_.options.copyPerFolder ? TargetNumbering::GLUED : TargetNumbering::PARENTHESIZED;
-  if (!target_.Create(request_.options.targetFolder, fileName, title, numbering, errorText)) return false;
-  result_.run.files.push_back(SplitFileSummary{target_.Path(), title});
+  // Titled as incomplete until its last document is in: a stopped or killed run leaves it so.
+  const QString incomplete = TitleWithSuffix(title, QString(kTitleIncomplete));
+  finalTitle_.clear();
+  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText)) return false;
+  finalTitle_ = title;
+  result_.run.files.push_back(SplitFileSummary{target_.Path(), incomplete});
   // Named only once a file is there: nothing was written to a folder that failed.
   if (result_.targetFolderUsed.isEmpty()) {
     const QString used = QFileInfo(target_.Path()).path();

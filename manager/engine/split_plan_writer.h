@@ -61,6 +61,8 @@ class SplitPlanWriter {
   void RecordRowsWithoutFile(const PlannedFile& file);
   // The file name of size part `part` (from 1).
   QString PartName(int part) const;
+  // The open file is written whole: it takes its own title, without "(incomplete)".
+  void FinishFile();
   // Stores or files the source document `id` into the current folder; true when it stands.
   bool WriteDocument(NOTEID id);
   // Counts the rest of a row failed, from `from` on.
@@ -93,6 +95,7 @@ class SplitPlanWriter {
   std::size_t row_ = 0;          // ... and its row
   int parts_ = 0;                // size parts made or tried
   QString targetError_;          // why the last target was not made
+  QString finalTitle_;           // the open file's title once it is written whole; empty: none open
   QString failure_;              // why the last document that failed did
   bool partNotMade_ = false;     // a size part could not be made: nothing more is copied
   std::set<std::pair<std::size_t, NOTEID>> filedAhead_;  // (row, document) filed in an earlier part

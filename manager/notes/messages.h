@@ -86,6 +86,11 @@ inline constexpr QLatin1String kPlanNotMade{"not made, the folder holds no docum
 inline constexpr QLatin1String kPlanNoDocument{"Warning: <<NSF>> would hold no document"};
 // The title a file of the selected folders gets after the source's.
 inline constexpr QLatin1String kTitleSelectedFolders{"(selected folders)"};
+// After a file's title while it is written: a stopped or killed run leaves it so.
+inline constexpr QLatin1String kTitleIncomplete{"(incomplete)"};
+// What the report and the JSON say of each file made.
+inline constexpr QLatin1String kFileCompleted{"Completed"};
+inline constexpr QLatin1String kFileStopped{"Stopped"};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{

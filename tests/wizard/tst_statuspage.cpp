@@ -57,6 +57,13 @@ qint64 DocumentCountOf(const QString& path) {
   return QJsonDocument::fromJson(info.out.toUtf8()).object().value("documents").toInteger(-1);
 }
 
+// The title of a database, as quendra-nsf reads it.
+QString TitleOf(const QString& path) {
+  const ProgramRun info =
+      RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), path, QStringLiteral("--json")});
+  return QJsonDocument::fromJson(info.out.toUtf8()).object().value("title").toString();
+}
+
 // The headings and cells of `grid` whose text is wider than their column.
 QStringList CutCells(CReportGrid& grid) {
   QStringList cut;
@@ -399,6 +406,9 @@ void TestStatusPage::stopQuestion() {
   QCOMPARE(sheet.StopButton()->text(), QString("Cancel"));
   const SplitRows rows = GridRowsOf(page.GridRows());
   QCOMPARE(NsfFilesIn(target), QStringList{"big.nsf"});
+  // The file the run was writing when it stopped says so in its title.
+  QCOMPARE(TitleOf(target + "/big.nsf"), yes ? QStringLiteral("Mail of Anna Berg (selected folders) (incomplete)")
+                                             : QStringLiteral("Mail of Anna Berg (selected folders)"));
   // The row in hand when the run stopped says so; every other row is complete.
   QStringList statuses;
   for (const QStringList& row : rows) statuses << row.last();
