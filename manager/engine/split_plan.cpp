@@ -358,6 +358,37 @@ std::int64_t PartBaseBytes(const PlanEstimate& estimate, const std::vector<LNAcl
   return bytes;
 }
 
+bool Overlap(const ST_SPLIT_DATE_RANGE& a, const ST_SPLIT_DATE_RANGE& b) {
+  return !(a.to < b.from) && !(b.to < a.from);
+}
+
+bool Overlap(const ST_SPLIT_YEAR_RANGE& a, const ST_SPLIT_YEAR_RANGE& b) { return a.from <= b.to && b.from <= a.to; }
+
+template <typename Range>
+void AddOverlaps(const QList<Range>& ranges, QStringList& warnings) {
+  for (qsizetype i = 0; i < ranges.size(); ++i) {
+    for (qsizetype j = i + 1; j < ranges.size(); ++j) {
+      if (Overlap(ranges[i], ranges[j]))
+        warnings.append(QString(kPlanRangesOverlap).arg(RangeText(ranges[i]), RangeText(ranges[j])));
+    }
+  }
+}
+
+void AddPlanWarnings(const SplitRequest& request, std::int64_t sourceBytes, SplitPlan& plan) {
+  const ST_SPLIT_OPTIONS& options = request.options;
+  if (options.operation == SplitOperation::ByDate) AddOverlaps(options.dateRanges, plan.warnings);
+  if (options.operation == SplitOperation::ByYear) AddOverlaps(options.yearRanges, plan.warnings);
+  if (OperationRule(options.operation).Ranged() && plan.documents == 0)
+    plan.warnings.append(QString(kPlanRangesHoldNothing));
+  std::int64_t bytes = 0;
+  for (const PlannedFile& file : plan.files) bytes += file.notMade ? 0 : file.estimatedBytes;
+  constexpr std::int64_t kMB = 1024 * 1024;
+  if (sourceBytes > 0 && bytes > 2 * sourceBytes) {
+    plan.warnings.append(
+        QString(kPlanMuchLarger).arg((bytes + kMB / 2) / kMB).arg((sourceBytes + kMB / 2) / kMB));
+  }
+}
+
 }  // namespace
 
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
@@ -402,6 +433,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     }
   }
   *plan = planner.Plan(folders, partBase);
+  AddPlanWarnings(request, GetFileSize64(request.options.sourcePath), *plan);
   return true;
 }
 
@@ -413,5 +445,7 @@ SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimat
   Planner planner(request, estimate, std::move(summaries), title);
   std::vector<SourceFolder> folders(1);
   folders[0] = SourceFolder{rowName, rowName, rowName, planner.EveryNote(), {}};
-  return planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
+  SplitPlan plan = planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
+  AddPlanWarnings(request, GetFileSize64(request.options.sourcePath), plan);
+  return plan;
 }

@@ -23,6 +23,7 @@
 #include "platform/lcppn/lcppn.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,9 @@ struct SplitPlan {
   TargetNumbering numbering = TargetNumbering::GLUED;  // how a taken name is numbered
   std::int64_t documents = 0;  // documents stored, over all files
   std::int64_t filings = 0;    // folder entries written, over all files
+  // What the user should know before saying yes: overlapping ranges, ranges
+  // without a document, files much larger than the source.
+  QStringList warnings;
 };
 
 // Plans `request` over the open `source`. False with `error` when the source

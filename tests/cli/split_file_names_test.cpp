@@ -8,6 +8,7 @@
 #include "tests/support/qstring_print.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,70 @@ TEST_F(SplitFileNamesTest, NamesAndTitlesSayWhatEachFileHolds) {
   const QStringList views = ViewNames(Path(QStringLiteral("out1/mail.nsf")));
   EXPECT_THAT(views, Contains(QStringLiteral("Customers\\Elbrus Bank\\Contracts")));
   EXPECT_THAT(views, Not(Contains(QStringLiteral("Folders"))));
+}
+
+// --plan warns before the run: overlapping ranges, ranges or files without a document,
+// files much larger than the source; a plan without a reason to warn has no warning.
+TEST_F(SplitFileNamesTest, ThePlanWarnsBeforeTheRun) {
+  const QString out = Path(QStringLiteral("out"));
+  const struct {
+    QStringList options;
+    QStringList warnings;
+  } cases[] = {
+      {{"--by", "year", "--range", "2015:2019", "--range", "2017:2024", "--file-per-range"},
+       {"Warning: the ranges 2015-2019 and 2017-2024 overlap: a document of both goes to the first one"}},
+      {{"--by", "date", "--range", "1990-01-01:1990-12-31"},
+       {"Warning: " + out + "/mail.nsf would hold no document", "Warning: no document lies in the ranges"}},
+      {{"--by", "year", "--range", "1990:1991", "--range", "2015:2024", "--file-per-range"},
+       {"Warning: " + out + "/mail_1990-1991.nsf would hold no document"}},
+      {{"--by", "year", "--range", "2015:2024"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(u' ').toStdString());
+    const ProgramRun plan = RunSplitProgram(QStringList{source_, out, QStringLiteral("--plan")} + c.options);
+    ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+    EXPECT_EQ(plan.out.split(u'\n').filter(QRegularExpression("^Warning: ")), c.warnings) << plan.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+  }
+  // One file per folder stores a document in each folder's file: far more than the source.
+  const ProgramRun multiple =
+      RunSplitProgram({source_, out, QStringLiteral("--plan"), QStringLiteral("--by"), QStringLiteral("multiple")});
+  const QStringList larger = multiple.out.split(u'\n').filter(QStringLiteral("more than twice the source's"));
+  ASSERT_EQ(larger.size(), 1) << multiple.out.toStdString();
+  EXPECT_TRUE(larger.first().startsWith("Warning: the files would take about ")) << larger.first().toStdString();
+
+  // --plan --json: the same files and warnings, as JSON; still nothing made.
+  const QString json = Path(QStringLiteral("plan.json"));
+  const ProgramRun asJson = RunSplitProgram({source_, out, QStringLiteral("--plan"), QStringLiteral("--by"),
+                                             QStringLiteral("multiple"), QStringLiteral("--json"), json});
+  ASSERT_EQ(asJson.exitCode, 0) << asJson.err.toStdString();
+  EXPECT_EQ(asJson.out, multiple.out);
+  EXPECT_FALSE(QFileInfo::exists(out));
+  QFile file(json);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
+  const QStringList lines = multiple.out.trimmed().split(u'\n');
+  QStringList warnings;
+  for (const QJsonValue& warning : plan[QStringLiteral("warnings")].toArray()) warnings.append(warning.toString());
+  EXPECT_EQ(warnings, lines.filter(QRegularExpression("^Warning: ")));
+  int made = 0;
+  for (const QJsonValue& value : plan[QStringLiteral("files")].toArray()) {
+    const QJsonObject entry = value.toObject();
+    const QString path = entry[QStringLiteral("path")].toString();
+    if (!entry[QStringLiteral("made")].toBool()) {
+      EXPECT_TRUE(lines.contains(path + QStringLiteral(": ") + kPlanNotMade)) << path.toStdString();
+      continue;
+    }
+    ++made;
+    EXPECT_TRUE(lines.filter(QStringLiteral("%1: %2 documents, %3 bytes estimated")
+                                 .arg(path)
+                                 .arg(entry[QStringLiteral("documents")].toInteger())
+                                 .arg(entry[QStringLiteral("estimatedBytes")].toInteger()))
+                    .size() == 1)
+        << path.toStdString();
+  }
+  EXPECT_EQ(plan[QStringLiteral("filesMade")].toInt(), made);
+  EXPECT_EQ(lines.last(), QStringLiteral("%1 files, %2 documents").arg(made).arg(plan[QStringLiteral("documents")].toInteger()));
 }
 
 }  // namespace

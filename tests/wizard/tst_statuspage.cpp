@@ -859,7 +859,7 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
                qPrintable(warnings.join('|')));
     }
   }
-  if (more == 0) QCOMPARE(warnings.size(), empty);
+  if (more == 0) QCOMPARE(warnings.filter(" would hold no document").size(), empty);
   qint64 stored = 0;
   for (const QString& name : made) stored += DocumentCountOf(target + u'/' + name);
   QCOMPARE(stored, totals.captured(2).toLongLong());
