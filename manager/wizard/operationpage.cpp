@@ -2,6 +2,7 @@
 
 #include "manager/engine/file_system.h"
 #include "manager/engine/plan_text.h"
+#include "manager/engine/source_date_span.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_plan.h"
 #include "manager/notes/messages.h"
@@ -252,13 +253,21 @@ void CDlgOperationPage::UpdateFilePerRange(int mode) {
 
 void CDlgOperationPage::RunDateRangeDialog() {
   CDlgDateRange dialog(Host().Dialogs(), m_dateRanges, this);
-  // The dialog ends only with OK; anything else keeps the page's list.
+  COleDateTime first;
+  COleDateTime last;
+  // OK on an empty list takes the range shown: the mail's own first and last days.
+  if (Host().Source() != nullptr && SourceDateSpan(*Host().Source(), first, last)) dialog.ProposeRange(first, last);
+  // OK takes the dialog's list; Cancel keeps the page's.
   if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
   BuildRangeSummary(false);
 }
 
 void CDlgOperationPage::RunYearRangeDialog() {
   CDlgYearRange dialog(Host().Dialogs(), m_yearRanges, this);
+  COleDateTime first;
+  COleDateTime last;
+  if (Host().Source() != nullptr && SourceDateSpan(*Host().Source(), first, last))
+    dialog.ProposeRange(first.GetYear(), last.GetYear());
   if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_yearRanges = dialog.Result();
   BuildRangeSummary(true);
 }

@@ -4,7 +4,6 @@
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -37,10 +36,12 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   m_pAdd = makeButton(QStringLiteral("Add"));
   m_pRemove = makeButton(QStringLiteral("Remove"));
   m_pOk = makeButton(QStringLiteral("OK"));
+  m_pCancel = makeButton(QStringLiteral("Cancel"));
   m_pOk->setDefault(true);
   connect(m_pAdd, &QPushButton::clicked, this, &CRangeDialog::OnAdd);
   connect(m_pRemove, &QPushButton::clicked, this, &CRangeDialog::OnRemove);
   connect(m_pOk, &QPushButton::clicked, this, &CRangeDialog::accept);
+  connect(m_pCancel, &QPushButton::clicked, this, &CRangeDialog::reject);
 
   m_pGrid = new CReportGrid(caption, this);
   m_pGrid->setObjectName(QStringLiteral("rangeGrid"));
@@ -50,6 +51,7 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   buttons->addWidget(m_pRemove);
   buttons->addStretch();
   buttons->addWidget(m_pOk);
+  buttons->addWidget(m_pCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(m_pControls);
   layout->addLayout(buttons);
@@ -118,9 +120,6 @@ void CRangeDialog::accept() {
   QDialog::accept();
 }
 
-void CRangeDialog::reject() {}
-
-void CRangeDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void CRangeDialog::PlaceControl(const QString& label, QWidget* control, int column) {
   auto* caption = new QLabel(label, this);

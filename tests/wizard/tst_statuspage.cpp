@@ -206,6 +206,7 @@ class TestStatusPage : public QObject {
   void previewNamesWhatTheRunMakes_data();
   void previewNamesWhatTheRunMakes();
   void folderFilesAreNamedAfterTheWholePath();
+  void okOnAnEmptyDateListTakesTheWholeMail();
 
  private:
   QTemporaryDir dir_;
@@ -921,6 +922,57 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
                              .arg(helix)
                              .arg(DocumentCountOf(helix))),
            qPrintable(html.left(3000)));
+}
+
+// By Date with OK pressed before a range is added: the page takes the mail's own first and
+// last days, never today, and the split puts every document of the ticked folders in its file;
+// Cancel on the dialog keeps the page's list.
+void TestStatusPage::okOnAnEmptyDateListTakesTheWholeMail() {
+  const QString target = dir_.filePath("whole-mail");
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  shell.Dialogs().QueuePath(mail_);
+  QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] {
+    return sheet.SourcePage()->IsSizeShown() && shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
+  }));
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QVERIFY(shell.WaitForPage(1));
+  CDlgOperationPage& page = *sheet.OperationPage();
+  shell.Dialogs().QueuePath(target);
+  QTest::mouseClick(page.BrowseButton(), Qt::LeftButton);
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    QTest::mouseClick(static_cast<CDlgDateRange&>(dialog).OkButton(), Qt::LeftButton);
+    return dialog.result();
+  });
+  QTest::mouseClick(page.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  QCOMPARE(page.DateRanges().size(), 1);
+  const ST_SPLIT_DATE_RANGE whole = page.DateRanges().first();
+  QVERIFY2(whole.from.GetYear() == 2015 && whole.to.GetYear() == 2024,
+           qPrintable(CDlgDateRange::FormatDay(whole.from) + " " + CDlgDateRange::FormatDay(whole.to)));
+  // Cancel: the list stays as it was, even with a range added in the dialog.
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    auto& dates = static_cast<CDlgDateRange&>(dialog);
+    dates.FromPicker()->setDate(QDate(2016, 1, 1));
+    dates.ToPicker()->setDate(QDate(2016, 2, 1));
+    dates.OnAdd();
+    QTest::mouseClick(dates.CancelButton(), Qt::LeftButton);
+    return dialog.result();
+  });
+  QTest::mouseClick(page.DateRangeButton(), Qt::LeftButton);
+  QCOMPARE(page.DateRanges().size(), 1);
+  QVERIFY(page.DateRanges().first() == whole);
+
+  shell.Dialogs().ClearRequests();
+  NextToStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+  const QString end = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
+  QVERIFY(!rows.isEmpty());
+  for (const QStringList& row : rows) QCOMPARE(row.at(STATUS_COL_FILTERED), QString("0"));
+  QVERIFY2(end.startsWith(kCompletedMessage), qPrintable(end));
 }
 
 #include "tst_statuspage.moc"
