@@ -208,7 +208,8 @@ int PrintPlan(const SplitCommand& command, std::FILE* out, std::FILE* err) {
   }
   const QStringList paths = PlannedPaths(plan, command.args.targetFolder);
   for (const QString& line : PlanLines(plan, paths)) PrintLine(out, line);
-  if (!command.args.jsonPath.isEmpty() && !WriteOutputFile(command.args.jsonPath, PlanJson(plan, paths), error)) {
+  if (!command.args.jsonPath.isEmpty() &&
+      !WriteOutputFile(command.args.jsonPath, PlanJson(plan, paths), error)) {
     PrintLine(err, error);
     return kSplitExitRefused;
   }

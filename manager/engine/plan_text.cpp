@@ -30,17 +30,19 @@ QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths) {
     const PlannedFile& file = plan.files[i];
     QJsonArray folders;
     for (const PlannedRow& row : file.rows) {
-      if (!row.documents.empty() && !folders.contains(row.displayPath)) folders.append(row.displayPath);
+      if (!row.documents.empty() && !folders.contains(row.displayPath))
+        folders.append(row.displayPath);
     }
     const auto index = static_cast<qsizetype>(i);
     made += file.notMade ? 0 : 1;
-    files.append(QJsonObject{{QStringLiteral("path"), index < paths.size() ? paths[index] : file.fileName},
-                             {QStringLiteral("title"), file.title},
-                             {QStringLiteral("documents"), static_cast<qint64>(file.documents.size())},
-                             {QStringLiteral("estimatedBytes"), static_cast<qint64>(file.estimatedBytes)},
-                             {QStringLiteral("folders"), folders},
-                             {QStringLiteral("made"), !file.notMade},
-                             {QStringLiteral("oversized"), file.oversized}});
+    files.append(
+        QJsonObject{{QStringLiteral("path"), index < paths.size() ? paths[index] : file.fileName},
+                    {QStringLiteral("title"), file.title},
+                    {QStringLiteral("documents"), static_cast<qint64>(file.documents.size())},
+                    {QStringLiteral("estimatedBytes"), static_cast<qint64>(file.estimatedBytes)},
+                    {QStringLiteral("folders"), folders},
+                    {QStringLiteral("made"), !file.notMade},
+                    {QStringLiteral("oversized"), file.oversized}});
   }
   QJsonArray warnings;
   for (const QString& line : PlanLines(plan, paths)) {
@@ -66,7 +68,8 @@ QStringList PlanLines(const SplitPlan& plan, const QStringList& paths) {
       continue;
     }
     ++made;
-    if (file.documents.empty()) warnings.append(QString(kPlanNoDocument).replace(kMsgPathPlaceholder, path));
+    if (file.documents.empty())
+      warnings.append(QString(kPlanNoDocument).replace(kMsgPathPlaceholder, path));
     QStringList folders;
     for (const PlannedRow& row : file.rows) {
       if (!row.documents.empty() && !folders.contains(row.displayPath)) folders.append(row.displayPath);

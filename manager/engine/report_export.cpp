@@ -56,15 +56,18 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
   for (const QString& line : MakeReportHeaderLines(sourcePath, targetFolder, operationText))
     writer.AddHeaderLine(line);
   if (run != nullptr && run->milliseconds >= 0) {
-    writer.AddHeaderLine(QStringLiteral("Run time: ") + DurationText((run->milliseconds + 500) / 1000));
+    writer.AddHeaderLine(QStringLiteral("Run time: ") +
+                         DurationText((run->milliseconds + 500) / 1000));
     QList<QStringList> files;
     for (const SplitFileSummary& file : run->files)
-      files.append({file.path, file.title, QString::number(file.documents), QString::number(file.bytes),
+      files.append({file.path, file.title, QString::number(file.documents),
+                    QString::number(file.bytes),
                     QString(file.complete ? kFileCompleted : kFileStopped)});
-    writer.SetSummaryTable(QStringLiteral("Files made"),
-                           {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),
-                            QStringLiteral("Bytes"), QStringLiteral("Status")},
-                           files);
+    writer.SetSummaryTable(
+        QStringLiteral("Files made"),
+        {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),
+         QStringLiteral("Bytes"), QStringLiteral("Status")},
+        files);
   }
   for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column)
     writer.AddColumn(column);

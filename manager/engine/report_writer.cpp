@@ -46,9 +46,11 @@ QString CReportWriter::BuildPage() const {
   if (!title_.isEmpty()) page += Fill("<h2 align=\"center\">", Escape(title_), "</h2>") + kSep;
   for (const QString& line : headerLines_) page += Fill("<h3>", Escape(line), "</h3>") + kSep;
   if (!summaryRows_.isEmpty()) {
-    page += Fill("<h3>", Escape(summaryHeading_), "</h3>") + QLatin1String("<table border=1 class=\"summary\">") +
-            kSep + QLatin1String("<tr>") + kSep;
-    for (const QString& title : summaryTitles_) page += Fill("<th><strong>", CellOrSpace(title), "</strong></th>") + kSep;
+    page += Fill("<h3>", Escape(summaryHeading_), "</h3>") +
+            QLatin1String("<table border=1 class=\"summary\">") + kSep + QLatin1String("<tr>") +
+            kSep;
+    for (const QString& title : summaryTitles_)
+      page += Fill("<th><strong>", CellOrSpace(title), "</strong></th>") + kSep;
     page += QLatin1String("</tr>") + kSep;
     for (const QStringList& cells : summaryRows_) {
       page += QLatin1String("<tr>") + kSep;

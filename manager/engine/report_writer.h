@@ -23,7 +23,8 @@ class CReportWriter {
   void SetGroupHeadingColumn(int column) { groupHeadingColumn_ = column; }
   // A table of its own under the header lines, headed by `heading`: `rows`
   // under the column titles `titles`. None when `rows` is empty.
-  void SetSummaryTable(const QString& heading, const QStringList& titles, const QList<QStringList>& rows) {
+  void SetSummaryTable(const QString& heading, const QStringList& titles,
+                       const QList<QStringList>& rows) {
     summaryHeading_ = heading;
     summaryTitles_ = titles;
     summaryRows_ = rows;

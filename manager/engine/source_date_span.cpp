@@ -9,7 +9,8 @@
 bool SourceDateSpan(CVelmoraNSFFileManager& source, COleDateTime& first, COleDateTime& last) {
   std::vector<LNNoteSummary> summaries;
   QString dropped;  // a source that cannot be read proposes nothing
-  if (!NotesGuard(dropped, [&] { return source.m_database.GetNoteSummaries(&summaries); })) return false;
+  if (!NotesGuard(dropped, [&] { return source.m_database.GetNoteSummaries(&summaries); }))
+    return false;
   bool found = false;
   for (const LNNoteSummary& summary : summaries) {
     COleDateTime created(0.0);

@@ -38,11 +38,12 @@ QString SplitPace::Text(Clock::time_point now) const {
   if (seconds < 1.0 || done_ <= 0) return text;
   // What is left goes at the pace of the filings so far; the speed says documents stored.
   const double filingRate = static_cast<double>(done_) / seconds;
-  const auto left =
-      static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / filingRate + 0.5);
-  return text + QStringLiteral(", %1 left, %2 documents per second")
-                    .arg(DurationText(left))
-                    .arg(static_cast<std::int64_t>(static_cast<double>(documents_) / seconds + 0.5));
+  const auto left = static_cast<std::int64_t>(
+      static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / filingRate + 0.5);
+  return text +
+         QStringLiteral(", %1 left, %2 documents per second")
+             .arg(DurationText(left))
+             .arg(static_cast<std::int64_t>(static_cast<double>(documents_) / seconds + 0.5));
 }
 
 bool SplitPace::Due(Clock::time_point now, std::chrono::milliseconds interval) {

@@ -124,11 +124,13 @@ class Planner {
     switch (layout) {
       case FileLayout::FilePerFolder:
         for (SourceFolder& folder : folders) {
-          NewFile(options.copyPerFolder ? FolderFileName(options.sourceFileName, folder.itemText)
-                                        : FolderPathFileName(options.sourceFileName, folder.notesName),
+          NewFile(options.copyPerFolder
+                      ? FolderFileName(options.sourceFileName, folder.itemText)
+                      : FolderPathFileName(options.sourceFileName, folder.notesName),
                   rule_.Title(title_, options, 0, folder.notesName));
           AddFolder(plan_.files.size() - 1, folder);
-          plan_.files.back().notMade = !options.copyPerFolder && plan_.files.back().documents.empty();
+          plan_.files.back().notMade =
+              !options.copyPerFolder && plan_.files.back().documents.empty();
           Release(folder);
         }
         break;
@@ -298,7 +300,8 @@ class Planner {
     const std::int64_t limit = request_.options.sizeLimit;
     const auto openPart = [&] {
       const int part = static_cast<int>(plan_.files.size()) + 1;
-      NewFile(PartFileName(request_.options.sourceFileName, part), rule_.Title(title_, request_.options, part, {}));
+      NewFile(PartFileName(request_.options.sourceFileName, part),
+              rule_.Title(title_, request_.options, part, {}));
     };
     filingsOf_.assign(summaries_.size(), 0);
     for (const SourceFolder& folder : folders) {
@@ -362,14 +365,17 @@ bool Overlap(const ST_SPLIT_DATE_RANGE& a, const ST_SPLIT_DATE_RANGE& b) {
   return !(a.to < b.from) && !(b.to < a.from);
 }
 
-bool Overlap(const ST_SPLIT_YEAR_RANGE& a, const ST_SPLIT_YEAR_RANGE& b) { return a.from <= b.to && b.from <= a.to; }
+bool Overlap(const ST_SPLIT_YEAR_RANGE& a, const ST_SPLIT_YEAR_RANGE& b) {
+  return a.from <= b.to && b.from <= a.to;
+}
 
 template <typename Range>
 void AddOverlaps(const QList<Range>& ranges, QStringList& warnings) {
   for (qsizetype i = 0; i < ranges.size(); ++i) {
     for (qsizetype j = i + 1; j < ranges.size(); ++j) {
       if (Overlap(ranges[i], ranges[j]))
-        warnings.append(QString(kPlanRangesOverlap).arg(RangeText(ranges[i]), RangeText(ranges[j])));
+        warnings.append(
+            QString(kPlanRangesOverlap).arg(RangeText(ranges[i]), RangeText(ranges[j])));
     }
   }
 }

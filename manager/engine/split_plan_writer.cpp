@@ -95,7 +95,8 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
 void SplitPlanWriter::FinishFile() {
   if (finalTitle_.isEmpty() || !target_.IsOpen()) return;
   copier_.Commit();
-  QString dropped;  // a title not changed leaves the file saying it is incomplete, which it is not: rare
+  QString dropped;  // a title not changed leaves the file saying it is incomplete, which it is not:
+                    // rare
   LNDatabase& database = target_.Manager().m_database;
   if (NotesGuard(dropped, [&] { return database.SetTitle(TextToLNString(finalTitle_)); }) &&
       NotesGuard(dropped, [&] { return database.CommitPending(); }) && !result_.run.files.empty()) {
@@ -287,7 +288,8 @@ bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title
   // Titled as incomplete until its last document is in: a stopped or killed run leaves it so.
   const QString incomplete = TitleWithSuffix(title, QString(kTitleIncomplete));
   finalTitle_.clear();
-  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText)) return false;
+  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText))
+    return false;
   finalTitle_ = title;
   result_.run.files.push_back(SplitFileSummary{target_.Path(), incomplete});
   // Named only once a file is there: nothing was written to a folder that failed.

@@ -18,19 +18,22 @@ SplitResult RunSplit(const SplitRequest& request, CVelmoraNSFFileManager& source
 }
 
 CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileManager& source,
-                                 const SplitFrontEnd& frontEnd, const std::atomic<std::int32_t>& state)
+                                 const SplitFrontEnd& frontEnd,
+                                 const std::atomic<std::int32_t>& state)
     : request_(request),
       frontEnd_(frontEnd),
       state_(state),
       source_(&source),
-      target_(source.m_pSession, request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
+      target_(source.m_pSession,
+              request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
       rows_(frontEnd.statusGrid),
       // A file holds one copy of a document, filed into each folder: by
       // default, and with copyPerFolder and oneCopy.
       copier_(target_, source_, rows_, result_.outcome,
               request.options.oneCopy || !request.options.copyPerFolder),
       progress_(frontEnd.progress),
-      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_, result_) {
+      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_,
+              result_) {
   // By default the parts look like their source: its designs, its documents' IDs (each
   // stored once per file). One copy per folder makes folders and new IDs as it always did.
   copier_.CopyDesigns(!request.options.copyPerFolder);
@@ -44,8 +47,9 @@ SplitResult CDlgSplitThread::Run() {
   Walk();
   Finish();
   SummarizeFiles();
-  result_.run.milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+  result_.run.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - started)
+                                 .count();
   return result_;
 }
 
@@ -56,7 +60,8 @@ void CDlgSplitThread::SummarizeFiles() {
     QString dropped;  // a file that no longer opens counts no documents
     if (!made.OpenDatabase(file.path, dropped)) continue;
     LNINT64 count = 0;
-    if (NotesGuard(dropped, [&] { return made.m_database.GetDocumentCount(&count); })) file.documents = count;
+    if (NotesGuard(dropped, [&] { return made.m_database.GetDocumentCount(&count); }))
+      file.documents = count;
     made.CloseDatabase();
   }
 }

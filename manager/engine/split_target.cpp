@@ -67,7 +67,8 @@ bool CSplitTarget::Below(std::int64_t limit) const {
   return GetFileSize64(path_) < limit;
 }
 
-bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText, CVelmoraNSFFileManager* designSource) {
+bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText,
+                              CVelmoraNSFFileManager* designSource) {
   LNViewFolder design;
   // A source folder that cannot be opened now leaves the target's own design.
   if (designSource != nullptr) OpenSourceFolder(*designSource, notesName, design);

@@ -47,8 +47,8 @@ class CSplitTarget {
   // `numbering` says), titled `title`, open and
   // current. False, with the message in `errorText`, when no file could be
   // made; Path() names it.
-  bool Create(const QString& folder, const QString& fileName, const QString& title, TargetNumbering numbering,
-              QString& errorText);
+  bool Create(const QString& folder, const QString& fileName, const QString& title,
+              TargetNumbering numbering, QString& errorText);
   // Closes the current file; what is pending must have been committed.
   void Close();
   // Whether the open file holds less than `limit` bytes once its pending
@@ -56,7 +56,8 @@ class CSplitTarget {
   bool Below(std::int64_t limit) const;
   // Makes the view or folder `notesName` current (made when missing: like
   // the source's of that name in `designSource`, when given and it has one).
-  bool OpenFolder(const QString& notesName, QString& errorText, CVelmoraNSFFileManager* designSource = nullptr);
+  bool OpenFolder(const QString& notesName, QString& errorText,
+                  CVelmoraNSFFileManager* designSource = nullptr);
   // Copies keep their source documents' universal IDs: a file holds each
   // document once, so each ID names one note there, as in the source.
   void KeepSourceUnids(bool keep) { unid_ = keep ? LNCopyUnid::Source : LNCopyUnid::New; }

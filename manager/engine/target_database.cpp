@@ -89,8 +89,8 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNVie
   return false;
 }
 
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy, QString* errorText, LNCopyUnid unid) {
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy,
+                         QString* errorText, LNCopyUnid unid) {
   if (target.m_currentFolder.IsNull()) return false;
   QString error;
   if (!NotesGuard(error, [&] { return target.m_database.CopyDocument(source, &copy, unid); }) ||

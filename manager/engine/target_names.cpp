@@ -3,8 +3,8 @@
 #include "manager/engine/file_system.h"
 
 #include <QFile>
-#include <QStringList>
 #include <QSet>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -156,7 +156,8 @@ QString FreePath(const QString& dir, const QString& fileName, const QSet<QString
 
 }  // namespace
 
-QString GetUniqueTargetPath(const QString& folder, const QString& fileName, TargetNumbering numbering) {
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName,
+                            TargetNumbering numbering) {
   const QString dir = folder.startsWith(u'/') ? EnsureFolderPath(folder)
                                               : EnsureSubFolder(GetAppDirectory(), folder);
   return FreePath(dir, fileName, {}, numbering);

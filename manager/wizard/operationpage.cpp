@@ -256,7 +256,8 @@ void CDlgOperationPage::RunDateRangeDialog() {
   COleDateTime first;
   COleDateTime last;
   // OK on an empty list takes the range shown: the mail's own first and last days.
-  if (Host().Source() != nullptr && SourceDateSpan(*Host().Source(), first, last)) dialog.ProposeRange(first, last);
+  if (Host().Source() != nullptr && SourceDateSpan(*Host().Source(), first, last))
+    dialog.ProposeRange(first, last);
   // OK takes the dialog's list; Cancel keeps the page's.
   if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
   BuildRangeSummary(false);

@@ -120,7 +120,6 @@ void CRangeDialog::accept() {
   QDialog::accept();
 }
 
-
 void CRangeDialog::PlaceControl(const QString& label, QWidget* control, int column) {
   auto* caption = new QLabel(label, this);
   control->setAccessibleName(label);

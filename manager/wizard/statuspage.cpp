@@ -171,8 +171,8 @@ void CDlgStatusPage::OnPageEntered(bool) {
   m_pProgress->setValue(0);
   m_pStatusText->clear();
   m_pPaceText->clear();
-  m_reportHeader = {options->sourcePath, options->targetFolder,
-                    ::OperationText(options->operation), {}};
+  m_reportHeader = {
+      options->sourcePath, options->targetFolder, ::OperationText(options->operation), {}};
   m_pSourceText->setText(m_reportHeader.sourcePath);
   m_pTargetText->setText(m_reportHeader.targetFolder);
   m_pOperationText->setText(m_reportHeader.operationText);

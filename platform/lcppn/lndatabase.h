@@ -68,7 +68,8 @@ class LNDatabase {
   // copy into another file keeps the source's universal ID (the caller sees
   // that a file holds a document once); a copy within one file always gets
   // its own.
-  LNSTATUS CopyDocument(const LNDocument& source, LNDocument* copy, LNCopyUnid unid = LNCopyUnid::New);
+  LNSTATUS CopyDocument(const LNDocument& source, LNDocument* copy,
+                        LNCopyUnid unid = LNCopyUnid::New);
   LNSTATUS GetDocumentCount(LNINT64* count) const;
   LNSTATUS GetNoteIDs(std::vector<NOTEID>* ids) const;
   // Every document's id, creation time and stored bytes, by id, without

@@ -128,8 +128,8 @@ const std::vector<std::pair<QString, int>> kMailRows = {
 // The rows of the same by default: a path level that is no folder of the
 // source holds no document and has no row.
 const std::vector<std::pair<QString, int>> kMailFolderRows = {
-    {"($Inbox)", 2},          {"Folders\\A\\Sub", 1}, {"Folders\\B\\Sub", 1},
-    {"Folders\\In/Out?", 1},  {"Folders\\Projects\\2020", 1}, {"Folders\\Q1: <Plan>", 1},
+    {"($Inbox)", 2},         {"Folders\\A\\Sub", 1},         {"Folders\\B\\Sub", 1},
+    {"Folders\\In/Out?", 1}, {"Folders\\Projects\\2020", 1}, {"Folders\\Q1: <Plan>", 1},
 };
 
 class SplitCommandTest : public NotesTest {
@@ -179,8 +179,8 @@ TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
 
 TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
   const QString out = Path("out");
-  const Result run =
-      Split({Path("mail.nsf"), out, "--by", "multiple", "--copy-per-folder", "--json", Path("run.json")});
+  const Result run = Split(
+      {Path("mail.nsf"), out, "--by", "multiple", "--copy-per-folder", "--json", Path("run.json")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
   const QStringList files = {"($Inbox)_mail.nsf", "Folders_mail.nsf", "A_mail.nsf",       "Sub_mail.nsf",
@@ -246,7 +246,8 @@ TEST_F(SplitCommandTest, MultipleFilesAreNamedAfterTheWholeFolderPath) {
   EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
   files.sort();
   EXPECT_EQ(NsfFiles(out), files);
-  EXPECT_EQ(Entries(out + "/A-Sub_mail.nsf", "A"), -1) << "no folder for a level that holds nothing";
+  EXPECT_EQ(Entries(out + "/A-Sub_mail.nsf", "A"), -1)
+      << "no folder for a level that holds nothing";
 }
 
 TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
@@ -282,8 +283,8 @@ TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.toStdString());
-    QStringList arguments = {c.source, c.folder, "--by", "single", "--folder", "($Inbox)", "--quiet", "--json",
-                             Path("run.json")};
+    QStringList arguments = {c.source,   c.folder,  "--by",   "single",        "--folder",
+                             "($Inbox)", "--quiet", "--json", Path("run.json")};
     if (c.copyPerFolder) arguments << "--copy-per-folder";
     const Result run = Split(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -304,7 +305,8 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
       {{"--folder", "Folders\\A"}, {"Folders\\A\\Sub"}},
       {{"--folder", "Folders\\A", "--copy-per-folder"}, {"Folders\\A", "Folders\\A\\Sub"}},
       {{"--folder", "Folders\\A", "--no-subfolders", "--copy-per-folder"}, {"Folders\\A"}},
-      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"}, {"($Inbox)", "Folders\\Projects\\2020"}},
+      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"},
+       {"($Inbox)", "Folders\\Projects\\2020"}},
       {{"--folder", "Folders", "--no-subfolders", "--copy-per-folder"}, {"Folders"}},
       {{"--folder", "Folders", "--no-subfolders"}, {}},
   };
@@ -443,16 +445,18 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
 // The report and the JSON sum up each file made (title, documents, bytes) and say the run's time.
 TEST_F(SplitCommandTest, ReportAndJsonSumUpEachFile) {
   const QString out = Path("out");
-  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--quiet", "--json", Path("run.json"),
-                            "--report", Path("report.html")});
+  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--quiet", "--json",
+                            Path("run.json"), "--report", Path("report.html")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QJsonObject json = ReadJson(Path("run.json"));
   EXPECT_GE(json["runMilliseconds"].toInteger(-1), 0);
   const QJsonArray files = json["files"].toArray();
   ASSERT_EQ(files.size(), NsfFiles(out).size());
   const QString text = QString::fromUtf8(ReadAll(Path("report.html")));
-  EXPECT_TRUE(text.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>"))) << text.toStdString();
-  EXPECT_TRUE(text.contains("<h3>Files made</h3><table border=1 class=\"summary\">")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("<h3>Files made</h3><table border=1 class=\"summary\">"))
+      << text.toStdString();
   for (const QJsonValue& value : files) {
     const QJsonObject file = value.toObject();
     const QString path = file["path"].toString();
@@ -461,9 +465,11 @@ TEST_F(SplitCommandTest, ReportAndJsonSumUpEachFile) {
     EXPECT_EQ(file["title"].toString(), info["title"].toString());
     EXPECT_EQ(file["documents"].toInteger(), info["documents"].toInteger());
     EXPECT_EQ(file["bytes"].toInteger(), QFileInfo(path).size());
-    EXPECT_TRUE(text.contains(QStringLiteral("<td style = \"padding-left:10px\">%1</td>\r\n\r<td align=\"center\">%2</td>")
-                                  .arg(file["title"].toString().toHtmlEscaped().replace("&quot;", "\""))
-                                  .arg(file["documents"].toInteger())))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral(
+            "<td style = \"padding-left:10px\">%1</td>\r\n\r<td align=\"center\">%2</td>")
+            .arg(file["title"].toString().toHtmlEscaped().replace("&quot;", "\""))
+            .arg(file["documents"].toInteger())))
         << file["title"].toString().toStdString();
   }
 }

@@ -175,7 +175,8 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
   } cases[] = {
       {withDocument, Path(QStringLiteral("out")), 0, 1, FailuresLine(1)},
       {withDocument, Path(QStringLiteral("plain")), 2, 1, FailuresLine(3)},
-      {emptyFolder, Path(QStringLiteral("out")), 0, 0, QStringLiteral("Process completed successfully.")},
+      {emptyFolder, Path(QStringLiteral("out")), 0, 0,
+       QStringLiteral("Process completed successfully.")},
   };
   for (const auto& c : cases) {
     const QString json = Path(QStringLiteral("run.json"));
@@ -198,7 +199,8 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
       EXPECT_EQ(rows[1].status, QString(kStatusNoFileMade));
       EXPECT_TRUE(rows[1].nsfName.isEmpty()) << rows[1].nsfName.toStdString();
     } else {
-      EXPECT_TRUE(rows[1].status.startsWith(kTargetNotCreated) && rows[1].status.size() > kTargetNotCreated.size())
+      EXPECT_TRUE(rows[1].status.startsWith(kTargetNotCreated) &&
+                  rows[1].status.size() > kTargetNotCreated.size())
           << rows[1].status.toStdString();
     }
     const QJsonObject summary = ReadJsonObject(json);

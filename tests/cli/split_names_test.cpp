@@ -39,10 +39,16 @@ const QByteArray kNames = R"json({
 // that stand for no view or folder copy none.
 QMap<QString, QStringList> Expected() {
   return {
-      {"Folders\\Secret", {"s1", "s2"}}, {"Secret", {"t1"}}, {"a<<NSFFOLDER>>b", {"u1"}},
-      {"a\\b", {"v1", "v2"}}, {"Folders\\A\\B", {"w1", "w2"}}, {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
-      {"Folders\\\\Lead", {"y1"}}, {"Folders\\Trail\\", {"z1"}},
-      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}}, {"Folders\\Folders", {"f1", "f2"}},
+      {"Folders\\Secret", {"s1", "s2"}},
+      {"Secret", {"t1"}},
+      {"a<<NSFFOLDER>>b", {"u1"}},
+      {"a\\b", {"v1", "v2"}},
+      {"Folders\\A\\B", {"w1", "w2"}},
+      {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
+      {"Folders\\\\Lead", {"y1"}},
+      {"Folders\\Trail\\", {"z1"}},
+      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}},
+      {"Folders\\Folders", {"f1", "f2"}},
   };
 }
 
@@ -198,10 +204,12 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
        {"Mail of Anna Berg (part 1)", "Mail of Anna Berg (part 2)", "Mail of Anna Berg (part 3)"}},
       {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31"},
        {"Mail of Anna Berg 20150101-20171231, 20190201-20190331"}},
-      {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019"}, {"Mail of Anna Berg 2015-2017, 2019"}},
+      {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019"},
+       {"Mail of Anna Berg 2015-2017, 2019"}},
       {{"--by", "year", "--range", "2015:2017", "--range", "2019:2019", "--file-per-range"},
        {"Mail of Anna Berg 2015-2017", "Mail of Anna Berg 2019"}},
-      {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31", "--file-per-range"},
+      {{"--by", "date", "--range", "2015-01-01:2017-12-31", "--range", "2019-02-01:2019-03-31",
+        "--file-per-range"},
        {"Mail of Anna Berg 20150101-20171231", "Mail of Anna Berg 20190201-20190331"}},
       // A folder name in parentheses is not wrapped again; one that only starts or only
       // ends with one is.

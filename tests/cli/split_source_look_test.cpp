@@ -18,16 +18,16 @@ class SplitSourceLookTest : public SplitProgramTest {
  protected:
   void SetUp() override {
     SplitProgramTest::SetUp();
-    const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                      {QStringLiteral("generate"), Path(QStringLiteral("mail.nsf")),
-                                       QStringLiteral("--docs"), QStringLiteral("150"), QStringLiteral("--seed"),
-                                       QStringLiteral("9")});
+    const ProgramRun run = RunProgram(
+        QStringLiteral(QUENDRA_NSF),
+        {QStringLiteral("generate"), Path(QStringLiteral("mail.nsf")), QStringLiteral("--docs"),
+         QStringLiteral("150"), QStringLiteral("--seed"), QStringLiteral("9")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   }
 
   static QJsonObject Info(const QString& nsf) {
-    const ProgramRun info =
-        RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), nsf, QStringLiteral("--json")});
+    const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                       {QStringLiteral("info"), nsf, QStringLiteral("--json")});
     EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
     return QJsonDocument::fromJson(info.out.toUtf8()).object();
   }
@@ -38,9 +38,11 @@ class SplitSourceLookTest : public SplitProgramTest {
       const QJsonObject view = value.toObject();
       if (view[QStringLiteral("name")].toString() != name) continue;
       QStringList forms;
-      for (const QJsonValue& form : view[QStringLiteral("forms")].toArray()) forms.append(form.toString());
+      for (const QJsonValue& form : view[QStringLiteral("forms")].toArray())
+        forms.append(form.toString());
       return QStringLiteral("%1|%2|%3")
-          .arg(view[QStringLiteral("folder")].toBool() ? QStringLiteral("folder") : QStringLiteral("view"))
+          .arg(view[QStringLiteral("folder")].toBool() ? QStringLiteral("folder")
+                                                       : QStringLiteral("view"))
           .arg(view[QStringLiteral("columns")].toInt())
           .arg(forms.join(u','));
     }
@@ -49,14 +51,15 @@ class SplitSourceLookTest : public SplitProgramTest {
 
   // Universal ID by subject and creation time of every document of `nsf`.
   static std::map<QString, QString> Unids(const QString& nsf) {
-    const ProgramRun docs =
-        RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("docs"), nsf, QStringLiteral("--json")});
+    const ProgramRun docs = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                       {QStringLiteral("docs"), nsf, QStringLiteral("--json")});
     EXPECT_EQ(docs.exitCode, 0) << docs.err.toStdString();
     std::map<QString, QString> unids;
     for (const QJsonValue& value : QJsonDocument::fromJson(docs.out.toUtf8()).array()) {
       const QJsonObject doc = value.toObject();
-      const QString key = doc[QStringLiteral("subject")].toString() + u'@' +
-                          QString::fromUtf8(QJsonDocument(doc[QStringLiteral("created")].toObject()).toJson());
+      const QString key =
+          doc[QStringLiteral("subject")].toString() + u'@' +
+          QString::fromUtf8(QJsonDocument(doc[QStringLiteral("created")].toObject()).toJson());
       unids[key] = doc[QStringLiteral("unid")].toString();
     }
     return unids;
@@ -68,9 +71,13 @@ TEST_F(SplitSourceLookTest, ViewsAndFoldersKeepTheirDesignAndCopiesTheirIds) {
   const QString out = Path(QStringLiteral("out"));
   const QString old = Path(QStringLiteral("old"));
   ASSERT_EQ(RunSplitProgram({source, out, QStringLiteral("--by"), QStringLiteral("multiple"),
-                             QStringLiteral("--quiet")}).exitCode, 0);
+                             QStringLiteral("--quiet")})
+                .exitCode,
+            0);
   ASSERT_EQ(RunSplitProgram({source, old, QStringLiteral("--by"), QStringLiteral("multiple"),
-                             QStringLiteral("--copy-per-folder"), QStringLiteral("--quiet")}).exitCode, 0);
+                             QStringLiteral("--copy-per-folder"), QStringLiteral("--quiet")})
+                .exitCode,
+            0);
 
   const QString elbrus = QStringLiteral("Customers\\Elbrus Bank\\Contracts");
   const struct {
@@ -79,12 +86,12 @@ TEST_F(SplitSourceLookTest, ViewsAndFoldersKeepTheirDesignAndCopiesTheirIds) {
     QString oldFile;  // with --copy-per-folder
     QString design;   // the source's, and the default target's
   } cases[] = {
-      {QStringLiteral("By Sender"), QStringLiteral("By Sender_mail.nsf"), QStringLiteral("By Sender_mail.nsf"),
-       QStringLiteral("view|4|Memo,Reply")},
+      {QStringLiteral("By Sender"), QStringLiteral("By Sender_mail.nsf"),
+       QStringLiteral("By Sender_mail.nsf"), QStringLiteral("view|4|Memo,Reply")},
       {QStringLiteral("Reports\\By Size"), QStringLiteral("Reports-By Size_mail.nsf"),
        QStringLiteral("ReportsBy Size_mail.nsf"), QStringLiteral("view|3|")},
-      {elbrus, QStringLiteral("Customers-Elbrus Bank-Contracts_mail.nsf"), QStringLiteral("Contracts_mail.nsf"),
-       QStringLiteral("folder|5|")},
+      {elbrus, QStringLiteral("Customers-Elbrus Bank-Contracts_mail.nsf"),
+       QStringLiteral("Contracts_mail.nsf"), QStringLiteral("folder|5|")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
@@ -96,8 +103,9 @@ TEST_F(SplitSourceLookTest, ViewsAndFoldersKeepTheirDesignAndCopiesTheirIds) {
   // Each copy keeps its document's ID: the same mail in two files is one document.
   const std::map<QString, QString> sourceUnids = Unids(source);
   std::map<QString, int> seen;
-  for (const QString& file : {QStringLiteral("Customers-Elbrus Bank-Contracts_mail.nsf"),
-                              QStringLiteral("($Inbox)_mail.nsf"), QStringLiteral("By Sender_mail.nsf")}) {
+  for (const QString& file :
+       {QStringLiteral("Customers-Elbrus Bank-Contracts_mail.nsf"),
+        QStringLiteral("($Inbox)_mail.nsf"), QStringLiteral("By Sender_mail.nsf")}) {
     const std::map<QString, QString> unids = Unids(out + u'/' + file);
     ASSERT_FALSE(unids.empty()) << file.toStdString();
     for (const auto& [key, unid] : unids) {
@@ -117,9 +125,12 @@ TEST_F(SplitSourceLookTest, OneFileHoldsEachIdOnce) {
   const QString source = Path(QStringLiteral("mail.nsf"));
   const QString out = Path(QStringLiteral("out"));
   ASSERT_EQ(RunSplitProgram({source, out, QStringLiteral("--by"), QStringLiteral("single"),
-                             QStringLiteral("--quiet")}).exitCode, 0);
-  const ProgramRun docs = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                     {QStringLiteral("docs"), out + QStringLiteral("/mail.nsf"), QStringLiteral("--json")});
+                             QStringLiteral("--quiet")})
+                .exitCode,
+            0);
+  const ProgramRun docs = RunProgram(
+      QStringLiteral(QUENDRA_NSF),
+      {QStringLiteral("docs"), out + QStringLiteral("/mail.nsf"), QStringLiteral("--json")});
   QStringList unids;
   for (const QJsonValue& value : QJsonDocument::fromJson(docs.out.toUtf8()).array())
     unids.append(value.toObject()[QStringLiteral("unid")].toString());

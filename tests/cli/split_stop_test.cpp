@@ -27,32 +27,37 @@ class SplitStopTest : public SplitProgramTest {
     const ProgramRun made = RunProgram(
         QStringLiteral(QUENDRA_NSF),
         {QStringLiteral("generate"), Path(QStringLiteral("mail.nsf")), QStringLiteral("--docs"),
-         QStringLiteral("1500"), QStringLiteral("--seed"), QStringLiteral("4"), QStringLiteral("--attachment-bytes"),
-         QStringLiteral("20000")});
+         QStringLiteral("1500"), QStringLiteral("--seed"), QStringLiteral("4"),
+         QStringLiteral("--attachment-bytes"), QStringLiteral("20000")});
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
   }
 
   QString Title(const QString& nsf) const {
-    const ProgramRun info =
-        RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), nsf, QStringLiteral("--json")});
+    const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                       {QStringLiteral("info"), nsf, QStringLiteral("--json")});
     EXPECT_EQ(info.exitCode, 0) << nsf.toStdString() << ": " << info.err.toStdString();
-    return QJsonDocument::fromJson(info.out.toUtf8()).object().value(QStringLiteral("title")).toString();
+    return QJsonDocument::fromJson(info.out.toUtf8())
+        .object()
+        .value(QStringLiteral("title"))
+        .toString();
   }
 
   // Starts a size split into about ten parts and sends `signal` once the second part appears.
   int RunAndSignal(int signal, const QString& json) {
-    const QString sample =
-        QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() + QStringLiteral("/VelmoraSample.nsf");
-    const qint64 limit = QFileInfo(sample).size() + QFileInfo(Path(QStringLiteral("mail.nsf"))).size() / 10;
+    const QString sample = QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() +
+                           QStringLiteral("/VelmoraSample.nsf");
+    const qint64 limit =
+        QFileInfo(sample).size() + QFileInfo(Path(QStringLiteral("mail.nsf"))).size() / 10;
     QProcess process;
-    process.start(QStringLiteral(QUENDRA_SPLIT),
-                  {Path(QStringLiteral("mail.nsf")), Path(QStringLiteral("out")), QStringLiteral("--by"),
-                   QStringLiteral("size"), QStringLiteral("--limit"), QString::number(limit) + u'B',
-                   QStringLiteral("--quiet"), QStringLiteral("--json"), json});
+    process.start(
+        QStringLiteral(QUENDRA_SPLIT),
+        {Path(QStringLiteral("mail.nsf")), Path(QStringLiteral("out")), QStringLiteral("--by"),
+         QStringLiteral("size"), QStringLiteral("--limit"), QString::number(limit) + u'B',
+         QStringLiteral("--quiet"), QStringLiteral("--json"), json});
     EXPECT_TRUE(process.waitForStarted());
     const QDeadlineTimer deadline(120000);
-    while (!QFileInfo::exists(Path(QStringLiteral("out/mail_part2.nsf"))) && !deadline.hasExpired() &&
-           process.state() == QProcess::Running) {
+    while (!QFileInfo::exists(Path(QStringLiteral("out/mail_part2.nsf"))) &&
+           !deadline.hasExpired() && process.state() == QProcess::Running) {
       QThread::msleep(1);
     }
     ::kill(static_cast<pid_t>(process.processId()), signal);
@@ -77,7 +82,8 @@ TEST_F(SplitStopTest, AStoppedRunTitlesTheFileItWasWritingIncomplete) {
     const QString path = file[QStringLiteral("path")].toString();
     EXPECT_EQ(file[QStringLiteral("title")].toString(), title);
     EXPECT_EQ(Title(path), title);
-    EXPECT_EQ(file[QStringLiteral("status")].toString(), QString(last ? kFileStopped : kFileCompleted));
+    EXPECT_EQ(file[QStringLiteral("status")].toString(),
+              QString(last ? kFileStopped : kFileCompleted));
   }
 }
 
@@ -92,7 +98,8 @@ TEST_F(SplitStopTest, AKilledRunLeavesItsLastFileTitledIncomplete) {
   }
   ASSERT_GE(titles.size(), 2);
   EXPECT_EQ(titles.first(), QStringLiteral("Mail of Anna Berg (part 1)"));
-  EXPECT_EQ(titles.last(), QStringLiteral("Mail of Anna Berg (part %1) (incomplete)").arg(titles.size()));
+  EXPECT_EQ(titles.last(),
+            QStringLiteral("Mail of Anna Berg (part %1) (incomplete)").arg(titles.size()));
 }
 
 }  // namespace

@@ -174,7 +174,8 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
     EXPECT_EQ(Cell(next, STATUS_COL_STATUS), QStringLiteral("Running"));
   }
   // Each roll-over made the next part, named as its title counts.
-  for (const char* name : {"mail_part1.nsf", "mail_part2.nsf", "mail_part3.nsf"}) EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
+  for (const char* name : {"mail_part1.nsf", "mail_part2.nsf", "mail_part3.nsf"})
+    EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
 }
 
 // The sample disappears once the first part exists: the roll-over in folder B

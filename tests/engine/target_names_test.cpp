@@ -80,7 +80,8 @@ TEST_F(TargetNames, ATakenNameGetsANumberInParentheses) {
             Dir() + "/mail_2015-2017 (3).nsf");
   EXPECT_EQ(PlannedTargetPaths(Dir(), {"mail_part1.nsf", "mail_part1.nsf", "mail_2015-2017.nsf"},
                                TargetNumbering::PARENTHESIZED),
-            (QStringList{Dir() + "/mail_part1.nsf", Dir() + "/mail_part1 (2).nsf", Dir() + "/mail_2015-2017 (3).nsf"}));
+            (QStringList{Dir() + "/mail_part1.nsf", Dir() + "/mail_part1 (2).nsf",
+                         Dir() + "/mail_2015-2017 (3).nsf"}));
   EXPECT_EQ(GetUniqueTargetPath(Dir(), "mail_2015-2017.nsf"), Dir() + "/mail_2015-20171.nsf");
 }
 
@@ -97,7 +98,8 @@ TEST_F(TargetNames, AFolderFileIsNamedAfterTheWholePathAndAPartAsItsTitleCounts)
       {"\\Lead\\\\Gap\\", "Lead-Gap_mail.nsf"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FolderPathFileName("mail.nsf", QString::fromUtf8(c.notesName)), QString::fromUtf8(c.fileName))
+    EXPECT_EQ(FolderPathFileName("mail.nsf", QString::fromUtf8(c.notesName)),
+              QString::fromUtf8(c.fileName))
         << c.notesName;
   }
   EXPECT_EQ(PartFileName("mail.nsf", 1), "mail_part1.nsf");

@@ -59,8 +59,8 @@ qint64 DocumentCountOf(const QString& path) {
 
 // The title of a database, as quendra-nsf reads it.
 QString TitleOf(const QString& path) {
-  const ProgramRun info =
-      RunProgram(QStringLiteral(QUENDRA_NSF), {QStringLiteral("info"), path, QStringLiteral("--json")});
+  const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                     {QStringLiteral("info"), path, QStringLiteral("--json")});
   return QJsonDocument::fromJson(info.out.toUtf8()).object().value("title").toString();
 }
 
@@ -408,8 +408,9 @@ void TestStatusPage::stopQuestion() {
   const SplitRows rows = GridRowsOf(page.GridRows());
   QCOMPARE(NsfFilesIn(target), QStringList{"big.nsf"});
   // The file the run was writing when it stopped says so in its title.
-  QCOMPARE(TitleOf(target + "/big.nsf"), yes ? QStringLiteral("Mail of Anna Berg (selected folders) (incomplete)")
-                                             : QStringLiteral("Mail of Anna Berg (selected folders)"));
+  QCOMPARE(TitleOf(target + "/big.nsf"),
+           yes ? QStringLiteral("Mail of Anna Berg (selected folders) (incomplete)")
+               : QStringLiteral("Mail of Anna Berg (selected folders)"));
   // The row in hand when the run stopped says so; every other row is complete.
   QStringList statuses;
   for (const QStringList& row : rows) statuses << row.last();
@@ -847,7 +848,8 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   qsizetype empty = 0;
   for (const QString& line : lines) {
     if (line.endsWith(QStringLiteral(": ") + kPlanNotMade)) {
-      QVERIFY2(!QFileInfo::exists(target + u'/' + line.section(QStringLiteral(": "), 0, 0)), qPrintable(line));
+      QVERIFY2(!QFileInfo::exists(target + u'/' + line.section(QStringLiteral(": "), 0, 0)),
+               qPrintable(line));
       continue;
     }
     const QRegularExpressionMatch match = fileLine.match(line);
@@ -876,8 +878,9 @@ QTEST_MAIN(TestStatusPage)
 // the preview said as much before the run.
 void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   const QString source = dir_.filePath("customers.nsf");
-  const ProgramRun generated = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                          {"generate", source, "--docs", "120", "--folders", "8", "--seed", "2"});
+  const ProgramRun generated =
+      RunProgram(QStringLiteral(QUENDRA_NSF),
+                 {"generate", source, "--docs", "120", "--folders", "8", "--seed", "2"});
   QVERIFY2(generated.exitCode == 0, qPrintable(generated.err));
   const QString target = dir_.filePath("customers-out");
   QVERIFY(QDir().mkpath(target));
@@ -889,14 +892,15 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
   const QString preview = shell.Dialogs().Requests().value(0).text;
-  QVERIFY2(preview.contains("($Contacts)_customers.nsf: " + QString(kPlanNotMade)), qPrintable(preview));
+  QVERIFY2(preview.contains("($Contacts)_customers.nsf: " + QString(kPlanNotMade)),
+           qPrintable(preview));
 
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
   QVERIFY(WaitForSplitEnd(shell));
   const QStringList made = NsfFilesIn(target);
   for (const char* name : {"Customers-Elbrus Bank-Contracts_customers.nsf",
-                              "Customers-Helix Labs-Contracts_customers.nsf"})
+                           "Customers-Helix Labs-Contracts_customers.nsf"})
     QVERIFY2(made.contains(QLatin1String(name)), qPrintable(made.join(", ")));
   QVERIFY(!made.contains("Folders_customers.nsf"));
   QVERIFY(!made.contains("($Contacts)_customers.nsf"));
@@ -916,12 +920,15 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   QVERIFY(html.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>")));
   QVERIFY(html.contains("<h3>Files made</h3>"));
   const QString helix = target + "/Customers-Helix Labs-Contracts_customers.nsf";
-  QVERIFY2(html.contains(QStringLiteral("<td style = \"padding-left:10px\">%1</td>\r\n\r<td style = \"padding-left:10px\">"
-                                        "Mail of Anna Berg (Customers\\Helix Labs\\Contracts)</td>\r\n\r"
-                                        "<td align=\"center\">%2</td>")
-                             .arg(helix)
-                             .arg(DocumentCountOf(helix))),
-           qPrintable(html.left(3000)));
+  QVERIFY2(
+      html.contains(
+          QStringLiteral(
+              "<td style = \"padding-left:10px\">%1</td>\r\n\r<td style = \"padding-left:10px\">"
+              "Mail of Anna Berg (Customers\\Helix Labs\\Contracts)</td>\r\n\r"
+              "<td align=\"center\">%2</td>")
+              .arg(helix)
+              .arg(DocumentCountOf(helix))),
+      qPrintable(html.left(3000)));
 }
 
 // By Date with OK pressed before a range is added: the page takes the mail's own first and
@@ -936,7 +943,8 @@ void TestStatusPage::okOnAnEmptyDateListTakesTheWholeMail() {
   shell.Dialogs().QueuePath(mail_);
   QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
   QVERIFY(QTest::qWaitFor([&] {
-    return sheet.SourcePage()->IsSizeShown() && shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
+    return sheet.SourcePage()->IsSizeShown() &&
+           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
   }));
   shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
   QVERIFY(shell.WaitForPage(1));
@@ -950,8 +958,9 @@ void TestStatusPage::okOnAnEmptyDateListTakesTheWholeMail() {
   QTest::mouseClick(page.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
   QCOMPARE(page.DateRanges().size(), 1);
   const ST_SPLIT_DATE_RANGE whole = page.DateRanges().first();
-  QVERIFY2(whole.from.GetYear() == 2015 && whole.to.GetYear() == 2024,
-           qPrintable(CDlgDateRange::FormatDay(whole.from) + " " + CDlgDateRange::FormatDay(whole.to)));
+  QVERIFY2(
+      whole.from.GetYear() == 2015 && whole.to.GetYear() == 2024,
+      qPrintable(CDlgDateRange::FormatDay(whole.from) + " " + CDlgDateRange::FormatDay(whole.to)));
   // Cancel: the list stays as it was, even with a range added in the dialog.
   shell.Dialogs().QueueModal([](QDialog& dialog) {
     auto& dates = static_cast<CDlgDateRange&>(dialog);
