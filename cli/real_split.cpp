@@ -1,6 +1,7 @@
 #include "cli/real_split.h"
 
 #include "manager/engine/file_system.h"
+#include "manager/engine/output_file.h"
 #include "manager/engine/plan_text.h"
 #include "manager/engine/split_operation.h"
 #include "manager/engine/split_plan.h"
@@ -84,7 +85,11 @@ int RunRealSplit(const SplitArgs& args, std::FILE* out, std::FILE* err) {
   const SplitPlan plan =
       PlanSummaries(request, PlanEstimateFor(SampleDatabasePath()), std::move(source.documents),
                     Printable(source.title), kMsgRealPlanRow);
-  for (const QString& line : PlanLines(plan, PlannedPaths(plan, args.targetFolder)))
-    PrintLine(out, line);
+  const QStringList paths = PlannedPaths(plan, args.targetFolder);
+  for (const QString& line : PlanLines(plan, paths)) PrintLine(out, line);
+  if (!args.jsonPath.isEmpty() && !WriteOutputFile(args.jsonPath, PlanJson(plan, paths), error)) {
+    PrintLine(err, error);
+    return 1;
+  }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "cli/split_output.h"
 #include "cli/terminal_text.h"
 #include "manager/engine/file_system.h"
+#include "manager/engine/output_file.h"
 #include "manager/engine/output_path_check.h"
 #include "manager/engine/plan_text.h"
 #include "manager/engine/split_input.h"
@@ -205,7 +206,13 @@ int PrintPlan(const SplitCommand& command, std::FILE* out, std::FILE* err) {
     PrintLine(err, error);
     return kSplitExitRefused;
   }
-  for (const QString& line : PlanLines(plan, PlannedPaths(plan, command.args.targetFolder))) PrintLine(out, line);
+  const QStringList paths = PlannedPaths(plan, command.args.targetFolder);
+  for (const QString& line : PlanLines(plan, paths)) PrintLine(out, line);
+  if (!command.args.jsonPath.isEmpty() &&
+      !WriteOutputFile(command.args.jsonPath, PlanJson(plan, paths), error)) {
+    PrintLine(err, error);
+    return kSplitExitRefused;
+  }
   return kSplitExitDone;
 }
 
@@ -234,6 +241,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   command.summary.notInAnyTarget = command.result.outcome.notInAnyTarget;
   command.summary.sourceDocuments = command.result.outcome.sourceDocuments;
   command.summary.failedItems = command.result.outcome.failedItems;
+  command.summary.run = command.result.run;
   console.EndProgress();
   // The engine shows a message only for a failure: the run did not do what was asked.
   command.failed = !console.Messages().isEmpty();

@@ -4,6 +4,7 @@
 #include "manager/engine/output_file.h"
 #include "manager/engine/report_export.h"
 #include "manager/engine/status_rows.h"
+#include "manager/notes/messages.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -72,11 +73,24 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
     root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
   if (summary.sourceDocuments >= 0)
     root.insert(QStringLiteral("sourceDocuments"), static_cast<qint64>(summary.sourceDocuments));
+  if (summary.run.milliseconds >= 0) {
+    QJsonArray files;
+    for (const SplitFileSummary& file : summary.run.files) {
+      files.append(QJsonObject{
+          {QStringLiteral("path"), file.path},
+          {QStringLiteral("title"), file.title},
+          {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
+          {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
+          {QStringLiteral("status"), QString(file.complete ? kFileCompleted : kFileStopped)}});
+    }
+    root.insert(QStringLiteral("files"), files);
+    root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));
+  }
   return WriteOutputFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
 }
 
 bool WriteSplitReport(const QString& path, const SplitRunSummary& summary, const CStatusGridModel& grid,
                       QString& errorText) {
   return WriteStatusReport(path, grid, summary.source, summary.targetFolder, summary.operationText,
-                           &errorText);
+                           &errorText, &summary.run);
 }

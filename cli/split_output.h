@@ -2,6 +2,7 @@
 // summary and the HTML report.
 #pragma once
 
+#include "manager/engine/split_outcome.h"
 #include "manager/engine/status_grid_model.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ struct SplitRunSummary {
   std::int64_t notInAnyTarget = -1;  // -1: unknown, left out of the JSON
   std::int64_t sourceDocuments = -1;  // -1: unknown, left out of the JSON
   QString targetFolderUsed;  // set when the target folder's name had to be changed
+  SplitRunRecord run;        // the files made and the run's time
 };
 
 void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out);

@@ -125,6 +125,13 @@ void MailGenerator::MakeUserFolders() {
                            "Personal\\Family", "Personal\\Travel", "Projects\\Velmora Cloud\\Design"})
     pool.push_back(name);
   for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[static_cast<std::size_t>(random_.Below(i))]);
+  // Two folders of one last level under different parents come first: the
+  // files of one folder each must tell them apart.
+  for (const char* customer : {"Helix Labs", "Elbrus Bank"}) {
+    const std::string name = std::string("Customers\\") + customer + "\\Contracts";
+    const auto at = std::find(pool.begin(), pool.end(), name);
+    std::rotate(pool.begin(), at, at + 1);
+  }
 
   const std::size_t wanted = static_cast<std::size_t>(std::max(0, options_.userFolders));
   std::set<std::string> chosen;

@@ -49,13 +49,14 @@ bool SameFile(const QString& a, const QString& b) {
 
 // Whether the run may name a target file `name`: any name with the targets'
 // extension (folder names and length cuts make every stem possible), or
-// without one the source's base name, after a folder name, with a counter.
+// without one the source's base name, after a folder name, before a part or
+// range, with a counter or a " (N)".
 bool MayBeTargetName(const QString& name, const QString& sourceFileName) {
   QString base;
   QString extension;
   SplitTargetFileName(sourceFileName, base, extension);
   if (!extension.isEmpty()) return name.endsWith(u'.' + extension);
-  const QRegularExpression pattern(QStringLiteral("^(.*_)?%1[0-9]*$")
+  const QRegularExpression pattern(QStringLiteral("^(.*_)?%1(_.*)?([0-9]*| \\([0-9]+\\))$")
                                        .arg(QRegularExpression::escape(base)));
   return pattern.match(name).hasMatch();
 }

@@ -6,6 +6,7 @@
 
 #include "manager/engine/split_plan.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,12 @@
 // numbered as the run numbers them); nothing is made.
 QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder);
 
-// "PATH: N documents, B bytes estimated, folders: A, B" per file, then
-// "F files, N documents". `paths` as PlannedPaths gives them.
+// "PATH: N documents, B bytes estimated, folders: A, B" per file ("PATH: not
+// made, ..." for a folder's file without a document), a warning for each
+// file that would hold no document, the plan's own warnings, then "F files,
+// N documents" (the files made). `paths` as PlannedPaths gives them.
 QStringList PlanLines(const SplitPlan& plan, const QStringList& paths);
+
+// The same as JSON: {"files": [{"path", "title", "documents", "estimatedBytes",
+// "folders", "made", "oversized"}], "files made", "documents", "warnings"}.
+QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths);

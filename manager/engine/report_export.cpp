@@ -1,7 +1,9 @@
 #include "manager/engine/report_export.h"
 
 #include "manager/engine/report_writer.h"
+#include "manager/engine/split_pace.h"
 #include "manager/engine/status_rows.h"
+#include "manager/notes/messages.h"
 
 #include <locale.h>
 
@@ -47,12 +49,26 @@ QString AddHtmlExtension(const QString& name) {
 
 bool WriteStatusReport(const QString& path, const IReportSource& grid, const QString& sourcePath,
                        const QString& targetFolder, const QString& operationText,
-                       QString* errorText) {
+                       QString* errorText, const SplitRunRecord* run) {
   CReportWriter writer;
   writer.SetFilePath(path);
   writer.SetTitle(MakeReportTitle());
   for (const QString& line : MakeReportHeaderLines(sourcePath, targetFolder, operationText))
     writer.AddHeaderLine(line);
+  if (run != nullptr && run->milliseconds >= 0) {
+    writer.AddHeaderLine(QStringLiteral("Run time: ") +
+                         DurationText((run->milliseconds + 500) / 1000));
+    QList<QStringList> files;
+    for (const SplitFileSummary& file : run->files)
+      files.append({file.path, file.title, QString::number(file.documents),
+                    QString::number(file.bytes),
+                    QString(file.complete ? kFileCompleted : kFileStopped)});
+    writer.SetSummaryTable(
+        QStringLiteral("Files made"),
+        {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),
+         QStringLiteral("Bytes"), QStringLiteral("Status")},
+        files);
+  }
   for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column)
     writer.AddColumn(column);
   writer.SetGrid(&grid);

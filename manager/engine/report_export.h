@@ -3,6 +3,7 @@
 #pragma once
 
 #include "manager/engine/report_source.h"
+#include "manager/engine/split_outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,9 @@ QString AddHtmlExtension(const QString& name);
 
 // Writes the status grid's report as every front end does: the title at the local time now,
 // the header lines, the columns "Folder Name" to "Status", a table per target file under its
-// "NSF Name". False (and no file) when the file cannot be created or written.
+// "NSF Name". With `run`, a line "Run time: m:ss" and a table of the files made (NSF name,
+// title, documents, bytes) come first. False (and no file) when the file cannot be created or
+// written.
 bool WriteStatusReport(const QString& path, const IReportSource& grid, const QString& sourcePath,
                        const QString& targetFolder, const QString& operationText,
-                       QString* errorText = nullptr);
+                       QString* errorText = nullptr, const SplitRunRecord* run = nullptr);

@@ -45,6 +45,25 @@ QString CReportWriter::BuildPage() const {
   QString page = QLatin1String("<HTML>") + kSep + QLatin1String("<body>") + kSep;
   if (!title_.isEmpty()) page += Fill("<h2 align=\"center\">", Escape(title_), "</h2>") + kSep;
   for (const QString& line : headerLines_) page += Fill("<h3>", Escape(line), "</h3>") + kSep;
+  if (!summaryRows_.isEmpty()) {
+    page += Fill("<h3>", Escape(summaryHeading_), "</h3>") +
+            QLatin1String("<table border=1 class=\"summary\">") + kSep + QLatin1String("<tr>") +
+            kSep;
+    for (const QString& title : summaryTitles_)
+      page += Fill("<th><strong>", CellOrSpace(title), "</strong></th>") + kSep;
+    page += QLatin1String("</tr>") + kSep;
+    for (const QStringList& cells : summaryRows_) {
+      page += QLatin1String("<tr>") + kSep;
+      for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString data = CellOrSpace(cells.at(i));
+        page += (i < 2 ? Fill("<td style = \"padding-left:10px\">", data, "</td>")
+                       : Fill("<td align=\"center\">", data, "</td>")) +
+                kSep;
+      }
+      page += QLatin1String("</tr>") + kSep;
+    }
+    page += QLatin1String("</table>") + kSep;
+  }
 
   const int columnCount = grid_ != nullptr ? grid_->GetColumnCount() : 0;
   const QList<ReportRow> rows = grid_ != nullptr ? grid_->GetDisplayRows() : QList<ReportRow>();

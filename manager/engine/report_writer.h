@@ -21,6 +21,14 @@ class CReportWriter {
   void AddHeaderLine(const QString& line) { headerLines_.append(line); }
   // Column whose text heads a group's table; -1 for none.
   void SetGroupHeadingColumn(int column) { groupHeadingColumn_ = column; }
+  // A table of its own under the header lines, headed by `heading`: `rows`
+  // under the column titles `titles`. None when `rows` is empty.
+  void SetSummaryTable(const QString& heading, const QStringList& titles,
+                       const QList<QStringList>& rows) {
+    summaryHeading_ = heading;
+    summaryTitles_ = titles;
+    summaryRows_ = rows;
+  }
 
   // Creates (or truncates) the file and writes the page. False when the
   // file cannot be created or written (a partial file is removed);
@@ -38,6 +46,9 @@ class CReportWriter {
   QString title_;
   const IReportSource* grid_ = nullptr;
   QList<int> columns_;
+  QString summaryHeading_;
+  QStringList summaryTitles_;
+  QList<QStringList> summaryRows_;
   QStringList headerLines_;
   int groupHeadingColumn_ = -1;
 };

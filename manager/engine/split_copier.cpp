@@ -12,7 +12,7 @@ SplitCopier::SplitCopier(CSplitTarget& target, SplitSourceReader& source, SplitR
 void SplitCopier::SetFolder(const QString& notesName) {
   folder_ = notesName;
   QString dropped;  // a folder that cannot be made fails each copy into it, counted there
-  target_.OpenFolder(notesName, dropped);
+  target_.OpenFolder(notesName, dropped, copyDesigns_ ? &source_.Source() : nullptr);
 }
 
 bool SplitCopier::HasCopy(NOTEID source) const {

@@ -27,6 +27,8 @@ class SplitCopier {
   SplitCopier(CSplitTarget& target, SplitSourceReader& source, SplitRowBook& rows, SplitRunOutcome& outcome,
               bool oneCopyPerFile);
 
+  // A folder made in a target copies the source's design (a view stays a view).
+  void CopyDesigns(bool copy) { copyDesigns_ = copy; }
   // The folder copies go into (made when missing); again after a lost commit.
   void SetFolder(const QString& notesName);
   const QString& Folder() const { return folder_; }
@@ -54,6 +56,7 @@ class SplitCopier {
   SplitRowBook& rows_;
   SplitRunOutcome& outcome_;
   const bool oneCopyPerFile_;
+  bool copyDesigns_ = false;
   QString folder_;
   std::vector<NOTEID> copied_;  // source documents copied (new copies; one in several files repeats)
 };

@@ -34,10 +34,14 @@ FileLayout SplitOperationRule::Layout(const ST_SPLIT_OPTIONS& options) const {
 
 QString SplitOperationRule::FileName(const ST_SPLIT_OPTIONS& options, const RunFile& file) const {
   switch (Layout(options)) {
-    case FileLayout::FilePerFolder: return FolderFileName(options.sourceFileName, file.folderText);
+    case FileLayout::FilePerFolder:
+      // One copy per folder kept the folder's last level: two of one name were numbered.
+      return options.copyPerFolder ? FolderFileName(options.sourceFileName, file.folderText)
+                                   : FolderPathFileName(options.sourceFileName, file.folderName);
     case FileLayout::FilePerRange: return RangeFileName(options.sourceFileName, file.range);
-    case FileLayout::OneFile:
-    case FileLayout::SizeParts: break;
+    // Numbered as the titles count; one copy per folder numbered its parts as taken names.
+    case FileLayout::SizeParts: return PartFileName(options.sourceFileName, file.part);
+    case FileLayout::OneFile: break;
   }
   return options.sourceFileName;
 }

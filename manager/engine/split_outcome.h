@@ -6,6 +6,22 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+// One target file a run made: what the report's summary lists of it.
+struct SplitFileSummary {
+  QString path;
+  QString title;               // as the file was made (a stopped run's last file too)
+  std::int64_t documents = 0;  // documents the file holds at the end
+  std::int64_t bytes = 0;      // its size on disk at the end
+  bool complete = false;       // written whole; false: the run stopped while writing it
+};
+
+// The files a run made and how long it took, for the report.
+struct SplitRunRecord {
+  std::vector<SplitFileSummary> files;
+  std::int64_t milliseconds = -1;  // -1: no run
+};
 
 struct SplitRunOutcome {
   bool firstTargetFailed = false;    // the run ended at its start, nothing copied

@@ -5,8 +5,26 @@
 void SplitPace::Start(std::int64_t total, Clock::time_point now) {
   total_ = std::max<std::int64_t>(0, total);
   done_ = 0;
+  documents_ = 0;
+  paused_ = {};
+  pausedAt_.reset();
   start_ = now;
   shown_ = now;
+}
+
+void SplitPace::Pause(Clock::time_point now) {
+  if (!pausedAt_) pausedAt_ = now;
+}
+
+void SplitPace::Resume(Clock::time_point now) {
+  if (!pausedAt_) return;
+  paused_ += now - *pausedAt_;
+  pausedAt_.reset();
+}
+
+double SplitPace::ActiveSeconds(Clock::time_point now) const {
+  const Clock::time_point until = pausedAt_ ? *pausedAt_ : now;
+  return std::chrono::duration<double>(until - start_ - paused_).count();
 }
 
 int SplitPace::Percent() const {
@@ -15,14 +33,17 @@ int SplitPace::Percent() const {
 }
 
 QString SplitPace::Text(Clock::time_point now) const {
-  const double seconds = std::chrono::duration<double>(now - start_).count();
+  const double seconds = ActiveSeconds(now);
   QString text = DurationText(static_cast<std::int64_t>(seconds)) + QStringLiteral(" elapsed");
   if (seconds < 1.0 || done_ <= 0) return text;
-  const double rate = static_cast<double>(done_) / seconds;
-  const auto left = static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / rate + 0.5);
-  return text + QStringLiteral(", %1 left, %2 documents per second")
-                    .arg(DurationText(left))
-                    .arg(static_cast<std::int64_t>(rate + 0.5));
+  // What is left goes at the pace of the filings so far; the speed says documents stored.
+  const double filingRate = static_cast<double>(done_) / seconds;
+  const auto left = static_cast<std::int64_t>(
+      static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / filingRate + 0.5);
+  return text +
+         QStringLiteral(", %1 left, %2 documents per second")
+             .arg(DurationText(left))
+             .arg(static_cast<std::int64_t>(static_cast<double>(documents_) / seconds + 0.5));
 }
 
 bool SplitPace::Due(Clock::time_point now, std::chrono::milliseconds interval) {

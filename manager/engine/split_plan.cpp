@@ -36,13 +36,14 @@ using SelectionLists = std::unordered_map<std::string, std::vector<NOTEID>>;
 
 // Reads the ids `folder.notesName` lists in the source, in its order. A
 // folder that cannot be read, or lists documents without columns to show
-// them, is not copied: `notCopied` says why.
-void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, SelectionLists& lists) {
+// them, is not copied: `notCopied` says why. False when the source has no
+// view or folder of that name.
+bool ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, SelectionLists& lists) {
   LNViewFolder view;
   QString unread;
   if (!OpenSourceFolder(source, folder.notesName, view, &unread)) {
     if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
-    return;
+    return !unread.isEmpty();
   }
   QString
       dropped;  // a key that cannot be read shares nothing: the view's own entries are read then
@@ -58,7 +59,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, Selection
       folder.notCopied = QString(kStatusNoColumns);
     }
     NotesGuard(dropped, [&] { return view.Close(); });
-    return;
+    return true;
   }
   LNINT count = 0;
   LNINT columns = 0;
@@ -75,6 +76,7 @@ void ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, Selection
   }
   if (readable && columns > 0 && !key.empty()) lists.emplace(std::move(key), folder.entries);
   NotesGuard(dropped, [&] { return view.Close(); });
+  return true;
 }
 
 // Files, rows and documents of a plan, decided folder by folder.
@@ -108,6 +110,8 @@ class Planner {
         for (SourceFolder& folder : folders) {
           NewFile(RunFile{0, folder.itemText, folder.notesName, {}});
           AddFolder(plan_.files.size() - 1, folder);
+          plan_.files.back().notMade =
+              !options.copyPerFolder && plan_.files.back().documents.empty();
           Release(folder);
         }
         break;
@@ -125,6 +129,7 @@ class Planner {
         }
         break;
     }
+    if (!options.copyPerFolder) plan_.numbering = TargetNumbering::PARENTHESIZED;
     for (PlannedFile& file : plan_.files) {
       if (!wholeRows_) {
         for (PlannedRow& row : file.rows) row.documents.shrink_to_fit();
@@ -280,6 +285,40 @@ std::int64_t PartBaseBytes(const PlanEstimate& estimate, const std::vector<LNAcl
   return bytes;
 }
 
+bool Overlap(const ST_SPLIT_DATE_RANGE& a, const ST_SPLIT_DATE_RANGE& b) {
+  return !(a.to < b.from) && !(b.to < a.from);
+}
+
+bool Overlap(const ST_SPLIT_YEAR_RANGE& a, const ST_SPLIT_YEAR_RANGE& b) {
+  return a.from <= b.to && b.from <= a.to;
+}
+
+template <typename Range>
+void AddOverlaps(const QList<Range>& ranges, QStringList& warnings) {
+  for (qsizetype i = 0; i < ranges.size(); ++i) {
+    for (qsizetype j = i + 1; j < ranges.size(); ++j) {
+      if (Overlap(ranges[i], ranges[j]))
+        warnings.append(
+            QString(kPlanRangesOverlap).arg(RangeText(ranges[i]), RangeText(ranges[j])));
+    }
+  }
+}
+
+void AddPlanWarnings(const SplitRequest& request, std::int64_t sourceBytes, SplitPlan& plan) {
+  const ST_SPLIT_OPTIONS& options = request.options;
+  if (options.operation == SplitOperation::ByDate) AddOverlaps(options.dateRanges, plan.warnings);
+  if (options.operation == SplitOperation::ByYear) AddOverlaps(options.yearRanges, plan.warnings);
+  if (OperationRule(options.operation).Ranged() && plan.documents == 0)
+    plan.warnings.append(QString(kPlanRangesHoldNothing));
+  std::int64_t bytes = 0;
+  for (const PlannedFile& file : plan.files) bytes += file.notMade ? 0 : file.estimatedBytes;
+  constexpr std::int64_t kMB = 1024 * 1024;
+  if (sourceBytes > 0 && bytes > 2 * sourceBytes) {
+    plan.warnings.append(
+        QString(kPlanMuchLarger).arg((bytes + kMB / 2) / kMB).arg((sourceBytes + kMB / 2) / kMB));
+  }
+}
+
 }  // namespace
 
 bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, const PlanEstimate& estimate,
@@ -301,7 +340,12 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     const SplitItemFolder resolved = ResolveSplitItem(item, request.folders);
     if (resolved.skipped) continue;
     SourceFolder folder{item.displayPath, resolved.notesName, item.text, {}, {}};
-    if (!resolved.copiedElsewhere) ReadEntries(source, folder, lists);
+    const bool read = !resolved.copiedElsewhere && ReadEntries(source, folder, lists);
+    // A path node that is no folder of the source (the grouping node "Folders",
+    // a level above real folders), or whose folder another item copies, holds
+    // no document of its own: it gets no folder and no row, unless one copy
+    // per folder makes it as it always did.
+    if (!read && item.notesName.isEmpty() && !request.options.copyPerFolder) continue;
     folders.push_back(std::move(folder));
   }
   lists.clear();
@@ -318,6 +362,7 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
     }
   }
   *plan = planner.Plan(folders, partBase);
+  AddPlanWarnings(request, GetFileSize64(request.options.sourcePath), *plan);
   return true;
 }
 
@@ -327,7 +372,9 @@ SplitPlan PlanSummaries(const SplitRequest& request, const PlanEstimate& estimat
   Planner planner(request, estimate, std::move(summaries), title);
   std::vector<SourceFolder> folders(1);
   folders[0] = SourceFolder{rowName, rowName, rowName, planner.EveryNote(), {}};
-  return planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
+  SplitPlan plan = planner.Plan(folders, PartBaseBytes(estimate, {}, folders.size()));
+  AddPlanWarnings(request, GetFileSize64(request.options.sourcePath), plan);
+  return plan;
 }
 
 bool NeedsFolderMembership(const ST_SPLIT_OPTIONS& options, bool someFolders) {

@@ -19,9 +19,11 @@
 
 #include "manager/engine/split_request.h"
 #include "manager/engine/split_size_rule.h"
+#include "manager/engine/target_names.h"
 #include "platform/lcppn/lcppn.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -46,13 +48,19 @@ struct PlannedFile {
   std::vector<NOTEID> documents;      // each stored once, in copy order
   std::int64_t estimatedBytes = 0;    // what the file is expected to take at most
   bool oversized = false;             // one document larger than a size split's limit
+  // A folder's own file that would hold no document: not made, its rows say so.
+  bool notMade = false;
   std::vector<PlannedRow> rows;
 };
 
 struct SplitPlan {
   std::vector<PlannedFile> files;
+  TargetNumbering numbering = TargetNumbering::GLUED;  // how a taken name is numbered
   std::int64_t documents = 0;  // documents stored, over all files
   std::int64_t filings = 0;    // folder entries written, over all files
+  // What the user should know before saying yes: overlapping ranges, ranges
+  // without a document, files much larger than the source.
+  QStringList warnings;
 };
 
 // Plans `request` over the open `source`. False with `error` when the source

@@ -4,6 +4,7 @@
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_text.h"
 #include "manager/notes/run_state.h"
 
 #include <QFileInfo>
@@ -46,14 +47,20 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
   filedAhead_.clear();
   // After a size part that could not be made, no later part is tried: its
   // reason stands for them (a full disk does not empty itself).
+  if (file.notMade) {
+    RecordRowsWithoutFile(file);
+    return true;
+  }
   if (!partNotMade_) {
     QString errorText;
     // Size parts are numbered as they are made: a part cut mid-file moves the later ones on.
-    const QString title = rule.SizeParts() ? rule.FileTitle(sourceTitle_, request_.options,
-                                                            RunFile{parts_ + 1, {}, {}, {}})
-                                           : file.title;
+    const RunFile part{parts_ + 1, {}, {}, {}};
+    const QString title =
+        rule.SizeParts() ? rule.FileTitle(sourceTitle_, request_.options, part) : file.title;
+    const QString fileName =
+        rule.SizeParts() ? rule.FileName(request_.options, part) : file.fileName;
     if (rule.SizeParts()) ++parts_;
-    if (!CreateTarget(file.fileName, title, errorText)) {
+    if (!CreateTarget(fileName, title, errorText)) {
       if (firstFile && !rule.FilePerFolder()) {
         result_.outcome.firstTargetFailed = true;
         control_.Tell(errorText);
@@ -87,7 +94,22 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
     if (!row.documents.empty()) oversizedRow = false;
     copier_.Commit();
   }
+  if (control_.Running()) FinishFile();
   return true;
+}
+
+void SplitPlanWriter::FinishFile() {
+  if (finalTitle_.isEmpty() || !target_.IsOpen()) return;
+  copier_.Commit();
+  QString dropped;  // a title not changed leaves the file saying it is incomplete, which it is not:
+                    // rare
+  LNDatabase& database = target_.Manager().m_database;
+  if (NotesGuard(dropped, [&] { return database.SetTitle(TextToLNString(finalTitle_)); }) &&
+      NotesGuard(dropped, [&] { return database.CommitPending(); }) && !result_.run.files.empty()) {
+    result_.run.files.back().title = finalTitle_;
+    result_.run.files.back().complete = true;
+  }
+  finalTitle_.clear();
 }
 
 void SplitPlanWriter::RecordRowsNotMade(const PlannedFile& file, std::size_t first) {
@@ -106,6 +128,24 @@ void SplitPlanWriter::RecordRowsNotMade(const PlannedFile& file, std::size_t fir
     values.failed = failed;
     rows_.Start(values);
     EndRowWithTargetError();
+  }
+}
+
+void SplitPlanWriter::RecordRowsWithoutFile(const PlannedFile& file) {
+  for (const PlannedRow& row : file.rows) {
+    rows_.Finish(RUN_STATE_RUNNING);
+    if (!rows_.HasGrid()) continue;
+    StatusRowValues values;
+    values.folderName = row.displayPath;
+    values.itemCount = row.itemCount;
+    values.filtered = row.filtered;
+    rows_.Start(values);
+    if (!row.notCopied.isEmpty()) {
+      ++result_.outcome.foldersNotCopied;
+      rows_.EndWithReason(row.notCopied);
+    } else {
+      rows_.FinishAs(QString(kStatusNoFileMade));
+    }
   }
 }
 
@@ -188,6 +228,7 @@ bool SplitPlanWriter::WriteDocument(NOTEID id) {
       ok = !target_.Copies().Any() || MakeRoom(sizeRule_.Estimate().Cost(bytes, 1));
     }
     ok = ok && copier_.Copy(id, &document);
+    if (ok) progress_.CountDocument();
     failure_ = target_.LastFailure();
   } else {
     failure_ = source_.LastFailure();
@@ -226,6 +267,7 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
+  FinishFile();  // the part before is full: written whole
   ++parts_;
   const SplitOperationRule& rule = OperationRule(request_.options.operation);
   const RunFile part{parts_, {}, {}, {}};
@@ -244,7 +286,15 @@ bool SplitPlanWriter::StartNextPart() {
 
 bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title, QString& errorText) {
   copier_.Commit();
-  if (!target_.Create(request_.options.targetFolder, fileName, title, errorText)) return false;
+  const TargetNumbering numbering =
+      request_.options.copyPerFolder ? TargetNumbering::GLUED : TargetNumbering::PARENTHESIZED;
+  // Titled as incomplete until its last document is in: a stopped or killed run leaves it so.
+  const QString incomplete = TitleWithSuffix(title, QString(kTitleIncomplete));
+  finalTitle_.clear();
+  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText))
+    return false;
+  finalTitle_ = title;
+  result_.run.files.push_back(SplitFileSummary{target_.Path(), incomplete});
   // Named only once a file is there: nothing was written to a folder that failed.
   if (result_.targetFolderUsed.isEmpty()) {
     const QString used = QFileInfo(target_.Path()).path();

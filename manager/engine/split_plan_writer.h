@@ -57,6 +57,10 @@ class SplitPlanWriter {
   void WriteRow(const PlannedFile& file, std::size_t row, bool oversizedRow);
   // Rows of a planned file from `first` on, whose file could not be made: their documents counted failed.
   void RecordRowsNotMade(const PlannedFile& file, std::size_t first);
+  // The rows of a folder's file that holds no document and is not made.
+  void RecordRowsWithoutFile(const PlannedFile& file);
+  // The open file is written whole: it takes its own title, without "(incomplete)".
+  void FinishFile();
   // Stores or files the source document `id` into the current folder; true when it stands.
   bool WriteDocument(NOTEID id);
   // Counts the rest of a row failed, from `from` on.
@@ -89,6 +93,7 @@ class SplitPlanWriter {
   std::size_t row_ = 0;          // ... and its row
   int parts_ = 0;                // size parts made or tried
   QString targetError_;          // why the last target was not made
+  QString finalTitle_;           // the open file's title once it is written whole; empty: none open
   QString failure_;              // why the last document that failed did
   bool partNotMade_ = false;     // a size part could not be made: nothing more is copied
   std::set<std::pair<std::size_t, NOTEID>> filedAhead_;  // (row, document) filed in an earlier part

@@ -19,6 +19,10 @@ void SplitProgress::ShowPace() {
   if (control_ != nullptr) control_->SetPace(pace_.Text());
 }
 
+void SplitProgress::ClearPace() {
+  if (control_ != nullptr) control_->SetPace(QString());
+}
+
 void SplitProgress::End() {
   if (control_ != nullptr) control_->SetPos(100);
 }

@@ -19,6 +19,13 @@ class SplitProgress {
   void Start(std::int64_t filings);
   // Counts filings written or failed, and shows the progress when it moved.
   void Count(std::int64_t filings);
+  // Counts a document stored: the pace's speed.
+  void CountDocument() { pace_.CountDocuments(1); }
+  // While the run is paused (a question box open) its clock stops.
+  void Pause() { pace_.Pause(); }
+  void Resume() { pace_.Resume(); }
+  // A stopped run's pace says nothing true any more: the line is cleared.
+  void ClearPace();
   // The pace line once more: at the end it says the whole run.
   void ShowPace();
   // The bar at 100.

@@ -25,6 +25,7 @@ struct SplitResult {
   // The folder the targets went to, when the target folder's name had to be
   // changed to be usable; empty otherwise.
   QString targetFolderUsed;
+  SplitRunRecord run;  // the files made, the run's time
 };
 
 // The end message of `result`: SplitEndText of its outcome.

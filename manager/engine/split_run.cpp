@@ -3,6 +3,7 @@
 #include "manager/engine/file_system.h"
 #include "manager/notes/message_pump.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/notes_guard.h"
 
 #include <QFileInfo>
 
@@ -17,26 +18,52 @@ SplitResult RunSplit(const SplitRequest& request, CVelmoraNSFFileManager& source
 }
 
 CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileManager& source,
-                                 const SplitFrontEnd& frontEnd, const std::atomic<std::int32_t>& state)
+                                 const SplitFrontEnd& frontEnd,
+                                 const std::atomic<std::int32_t>& state)
     : request_(request),
       frontEnd_(frontEnd),
       state_(state),
       source_(&source),
-      target_(source.m_pSession, request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
+      target_(source.m_pSession,
+              request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
       rows_(frontEnd.statusGrid),
       // A file holds one copy of a document, filed into each folder: by
       // default, and with copyPerFolder and oneCopy.
       copier_(target_, source_, rows_, result_.outcome,
               request.options.oneCopy || !request.options.copyPerFolder),
       progress_(frontEnd.progress),
-      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_, result_) {}
+      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_,
+              result_) {
+  // By default the parts look like their source: its designs, its documents' IDs (each
+  // stored once per file). One copy per folder makes folders and new IDs as it always did.
+  copier_.CopyDesigns(!request.options.copyPerFolder);
+  target_.KeepSourceUnids(!request.options.copyPerFolder);
+}
 
 CDlgSplitThread::~CDlgSplitThread() = default;
 
 SplitResult CDlgSplitThread::Run() {
+  const auto started = std::chrono::steady_clock::now();
   Walk();
   Finish();
+  SummarizeFiles();
+  result_.run.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - started)
+                                 .count();
   return result_;
+}
+
+void CDlgSplitThread::SummarizeFiles() {
+  for (SplitFileSummary& file : result_.run.files) {
+    file.bytes = std::max<std::int64_t>(0, GetFileSize64(file.path));
+    CVelmoraNSFFileManager made(target_.Session());
+    QString dropped;  // a file that no longer opens counts no documents
+    if (!made.OpenDatabase(file.path, dropped)) continue;
+    LNINT64 count = 0;
+    if (NotesGuard(dropped, [&] { return made.m_database.GetDocumentCount(&count); }))
+      file.documents = count;
+    made.CloseDatabase();
+  }
 }
 
 void CDlgSplitThread::Finish() {
@@ -44,6 +71,7 @@ void CDlgSplitThread::Finish() {
   rows_.Finish(state_.load());
   progress_.End();
   result_.stopped = state_.load() == RUN_STATE_STOP;
+  if (result_.stopped) progress_.ClearPace();
 }
 
 void CDlgSplitThread::Walk() {
@@ -99,11 +127,14 @@ void CDlgSplitThread::Tell(const QString& text) {
   // Another program may write the source while the user reads this.
   copier_.Commit();
   source_.LetGo();
+  progress_.Pause();
   frontEnd_.messages->ShowMessage(text);
+  progress_.Resume();
 }
 
 std::int32_t CDlgSplitThread::WaitWhilePaused() {
   int counter = 0;
+  if (state_.load() == RUN_STATE_PAUSED) progress_.Pause();
   while (state_.load() == RUN_STATE_PAUSED) {
     if (++counter == 5) {
       counter = 0;
@@ -112,5 +143,6 @@ std::int32_t CDlgSplitThread::WaitWhilePaused() {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
+  progress_.Resume();
   return state_.load();
 }

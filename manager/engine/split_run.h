@@ -66,6 +66,8 @@ class CDlgSplitThread : private SplitRunControl {
   bool MakePlan(SplitPlan& plan, QString& errorText);
   // The end: waits out a pause, finishes the last row, sets the progress to 100.
   void Finish();
+  // The documents and bytes of each file made, read back from the files.
+  void SummarizeFiles();
   // Waits while the run is paused (pumping this thread's events now and
   // then) and returns the run state.
   std::int32_t WaitWhilePaused();

@@ -20,13 +20,13 @@ CSplitTarget::~CSplitTarget() = default;
 bool CSplitTarget::IsOpen() const { return manager_ && !manager_->m_database.IsNull(); }
 
 bool CSplitTarget::Create(const QString& folder, const QString& fileName, const QString& title,
-                          QString& errorText) {
+                          TargetNumbering numbering, QString& errorText) {
   // Creation claims the name atomically; a failure with the name now taken
   // lost it to another writer. Bounded, so that a folder that keeps filling
   // up cannot hold the run.
   constexpr int kClaimAttempts = 100;
   for (int attempt = 1;; ++attempt) {
-    path_ = GetUniqueTargetPath(folder, fileName);
+    path_ = GetUniqueTargetPath(folder, fileName, numbering);
     Close();
     if (CreateAt(title, errorText)) return true;
     if (attempt == kClaimAttempts || !QFileInfo::exists(path_)) return false;
@@ -67,8 +67,15 @@ bool CSplitTarget::Below(std::int64_t limit) const {
   return GetFileSize64(path_) < limit;
 }
 
-bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText) {
-  return CreateTargetFolder(*manager_, notesName, errorText);
+bool CSplitTarget::OpenFolder(const QString& notesName, QString& errorText,
+                              CVelmoraNSFFileManager* designSource) {
+  LNViewFolder design;
+  // A source folder that cannot be opened now leaves the target's own design.
+  if (designSource != nullptr) OpenSourceFolder(*designSource, notesName, design);
+  const bool open = CreateTargetFolder(*manager_, notesName, errorText, &design);
+  QString dropped;  // read-only: nothing to lose at its close
+  if (!design.IsNull()) NotesGuard(dropped, [&] { return design.Close(); });
+  return open;
 }
 
 std::vector<PendingCopy> CSplitTarget::CommitIfDue() { return batch_.CommitIfDue(manager_->m_database); }
@@ -84,7 +91,7 @@ bool CSplitTarget::Written(const PendingCopy& copy, bool written, std::vector<Pe
 
 bool CSplitTarget::CopyNew(const LNDocument& document, PendingCopy& pending) {
   LNDocument copy;
-  const bool ok = CopyAndFileDocument(*manager_, document, copy, &failure_);
+  const bool ok = CopyAndFileDocument(*manager_, document, copy, &failure_, unid_);
   pending.copy = copy.IsNull() ? 0 : copy.GetNoteID();
   return ok;
 }

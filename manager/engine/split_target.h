@@ -11,6 +11,7 @@
 #pragma once
 
 #include "manager/engine/copy_batch.h"
+#include "manager/engine/target_names.h"
 #include "manager/notes/nsf_file_manager.h"
 
 #include <QString>
@@ -50,6 +51,7 @@ class CSplitTarget {
   CSplitTarget& operator=(const CSplitTarget&) = delete;
 
   const QString& SamplePath() const { return samplePath_; }
+  LNNotesSession* Session() const { return session_; }
   // The file being written, or the last one a Create tried.
   const QString& Path() const { return path_; }
   // True while a database is open to copy into.
@@ -59,17 +61,24 @@ class CSplitTarget {
   // The ACL every new file gets (the source's).
   void SetAcl(std::vector<LNAclEntry> acl) { acl_ = std::move(acl); }
   // Closes the current file (commit what is pending first) and creates the
-  // next free name for `fileName` in `folder`, titled `title`, open and
+  // next free name for `fileName` in `folder` (a taken name numbered as
+  // `numbering` says), titled `title`, open and
   // current. False, with the message in `errorText`, when no file could be
   // made; Path() names it.
-  bool Create(const QString& folder, const QString& fileName, const QString& title, QString& errorText);
+  bool Create(const QString& folder, const QString& fileName, const QString& title,
+              TargetNumbering numbering, QString& errorText);
   // Closes the current file; what is pending must have been committed.
   void Close();
   // Whether the open file holds less than `limit` bytes once its pending
   // copies are written (a closed one: its size on disk).
   bool Below(std::int64_t limit) const;
-  // Makes the view or folder `notesName` current (made when missing).
-  bool OpenFolder(const QString& notesName, QString& errorText);
+  // Makes the view or folder `notesName` current (made when missing: like
+  // the source's of that name in `designSource`, when given and it has one).
+  bool OpenFolder(const QString& notesName, QString& errorText,
+                  CVelmoraNSFFileManager* designSource = nullptr);
+  // Copies keep their source documents' universal IDs: a file holds each
+  // document once, so each ID names one note there, as in the source.
+  void KeepSourceUnids(bool keep) { unid_ = keep ? LNCopyUnid::Source : LNCopyUnid::New; }
 
   // The commit points; each returns what a failed commit lost.
   std::vector<PendingCopy> CommitIfDue();
@@ -105,4 +114,5 @@ class CSplitTarget {
   CopyBatch batch_;   // the copies since the last commit
   TargetCopies copies_;
   QString failure_;  // the last copy's or filing's reason to fail
+  LNCopyUnid unid_ = LNCopyUnid::New;
 };

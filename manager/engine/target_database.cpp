@@ -44,7 +44,8 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
   return NotesGuard(errorText, [&] { return target.m_database.Open(0); });
 }
 
-bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& name, QString& errorText) {
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& name, QString& errorText,
+                        const LNViewFolder* designOf) {
   target.CloseCurrentFolder();
   LNViewFolder& folder = target.m_currentFolder;
 
@@ -60,7 +61,9 @@ bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& name, QSt
   // A lookup that answered with another name must not receive the documents.
   folder = LNViewFolder();
   NotesGuard(errorText, [&] {
-    const LNSTATUS created = target.m_database.CreateFolder(TextToLNString(name), &folder);
+    const LNSTATUS created = designOf != nullptr && !designOf->IsNull()
+                                 ? target.m_database.CopyViewFolder(*designOf, &folder)
+                                 : target.m_database.CreateFolder(TextToLNString(name), &folder);
     return created != LNNOERROR ? created : folder.Save(0);
   });
   if (folder.IsNull()) return false;
@@ -86,11 +89,11 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNVie
   return false;
 }
 
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy, QString* errorText) {
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy,
+                         QString* errorText, LNCopyUnid unid) {
   if (target.m_currentFolder.IsNull()) return false;
   QString error;
-  if (!NotesGuard(error, [&] { return target.m_database.CopyDocument(source, &copy); }) ||
+  if (!NotesGuard(error, [&] { return target.m_database.CopyDocument(source, &copy, unid); }) ||
       copy.IsNull()) {
     if (errorText != nullptr) *errorText = error;
     return false;

@@ -24,9 +24,12 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
                           const QString& targetPath, const TargetIdentity& identity, QString& errorText);
 
 // Makes the folder `notesName` the target's current folder: an existing view
-// or folder of exactly that name, or a new folder. True when the target has
-// an open current folder.
-bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName, QString& errorText);
+// or folder of exactly that name, or a new one: with `designOf` (a view or
+// folder of the source) a copy of its design, a view staying a view; without
+// it a folder of default design. True when the target has an open current
+// folder.
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName,
+                        QString& errorText, const LNViewFolder* designOf = nullptr);
 
 // Finds and opens the source's view or folder `notesName`. When it cannot, `errorText`
 // (if given) says why, and is empty when the source has no view or folder of that name.
@@ -37,8 +40,8 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName,
 // current folder: true when the copy was saved; false without a current
 // folder. A view as the current folder selects its documents itself: the
 // copy is only saved. A failure's reason goes to `errorText`, when given.
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy, QString* errorText = nullptr);
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy,
+                         QString* errorText = nullptr, LNCopyUnid unid = LNCopyUnid::New);
 
 // Files the target's saved document `id` into the current folder; true
 // when it is there (a view selects its documents itself).

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -128,9 +129,15 @@ void SplitTargetFileName(const QString& fileName, QString& base, QString& extens
 
 namespace {
 
+QString Numbered(const QString& base, int counter, TargetNumbering numbering) {
+  if (numbering == TargetNumbering::GLUED) return base + QString::number(counter);
+  return base + QStringLiteral(" (%1)").arg(counter + 1);
+}
+
 // The path for `fileName` in the folder `dir`: cut to fit, and numbered past
 // every name that exists or that `claimed` holds.
-QString FreePath(const QString& dir, const QString& fileName, const QSet<QString>& claimed) {
+QString FreePath(const QString& dir, const QString& fileName, const QSet<QString>& claimed,
+                 TargetNumbering numbering) {
   QString base;
   QString extension;
   SplitTargetFileName(fileName, base, extension);
@@ -143,24 +150,26 @@ QString FreePath(const QString& dir, const QString& fileName, const QSet<QString
   for (int counter = 1;
        TargetFileExists(dir, candidate, extension) || claimed.contains(JoinName(dir, candidate, extension));
        ++counter)
-    candidate = base + QString::number(counter);
+    candidate = Numbered(base, counter, numbering);
   return JoinName(dir, candidate, extension);
 }
 
 }  // namespace
 
-QString GetUniqueTargetPath(const QString& folder, const QString& fileName) {
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName,
+                            TargetNumbering numbering) {
   const QString dir = folder.startsWith(u'/') ? EnsureFolderPath(folder)
                                               : EnsureSubFolder(GetAppDirectory(), folder);
-  return FreePath(dir, fileName, {});
+  return FreePath(dir, fileName, {}, numbering);
 }
 
-QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNames) {
+QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNames,
+                               TargetNumbering numbering) {
   const QString dir = TargetFolderPath(folder);
   QSet<QString> claimed;
   QStringList paths;
   for (const QString& fileName : fileNames) {
-    paths.append(FreePath(dir, fileName, claimed));
+    paths.append(FreePath(dir, fileName, claimed, numbering));
     claimed.insert(paths.back());
   }
   return paths;
@@ -174,6 +183,23 @@ QString RangeFileName(const QString& sourceFileName, const QString& rangeText) {
 
 QString FolderFileName(const QString& sourceFileName, const QString& itemText) {
   return itemText + u'_' + sourceFileName;
+}
+
+QString FolderPathFileName(const QString& sourceFileName, const QString& notesName) {
+  static const QString kUnfit = QStringLiteral("*/?<>\"|:");
+  QStringList levels = notesName.split(u'\\', Qt::SkipEmptyParts);
+  for (QString& level : levels) {
+    for (QChar& c : level) {
+      if (kUnfit.contains(c) || c.unicode() < 32) c = u'_';
+    }
+    level = level.trimmed();
+  }
+  levels.removeAll(QString());
+  return levels.join(u'-') + u'_' + sourceFileName;
+}
+
+QString PartFileName(const QString& sourceFileName, int part) {
+  return RangeFileName(sourceFileName, QStringLiteral("part%1").arg(part));
 }
 
 bool TargetFolderRenamed(const QString& requested, const QString& used) {

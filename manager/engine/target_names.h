@@ -9,16 +9,23 @@
 // Longest full path (UTF-16 code units) a target path is cut to fit.
 constexpr qsizetype kMaxTargetPath = 240;
 
+// How a taken name is told apart from the file that has it.
+enum class TargetNumbering {
+  GLUED,          // a counter after the base name: mail.nsf, mail1.nsf, mail2.nsf
+  PARENTHESIZED,  // " (2)" on: mail_2015-2017.nsf, mail_2015-2017 (2).nsf
+};
+
 // Full path of a file that does not exist yet, for `fileName` in `folder`.
 // An absolute folder is used as given (its last level created when missing);
 // anything else names one cleaned folder beside the executable. A file of the
-// built name that exists gets a counter after its base name: mail.nsf,
-// mail1.nsf, mail2.nsf, ...
-QString GetUniqueTargetPath(const QString& folder, const QString& fileName);
+// built name that exists is numbered as `numbering` says.
+QString GetUniqueTargetPath(const QString& folder, const QString& fileName,
+                            TargetNumbering numbering = TargetNumbering::GLUED);
 
 // The paths GetUniqueTargetPath would give `fileNames` one after the other,
 // each taken before the next is named; nothing is made.
-QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNames);
+QStringList PlannedTargetPaths(const QString& folder, const QStringList& fileNames,
+                               TargetNumbering numbering = TargetNumbering::GLUED);
 
 // The file name for one range's documents: mail.nsf and 2015-2017 give
 // mail_2015-2017.nsf.
@@ -27,6 +34,16 @@ QString RangeFileName(const QString& sourceFileName, const QString& rangeText);
 // The file name for one folder's documents (one file per folder): the tree
 // item's text and mail.nsf give "Inbox_mail.nsf".
 QString FolderFileName(const QString& sourceFileName, const QString& itemText);
+
+// The same named after the folder's whole Notes name, so that two folders of
+// one last level get two names: "Customers\Helix Labs\Contracts" and
+// mail.nsf give "Customers-Helix Labs-Contracts_mail.nsf". A character a
+// file name cannot hold becomes "_".
+QString FolderPathFileName(const QString& sourceFileName, const QString& notesName);
+
+// A size part's file name, numbered as its title counts: mail.nsf and 2 give
+// mail_part2.nsf.
+QString PartFileName(const QString& sourceFileName, int part);
 
 // `text` without line feeds, tabs, carriage returns, * / ? < > " | : \ and
 // control characters, and without white space at either end.

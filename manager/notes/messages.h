@@ -82,6 +82,26 @@ inline constexpr QLatin1String kStatusFolderNotRead{"Not copied: <<ERR>>"};
 inline constexpr QLatin1String kStatusNoColumns{"Not copied: its design has no columns"};
 // A size part holding one document larger than the size limit.
 inline constexpr QLatin1String kStatusOversized{"Completed: a document larger than the size limit has this part to itself"};
+// A folder's own file that would hold no document is not made.
+inline constexpr QLatin1String kStatusNoFileMade{"No file made: the folder holds no document"};
+// What the plan says of a file that would hold no document.
+inline constexpr QLatin1String kPlanNotMade{"not made, the folder holds no document"};
+inline constexpr QLatin1String kPlanNoDocument{"Warning: <<NSF>> would hold no document"};
+// Ranges of a date or year split that share days; "%1" and "%2" stand for them.
+inline constexpr QLatin1String kPlanRangesOverlap{
+    "Warning: the ranges %1 and %2 overlap: a document of both goes to the first one"};
+// Ranges that take no document of the source.
+inline constexpr QLatin1String kPlanRangesHoldNothing{"Warning: no document lies in the ranges"};
+// The files would take much more than the source; "%1" and "%2" stand for megabytes.
+inline constexpr QLatin1String kPlanMuchLarger{
+    "Warning: the files would take about %1 MB, more than twice the source's %2 MB"};
+// The title a file of the selected folders gets after the source's.
+inline constexpr QLatin1String kTitleSelectedFolders{"(selected folders)"};
+// After a file's title while it is written: a stopped or killed run leaves it so.
+inline constexpr QLatin1String kTitleIncomplete{"(incomplete)"};
+// What the report and the JSON say of each file made.
+inline constexpr QLatin1String kFileCompleted{"Completed"};
+inline constexpr QLatin1String kFileStopped{"Stopped"};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{

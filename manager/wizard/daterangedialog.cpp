@@ -39,6 +39,11 @@ CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeLis
   for (const ST_SPLIT_DATE_RANGE& range : ranges) AddRange(range);
 }
 
+void CDlgDateRange::ProposeRange(const COleDateTime& first, const COleDateTime& last) {
+  m_pFrom->setDate(DayOf(first));
+  m_pTo->setDate(DayOf(last));
+}
+
 QString CDlgDateRange::FormatDay(const COleDateTime& value) {
   return QString::asprintf("%02d/%02d/%d", value.GetMonth(), value.GetDay(), value.GetYear());
 }

@@ -21,6 +21,10 @@ class CDlgDateRange : public CRangeDialog {
   QDateEdit* FromPicker() const { return m_pFrom; }
   QDateEdit* ToPicker() const { return m_pTo; }
 
+  // The controls show `first` to `last` (the source's first and last days), so that OK on an
+  // empty list takes the whole mail, not today.
+  void ProposeRange(const COleDateTime& first, const COleDateTime& last);
+
   // A day as the grid and the summary show it: "%m/%d/%Y".
   static QString FormatDay(const COleDateTime& value);
 

@@ -26,7 +26,7 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
   }
   QString error;
   if (!WriteStatusReport(path, grid, header.sourcePath, header.targetFolder, header.operationText,
-                         &error)) {
+                         &error, &header.run)) {
     dialogs.Message(owner, error);
     return false;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "manager/engine/report_source.h"
+#include "manager/engine/split_outcome.h"
 
 #include <QString>
 
@@ -19,6 +20,7 @@ struct ReportHeader {
   QString sourcePath;
   QString targetFolder;
   QString operationText;
+  SplitRunRecord run;  // the files made and the run's time; none before a run
 };
 
 // Asks for a file name starting at `suggestedPath` (the dialog asks before overwriting),

@@ -2,6 +2,7 @@
 
 #include "manager/engine/file_system.h"
 #include "manager/engine/plan_text.h"
+#include "manager/engine/source_date_span.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_plan.h"
 #include "manager/notes/folder_tree_walk.h"
@@ -362,13 +363,22 @@ void CDlgOperationPage::UpdateFilePerRange(SplitOperation mode) {
 
 void CDlgOperationPage::RunDateRangeDialog() {
   CDlgDateRange dialog(Host().Dialogs(), m_dateRanges, this);
-  // The dialog ends only with OK; anything else keeps the page's list.
+  COleDateTime first;
+  COleDateTime last;
+  // OK on an empty list takes the range shown: the mail's own first and last days.
+  if (Host().Source() != nullptr && SourceDateSpan(*Host().Source(), first, last))
+    dialog.ProposeRange(first, last);
+  // OK takes the dialog's list; Cancel keeps the page's.
   if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_dateRanges = dialog.Result();
   BuildRangeSummary(false);
 }
 
 void CDlgOperationPage::RunYearRangeDialog() {
   CDlgYearRange dialog(Host().Dialogs(), m_yearRanges, this);
+  COleDateTime first;
+  COleDateTime last;
+  if (Host().Source() != nullptr && SourceDateSpan(*Host().Source(), first, last))
+    dialog.ProposeRange(first.GetYear(), last.GetYear());
   if (Host().Dialogs().RunModal(dialog) == QDialog::Accepted) m_yearRanges = dialog.Result();
   BuildRangeSummary(true);
 }
@@ -619,12 +629,21 @@ void CDlgOperationPage::OnPreview() {
   }
   QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
   const QString totals = lines.takeLast();
-  const qsizetype shown = PlannedFilesThatFit(*this, lines);
-  if (lines.size() > shown) {
-    const qsizetype more = lines.size() - shown;
-    lines.resize(shown);
-    lines << QString(kMsgMoreFillNotes).arg(more);
+  // The warnings follow the files: each list is cut on its own, so that no
+  // warning is lost behind a long list of files; the files to what the screen shows.
+  const QString warning = QString(kPlanNoDocument).section(kMsgPathPlaceholder, 0, 0);
+  QStringList warnings;
+  while (!lines.isEmpty() && lines.last().startsWith(warning)) warnings.prepend(lines.takeLast());
+  const qsizetype shown =
+      std::max(kMinPlannedFilesShown, PlannedFilesThatFit(*this, warnings + lines) -
+                                          std::min(warnings.size(), kMaxPlannedFilesShown));
+  for (auto [list, most] : {std::pair{&lines, shown}, std::pair{&warnings, kMaxPlannedFilesShown}}) {
+    if (list->size() > most) {
+      const qsizetype more = list->size() - most;
+      list->resize(most);
+      *list << QString(kMsgMoreFillNotes).arg(more);
+    }
   }
-  lines << totals;
+  lines << warnings << totals;
   Host().Dialogs().Information(this, lines.join(u'\n'));
 }

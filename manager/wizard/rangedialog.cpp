@@ -4,7 +4,6 @@
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -37,11 +36,13 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   m_pAdd = makeButton(QStringLiteral("Add"));
   m_pRemove = makeButton(QStringLiteral("Remove"));
   m_pOk = makeButton(QStringLiteral("OK"));
+  m_pCancel = makeButton(QStringLiteral("Cancel"));
   m_pOk->setDefault(true);
   // Add may refuse in a message box: it opens once the press has returned.
   connect(m_pAdd, &QPushButton::clicked, this, &CRangeDialog::OnAdd, Qt::QueuedConnection);
   connect(m_pRemove, &QPushButton::clicked, this, &CRangeDialog::OnRemove);
   connect(m_pOk, &QPushButton::clicked, this, &CRangeDialog::accept);
+  connect(m_pCancel, &QPushButton::clicked, this, &CRangeDialog::reject);
 
   m_pGrid = new CReportGrid(caption, this);
   m_pGrid->setObjectName(QStringLiteral("rangeGrid"));
@@ -51,6 +52,7 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   buttons->addWidget(m_pRemove);
   buttons->addStretch();
   buttons->addWidget(m_pOk);
+  buttons->addWidget(m_pCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(m_pControls);
   layout->addLayout(buttons);
@@ -118,10 +120,6 @@ void CRangeDialog::accept() {
   }
   QDialog::accept();
 }
-
-void CRangeDialog::reject() {}
-
-void CRangeDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void CRangeDialog::PlaceControl(const QString& label, QWidget* control, int column) {
   auto* caption = new QLabel(label, this);

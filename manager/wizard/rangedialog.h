@@ -1,5 +1,5 @@
 // CRangeDialog: what the date-range and year-range dialogs share: the report grid of ranges,
-// Add, Remove and OK, and no way out but OK (Cancel, Esc and the close box do nothing). A
+// Add, Remove, OK and Cancel (Cancel, Esc and the close box end it and change nothing). A
 // subclass holds the list of ranges it edits and supplies the controls of one range, its
 // checks and its rows.
 //
@@ -32,13 +32,13 @@ class CRangeDialog : public QDialog {
   QPushButton* AddButton() const { return m_pAdd; }
   QPushButton* RemoveButton() const { return m_pRemove; }
   QPushButton* OkButton() const { return m_pOk; }
+  QPushButton* CancelButton() const { return m_pCancel; }
 
   void OnAdd();
   void OnRemove();
 
  public slots:
   void accept() override;  // OK
-  void reject() override;  // nothing: the dialog ends only with OK
 
  protected:
   // `columns`: the grid's headings, each half the grid's width minus 10 pixels wide.
@@ -65,8 +65,6 @@ class CRangeDialog : public QDialog {
   }
   vq::kit::IDialogs& Dialogs() const { return m_dialogs; }
 
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   // The list's indexes in the order the grid shows their rows.
   QList<int> IndexesShown() const;
@@ -78,4 +76,5 @@ class CRangeDialog : public QDialog {
   QPushButton* m_pAdd = nullptr;
   QPushButton* m_pRemove = nullptr;
   QPushButton* m_pOk = nullptr;
+  QPushButton* m_pCancel = nullptr;
 };

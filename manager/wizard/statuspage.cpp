@@ -179,8 +179,8 @@ void CDlgStatusPage::OnPageEntered(bool) {
   m_pProgress->setValue(0);
   m_pStatusText->clear();
   m_pPaceText->clear();
-  m_reportHeader = {options->sourcePath, options->targetFolder,
-                    ::OperationText(options->operation)};
+  m_reportHeader = {
+      options->sourcePath, options->targetFolder, ::OperationText(options->operation), {}};
   m_pSourceText->setText(m_reportHeader.sourcePath);
   m_pTargetText->setText(m_reportHeader.targetFolder);
   m_pOperationText->setText(m_reportHeader.operationText);
@@ -225,6 +225,7 @@ void CDlgStatusPage::OnSplitFinished() {
   const SplitResult result = m_run.worker->Result();
   const SplitRunOutcome& outcome = result.outcome;
   m_strTargetFolderUsed = result.targetFolderUsed;
+  m_reportHeader.run = result.run;
   m_run.worker.reset();  // its run has ended: this only waits for the last moment
   if (m_pSplit == &m_run) SetRunningSplit(nullptr);
   const bool stopped = result.stopped;

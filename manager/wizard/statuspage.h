@@ -120,7 +120,7 @@ class CDlgStatusPage : public CDlgCustum {
   ISplitRun* m_pSplit = nullptr;
   IFolderTree* m_pFolderTree = nullptr;
   // What the value texts show, kept for the report: "..." until a run has started.
-  ReportHeader m_reportHeader{kNoValueText, kNoValueText, kNoValueText};
+  ReportHeader m_reportHeader{kNoValueText, kNoValueText, kNoValueText, {}};
   QString m_strTargetFolderUsed;  // set by the run when the target folder had to be renamed
   std::int32_t m_nStopState = 0;
   int m_nProgressBefore = 0;  // the progress bar's value before its last change

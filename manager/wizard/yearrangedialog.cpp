@@ -37,6 +37,13 @@ CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeLis
   for (const ST_SPLIT_YEAR_RANGE& range : ranges) AddRange(range);
 }
 
+void CDlgYearRange::ProposeRange(int first, int last) {
+  const int from = m_pFrom->findText(QString::number(first));
+  const int to = m_pTo->findText(QString::number(last));
+  if (from >= 0) m_pFrom->setCurrentIndex(from);
+  if (to >= 0) m_pTo->setCurrentIndex(to);
+}
+
 void CDlgYearRange::UpdateData() {
   m_from = LeadingNumber(m_pFrom->currentText());
   m_to = LeadingNumber(m_pTo->currentText());

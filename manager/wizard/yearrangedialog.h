@@ -22,6 +22,8 @@ class CDlgYearRange : public CRangeDialog {
   SplitYearRangeList Result() const { return InOrderShown(m_ranges); }
   QComboBox* FromList() const { return m_pFrom; }
   QComboBox* ToList() const { return m_pTo; }
+  // The lists show `first` to `last` (the source's first and last years), where offered.
+  void ProposeRange(int first, int last);
 
  protected:
   bool CheckVisibleRange(QString& refusal) override;

@@ -144,6 +144,11 @@ LNSTATUS LNDatabase::CreateFolder(const LNString& name, LNViewFolder* folder) {
   return CreateViewFolder(design, folder);
 }
 
+LNSTATUS LNDatabase::CopyViewFolder(const LNViewFolder& source, LNViewFolder* copy) {
+  if (source.IsNull()) return LNResult(LNERR_NULL_OBJECT);
+  return CreateViewFolder(source.GetDesign(), copy);
+}
+
 LNSTATUS LNDatabase::CreateViewFolder(const LNViewDesign& design, LNViewFolder* viewFolder) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (viewFolder == nullptr || design.name.empty() || design.columns < 0) return LNResult(LNERR_BAD_ARGUMENT);
@@ -174,7 +179,7 @@ LNSTATUS LNDatabase::CreateDocument(const LNDocument& source, LNDocument* copy) 
   return LNNOERROR;
 }
 
-LNSTATUS LNDatabase::CopyDocument(const LNDocument& source, LNDocument* copy) {
+LNSTATUS LNDatabase::CopyDocument(const LNDocument& source, LNDocument* copy, LNCopyUnid unid) {
   if (LNSTATUS status = LNCheckHandle(body_.get())) return LNResult(status);
   if (copy == nullptr) return LNResult(LNERR_BAD_ARGUMENT);
   if (!source.body_) return LNResult(LNERR_NULL_OBJECT);
@@ -197,6 +202,7 @@ LNSTATUS LNDatabase::CopyDocument(const LNDocument& source, LNDocument* copy) {
         // A read held open on the file would keep its own commit waiting.
         sameFile = true;
       } else {
+        if (unid == LNCopyUnid::Source) body->record.unid = from.record.unid;
         status = body_->storage->CopyNoteFrom(*from.db->storage, from.record.id, &body->record);
       }
     }
@@ -208,6 +214,16 @@ LNSTATUS LNDatabase::CopyDocument(const LNDocument& source, LNDocument* copy) {
   }
   LNDocument made;
   if (LNSTATUS status = CreateDocument(source, &made)) return status;
+  if (unid == LNCopyUnid::Source && from.db && from.db != body_) {
+    bool sameFile = true;
+    {
+      std::scoped_lock locks(from.db->mutex, body_->mutex);
+      sameFile = !body_->storage || !from.db->storage ||
+                 from.db->storage->identity() == body_->storage->identity();
+    }
+    // A universal ID names one note of a file: a copy within the file gets its own.
+    if (!sameFile) made.body_->record.unid = from.record.unid;
+  }
   if (LNSTATUS status = made.Save()) return status;
   made.Close();  // fails only on a null handle, and `made` was just saved
   *copy = std::move(made);

@@ -45,6 +45,10 @@ class LNDatabase {
   LNSTATUS GetViewFolder(const LNString& name, LNViewFolder* viewFolder) const;
   // A new folder named `name` (design as defaults); Save on it writes it.
   LNSTATUS CreateFolder(const LNString& name, LNViewFolder* folder);
+  // A copy of the design of `source` (a view or folder of any database) in
+  // this database, under its name: its kind, columns, forms, calendar, style
+  // and refresh flag. Save on it writes it.
+  LNSTATUS CopyViewFolder(const LNViewFolder& source, LNViewFolder* copy);
   // A copy of `source` (a document of any database) in this database, with
   // every item, attachment and the creation date-time, and an identity of
   // its own. The copy is written by Save.
@@ -60,8 +64,12 @@ class LNDatabase {
   LNSTATUS CreateDocument(LNDocument* doc);
   // CreateDocument(source, copy) and Save in one: `copy` comes back saved and
   // closed. A source that is not open, of another file, is read as it is
-  // written, its stored bytes never held here.
-  LNSTATUS CopyDocument(const LNDocument& source, LNDocument* copy);
+  // written, its stored bytes never held here. With LNCopyUnid::Source a
+  // copy into another file keeps the source's universal ID (the caller sees
+  // that a file holds a document once); a copy within one file always gets
+  // its own.
+  LNSTATUS CopyDocument(const LNDocument& source, LNDocument* copy,
+                        LNCopyUnid unid = LNCopyUnid::New);
   LNSTATUS GetDocumentCount(LNINT64* count) const;
   LNSTATUS GetNoteIDs(std::vector<NOTEID>* ids) const;
   // Every document's id, creation time and stored bytes, by id, without

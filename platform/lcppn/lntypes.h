@@ -60,6 +60,9 @@ struct LNAclEntry {
   LNINT level = LNACCESSLEVEL_NOACCESS;
 };
 
+// Which universal ID a copied document gets (see LNDatabase::CopyDocument).
+enum class LNCopyUnid { New, Source };
+
 // How a long copy uses a database (see LNDatabase::SetBulkMode).
 enum class LNBulkMode { Off, Read, Write };
 

@@ -125,6 +125,13 @@ const std::vector<std::pair<QString, int>> kMailRows = {
     {"Folders\\Projects\\2020", 1}, {"Folders\\Q1: <Plan>", 1},
 };
 
+// The rows of the same by default: a path level that is no folder of the
+// source holds no document and has no row.
+const std::vector<std::pair<QString, int>> kMailFolderRows = {
+    {"($Inbox)", 2},         {"Folders\\A\\Sub", 1},         {"Folders\\B\\Sub", 1},
+    {"Folders\\In/Out?", 1}, {"Folders\\Projects\\2020", 1}, {"Folders\\Q1: <Plan>", 1},
+};
+
 class SplitCommandTest : public NotesTest {
  protected:
   void SetUp() override {
@@ -172,7 +179,8 @@ TEST_F(SplitCommandTest, SingleFileBesideTheSourceHoldsEveryFolder) {
 
 TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
   const QString out = Path("out");
-  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("run.json")});
+  const Result run = Split(
+      {Path("mail.nsf"), out, "--by", "multiple", "--copy-per-folder", "--json", Path("run.json")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
   const QStringList files = {"($Inbox)_mail.nsf", "Folders_mail.nsf", "A_mail.nsf",       "Sub_mail.nsf",
@@ -207,6 +215,41 @@ TEST_F(SplitCommandTest, MultipleFilesOneFolderEach) {
   EXPECT_EQ(Entries(out + "/Sub_mail1.nsf", "A\\Sub"), -1);
 }
 
+// By default a file is named after its folder's whole Notes name, and a path
+// level that is no folder of the source (the grouping node "Folders", "A",
+// "B", "Projects") gets neither a file nor a row.
+TEST_F(SplitCommandTest, MultipleFilesAreNamedAfterTheWholeFolderPath) {
+  const QString out = Path("out");
+  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--json", Path("run.json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+  const struct {
+    const char* file;
+    const char* row;
+    QStringList contents;
+  } holdings[] = {
+      {"($Inbox)_mail.nsf", "($Inbox)", {"d1@($Inbox)", "d2@($Inbox)"}},
+      {"A-Sub_mail.nsf", "Folders\\A\\Sub", {"d3@A\\Sub"}},
+      {"B-Sub_mail.nsf", "Folders\\B\\Sub", {"d4@B\\Sub"}},
+      {"In_Out__mail.nsf", "Folders\\In/Out?", {"d5@In/Out?"}},
+      {"Projects-2020_mail.nsf", "Folders\\Projects\\2020", {"d1@Projects\\2020"}},
+      {"Q1_ _Plan__mail.nsf", "Folders\\Q1: <Plan>", {"d4@Q1: <Plan>"}},
+  };
+  QList<StatusRowSeen> expected;
+  QStringList files;
+  for (const auto& h : holdings) {
+    const auto count = static_cast<std::int32_t>(h.contents.size());
+    expected.push_back({out + "/" + h.file, h.row, count, count, 0, 0, "Completed"});
+    files.append(h.file);
+    EXPECT_EQ(Contents(out + "/" + h.file), h.contents) << h.file;
+  }
+  EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
+  files.sort();
+  EXPECT_EQ(NsfFiles(out), files);
+  EXPECT_EQ(Entries(out + "/A-Sub_mail.nsf", "A"), -1)
+      << "no folder for a level that holds nothing";
+}
+
 TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
   const QString out = Path("out");
   ASSERT_TRUE(QDir().mkpath(out));
@@ -222,20 +265,28 @@ TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
   ASSERT_TRUE(QFile::copy(Path("mail.nsf"), Path("*?:.nsf")));
   ASSERT_TRUE(QFile::copy(Path("mail.nsf"), Path(longBase + ".nsf")));
 
+  // By default a taken name gets " (2)"; one copy per folder glues a counter on.
   const struct {
     QString source;
     QString folder;
     QString target;
+    bool copyPerFolder;
   } cases[] = {
-      {Path("mail.nsf"), dir_.path(), Path("mail1.nsf")},
-      {Path("mail.nsf"), out, out + "/mail2.nsf"},
-      {Path("*?:.nsf"), out, out + "/Unknown.nsf"},
-      {Path(longBase + ".nsf"), longFolder, longFolder + "/" + cut + "1.nsf"},
+      {Path("mail.nsf"), dir_.path(), Path("mail1.nsf"), true},
+      {Path("mail.nsf"), out, out + "/mail2.nsf", true},
+      {Path("*?:.nsf"), out, out + "/Unknown.nsf", true},
+      {Path(longBase + ".nsf"), longFolder, longFolder + "/" + cut + "1.nsf", true},
+      {Path("mail.nsf"), dir_.path(), Path("mail (2).nsf"), false},
+      {Path("mail.nsf"), out, out + "/mail (2).nsf", false},
+      {Path("*?:.nsf"), out, out + "/Unknown (2).nsf", false},
+      {Path(longBase + ".nsf"), longFolder, longFolder + "/" + cut + " (2).nsf", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.toStdString());
-    const Result run = Split({c.source, c.folder, "--by", "single", "--folder", "($Inbox)", "--quiet", "--json",
-                              Path("run.json")});
+    QStringList arguments = {c.source,   c.folder,  "--by",   "single",        "--folder",
+                             "($Inbox)", "--quiet", "--json", Path("run.json")};
+    if (c.copyPerFolder) arguments << "--copy-per-folder";
+    const Result run = Split(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))),
                 ElementsAreArray({StatusRowSeen{c.target, "($Inbox)", 2, 2, 0, 0, "Completed"}}));
@@ -251,10 +302,13 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
     QStringList options;
     QStringList rows;
   } cases[] = {
-      {{"--folder", "Folders\\A"}, {"Folders\\A", "Folders\\A\\Sub"}},
-      {{"--folder", "Folders\\A", "--no-subfolders"}, {"Folders\\A"}},
-      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"}, {"($Inbox)", "Folders\\Projects\\2020"}},
-      {{"--folder", "Folders", "--no-subfolders"}, {"Folders"}},
+      {{"--folder", "Folders\\A"}, {"Folders\\A\\Sub"}},
+      {{"--folder", "Folders\\A", "--copy-per-folder"}, {"Folders\\A", "Folders\\A\\Sub"}},
+      {{"--folder", "Folders\\A", "--no-subfolders", "--copy-per-folder"}, {"Folders\\A"}},
+      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"},
+       {"($Inbox)", "Folders\\Projects\\2020"}},
+      {{"--folder", "Folders", "--no-subfolders", "--copy-per-folder"}, {"Folders"}},
+      {{"--folder", "Folders", "--no-subfolders"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
@@ -341,10 +395,10 @@ TEST_F(SplitCommandTest, TargetThatCannotBeCreated) {
       "Process completed with 7 failed items: see the \"Failed Items\" column.\n"))
       << multiple.out.toStdString();
   const QJsonArray rows = ReadJson(Path("multiple.json"))["rows"].toArray();
-  ASSERT_EQ(rows.size(), static_cast<qsizetype>(kMailRows.size()));
+  ASSERT_EQ(rows.size(), static_cast<qsizetype>(kMailFolderRows.size()));
   for (qsizetype i = 0; i < rows.size(); ++i) {
     const QJsonObject row = rows[i].toObject();
-    const auto& [folder, count] = kMailRows[static_cast<std::size_t>(i)];
+    const auto& [folder, count] = kMailFolderRows[static_cast<std::size_t>(i)];
     EXPECT_EQ(row["folderName"].toString(), folder);
     EXPECT_EQ(row["itemCount"].toInt(), count) << folder.toStdString();
     EXPECT_EQ(row["failed"].toInt(), count) << folder.toStdString();
@@ -364,7 +418,7 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
   const QJsonObject json = ReadJson(Path("run.json"));
   EXPECT_EQ(json["source"].toString(), Path("mail.nsf"));
   EXPECT_EQ(json["targetFolder"].toString(), out);
-  EXPECT_EQ(NsfFiles(out), (QStringList{"A_mail.nsf", "Q1 Plan_mail.nsf", "Sub_mail.nsf"}));
+  EXPECT_EQ(NsfFiles(out), (QStringList{"A-Sub_mail.nsf", "Q1_ _Plan__mail.nsf"}));
 
   const QByteArray report = ReadAll(Path("report.html"));
   ASSERT_TRUE(report.startsWith("\xEF\xBB\xBF<HTML>\r\n\r<body>\r\n\r<h2 align=\"center\">Split NSF File on \""))
@@ -375,17 +429,49 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
                               .arg(Path("mail.nsf"), out);
   EXPECT_TRUE(text.contains(headers)) << text.toStdString();
   // One heading and one table per target file, in the order of the rows.
-  const QStringList headings = {out + "/A_mail.nsf", out + "/Sub_mail.nsf", out + "/Q1 Plan_mail.nsf"};
+  const QStringList headings = {out + "/A-Sub_mail.nsf", out + "/Q1_ _Plan__mail.nsf"};
   qsizetype from = 0;
   for (const QString& heading : headings) {
     const qsizetype at = text.indexOf("<h4>" + heading + "</h4><table border=1>", from);
     EXPECT_GT(at, from) << heading.toStdString();
     from = std::max(at, from);
   }
-  EXPECT_EQ(text.count("<h4>"), 3);
-  EXPECT_EQ(text.count("<table border=1>"), 3);
+  EXPECT_EQ(text.count("<h4>"), 2);
+  EXPECT_EQ(text.count("<table border=1>"), 2);
   EXPECT_TRUE(text.contains("<td style = \"padding-left:10px\">Folders\\Q1: &lt;Plan&gt;</td>"));
   EXPECT_TRUE(text.endsWith("</table>\r\n\r</body>"));
+}
+
+// The report and the JSON sum up each file made (title, documents, bytes) and say the run's time.
+TEST_F(SplitCommandTest, ReportAndJsonSumUpEachFile) {
+  const QString out = Path("out");
+  const Result run = Split({Path("mail.nsf"), out, "--by", "multiple", "--quiet", "--json",
+                            Path("run.json"), "--report", Path("report.html")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject json = ReadJson(Path("run.json"));
+  EXPECT_GE(json["runMilliseconds"].toInteger(-1), 0);
+  const QJsonArray files = json["files"].toArray();
+  ASSERT_EQ(files.size(), NsfFiles(out).size());
+  const QString text = QString::fromUtf8(ReadAll(Path("report.html")));
+  EXPECT_TRUE(text.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("<h3>Files made</h3><table border=1 class=\"summary\">"))
+      << text.toStdString();
+  for (const QJsonValue& value : files) {
+    const QJsonObject file = value.toObject();
+    const QString path = file["path"].toString();
+    SCOPED_TRACE(path.toStdString());
+    const QJsonObject info = NsfJson({"info", path, "--json"}).object();
+    EXPECT_EQ(file["title"].toString(), info["title"].toString());
+    EXPECT_EQ(file["documents"].toInteger(), info["documents"].toInteger());
+    EXPECT_EQ(file["bytes"].toInteger(), QFileInfo(path).size());
+    EXPECT_TRUE(text.contains(
+        QStringLiteral(
+            "<td style = \"padding-left:10px\">%1</td>\r\n\r<td align=\"center\">%2</td>")
+            .arg(file["title"].toString().toHtmlEscaped().replace("&quot;", "\""))
+            .arg(file["documents"].toInteger())))
+        << file["title"].toString().toStdString();
+  }
 }
 
 // By default, and with --copy-per-folder --one-copy, a target file holds a
@@ -414,7 +500,9 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString target = out + "/mail.nsf";
     QList<StatusRowSeen> expected;
-    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, 0, 0, "Completed"});
+    const bool copyPerFolder = c.options.contains("--copy-per-folder");
+    for (const auto& [folder, count] : copyPerFolder ? kMailRows : kMailFolderRows)
+      expected.push_back({target, folder, count, count, 0, 0, "Completed"});
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
     EXPECT_EQ(Contents(target), c.contents);
     EXPECT_EQ(Entries(target, "($Inbox)"), 2);

@@ -3,6 +3,7 @@
 // up, a read-only target folder, a source deleted mid-run, other runs
 // writing into the same folder. Each ends with a message and counts that say
 // what happened, and leaves every file it made openable.
+#include "manager/notes/messages.h"
 #include "tests/cli/split_test_support.h"
 #include "tests/support/damaged_pages.h"
 #include "tests/support/held_lock.h"
@@ -128,7 +129,7 @@ TEST_F(SplitProgramTest, RefusesReportPathsThatWouldReplaceADatabase) {
                                           QStringLiteral("--json"), target + QStringLiteral("/run.json")});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/report.html")));
-  EXPECT_EQ(ReadSplitRows(target + QStringLiteral("/run.json")).size(), 2);
+  EXPECT_EQ(ReadSplitRows(target + QStringLiteral("/run.json")).size(), 1) << "Folders\\Inbox";
 }
 
 // One folder's name is too long for a file name, so --by multiple cannot
@@ -148,7 +149,7 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   const QString withDocument = Build(QStringLiteral("mail.nsf"), LongNameMail(false));
-  // Every document is copied, yet a file the run was asked for is missing.
+  // The long folder holds no document: its file is not made, and its row says so.
   const QString emptyFolder = Build(QStringLiteral("empty.nsf"), LongNameMail(true));
 
   const struct {
@@ -161,7 +162,7 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
       {withDocument, Path(QStringLiteral("out")), 0, 1, FailuresLine(1)},
       {withDocument, Path(QStringLiteral("plain")), 2, 1, FailuresLine(3)},
       {emptyFolder, Path(QStringLiteral("out")), 0, 0,
-       QStringLiteral("Process completed, but 1 target files could not be created.")},
+       QStringLiteral("Process completed successfully.")},
   };
   for (const auto& c : cases) {
     const QString json = Path(QStringLiteral("run.json"));
@@ -169,18 +170,25 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
         RunSplitProgram({c.source, c.target, QStringLiteral("--by"), QStringLiteral("multiple"),
                          QStringLiteral("--json"), json});
     const std::string call = (c.source + u' ' + c.target).toStdString();
-    EXPECT_EQ(run.exitCode, 4) << call << run.err.toStdString();
+    const bool emptyLong = c.source == emptyFolder;
+    EXPECT_EQ(run.exitCode, emptyLong ? 0 : 4) << call << run.err.toStdString();
     EXPECT_EQ(LastLine(run.out), c.lastLine) << call;
     const QList<StatusRowSeen> rows = ReadSplitRows(json);
-    ASSERT_EQ(rows.size(), 3) << call;  // Folders, Folders\Inbox, the long one
-    EXPECT_EQ(rows[1].folderName, QStringLiteral("Folders\\Inbox"));
-    EXPECT_EQ(rows[1].failed, c.failedInbox) << call;
-    EXPECT_EQ(rows[1].processed, 2 - c.failedInbox) << call;
-    EXPECT_EQ(rows[2].folderName, longFolder);
-    EXPECT_EQ(rows[2].itemCount, c.failedLong) << call;
-    EXPECT_EQ(rows[2].failed, c.failedLong) << call;
-    EXPECT_TRUE(rows[2].status.startsWith(kTargetNotCreated) && rows[2].status.size() > kTargetNotCreated.size())
-        << rows[2].status.toStdString();
+    ASSERT_EQ(rows.size(), 2) << call;  // Folders\Inbox, the long one
+    EXPECT_EQ(rows[0].folderName, QStringLiteral("Folders\\Inbox"));
+    EXPECT_EQ(rows[0].failed, c.failedInbox) << call;
+    EXPECT_EQ(rows[0].processed, 2 - c.failedInbox) << call;
+    EXPECT_EQ(rows[1].folderName, longFolder);
+    EXPECT_EQ(rows[1].itemCount, c.failedLong) << call;
+    EXPECT_EQ(rows[1].failed, c.failedLong) << call;
+    if (emptyLong) {
+      EXPECT_EQ(rows[1].status, QString(kStatusNoFileMade));
+      EXPECT_TRUE(rows[1].nsfName.isEmpty()) << rows[1].nsfName.toStdString();
+    } else {
+      EXPECT_TRUE(rows[1].status.startsWith(kTargetNotCreated) &&
+                  rows[1].status.size() > kTargetNotCreated.size())
+          << rows[1].status.toStdString();
+    }
     const QJsonObject summary = ReadJsonObject(json);
     EXPECT_EQ(summary.value(QStringLiteral("failedItems")).toInt(), c.failedInbox + c.failedLong) << call;
     EXPECT_EQ(summary.value(QStringLiteral("notInAnyTarget")).toInt(), c.failedLong + c.failedInbox)
@@ -249,8 +257,8 @@ TEST_F(SplitProgramTest, FullDiskEndsWithFailuresAndAnOpenableTarget) {
   ASSERT_NE(run.exitCode, 90) << run.err.toStdString();
   EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
   const QList<StatusRowSeen> rows = ReadSplitRows(json);
-  ASSERT_EQ(rows.size(), 2);  // Folders, Folders\Mail
-  const StatusRowSeen& mail = rows[1];
+  ASSERT_EQ(rows.size(), 1);  // Folders\Mail
+  const StatusRowSeen& mail = rows[0];
   EXPECT_GT(mail.failed, 0);
   EXPECT_GT(mail.processed, 0);
   EXPECT_EQ(mail.processed + mail.failed, 40);
@@ -273,12 +281,12 @@ TEST_F(SplitProgramTest, AFileSizeLimitEndsLikeAFullDisk) {
        QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--json"), json});
   EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
   const QList<StatusRowSeen> rows = ReadSplitRows(json);
-  ASSERT_EQ(rows.size(), 2);
-  EXPECT_GT(rows[1].failed, 0);
-  EXPECT_GT(rows[1].processed, 0);
-  EXPECT_EQ(rows[1].processed + rows[1].failed, 40);
-  EXPECT_EQ(LastLine(run.out), FailuresLine(rows[1].failed));
-  EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), rows[1].processed);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_GT(rows[0].failed, 0);
+  EXPECT_GT(rows[0].processed, 0);
+  EXPECT_EQ(rows[0].processed + rows[0].failed, 40);
+  EXPECT_EQ(LastLine(run.out), FailuresLine(rows[0].failed));
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")).size(), rows[0].processed);
 }
 
 // No room even for the first target: the reason given is the full disk.
@@ -396,7 +404,7 @@ TEST_F(SplitProgramTest, SourceDeletedMidRunEndsWithHonestCounts) {
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
 
   const QList<StatusRowSeen> rows = ReadSplitRows(json);
-  ASSERT_EQ(rows.size(), 2);
+  ASSERT_EQ(rows.size(), 1);
   for (const StatusRowSeen& row : rows) {
     EXPECT_EQ(row.processed + row.filtered + row.failed, row.itemCount) << row.folderName.toStdString();
   }
@@ -524,8 +532,8 @@ TEST_F(SplitProgramTest, ALeftoverJournalKeepsItsNameAndStays) {
       {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--quiet"),
        QStringLiteral("--json"), Path(QStringLiteral("r.json"))});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(NsfFiles(target), QStringList{QStringLiteral("mail1.nsf")});
-  EXPECT_EQ(DocIds(target + QStringLiteral("/mail1.nsf")),
+  EXPECT_EQ(NsfFiles(target), QStringList{QStringLiteral("mail (2).nsf")});
+  EXPECT_EQ(DocIds(target + QStringLiteral("/mail (2).nsf")),
             (QStringList{QStringLiteral("d1"), QStringLiteral("d2")}));
   EXPECT_EQ(ReadAll(target + QStringLiteral("/mail.nsf-journal")), journal);
 }
@@ -568,8 +576,9 @@ TEST_F(SplitProgramTest, ConcurrentRunsIntoOneFolderKeepEveryFile) {
         }
       }
     }
-    // Every row has its own file, and every file is some row's.
-    EXPECT_EQ(rowCount, kRuns * (1 + 2 * kFolders));
+    // Every row has its own file, and every file is some row's; the path levels above the
+    // folders hold nothing and have neither.
+    EXPECT_EQ(rowCount, kRuns * kFolders);
     EXPECT_EQ(static_cast<int>(names.size()), rowCount);
     EXPECT_EQ(NsfFiles(target).size(), rowCount);
   }

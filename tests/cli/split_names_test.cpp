@@ -39,11 +39,16 @@ const QByteArray kNames = R"json({
 // that stand for no view or folder copy none.
 QMap<QString, QStringList> Expected() {
   return {
-      {"Folders\\Secret", {"s1", "s2"}}, {"Secret", {"t1"}}, {"a<<NSFFOLDER>>b", {"u1"}},
-      {"a\\b", {"v1", "v2"}}, {"Folders\\A\\B", {"w1", "w2"}}, {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
-      {"Folders\\\\Lead", {"y1"}}, {"Folders\\Trail\\", {"z1"}},
-      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}}, {"Folders\\Folders", {"f1", "f2"}},
-      {"Folders", {}}, {"Folders\\A", {}}, {"Folders\\Trail", {}},
+      {"Folders\\Secret", {"s1", "s2"}},
+      {"Secret", {"t1"}},
+      {"a<<NSFFOLDER>>b", {"u1"}},
+      {"a\\b", {"v1", "v2"}},
+      {"Folders\\A\\B", {"w1", "w2"}},
+      {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
+      {"Folders\\\\Lead", {"y1"}},
+      {"Folders\\Trail\\", {"z1"}},
+      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}},
+      {"Folders\\Folders", {"f1", "f2"}},
   };
 }
 
@@ -193,7 +198,8 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
     QStringList options;
     QStringList titles;  // of the files made, by file name
   } cases[] = {
-      {{"--by", "single"}, {"Mail of Anna Berg"}},
+      {{"--by", "single"}, {"Mail of Anna Berg (selected folders)"}},
+      {{"--by", "single", "--copy-per-folder"}, {"Mail of Anna Berg"}},
       {{"--by", "size", "--limit", QString::number(sizeLimit) + u'B'},
        {"Mail of Anna Berg (part 1)", "Mail of Anna Berg (part 2)", "Mail of Anna Berg (part 3)"}},
       // Parts the writer cuts by the file's real size are titled the same way.
@@ -210,9 +216,11 @@ TEST_F(SplitProgramTest, NewFilesTakeTheSourcesAclAndATitleForWhatTheyHold) {
        {"Mail of Anna Berg 20150101-20171231", "Mail of Anna Berg 20190201-20190331"}},
       // A folder name in parentheses is not wrapped again; one that only starts or only
       // ends with one is.
-      {{"--by", "multiple"},
+      {{"--by", "multiple", "--copy-per-folder"},
        {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg ((Open)", "Mail of Anna Berg (Close))",
         "Mail of Anna Berg (Folders)", "Mail of Anna Berg (Projects)"}},
+      // The grouping node "Folders" and the empty folders hold no document: no file.
+      {{"--by", "multiple"}, {"Mail of Anna Berg ($Inbox)", "Mail of Anna Berg (Projects)"}},
   };
   int round = 0;
   for (const auto& c : cases) {

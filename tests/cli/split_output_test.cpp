@@ -84,7 +84,7 @@ TEST_F(SplitProgramTest, BothOutputPathsAreCheckedBeforeAnythingIsMade) {
       {source, target, QStringLiteral("--by"), QStringLiteral("single"), QStringLiteral("--quiet"),
        QStringLiteral("--json"), target + QStringLiteral("/run.json")});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(ReadSplitRows(target + QStringLiteral("/run.json")).size(), 2);
+  EXPECT_EQ(ReadSplitRows(target + QStringLiteral("/run.json")).size(), 1);
 }
 
 bool HasControlCharacter(const QString& text) {

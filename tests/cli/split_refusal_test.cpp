@@ -127,7 +127,7 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
   static const QRegularExpression bound(QStringLiteral("^quendra-split: Split size must be at least (\\d+) bytes: every part holds"));
   const QRegularExpressionMatch least = bound.match(low.err);
   ASSERT_TRUE(least.hasMatch()) << low.err.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/mail.nsf")));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/mail_part1.nsf")));
   QDir(target).removeRecursively();
   const qint64 leastBytes = least.captured(1).toLongLong();
   // A KB is 1024 bytes: the number of KB that reaches the least limit at 1024 bytes each
@@ -140,7 +140,7 @@ TEST_F(SplitProgramTest, RefusesWordsLimitsAndRangesBeforeMakingAnything) {
                                QString::number(kb) + QStringLiteral("KB")}) {
     const ProgramRun run = RunSplitProgram(bySize(limit) << QStringLiteral("--quiet"));
     EXPECT_EQ(run.exitCode, 0) << limit.toStdString() << ": " << run.err.toStdString();
-    EXPECT_EQ(DocIds(target + QStringLiteral("/mail.nsf")), QStringList{QStringLiteral("d1")})
+    EXPECT_EQ(DocIds(target + QStringLiteral("/mail_part1.nsf")), QStringList{QStringLiteral("d1")})
         << limit.toStdString();
     QDir(target).removeRecursively();
   }

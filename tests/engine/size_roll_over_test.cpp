@@ -119,7 +119,7 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
 
   options_.operation = SPLIT_BY_SIZE;
   EXPECT_TRUE(Access::CheckTargetSize(*run_)) << "the document goes into the new part";
-  EXPECT_EQ(Access::TargetPath(*run_), Path("out/mail.nsf"));
+  EXPECT_EQ(Access::TargetPath(*run_), Path("out/mail_part1.nsf"));
   ASSERT_TRUE(Access::Target(*run_) && !Access::Target(*run_)->m_database.IsNull());
   ASSERT_FALSE(Access::Target(*run_)->m_currentFolder.IsNull())
       << "the folder goes on in the new part";
@@ -130,7 +130,7 @@ TEST_F(SizeRollOver, NewPartOnceTheFileHasReachedTheLimit) {
   ASSERT_EQ(grid_.GetRows().size(), 1u);
   const StatusRow row = grid_.GetRows()[0];
   EXPECT_EQ(Access::CurrentRow(*run_), row);
-  EXPECT_EQ(Cell(row, STATUS_COL_NSF_NAME), Path("out/mail.nsf"));
+  EXPECT_EQ(Cell(row, STATUS_COL_NSF_NAME), Path("out/mail_part1.nsf"));
   EXPECT_EQ(Cell(row, STATUS_COL_FOLDER_NAME), QStringLiteral("Folders\\A"));
   EXPECT_EQ(Counts(row), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(Cell(row, STATUS_COL_STATUS), QStringLiteral("Running"));
@@ -173,8 +173,9 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
     EXPECT_EQ(Counts(next), (std::vector<int>{c.remaining, 0, 0, 0}));
     EXPECT_EQ(Cell(next, STATUS_COL_STATUS), QStringLiteral("Running"));
   }
-  // Each roll-over made the next free name.
-  for (const char* name : {"mail.nsf", "mail1.nsf", "mail2.nsf"}) EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
+  // Each roll-over made the next part, named as its title counts.
+  for (const char* name : {"mail_part1.nsf", "mail_part2.nsf", "mail_part3.nsf"})
+    EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
 }
 
 // The sample disappears once the first part exists: the roll-over in folder B
@@ -248,15 +249,18 @@ TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed
   const QString notMade = QStringLiteral("Target not created: ") + frontEnd_.Messages()[0];
   const QString alone = QString(kStatusOversized);
   const std::vector<ExpectedRow> expected = {
-      {"mail.nsf", "Folders\\A", {1, 1, 0, 0}, alone},   {"mail1.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
-      {"mail2.nsf", "Folders\\B", {1, 1, 0, 0}, alone},  {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
-      {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade}, {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
+      {"mail_part1.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
+      {"mail_part2.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
+      {"mail_part3.nsf", "Folders\\B", {1, 1, 0, 0}, alone},
+      {"mail_part4.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
+      {"mail_part4.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
+      {"mail_part4.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
   };
   ExpectRows(expected);
   EXPECT_EQ(result.outcome.failedItems, 3) << "b2, b3 and c1";
   EXPECT_EQ(result.outcome.targetsNotMade, 1) << "the part that failed, not those after it";
   EXPECT_EQ(result.outcome.notInAnyTarget, 3);
-  EXPECT_FALSE(QFileInfo::exists(Path("out/mail3.nsf")));
+  EXPECT_FALSE(QFileInfo::exists(Path("out/mail_part4.nsf")));
 }
 
 // While a message box waits for the user, the run holds nothing of the source:

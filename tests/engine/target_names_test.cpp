@@ -72,6 +72,41 @@ TEST_F(TargetNames, ExistingEntriesGetACounter) {
   EXPECT_EQ(GetUniqueTargetPath(Dir(), "bare"), Dir() + "/bare1");
 }
 
+TEST_F(TargetNames, ATakenNameGetsANumberInParentheses) {
+  Touch(Dir() + "/mail_2015-2017.nsf");
+  Touch(Dir() + "/mail_2015-2017 (2).nsf-journal");
+  // Never digits glued to a year.
+  EXPECT_EQ(GetUniqueTargetPath(Dir(), "mail_2015-2017.nsf", TargetNumbering::PARENTHESIZED),
+            Dir() + "/mail_2015-2017 (3).nsf");
+  EXPECT_EQ(PlannedTargetPaths(Dir(), {"mail_part1.nsf", "mail_part1.nsf", "mail_2015-2017.nsf"},
+                               TargetNumbering::PARENTHESIZED),
+            (QStringList{Dir() + "/mail_part1.nsf", Dir() + "/mail_part1 (2).nsf",
+                         Dir() + "/mail_2015-2017 (3).nsf"}));
+  EXPECT_EQ(GetUniqueTargetPath(Dir(), "mail_2015-2017.nsf"), Dir() + "/mail_2015-20171.nsf");
+}
+
+TEST_F(TargetNames, AFolderFileIsNamedAfterTheWholePathAndAPartAsItsTitleCounts) {
+  const struct {
+    const char* notesName;
+    const char* fileName;
+  } cases[] = {
+      {"Customers\\Elbrus Bank\\Contracts", "Customers-Elbrus Bank-Contracts_mail.nsf"},
+      {"Customers\\Helix Labs\\Contracts", "Customers-Helix Labs-Contracts_mail.nsf"},
+      {"Reports\\By Size", "Reports-By Size_mail.nsf"},
+      {"($Inbox)", "($Inbox)_mail.nsf"},
+      {"Q1: <Plan>/Draft?", "Q1_ _Plan__Draft__mail.nsf"},
+      {"\\Lead\\\\Gap\\", "Lead-Gap_mail.nsf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FolderPathFileName("mail.nsf", QString::fromUtf8(c.notesName)),
+              QString::fromUtf8(c.fileName))
+        << c.notesName;
+  }
+  EXPECT_EQ(PartFileName("mail.nsf", 1), "mail_part1.nsf");
+  EXPECT_EQ(PartFileName("mail.nsf", 12), "mail_part12.nsf");
+  EXPECT_EQ(PartFileName("mail", 2), "mail_part2");
+}
+
 TEST_F(TargetNames, LongNamesAreCutToFitTheFolder) {
   const QString folder = Dir() + "/" + QString(199 - Dir().size(), u'f');
   ASSERT_EQ(folder.size(), 200);

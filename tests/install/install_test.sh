@@ -48,12 +48,12 @@ split)
   cd "$work/elsewhere"
   "$prefix/bin/quendra-nsf" generate "$work/mail.nsf" --docs 30 --folders 3 --seed 7 >/dev/null
   # The target is made from the sample beside the real program, whatever the current folder
-  # (without it the run refuses to start); it takes the source's title.
+  # (without it the run refuses to start); it takes the source's title and says what it holds.
   "$prefix/bin/quendra-split" "$work/mail.nsf" out --by single --quiet ||
     fail "the installed quendra-split failed ($?)"
-  title=$("$prefix/bin/quendra-nsf" info "$work/mail.nsf" --json | grep '"title"')
+  title=$("$prefix/bin/quendra-nsf" info "$work/mail.nsf" --json | grep '"title"' | sed 's/",*$//')
   info=$("$prefix/bin/quendra-nsf" info out/mail.nsf --json)
-  grep -qF "$title" <<<"$info" || fail "the target does not carry the source's title: $info"
+  grep -qF "$title (selected folders)\"" <<<"$info" || fail "the target does not carry the source's title: $info"
   grep -Eq '"documents": [1-9]' <<<"$info" || fail "no documents were copied: $info"
   ;;
 

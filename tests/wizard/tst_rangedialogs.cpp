@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using vq::kit::DialogRequest;
 
 namespace {
@@ -48,7 +50,9 @@ class TestRangeDialogs : public QObject {
   void okWithRowsIgnoresTheControlsAndKeepsTheInput();
   void removeNeedsASelectionAndTakesEverySelectedRow();
   void removeAfterASortTakesTheRangeShown();
-  void onlyOkEndsTheDialog();
+  void okTakesTheRowsInTheOrderShown();
+  void cancelEscAndTheCloseBoxEndItUnchanged();
+  void theProposedRangeIsWhatOkOnAnEmptyListTakes();
   void yearListsRunFromThisYearTo1980();
 };
 
@@ -225,16 +229,53 @@ void TestRangeDialogs::removeAfterASortTakesTheRangeShown() {
   QVERIFY(input == (SplitYearRangeList{{2010, 2011}, {2001, 2002}, {2005, 2006}}));
 }
 
-void TestRangeDialogs::onlyOkEndsTheDialog() {
+void TestRangeDialogs::cancelEscAndTheCloseBoxEndItUnchanged() {
+  vq::kit::CScriptedDialogs dialogs;
+  const SplitYearRangeList input{{2010, 2011}};
+  const std::function<void(CDlgYearRange&)> ends[] = {
+      [](CDlgYearRange& dialog) { QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton); },
+      [](CDlgYearRange& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+      [](CDlgYearRange& dialog) { dialog.close(); },
+  };
+  for (const auto& end : ends) {
+    CDlgYearRange dialog(dialogs, input, nullptr, 2024);
+    dialog.show();
+    QCOMPARE(dialog.CancelButton()->accessibleName(), QString("Cancel"));
+    dialog.FromList()->setCurrentText("2001");
+    dialog.ToList()->setCurrentText("2002");
+    dialog.OnAdd();
+    end(dialog);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  }
+  QVERIFY(dialogs.Requests().isEmpty());
+}
+
+// The range dialogs open on the mail's own first and last day (or year): OK on an empty list
+// takes the whole mail, never today.
+void TestRangeDialogs::theProposedRangeIsWhatOkOnAnEmptyListTakes() {
+  vq::kit::CScriptedDialogs dialogs;
+  CDlgDateRange dates(dialogs, {});
+  dates.ProposeRange(COleDateTime(2015, 1, 3, 10, 0, 0), COleDateTime(2024, 12, 30, 9, 0, 0));
+  dates.show();
+  QTest::mouseClick(dates.OkButton(), Qt::LeftButton);
+  QCOMPARE(dates.result(), int(QDialog::Accepted));
+  QCOMPARE(dates.Result().size(), 1);
+  QCOMPARE(CDlgDateRange::FormatDay(dates.Result().first().from), QString("01/03/2015"));
+  QCOMPARE(CDlgDateRange::FormatDay(dates.Result().first().to), QString("12/30/2024"));
+
+  CDlgYearRange years(dialogs, {}, nullptr, 2024);
+  years.ProposeRange(2015, 2024);
+  years.show();
+  QTest::mouseClick(years.OkButton(), Qt::LeftButton);
+  QVERIFY(years.Result() == (SplitYearRangeList{{2015, 2024}}));
+}
+
+void TestRangeDialogs::okTakesTheRowsInTheOrderShown() {
   vq::kit::CScriptedDialogs dialogs;
   const SplitYearRangeList none;
   CDlgYearRange dialog(dialogs, none, nullptr, 2024);
   dialog.show();
-  QTest::keyClick(&dialog, Qt::Key_Escape);
-  dialog.close();
-  dialog.reject();
-  QVERIFY(dialog.isVisible());
-  QVERIFY(dialogs.Requests().isEmpty());
   // A heading click sorts the rows, and OK takes them in the order shown.
   dialog.FromList()->setCurrentText("2020");
   dialog.ToList()->setCurrentText("2020");

@@ -58,6 +58,13 @@ qint64 DocumentCountOf(const QString& path) {
   return QJsonDocument::fromJson(info.out.toUtf8()).object().value("documents").toInteger(-1);
 }
 
+// The title of a database, as quendra-nsf reads it.
+QString TitleOf(const QString& path) {
+  const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                     {QStringLiteral("info"), path, QStringLiteral("--json")});
+  return QJsonDocument::fromJson(info.out.toUtf8()).object().value("title").toString();
+}
+
 // The headings and cells of `grid` whose text is wider than their column.
 QStringList CutCells(CReportGrid& grid) {
   QStringList cut;
@@ -205,6 +212,8 @@ class TestStatusPage : public QObject {
   void exportNeverWritesOverADatabase();
   void previewNamesWhatTheRunMakes_data();
   void previewNamesWhatTheRunMakes();
+  void folderFilesAreNamedAfterTheWholePath();
+  void okOnAnEmptyDateListTakesTheWholeMail();
 
  private:
   QTemporaryDir dir_;
@@ -288,7 +297,7 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(page.Progress()->value(), 100);
   const SplitRows rows = GridRowsOf(page.GridRows());
   QVERIFY(!rows.isEmpty());
-  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  ExpectEveryRowsFile(rows);
   // The grid the user sees: seven columns, "NSF Name" hidden and heading one group per file.
   CReportGrid& grid = *page.Grid();
   const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
@@ -470,6 +479,12 @@ void TestStatusPage::stopQuestion() {
   filesOfRows.removeDuplicates();
   filesOfRows.sort();
   QCOMPARE(filesOfRows, NsfFilesIn(target));
+  // The file the run was writing when it stopped says so in its title.
+  if (single) {
+    QCOMPARE(TitleOf(target + "/big.nsf"),
+             yes ? QStringLiteral("Mail of Anna Berg (selected folders) (incomplete)")
+                 : QStringLiteral("Mail of Anna Berg (selected folders)"));
+  }
   // The row in hand when the run stopped says so; every other row is complete.
   QStringList statuses;
   for (const QStringList& row : rows) statuses << row.last();
@@ -479,8 +494,10 @@ void TestStatusPage::stopQuestion() {
     // Every ticked folder but ($All) and the unnamed ones has its row.
     QVERIFY(rows.size() > 10);
     QCOMPARE(page.Progress()->value(), 100);
+    QVERIFY2(page.PaceText()->text().contains(" elapsed"), qPrintable(page.PaceText()->text()));
   } else {
     QVERIFY(page.Progress()->value() < 100);  // a stopped run is not shown full
+    QCOMPARE(page.PaceText()->text(), QString());  // nor with a pace it no longer has
   }
 }
 
@@ -518,7 +535,7 @@ void TestStatusPage::wholeRoadThroughThePages() {
   const QStringList messages = ShownTexts(shell);
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
-  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  ExpectEveryRowsFile(rows);
 
   MoveFilesAway(target, target + "-window");
   const QString json = target + ".json";
@@ -634,6 +651,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
     // Every folder's documents are counted failed, and none reached a target file.
     qint64 failed = 0;
     for (const QStringList& row : rows) {
+      if (row.last() == kStatusNoFileMade) continue;  // a folder without a document is not tried
       QVERIFY2(row.last().startsWith("Target not created"), qPrintable(row.last()));
       failed += row.at(STATUS_COL_FAILED).toLongLong();
     }
@@ -650,7 +668,7 @@ void TestStatusPage::endSaysWhatTheRunLeftUndone() {
     // The line under the grid is short: the end message says it in full.
     QCOMPARE(end, kCompletedMessage + "\n" + renamed);
     QCOMPARE(page.StatusText()->text(), renamed);
-    QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size());
+    QCOMPARE(NsfFilesIn(dir_.filePath(usedName)).size(), rows.size() - RowsWithoutFile(rows));
     // "Open Target Folder" opens the folder the files went to.
     QVERIFY(page.OpenTargetButton()->isEnabled());
     QTest::mouseClick(page.OpenTargetButton(), Qt::LeftButton);
@@ -878,16 +896,23 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   const QRegularExpressionMatch totals =
       QRegularExpression("^(\\d+) files, (\\d+) documents$").match(lines.takeLast());
   QVERIFY2(totals.hasMatch(), qPrintable(shown.first().text));
-  // The files past those listed are counted in a line of their own, and only when there are any.
+  // The files past those listed are counted in a line of their own, and only when there are
+  // any; the warnings follow them, one for each file that would hold no document, cut alike.
+  const QRegularExpression moreLine("^\\.\\.\\. and (\\d+) more\\.$");
+  const auto endsWithWarnings = [&] {
+    if (lines.last().startsWith("Warning: ")) return true;
+    return lines.size() > 1 && moreLine.match(lines.last()).hasMatch() &&
+           lines.at(lines.size() - 2).startsWith("Warning: ");
+  };
+  QStringList warnings;
+  while (!lines.isEmpty() && endsWithWarnings()) warnings.prepend(lines.takeLast());
   qsizetype more = 0;
-  const QRegularExpressionMatch moreLine = QRegularExpression("^\\.\\.\\. and (\\d+) more\\.$").match(lines.last());
-  if (moreLine.hasMatch()) {
+  if (const QRegularExpressionMatch match = moreLine.match(lines.last()); match.hasMatch()) {
     lines.removeLast();
-    more = moreLine.captured(1).toLongLong();
+    more = match.captured(1).toLongLong();
     QVERIFY2(more > 0, qPrintable(shown.first().text));
   }
   QVERIFY(!lines.isEmpty());
-  QCOMPARE(static_cast<qlonglong>(lines.size() + more), totals.captured(1).toLongLong());
 
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
@@ -895,13 +920,28 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   QVERIFY(WaitForSplitEnd(shell));
   const QStringList made = NsfFilesIn(target);
   QCOMPARE(made.size(), totals.captured(1).toInt());
+  // A folder's file that would hold no document has a line, is not made, and its row says so.
+  const qsizetype notMade = RowsWithoutFile(GridRowsOf(sheet.StatusPage()->GridRows()));
+  QCOMPARE(static_cast<qlonglong>(lines.size() + more), totals.captured(1).toLongLong() + notMade);
   const QRegularExpression fileLine("^(.+\\.nsf): (\\d+) documents, ");
+  qsizetype empty = 0;
   for (const QString& line : lines) {
+    if (line.endsWith(QStringLiteral(": ") + kPlanNotMade)) {
+      QVERIFY2(!QFileInfo::exists(target + u'/' + line.section(QStringLiteral(": "), 0, 0)),
+               qPrintable(line));
+      continue;
+    }
     const QRegularExpressionMatch match = fileLine.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
     QVERIFY2(QFileInfo::exists(match.captured(1)), qPrintable(line));
     QCOMPARE(DocumentCountOf(match.captured(1)), match.captured(2).toLongLong());
+    if (match.captured(2) == "0") {
+      ++empty;
+      QVERIFY2(warnings.contains("Warning: " + match.captured(1) + " would hold no document"),
+               qPrintable(warnings.join('|')));
+    }
   }
+  if (more == 0) QCOMPARE(warnings.filter(" would hold no document").size(), empty);
   qint64 stored = 0;
   for (const QString& name : made) stored += DocumentCountOf(target + u'/' + name);
   QCOMPARE(stored, totals.captured(2).toLongLong());
@@ -912,4 +952,115 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
 }
 
 QTEST_MAIN(TestStatusPage)
+// One file per folder through the window: two folders of one last level get two names, the
+// grouping node "Folders" gets no file, a folder without a document gets a row saying so;
+// the preview said as much before the run.
+void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
+  const QString source = dir_.filePath("customers.nsf");
+  const ProgramRun generated =
+      RunProgram(QStringLiteral(QUENDRA_NSF),
+                 {"generate", source, "--docs", "120", "--folders", "8", "--seed", "2"});
+  QVERIFY2(generated.exitCode == 0, qPrintable(generated.err));
+  const QString target = dir_.filePath("customers-out");
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  ChooseOnOperationPage(shell, source, target, SPLIT_FOLDERS_MULTIPLE, {});
+  QVERIFY(!QTest::currentTestFailed());
+  shell.Dialogs().ClearRequests();
+  QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
+  const QString preview = shell.Dialogs().Requests().value(0).text;
+  QVERIFY2(preview.contains("($Contacts)_customers.nsf: " + QString(kPlanNotMade)),
+           qPrintable(preview));
+
+  shell.Dialogs().ClearRequests();
+  NextToStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+  const QStringList made = NsfFilesIn(target);
+  for (const char* name : {"Customers-Elbrus Bank-Contracts_customers.nsf",
+                           "Customers-Helix Labs-Contracts_customers.nsf"})
+    QVERIFY2(made.contains(QLatin1String(name)), qPrintable(made.join(", ")));
+  QVERIFY(!made.contains("Folders_customers.nsf"));
+  QVERIFY(!made.contains("($Contacts)_customers.nsf"));
+  const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
+  ExpectEveryRowsFile(rows);
+  QVERIFY(RowsWithoutFile(rows) > 0);
+  for (const QStringList& row : rows) QVERIFY(row.at(1) != "Folders");
+
+  // Its report sums up each file made, and says the run's time.
+  const QString report = dir_.filePath("customers-report.html");
+  shell.Dialogs().QueuePath(report);
+  shell.Dialogs().QueueQuestion(false);
+  QTest::mouseClick(sheet.StatusPage()->ExportButton(), Qt::LeftButton);
+  QFile file(report);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(file.readAll());
+  QVERIFY(html.contains(QRegularExpression("<h3>Run time: \\d+:\\d\\d</h3>")));
+  QVERIFY(html.contains("<h3>Files made</h3>"));
+  const QString helix = target + "/Customers-Helix Labs-Contracts_customers.nsf";
+  QVERIFY2(
+      html.contains(
+          QStringLiteral(
+              "<td style = \"padding-left:10px\">%1</td>\r\n\r<td style = \"padding-left:10px\">"
+              "Mail of Anna Berg (Customers\\Helix Labs\\Contracts)</td>\r\n\r"
+              "<td align=\"center\">%2</td>")
+              .arg(helix)
+              .arg(DocumentCountOf(helix))),
+      qPrintable(html.left(3000)));
+}
+
+// By Date with OK pressed before a range is added: the page takes the mail's own first and
+// last days, never today, and the split puts every document of the ticked folders in its file;
+// Cancel on the dialog keeps the page's list.
+void TestStatusPage::okOnAnEmptyDateListTakesTheWholeMail() {
+  const QString target = dir_.filePath("whole-mail");
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  shell.Dialogs().QueuePath(mail_);
+  QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] {
+    return sheet.SourcePage()->IsSizeShown() &&
+           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
+  }));
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QVERIFY(shell.WaitForPage(1));
+  CDlgOperationPage& page = *sheet.OperationPage();
+  shell.Dialogs().QueuePath(target);
+  QTest::mouseClick(page.BrowseButton(), Qt::LeftButton);
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    QTest::mouseClick(static_cast<CDlgDateRange&>(dialog).OkButton(), Qt::LeftButton);
+    return dialog.result();
+  });
+  QTest::mouseClick(page.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  QCOMPARE(page.DateRanges().size(), 1);
+  const ST_SPLIT_DATE_RANGE whole = page.DateRanges().first();
+  QVERIFY2(
+      whole.from.GetYear() == 2015 && whole.to.GetYear() == 2024,
+      qPrintable(CDlgDateRange::FormatDay(whole.from) + " " + CDlgDateRange::FormatDay(whole.to)));
+  // Cancel: the list stays as it was, even with a range added in the dialog.
+  shell.Dialogs().QueueModal([](QDialog& dialog) {
+    auto& dates = static_cast<CDlgDateRange&>(dialog);
+    dates.FromPicker()->setDate(QDate(2016, 1, 1));
+    dates.ToPicker()->setDate(QDate(2016, 2, 1));
+    dates.OnAdd();
+    QTest::mouseClick(dates.CancelButton(), Qt::LeftButton);
+    return dialog.result();
+  });
+  QTest::mouseClick(page.DateRangeButton(), Qt::LeftButton);
+  QCOMPARE(page.DateRanges().size(), 1);
+  QVERIFY(page.DateRanges().first() == whole);
+
+  shell.Dialogs().ClearRequests();
+  NextToStatusPage(shell);
+  QVERIFY(WaitForSplitEnd(shell));
+  const QString end = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
+  QVERIFY(!rows.isEmpty());
+  for (const QStringList& row : rows) QCOMPARE(row.at(STATUS_COL_FILTERED), QString("0"));
+  QVERIFY2(end.startsWith(kCompletedMessage), qPrintable(end));
+}
+
 #include "tst_statuspage.moc"

@@ -24,9 +24,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <algorithm>
 
 using SplitRows = QList<QStringList>;
 
@@ -157,6 +160,23 @@ inline SplitRows GridRowsOf(const CStatusGridModel& grid) {
 
 inline SplitRows JsonRowsOf(const QString& jsonPath) {
   return TextsOf(ReadJsonStatusRows(jsonPath));
+}
+
+// The rows of folders whose file was not made, as they held no document.
+inline qsizetype RowsWithoutFile(const SplitRows& rows) {
+  return std::count_if(rows.begin(), rows.end(),
+                       [](const QStringList& row) { return row.last() == kStatusNoFileMade; });
+}
+
+// Every row names a file that exists, but a folder's without a document, which names none.
+inline void ExpectEveryRowsFile(const SplitRows& rows) {
+  for (const QStringList& row : rows) {
+    if (row.last() == kStatusNoFileMade) {
+      QVERIFY2(row.first().isEmpty(), qPrintable(row.first()));
+    } else {
+      QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+    }
+  }
 }
 
 // The window's end message of a completed run whose JSON quendra-split wrote: the count of
