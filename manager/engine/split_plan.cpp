@@ -3,6 +3,7 @@
 #include "manager/engine/date_filter.h"
 #include "manager/engine/file_system.h"
 #include "manager/engine/plan_documents.h"
+#include "manager/engine/range_text.h"
 #include "manager/engine/split_item.h"
 #include "manager/engine/status_rows.h"
 #include "manager/engine/target_database.h"

@@ -440,7 +440,7 @@ TEST_F(SplitPlanTest, TheWriterOpensAPartThePlanDidNotForesee) {
   const std::int64_t base = planned(std::numeric_limits<std::int64_t>::max() / 2).files.at(0).estimatedBytes -
                             estimate.Cost(summaries[0].storedBytes, 1) - cost;
   run(Path("alone"), base + estimate.Cost(summaries[0].storedBytes, 1));
-  const std::int64_t withD1 = QFileInfo(Path("alone/pages.nsf")).size();
+  const std::int64_t withD1 = QFileInfo(Path("alone/pages_part1.nsf")).size();
   ASSERT_GT(withD1, 0);
 
   const std::int64_t limit = withD1 + summaries[1].storedBytes + estimate.perFiling + 1;
@@ -448,7 +448,7 @@ TEST_F(SplitPlanTest, TheWriterOpensAPartThePlanDidNotForesee) {
   ASSERT_EQ(planned(limit).files.size(), 1u) << "the plan expects both documents in one part";
   run(Path("out"), limit);
   const QStringList parts = QDir(Path("out")).entryList({"*.nsf"}, QDir::Files, QDir::Name);
-  EXPECT_EQ(parts, (QStringList{"pages.nsf", "pages1.nsf"}));
+  EXPECT_EQ(parts, (QStringList{"pages_part1.nsf", "pages_part2.nsf"}));
   for (const QString& part : parts) {
     EXPECT_LE(QFileInfo(Path("out/" + part)).size(), limit) << part.toStdString();
     EXPECT_EQ(TargetContents(Session(), Path("out/" + part)).size(), 1) << part.toStdString();

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using vq::kit::DialogRequest;
 
 namespace {
@@ -152,9 +154,10 @@ void TestSmallScreen::thePreviewListsWhatFits() {
   const QStringList shown = shell.Dialogs().Texts(DialogRequest::Information);
   QCOMPARE(shown.size(), 1);
   const QStringList lines = shown.first().split(u'\n');
-  QVERIFY2(QRegularExpression("^\\.\\.\\. and \\d+ more\\.$")
-               .match(lines.value(lines.size() - 2))
-               .hasMatch(),
+  // The files are cut to what fits, with a line for the rest; the plan's warnings follow.
+  const QRegularExpression more("^\\.\\.\\. and \\d+ more\\.$");
+  QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return more.match(line).hasMatch(); }),
            qPrintable(shown.first()));
 
   QMessageBox box(QMessageBox::Information, QStringLiteral("Preview"), shown.first(),

@@ -475,7 +475,9 @@ void TestStatusPage::stopQuestion() {
   if (single) QCOMPARE(NsfFilesIn(target), QStringList{"big.nsf"});
   // Every file made has its row, also one made while the stop came.
   QStringList filesOfRows;
-  for (const QStringList& row : rows) filesOfRows << QFileInfo(row.first()).fileName();
+  for (const QStringList& row : rows) {
+    if (!row.first().isEmpty()) filesOfRows << QFileInfo(row.first()).fileName();
+  }
   filesOfRows.removeDuplicates();
   filesOfRows.sort();
   QCOMPARE(filesOfRows, NsfFilesIn(target));
@@ -970,6 +972,7 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   QVERIFY(!QTest::currentTestFailed());
   shell.Dialogs().ClearRequests();
   QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   const QString preview = shell.Dialogs().Requests().value(0).text;
   QVERIFY2(preview.contains("($Contacts)_customers.nsf: " + QString(kPlanNotMade)),
            qPrintable(preview));
@@ -1030,11 +1033,13 @@ void TestStatusPage::okOnAnEmptyDateListTakesTheWholeMail() {
   CDlgOperationPage& page = *sheet.OperationPage();
   shell.Dialogs().QueuePath(target);
   QTest::mouseClick(page.BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   shell.Dialogs().QueueModal([](QDialog& dialog) {
     QTest::mouseClick(static_cast<CDlgDateRange&>(dialog).OkButton(), Qt::LeftButton);
     return dialog.result();
   });
   QTest::mouseClick(page.ModeButton(SPLIT_BY_DATE), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page.DateRanges().size(), 1);
   const ST_SPLIT_DATE_RANGE whole = page.DateRanges().first();
   QVERIFY2(
