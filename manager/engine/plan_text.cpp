@@ -51,6 +51,7 @@ QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths) {
   const QJsonObject root{{QStringLiteral("files"), files},
                          {QStringLiteral("filesMade"), made},
                          {QStringLiteral("documents"), static_cast<qint64>(plan.documents)},
+                         {QStringLiteral("notInAnyFile"), static_cast<qint64>(plan.notInAnyFile)},
                          {QStringLiteral("warnings"), warnings}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -21,5 +21,6 @@ QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder);
 QStringList PlanLines(const SplitPlan& plan, const QStringList& paths);
 
 // The same as JSON: {"files": [{"path", "title", "documents", "estimatedBytes",
-// "folders", "made", "oversized"}], "files made", "documents", "warnings"}.
+// "folders", "made", "oversized"}], "filesMade", "documents", "notInAnyFile",
+// "warnings"}.
 QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths);

@@ -138,6 +138,7 @@ class Planner {
       plan_.documents += static_cast<std::int64_t>(file.documents.size());
       for (const PlannedRow& row : file.rows) plan_.filings += static_cast<std::int64_t>(row.documents.size());
     }
+    plan_.notInAnyFile = std::count(fileOf_.begin(), fileOf_.end(), 0u);
     return std::move(plan_);
   }
 

@@ -58,6 +58,7 @@ struct SplitPlan {
   TargetNumbering numbering = TargetNumbering::GLUED;  // how a taken name is numbered
   std::int64_t documents = 0;  // documents stored, over all files
   std::int64_t filings = 0;    // folder entries written, over all files
+  std::int64_t notInAnyFile = 0;  // source documents no file stores
   // What the user should know before saying yes: overlapping ranges, ranges
   // without a document, files much larger than the source.
   QStringList warnings;

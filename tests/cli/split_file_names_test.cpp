@@ -221,6 +221,16 @@ TEST_F(SplitFileNamesTest, ThePlanWarnsBeforeTheRun) {
         << path.toStdString();
   }
   EXPECT_EQ(plan[QStringLiteral("filesMade")].toInt(), made);
+  // The documents no file would store are those the run then leaves in no file.
+  const QString runJson = Path(QStringLiteral("run.json"));
+  ASSERT_EQ(RunSplitProgram({source_, out, QStringLiteral("--quiet"), QStringLiteral("--by"),
+                             QStringLiteral("multiple"), QStringLiteral("--json"), runJson})
+                .exitCode,
+            0);
+  QFile ran(runJson);
+  ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
+  EXPECT_EQ(plan[QStringLiteral("notInAnyFile")].toInteger(-1),
+            QJsonDocument::fromJson(ran.readAll()).object()[QStringLiteral("notInAnyTarget")].toInteger(-2));
   EXPECT_EQ(lines.last(), QStringLiteral("%1 files, %2 documents")
                               .arg(made)
                               .arg(plan[QStringLiteral("documents")].toInteger()));

@@ -39,7 +39,8 @@ using vq::kit::DialogRequest;
 
 namespace {
 
-// The report without its title line, which carries the time of writing.
+// The report without its title line, which carries the time of writing, and without its
+// run time.
 QByteArray WithoutTitle(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return "(missing " + path.toUtf8() + ")";
@@ -47,7 +48,8 @@ QByteArray WithoutTitle(const QString& path) {
   const qsizetype start = bytes.indexOf("<h2 ");
   const qsizetype end = bytes.indexOf("</h2>");
   if (start >= 0 && end > start) bytes.remove(start, end - start);
-  return bytes;
+  // Two runs take their own time.
+  return QString::fromUtf8(bytes).replace(QRegularExpression("<h3>Run time: [0-9:]+</h3>"), "<h3>Run time</h3>").toUtf8();
 }
 
 // The documents a database holds, as quendra-nsf counts them; -1 when it cannot.
