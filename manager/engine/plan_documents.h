@@ -50,6 +50,11 @@ class PlanDocuments {
     return unlisted_[id];
   }
 
+  // How many of the source's notes no file stores.
+  std::int64_t NotInAnyFile() const {
+    return static_cast<std::int64_t>(std::count(fileOf_.begin(), fileOf_.end(), 0u));
+  }
+
   // Size parts count, before planning, the folders that list each document,
   // so that a part reserves room for filings that come later.
   void CountFilings(const std::vector<NOTEID>& entries);

@@ -46,8 +46,8 @@ bool ReadEntries(CVelmoraNSFFileManager& source, SourceFolder& folder, Selection
     if (!unread.isEmpty()) folder.notCopied = FolderNotReadStatus(unread);
     return !unread.isEmpty();
   }
-  QString
-      dropped;  // a key that cannot be read shares nothing: the view's own entries are read then
+  // A key that cannot be read shares nothing: the view's own entries are read then.
+  QString dropped;
   std::string key;
   NotesGuard(dropped, [&] { key = view.GetSelectionKey(); });
   const auto listed = key.empty() ? lists.end() : lists.find(key);
@@ -138,7 +138,7 @@ class Planner {
       plan_.documents += static_cast<std::int64_t>(file.documents.size());
       for (const PlannedRow& row : file.rows) plan_.filings += static_cast<std::int64_t>(row.documents.size());
     }
-    plan_.notInAnyFile = std::count(fileOf_.begin(), fileOf_.end(), 0u);
+    plan_.notInAnyFile = docs_.NotInAnyFile();
     return std::move(plan_);
   }
 

@@ -493,7 +493,10 @@ void TestStatusPage::stopQuestion() {
   QStringList statuses;
   for (const QStringList& row : rows) statuses << row.last();
   QCOMPARE(statuses.count(kStoppedMessage), yes ? 1 : 0);
-  QCOMPARE(statuses.count(QStringLiteral("Completed")), rows.size() - (yes ? 1 : 0));
+  // A folder's file that would hold no document is not made: its row says so.
+  QCOMPARE(statuses.count(QStringLiteral("Completed")) +
+               statuses.count(QString::fromLatin1(kStatusNoFileMade)),
+           rows.size() - (yes ? 1 : 0));
   if (!yes) {
     // Every ticked folder but ($All) and the unnamed ones has its row.
     QVERIFY(rows.size() > 10);
@@ -998,6 +1001,7 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   shell.Dialogs().QueuePath(report);
   shell.Dialogs().QueueQuestion(false);
   QTest::mouseClick(sheet.StatusPage()->ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QFile file(report);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString html = QString::fromUtf8(file.readAll());
@@ -1057,13 +1061,16 @@ void TestStatusPage::okOnAnEmptyDateListTakesTheWholeMail() {
     return dialog.result();
   });
   QTest::mouseClick(page.DateRangeButton(), Qt::LeftButton);
+  ShellFixture::Settle();
   QCOMPARE(page.DateRanges().size(), 1);
   QVERIFY(page.DateRanges().first() == whole);
 
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
   QVERIFY(WaitForSplitEnd(shell));
-  const QString end = shell.Dialogs().Texts(DialogRequest::Message).last();
+  const QStringList shown = ShownTexts(shell);
+  QVERIFY(!shown.isEmpty());
+  const QString end = shown.last();
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
   for (const QStringList& row : rows) QCOMPARE(row.at(STATUS_COL_FILTERED), QString("0"));
