@@ -205,7 +205,8 @@ int PrintPlan(const SplitCommand& command, std::FILE* out, std::FILE* err) {
     PrintLine(err, error);
     return kSplitExitRefused;
   }
-  for (const QString& line : PlanLines(plan, PlannedPaths(plan, command.args.targetFolder))) PrintLine(out, line);
+  for (const QString& line : PlanLines(plan, PlannedPaths(plan, command.args.targetFolder)))
+    PrintLine(out, line);
   return kSplitExitDone;
 }
 

@@ -17,7 +17,7 @@ struct SplitRunSummary {
   std::int64_t failedItems = 0;
   std::int64_t notInAnyTarget = -1;  // -1: unknown, left out of the JSON
   std::int64_t sourceDocuments = -1;  // -1: unknown, left out of the JSON
-  QString targetFolderUsed;  // set when the target folder's name had to be changed
+  QString targetFolderUsed;           // set when the target folder's name had to be changed
 };
 
 void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out);

@@ -124,7 +124,8 @@ void MailGenerator::MakeUserFolders() {
   for (const char* name : {"Finance\\Invoices", "Finance\\Budget", "Team\\Hiring", "Team\\Reviews",
                            "Personal\\Family", "Personal\\Travel", "Projects\\Velmora Cloud\\Design"})
     pool.push_back(name);
-  for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[static_cast<std::size_t>(random_.Below(i))]);
+  for (std::size_t i = pool.size(); i > 1; --i)
+    std::swap(pool[i - 1], pool[static_cast<std::size_t>(random_.Below(i))]);
 
   const std::size_t wanted = static_cast<std::size_t>(std::max(0, options_.userFolders));
   std::set<std::string> chosen;

@@ -55,8 +55,8 @@ bool MayBeTargetName(const QString& name, const QString& sourceFileName) {
   QString extension;
   SplitTargetFileName(sourceFileName, base, extension);
   if (!extension.isEmpty()) return name.endsWith(u'.' + extension);
-  const QRegularExpression pattern(QStringLiteral("^(.*_)?%1[0-9]*$")
-                                       .arg(QRegularExpression::escape(base)));
+  const QRegularExpression pattern(
+      QStringLiteral("^(.*_)?%1[0-9]*$").arg(QRegularExpression::escape(base)));
   return pattern.match(name).hasMatch();
 }
 

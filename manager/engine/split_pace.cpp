@@ -19,7 +19,8 @@ QString SplitPace::Text(Clock::time_point now) const {
   QString text = DurationText(static_cast<std::int64_t>(seconds)) + QStringLiteral(" elapsed");
   if (seconds < 1.0 || done_ <= 0) return text;
   const double rate = static_cast<double>(done_) / seconds;
-  const auto left = static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / rate + 0.5);
+  const auto left = static_cast<std::int64_t>(
+      static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / rate + 0.5);
   return text + QStringLiteral(", %1 left, %2 documents per second")
                     .arg(DurationText(left))
                     .arg(static_cast<std::int64_t>(rate + 0.5));

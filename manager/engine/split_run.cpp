@@ -17,19 +17,22 @@ SplitResult RunSplit(const SplitRequest& request, CVelmoraNSFFileManager& source
 }
 
 CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileManager& source,
-                                 const SplitFrontEnd& frontEnd, const std::atomic<std::int32_t>& state)
+                                 const SplitFrontEnd& frontEnd,
+                                 const std::atomic<std::int32_t>& state)
     : request_(request),
       frontEnd_(frontEnd),
       state_(state),
       source_(&source),
-      target_(source.m_pSession, request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
+      target_(source.m_pSession,
+              request.samplePath.isEmpty() ? SampleDatabasePath() : request.samplePath),
       rows_(frontEnd.statusGrid),
       // A file holds one copy of a document, filed into each folder: by
       // default, and with copyPerFolder and oneCopy.
       copier_(target_, source_, rows_, result_.outcome,
               request.options.oneCopy || !request.options.copyPerFolder),
       progress_(frontEnd.progress),
-      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_, result_) {}
+      writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_,
+              result_) {}
 
 CDlgSplitThread::~CDlgSplitThread() = default;
 

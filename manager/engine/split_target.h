@@ -62,7 +62,8 @@ class CSplitTarget {
   // next free name for `fileName` in `folder`, titled `title`, open and
   // current. False, with the message in `errorText`, when no file could be
   // made; Path() names it.
-  bool Create(const QString& folder, const QString& fileName, const QString& title, QString& errorText);
+  bool Create(const QString& folder, const QString& fileName, const QString& title,
+              QString& errorText);
   // Closes the current file; what is pending must have been committed.
   void Close();
   // Whether the open file holds less than `limit` bytes once its pending

@@ -86,8 +86,8 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& name, LNVie
   return false;
 }
 
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy, QString* errorText) {
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy,
+                         QString* errorText) {
   if (target.m_currentFolder.IsNull()) return false;
   QString error;
   if (!NotesGuard(error, [&] { return target.m_database.CopyDocument(source, &copy); }) ||

@@ -26,7 +26,8 @@ bool CreateTargetDatabase(CVelmoraNSFFileManager& target, const QString& sampleP
 // Makes the folder `notesName` the target's current folder: an existing view
 // or folder of exactly that name, or a new folder. True when the target has
 // an open current folder.
-bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName, QString& errorText);
+bool CreateTargetFolder(CVelmoraNSFFileManager& target, const QString& notesName,
+                        QString& errorText);
 
 // Finds and opens the source's view or folder `notesName`. When it cannot, `errorText`
 // (if given) says why, and is empty when the source has no view or folder of that name.
@@ -37,8 +38,8 @@ bool OpenSourceFolder(CVelmoraNSFFileManager& source, const QString& notesName,
 // current folder: true when the copy was saved; false without a current
 // folder. A view as the current folder selects its documents itself: the
 // copy is only saved. A failure's reason goes to `errorText`, when given.
-bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source,
-                         LNDocument& copy, QString* errorText = nullptr);
+bool CopyAndFileDocument(CVelmoraNSFFileManager& target, const LNDocument& source, LNDocument& copy,
+                         QString* errorText = nullptr);
 
 // Files the target's saved document `id` into the current folder; true
 // when it is there (a view selects its documents itself).

@@ -81,7 +81,8 @@ inline constexpr QLatin1String kMsgCompletedFoldersNotCopied{
 inline constexpr QLatin1String kStatusFolderNotRead{"Not copied: <<ERR>>"};
 inline constexpr QLatin1String kStatusNoColumns{"Not copied: its design has no columns"};
 // A size part holding one document larger than the size limit.
-inline constexpr QLatin1String kStatusOversized{"Completed: a document larger than the size limit has this part to itself"};
+inline constexpr QLatin1String kStatusOversized{
+    "Completed: a document larger than the size limit has this part to itself"};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{

@@ -32,6 +32,13 @@ class CCountDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // The text drawn for `index`.
+  QString Text(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+  }
+
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -53,7 +60,8 @@ CSourceFolderTree::CSourceFolderTree(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);  // keeps a tree of many thousands of folders quick to lay out
   setSelectionMode(QAbstractItemView::SingleSelection);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  setItemDelegate(new CCountDelegate(this));
+  m_pCountDelegate = new CCountDelegate(this);
+  setItemDelegate(m_pCountDelegate);
 }
 
 QString CSourceFolderTree::CountedText(const QString& text, qint64 count) {
@@ -61,11 +69,9 @@ QString CSourceFolderTree::CountedText(const QString& text, qint64 count) {
 }
 
 QString CSourceFolderTree::ShownText(TreeItem item) const {
-  const QTreeWidgetItem* widgetItem = WidgetItem(item);
+  QTreeWidgetItem* widgetItem = WidgetItem(item);
   if (widgetItem == nullptr) return {};
-  const QVariant count = widgetItem->data(0, kCountRole);
-  return count.isValid() ? CountedText(widgetItem->text(0), count.toLongLong())
-                         : widgetItem->text(0);
+  return static_cast<const CCountDelegate*>(m_pCountDelegate)->Text(indexFromItem(widgetItem));
 }
 
 QIcon CSourceFolderTree::ImageIcon(int image) {

@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QTreeWidget>
 
+class QStyledItemDelegate;
+
 class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   Q_OBJECT
 
@@ -58,7 +60,7 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   // The widget item of a handle and back (user-interface thread only); null / 0 when unknown.
   QTreeWidgetItem* WidgetItem(TreeItem item) const { return m_items.value(item, nullptr); }
   TreeItem Handle(const QTreeWidgetItem* item) const;
-  // What an item shows: its text, followed by its document count where it has one.
+  // What an item shows, as drawn: its text, followed by its document count where it has one.
   QString ShownText(TreeItem item) const;
   static QString CountedText(const QString& text, qint64 count);
   // The picture shown for an index; a null icon beyond the list.
@@ -80,6 +82,7 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   template <class Visit>
   void VisitBelow(TreeItem item, Visit&& visit) const;
 
+  QStyledItemDelegate* m_pCountDelegate = nullptr;  // owned by the tree
   QHash<TreeItem, QTreeWidgetItem*> m_items;
   bool m_bFilling = false;
   QList<TreeItem> m_pendingExpand;

@@ -92,12 +92,15 @@ TEST_F(RealNsfPrograms, PlanSplitsTheDocumentsBySizeDateAndYear) {
     QString first;
   } plans[] = {
       {{"--by", "size", "--limit", "600KB"}, "files, 98 documents", target + "/apiug.nsf: "},
-      {{"--by", "year", "--range", "1990:2030"}, "1 files, 98 documents",
+      {{"--by", "year", "--range", "1990:2030"},
+       "1 files, 98 documents",
        target + "/apiug.nsf: 98 documents"},
       {{"--by", "year", "--range", "1990:1999", "--range", "2000:2030", "--file-per-range"},
-       "2 files, 98 documents", target + "/apiug_1990-1999.nsf: "},
+       "2 files, 98 documents",
+       target + "/apiug_1990-1999.nsf: "},
       {{"--by", "date", "--range", "2007-01-01:2007-12-31", "--file-per-range"},
-       "1 files, 2 documents", target + "/apiug_20070101-20071231.nsf: 2 documents"},
+       "1 files, 2 documents",
+       target + "/apiug_20070101-20071231.nsf: 2 documents"},
   };
   for (const auto& plan : plans) {
     const QStringList args = QStringList{source, target} + plan.args + QStringList{"--plan"};

@@ -234,8 +234,8 @@ TEST_F(SplitCommandTest, TargetNamesAreMadeUniqueAndValid) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.toStdString());
-    const Result run = Split({c.source, c.folder, "--by", "single", "--folder", "($Inbox)", "--quiet", "--json",
-                              Path("run.json")});
+    const Result run = Split({c.source, c.folder, "--by", "single", "--folder", "($Inbox)",
+                              "--quiet", "--json", Path("run.json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))),
                 ElementsAreArray({StatusRowSeen{c.target, "($Inbox)", 2, 2, 0, 0, "Completed"}}));
@@ -253,7 +253,8 @@ TEST_F(SplitCommandTest, FolderOptionsTickItemsAndTheirSubfolders) {
   } cases[] = {
       {{"--folder", "Folders\\A"}, {"Folders\\A", "Folders\\A\\Sub"}},
       {{"--folder", "Folders\\A", "--no-subfolders"}, {"Folders\\A"}},
-      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"}, {"($Inbox)", "Folders\\Projects\\2020"}},
+      {{"--folder", "Folders\\Projects\\2020", "--folder", "($Inbox)"},
+       {"($Inbox)", "Folders\\Projects\\2020"}},
       {{"--folder", "Folders", "--no-subfolders"}, {"Folders"}},
   };
   for (const auto& c : cases) {
@@ -375,7 +376,8 @@ TEST_F(SplitCommandTest, RelativePathsAndTheReport) {
                               .arg(Path("mail.nsf"), out);
   EXPECT_TRUE(text.contains(headers)) << text.toStdString();
   // One heading and one table per target file, in the order of the rows.
-  const QStringList headings = {out + "/A_mail.nsf", out + "/Sub_mail.nsf", out + "/Q1 Plan_mail.nsf"};
+  const QStringList headings = {out + "/A_mail.nsf", out + "/Sub_mail.nsf",
+                                out + "/Q1 Plan_mail.nsf"};
   qsizetype from = 0;
   for (const QString& heading : headings) {
     const qsizetype at = text.indexOf("<h4>" + heading + "</h4><table border=1>", from);
@@ -414,7 +416,8 @@ TEST_F(SplitCommandTest, OneCopyFilesADocumentOfSeveralFoldersOnce) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString target = out + "/mail.nsf";
     QList<StatusRowSeen> expected;
-    for (const auto& [folder, count] : kMailRows) expected.push_back({target, folder, count, count, 0, 0, "Completed"});
+    for (const auto& [folder, count] : kMailRows)
+      expected.push_back({target, folder, count, count, 0, 0, "Completed"});
     EXPECT_THAT(Rows(ReadJson(Path("run.json"))), ElementsAreArray(expected));
     EXPECT_EQ(Contents(target), c.contents);
     EXPECT_EQ(Entries(target, "($Inbox)"), 2);

@@ -179,7 +179,8 @@ TEST_F(SplitProgramTest, TargetsThatCannotBeMadeAreCountedAsFailed) {
     EXPECT_EQ(rows[2].folderName, longFolder);
     EXPECT_EQ(rows[2].itemCount, c.failedLong) << call;
     EXPECT_EQ(rows[2].failed, c.failedLong) << call;
-    EXPECT_TRUE(rows[2].status.startsWith(kTargetNotCreated) && rows[2].status.size() > kTargetNotCreated.size())
+    EXPECT_TRUE(rows[2].status.startsWith(kTargetNotCreated) &&
+                rows[2].status.size() > kTargetNotCreated.size())
         << rows[2].status.toStdString();
     const QJsonObject summary = ReadJsonObject(json);
     EXPECT_EQ(summary.value(QStringLiteral("failedItems")).toInt(), c.failedInbox + c.failedLong) << call;

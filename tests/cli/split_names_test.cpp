@@ -39,11 +39,19 @@ const QByteArray kNames = R"json({
 // that stand for no view or folder copy none.
 QMap<QString, QStringList> Expected() {
   return {
-      {"Folders\\Secret", {"s1", "s2"}}, {"Secret", {"t1"}}, {"a<<NSFFOLDER>>b", {"u1"}},
-      {"a\\b", {"v1", "v2"}}, {"Folders\\A\\B", {"w1", "w2"}}, {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
-      {"Folders\\\\Lead", {"y1"}}, {"Folders\\Trail\\", {"z1"}},
-      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}}, {"Folders\\Folders", {"f1", "f2"}},
-      {"Folders", {}}, {"Folders\\A", {}}, {"Folders\\Trail", {}},
+      {"Folders\\Secret", {"s1", "s2"}},
+      {"Secret", {"t1"}},
+      {"a<<NSFFOLDER>>b", {"u1"}},
+      {"a\\b", {"v1", "v2"}},
+      {"Folders\\A\\B", {"w1", "w2"}},
+      {"Folders\\A\\\\B", {"x1", "x2", "x3"}},
+      {"Folders\\\\Lead", {"y1"}},
+      {"Folders\\Trail\\", {"z1"}},
+      {QStringLiteral("Folders\\Nul") + QChar(u'\0') + "Name", {"n1"}},
+      {"Folders\\Folders", {"f1", "f2"}},
+      {"Folders", {}},
+      {"Folders\\A", {}},
+      {"Folders\\Trail", {}},
   };
 }
 

@@ -174,7 +174,8 @@ TEST_F(SizeRollOver, ContinuationRowCountsWhatTheOldRowLeft) {
     EXPECT_EQ(Cell(next, STATUS_COL_STATUS), QStringLiteral("Running"));
   }
   // Each roll-over made the next free name.
-  for (const char* name : {"mail.nsf", "mail1.nsf", "mail2.nsf"}) EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
+  for (const char* name : {"mail.nsf", "mail1.nsf", "mail2.nsf"})
+    EXPECT_TRUE(QFileInfo::exists(Path("out/") + name));
 }
 
 // The sample disappears once the first part exists: the roll-over in folder B
@@ -248,9 +249,12 @@ TEST_F(SizeRollOver, PlannedPartThatCannotBeCreatedCountsEveryDocumentLeftFailed
   const QString notMade = QStringLiteral("Target not created: ") + frontEnd_.Messages()[0];
   const QString alone = QString(kStatusOversized);
   const std::vector<ExpectedRow> expected = {
-      {"mail.nsf", "Folders\\A", {1, 1, 0, 0}, alone},   {"mail1.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
-      {"mail2.nsf", "Folders\\B", {1, 1, 0, 0}, alone},  {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
-      {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade}, {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
+      {"mail.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
+      {"mail1.nsf", "Folders\\A", {1, 1, 0, 0}, alone},
+      {"mail2.nsf", "Folders\\B", {1, 1, 0, 0}, alone},
+      {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
+      {"mail3.nsf", "Folders\\B", {1, 0, 0, 1}, notMade},
+      {"mail3.nsf", "Folders\\C", {1, 0, 0, 1}, notMade},
   };
   ExpectRows(expected);
   EXPECT_EQ(result.outcome.failedItems, 3) << "b2, b3 and c1";

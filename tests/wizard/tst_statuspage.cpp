@@ -288,7 +288,8 @@ void TestStatusPage::runMatchesQuendraSplit() {
   QCOMPARE(page.Progress()->value(), 100);
   const SplitRows rows = GridRowsOf(page.GridRows());
   QVERIFY(!rows.isEmpty());
-  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  for (const QStringList& row : rows)
+    QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
   // The grid the user sees: seven columns, "NSF Name" hidden and heading one group per file.
   CReportGrid& grid = *page.Grid();
   const QList<int> widths{0, 120, 70, 100, 80, 80, 70};
@@ -518,7 +519,8 @@ void TestStatusPage::wholeRoadThroughThePages() {
   const QStringList messages = ShownTexts(shell);
   const SplitRows rows = GridRowsOf(sheet.StatusPage()->GridRows());
   QVERIFY(!rows.isEmpty());
-  for (const QStringList& row : rows) QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
+  for (const QStringList& row : rows)
+    QVERIFY2(QFileInfo::exists(row.first()), qPrintable(row.first()));
 
   MoveFilesAway(target, target + "-window");
   const QString json = target + ".json";
@@ -880,7 +882,8 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   QVERIFY2(totals.hasMatch(), qPrintable(shown.first().text));
   // The files past those listed are counted in a line of their own, and only when there are any.
   qsizetype more = 0;
-  const QRegularExpressionMatch moreLine = QRegularExpression("^\\.\\.\\. and (\\d+) more\\.$").match(lines.last());
+  const QRegularExpressionMatch moreLine =
+      QRegularExpression("^\\.\\.\\. and (\\d+) more\\.$").match(lines.last());
   if (moreLine.hasMatch()) {
     lines.removeLast();
     more = moreLine.captured(1).toLongLong();
