@@ -281,6 +281,13 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
                               " By Country", "  China", "  USA", " By Role", "  Student",
                               "  Teacher = By Role\\Teacher", " Others", " navigator"}));
   QVERIFY(allTicked);
+  // Its one folder shows the documents its table lists; the views have no count read.
+  QStringList counted;
+  WalkFolderTree(folders, TREEITEM_NULL, [&](TreeItem item, int) {
+    if (folders.GetItemCount(item) >= 0) counted << folders.ShownText(item);
+    return true;
+  });
+  QCOMPARE(counted, QStringList{"Backup Role for Student (1)"});
 
   shell.Dialogs().QueuePath(target);
   QTest::mouseClick(op.BrowseButton(), Qt::LeftButton);
