@@ -298,7 +298,8 @@ int CDlgSourcePage::OnCommitPage() {
       return 1;
     }
   }
-  // The description worker is attached to the session about to end: it finishes first.
+  // The description worker ends first and lets go of the process's session, so the one
+  // started below is a fresh one.
   WaitForDescriptionWorker();
   Host().ReleaseSourceAndSession();
   CNotesSessionContext& context = Host().SessionContext();
