@@ -144,7 +144,10 @@ int main(int argc, char* argv[]) {
   CDlgSourcePage* source = sheet.SourcePage();
   dialogs.QueuePath(mail);
   source->OnBrowse();
-  WaitFor([&] { return source->IsSizeShown() && frame.isEnabled() && sheet.isEnabled(); });
+  WaitFor([&] {
+    return source->IsSizeShown() && source->IsDescriptionRead() && frame.isEnabled() &&
+           sheet.isEnabled();
+  });
   ok = Save(frame, QStringLiteral("main-source.png")) && ok;
   ok = SaveAtScale(frame, 2, QStringLiteral("main-source-scale2.png")) && ok;
 

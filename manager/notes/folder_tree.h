@@ -2,7 +2,7 @@
 //
 // An item is an opaque handle (0 = none) carrying a text, a picture index, a
 // check mark, an item data value and, for an item that stands for a Notes
-// view or folder, the exact Notes name it was made from. CMemoryFolderTree
+// view or folder, the exact Notes name it was made from and its document count. CMemoryFolderTree
 // keeps the items in memory for the fill, the command line and the tests; the
 // window's tree control implements it too.
 //
@@ -45,6 +45,10 @@ class IFolderTree {
   // texts. Empty (never set) for the database node and path nodes.
   virtual bool SetItemName(TreeItem item, const QString& name) = 0;
   virtual QString GetItemName(TreeItem item) const = 0;
+  // How many documents the view or folder lists, taken by the fill; shown beside the
+  // text, never part of it. -1 (never set) where it is not known.
+  virtual bool SetItemCount(TreeItem item, qint64 count) = 0;
+  virtual qint64 GetItemCount(TreeItem item) const = 0;
 
   // Navigation in tree order. GetRoot is the first top-level item;
   // GetChild(TREEITEM_NULL) is the same. Each returns TREEITEM_NULL at the end.

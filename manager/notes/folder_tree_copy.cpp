@@ -14,6 +14,7 @@ void CopyFolderTree(const CMemoryFolderTree& from, IFolderTree& to) {
     copies.insert(item, copy);
     if (const quintptr data = from.GetItemData(item); data != 0) to.SetItemData(copy, data);
     if (const QString name = from.GetItemName(item); !name.isEmpty()) to.SetItemName(copy, name);
+    if (const qint64 count = from.GetItemCount(item); count >= 0) to.SetItemCount(copy, count);
     if (from.GetCheck(item)) to.SetCheck(copy, true);
     if (from.IsExpanded(item)) to.Expand(copy);
     return true;

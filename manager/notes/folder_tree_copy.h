@@ -9,5 +9,5 @@
 #include "manager/notes/memory_folder_tree.h"
 
 // Appends every item of `from` to `to` in the same order and places: text, picture, item
-// data, Notes name, check mark, and opened where `from` had it opened.
+// data, Notes name, document count, check mark, and opened where `from` had it opened.
 void CopyFolderTree(const CMemoryFolderTree& from, IFolderTree& to);

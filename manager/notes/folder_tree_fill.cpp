@@ -42,12 +42,29 @@ bool CFolderTreeFill::MarkAdded(const QString& name) {
 
 // Shown by expanding its parent; the index lets a later folder path find it.
 void CFolderTreeFill::InsertNamedItem(const QString& text, const QString& name, int image,
-                                      TreeItem parent, IFolderTree& tree) {
+                                      TreeItem parent, const LNViewFolder& element,
+                                      IFolderTree& tree) {
   const TreeItem item = tree.InsertItem(text, image, parent, TreeInsert::Sorted);
   if (item == TREEITEM_NULL) return;
   tree.SetItemName(item, name);
+  if (const qint64 count = EntryCount(element); count >= 0) tree.SetItemCount(item, count);
   index_.Add(parent, text, item);
   tree.Expand(parent);
+}
+
+qint64 CFolderTreeFill::EntryCount(const LNViewFolder& element) {
+  // A list that cannot be read shows no count; the split says why when it reaches it.
+  QString dropped;
+  std::string key;
+  NotesGuard(dropped, [&] { key = element.GetSelectionKey(); });
+  if (!key.empty()) {
+    if (const auto counted = selectionCounts_.find(key); counted != selectionCounts_.end())
+      return counted->second;
+  }
+  LNINT count = 0;
+  if (!NotesGuard(dropped, [&] { count = element.GetEntryCount(); })) return -1;
+  if (!key.empty()) selectionCounts_.emplace(std::move(key), count);
+  return count;
 }
 
 void CFolderTreeFill::Fill(QString& errorText, IFolderTree& tree) {
@@ -55,6 +72,7 @@ void CFolderTreeFill::Fill(QString& errorText, IFolderTree& tree) {
   addedNames_.clear();
   index_ = CFolderTreeIndex();
   notes_.clear();
+  selectionCounts_.clear();
 
   if (database_.IsNull()) return;
   if (!database_.IsOpen()) {
@@ -130,11 +148,12 @@ void CFolderTreeFill::AddFolderListElement(LNViewFolder& element, TreeItem root,
     const TreeItem parent = InsertFolderPathNodes(QStringLiteral("Folders\\") + name, lastPart,
                                                   root, tree, index_, cut);
     if (cut) notes_.append(QString(kMsgFolderLevelsCut).arg(kMaxFolderLevels).arg(name.left(80)));
-    InsertNamedItem(lastPart, name, IMAGE_FOLDER, parent, tree);
+    InsertNamedItem(lastPart, name, IMAGE_FOLDER, parent, element, tree);
     return;
   }
   int image = IMAGE_FOLDER;
-  if (MapSystemName(name, image)) InsertNamedItem(name, name, isCalendar ? IMAGE_CALENDAR : image, root, tree);
+  if (MapSystemName(name, image))
+    InsertNamedItem(name, name, isCalendar ? IMAGE_CALENDAR : image, root, element, tree);
 }
 
 void CFolderTreeFill::AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText,
@@ -148,7 +167,8 @@ void CFolderTreeFill::AddViewListElement(LNViewFolder& element, TreeItem root, Q
 
   int image = IMAGE_FOLDER;
   // A user view is one item under its full name, backslashes and all.
-  if (!designRefresh || MapSystemName(name, image)) InsertNamedItem(name, name, image, root, tree);
+  if (!designRefresh || MapSystemName(name, image))
+    InsertNamedItem(name, name, image, root, element, tree);
 }
 
 bool CFolderTreeFill::AddNamedView(const QString& name, int image, TreeItem root,
@@ -161,7 +181,7 @@ bool CFolderTreeFill::AddNamedView(const QString& name, int image, TreeItem root
 
   QString found;
   NotesGuard(dropped, [&] { found = LNStringToText(view.GetName()); });
-  if (!found.isEmpty() && MarkAdded(found)) InsertNamedItem(found, found, image, root, tree);
+  if (!found.isEmpty() && MarkAdded(found)) InsertNamedItem(found, found, image, root, view, tree);
   NotesGuard(dropped, [&] { return view.Close(); });
   return true;
 }

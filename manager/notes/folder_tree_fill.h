@@ -1,7 +1,10 @@
 // CFolderTreeFill: the fill of the source folder tree from one database: the
 // database node, then the folder list, the view list and a few system views
 // looked up by name. A name is placed at most once; the first pass that
-// reaches it decides its picture.
+// reaches it decides its picture. Each view and folder placed gets its
+// document count: its entry count, which reads the note ids it lists (a
+// folder's entries, a view's selection) and no document; views that select
+// alike are counted once per fill.
 //
 // Borrows the database it fills from (a handle's, which may be rebound between
 // fills; one bound but not open is opened) and owns what a fill leaves: the
@@ -25,6 +28,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 class CFolderTreeFill {
  public:
@@ -50,9 +55,11 @@ class CFolderTreeFill {
   bool StopRequested() const { return m_nStopState.load() == RUN_STATE_STOP; }
   // Appends `name` to m_listAdded; false when it is there already.
   bool MarkAdded(const QString& name);
-  // Inserts the item of a view or folder with its Notes name.
+  // Inserts the item of the open view or folder `element` with its Notes name and count.
   void InsertNamedItem(const QString& text, const QString& name, int image, TreeItem parent,
-                       IFolderTree& tree);
+                       const LNViewFolder& element, IFolderTree& tree);
+  // The entry count of the open `element`; -1 when its entries cannot be read.
+  qint64 EntryCount(const LNViewFolder& element);
   void AddFolderListElement(LNViewFolder& element, TreeItem root, QString& errorText,
                             IFolderTree& tree);
   void AddViewListElement(LNViewFolder& element, TreeItem root, QString& errorText,
@@ -65,4 +72,5 @@ class CFolderTreeFill {
   QSet<QString> addedNames_;  // m_listAdded as a set
   CFolderTreeIndex index_;
   QStringList notes_;
+  std::unordered_map<std::string, qint64> selectionCounts_;  // by the layer's selection key
 };

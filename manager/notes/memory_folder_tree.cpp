@@ -104,6 +104,20 @@ QString CMemoryFolderTree::GetItemName(TreeItem item) const {
   return node ? node->name : QString();
 }
 
+bool CMemoryFolderTree::SetItemCount(TreeItem item, qint64 count) {
+  std::lock_guard lock(mutex_);
+  Node* node = Find(item);
+  if (!node) return false;
+  node->count = count;
+  return true;
+}
+
+qint64 CMemoryFolderTree::GetItemCount(TreeItem item) const {
+  std::lock_guard lock(mutex_);
+  const Node* node = Find(item);
+  return node ? node->count : -1;
+}
+
 int CMemoryFolderTree::GetImage(TreeItem item) const {
   std::lock_guard lock(mutex_);
   const Node* node = Find(item);

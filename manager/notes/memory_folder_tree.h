@@ -28,6 +28,8 @@ class CMemoryFolderTree : public IFolderTree {
   int GetImage(TreeItem item) const override;
   bool SetItemName(TreeItem item, const QString& name) override;
   QString GetItemName(TreeItem item) const override;
+  bool SetItemCount(TreeItem item, qint64 count) override;
+  qint64 GetItemCount(TreeItem item) const override;
   TreeItem GetRoot() const override;
   TreeItem GetChild(TreeItem item) const override;
   TreeItem GetNextSibling(TreeItem item) const override;
@@ -49,6 +51,7 @@ class CMemoryFolderTree : public IFolderTree {
     QString name;
     int image = 0;
     quintptr data = 0;
+    qint64 count = -1;
     bool checked = false;
     bool expanded = false;
     TreeItem parent = TREEITEM_NULL;

@@ -11,6 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+uint32_t IdOf(uint32_t id) { return id; }
+uint32_t IdOf(const LNNoteSummary& summary) { return static_cast<uint32_t>(summary.id); }
+
+}  // namespace
+
 LNDatetime RealDatetime(const vq::ods::OdsTimedate& value) {
   LNDatetime result;
   const std::string iso = vq::ods::TimedateToIso(value);
@@ -55,6 +62,23 @@ bool ReadRealSource(const QString& path, RealSource* source, QString* error) {
     source->documents.push_back(summary);
   }
   source->views = vq::ods::OdsViewsOf(design);
+  // A folder's table lists note IDs; only those of the documents read count.
+  for (const vq::ods::OdsView& view : source->views) {
+    if (!view.folder) continue;
+    const auto note = std::find_if(design.begin(), design.end(), [&](const vq::ods::OdsNote& n) {
+      return n.noteId == view.noteId;
+    });
+    std::vector<uint32_t> ids;
+    std::string unread;  // a folder without a readable table shows no count
+    if (note == design.end() || !vq::ods::ReadOdsFolderDocuments(db, *note, &ids, &unread))
+      continue;
+    qint64 count = 0;
+    for (const uint32_t id : ids) {
+      count += std::binary_search(source->documents.begin(), source->documents.end(), id,
+                                  [](const auto& a, const auto& b) { return IdOf(a) < IdOf(b); });
+    }
+    source->folderDocuments[view.noteId] = count;
+  }
   return true;
 }
 
@@ -104,6 +128,9 @@ void FillRealFolderTree(const RealSource& source, IFolderTree& tree) {
       tree.SetItemData(item, ITEMDATA_PATHNODE);
     else
       tree.SetItemName(item, line.name);
+    if (const auto counted = source.folderDocuments.find(line.noteId);
+        !line.name.isEmpty() && counted != source.folderDocuments.end())
+      tree.SetItemCount(item, counted->second);
     parents.resize(static_cast<std::size_t>(line.depth));
     parents.push_back(item);
   }

@@ -13,12 +13,17 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct RealSource {
   QString title;
   std::vector<LNNoteSummary> documents;  // by note ID
   std::vector<vq::ods::OdsView> views;   // views and folders, by name
+  // The documents of a folder, by its note ID, where its table of them was read; views and
+  // the other folders have no count.
+  std::unordered_map<uint32_t, qint64> folderDocuments;
 };
 
 // Whether `path` starts like a file in Notes' own format (its first bytes only).
@@ -41,7 +46,8 @@ struct RealTreeLine {
 std::vector<RealTreeLine> RealTreeLines(const RealSource& source);
 
 // Fills `tree` (emptied by the caller) with those lines, the database node first; a view
-// or folder item carries its name, a level of names the path-node data.
+// or folder item carries its name (and a folder its count, where read), a level of names the
+// path-node data.
 void FillRealFolderTree(const RealSource& source, IFolderTree& tree);
 
 // A UTC date of the file as the layer's date-time (zone 0); kind null when it is no date.

@@ -1,11 +1,13 @@
 #include "manager/wizard/sourcefoldertree.h"
 
 #include "manager/res/artwork.h"
+#include "manager/wizard/format_thousands.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include <vector>
 
@@ -15,12 +17,35 @@ constexpr int kHandleRole = Qt::UserRole;
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kNameRole = Qt::UserRole + 3;  // the exact Notes name of a view or folder item
+constexpr int kCountRole = Qt::UserRole + 4;  // its document count, where the fill took one
 
 class CPropagateCheckEvent : public QEvent {
  public:
   explicit CPropagateCheckEvent(TreeItem item)
       : QEvent(CSourceFolderTree::kPropagateCheckMessage), m_item(item) {}
   TreeItem m_item;
+};
+
+// Draws an item's document count after its text, so the text the paths, names and the split
+// read stays the bare name.
+class CCountDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The text drawn for `index`.
+  QString Text(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant count = index.data(kCountRole);
+    if (count.isValid())
+      option->text = CSourceFolderTree::CountedText(option->text, count.toLongLong());
+  }
 };
 
 }  // namespace
@@ -35,6 +60,18 @@ CSourceFolderTree::CSourceFolderTree(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);  // keeps a tree of many thousands of folders quick to lay out
   setSelectionMode(QAbstractItemView::SingleSelection);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_pCountDelegate = new CCountDelegate(this);
+  setItemDelegate(m_pCountDelegate);
+}
+
+QString CSourceFolderTree::CountedText(const QString& text, qint64 count) {
+  return QStringLiteral("%1 (%2)").arg(text, FormatThousands(count));
+}
+
+QString CSourceFolderTree::ShownText(TreeItem item) const {
+  QTreeWidgetItem* widgetItem = WidgetItem(item);
+  if (widgetItem == nullptr) return {};
+  return static_cast<const CCountDelegate*>(m_pCountDelegate)->Text(indexFromItem(widgetItem));
 }
 
 QIcon CSourceFolderTree::ImageIcon(int image) {
@@ -122,6 +159,22 @@ QString CSourceFolderTree::GetItemName(TreeItem item) const {
   if (QTreeWidgetItem* widgetItem = WidgetItem(item))
     name = widgetItem->data(0, kNameRole).toString();
   return name;
+}
+
+bool CSourceFolderTree::SetItemCount(TreeItem item, qint64 count) {
+  QTreeWidgetItem* widgetItem = WidgetItem(item);
+  if (widgetItem == nullptr) return false;
+  widgetItem->setData(0, kCountRole, count >= 0 ? QVariant(count) : QVariant());
+  // A screen reader says what is drawn.
+  widgetItem->setData(0, Qt::AccessibleTextRole,
+                      count >= 0 ? CountedText(widgetItem->text(0), count) : QVariant());
+  return true;
+}
+
+qint64 CSourceFolderTree::GetItemCount(TreeItem item) const {
+  const QTreeWidgetItem* widgetItem = WidgetItem(item);
+  const QVariant count = widgetItem != nullptr ? widgetItem->data(0, kCountRole) : QVariant();
+  return count.isValid() ? count.toLongLong() : -1;
 }
 
 bool CSourceFolderTree::Expand(TreeItem item) {

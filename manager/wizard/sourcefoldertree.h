@@ -1,5 +1,6 @@
 // CSourceFolderTree: the operation page's tree of the source database's folders and views,
-// with a check box per item.
+// with a check box per item and, after the name of a view or folder, its document count
+// (drawn and spoken only: the item's text stays the bare name).
 //
 // It serves the folder-tree interface on the user-interface thread only: the fill hands it a
 // tree filled in memory once the fill has ended, and a split reads a snapshot taken before
@@ -16,6 +17,8 @@
 #include <QEvent>
 #include <QTreeWidget>
 
+class QStyledItemDelegate;
+
 class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   Q_OBJECT
 
@@ -31,6 +34,8 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   quintptr GetItemData(TreeItem item) const override;
   bool SetItemName(TreeItem item, const QString& name) override;
   QString GetItemName(TreeItem item) const override;
+  bool SetItemCount(TreeItem item, qint64 count) override;
+  qint64 GetItemCount(TreeItem item) const override;
   bool Expand(TreeItem item) override;
   QString GetItemText(TreeItem item) const override;
   int GetImage(TreeItem item) const override;
@@ -55,6 +60,9 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   // The widget item of a handle and back (user-interface thread only); null / 0 when unknown.
   QTreeWidgetItem* WidgetItem(TreeItem item) const { return m_items.value(item, nullptr); }
   TreeItem Handle(const QTreeWidgetItem* item) const;
+  // What an item shows, as drawn: its text, followed by its document count where it has one.
+  QString ShownText(TreeItem item) const;
+  static QString CountedText(const QString& text, qint64 count);
   // The picture shown for an index; a null icon beyond the list.
   static QIcon ImageIcon(int image);
 
@@ -74,6 +82,7 @@ class CSourceFolderTree : public QTreeWidget, public IFolderTree {
   template <class Visit>
   void VisitBelow(TreeItem item, Visit&& visit) const;
 
+  QStyledItemDelegate* m_pCountDelegate = nullptr;  // owned by the tree
   QHash<TreeItem, QTreeWidgetItem*> m_items;
   bool m_bFilling = false;
   QList<TreeItem> m_pendingExpand;

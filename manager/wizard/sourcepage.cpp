@@ -2,9 +2,11 @@
 
 #include "manager/engine/file_system.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/notes_guard.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/notes/real_source.h"
+#include "manager/notes/source_description.h"
 #include "manager/wizard/format_thousands.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/remembered_paths.h"
@@ -25,6 +27,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -39,6 +43,19 @@ constexpr int kButtonHeight = 23;
 constexpr int kGap = 14;
 constexpr int kHeaderWidth = 500;
 constexpr int kSizeTextWidth = 300;
+constexpr int kLineStep = 20;  // between the description's rows: the three fit the smallest page
+constexpr int kValueX = 125;
+
+class CSourceDescribedEvent : public QEvent {
+ public:
+  CSourceDescribedEvent(QString path, int worker)
+      : QEvent(CDlgSourcePage::kSourceDescribedMessage),
+        m_strPath(std::move(path)),
+        m_nWorker(worker) {}
+  QString m_strPath;
+  int m_nWorker;
+  SourceDescription m_description;
+};
 
 }  // namespace
 
@@ -69,6 +86,22 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pSizeText->setAccessibleName(m_pSizeText->text());
   m_pSizeText->setAccessibleDescription(m_pSizeLabel->text());
   m_pSizeLabel->setBuddy(m_pSizeText);
+  m_pTitleLabel = new QLabel(QStringLiteral("Title:"), this);
+  m_pTitleText = new QLabel(this);
+  m_pDocumentsLabel = new QLabel(QStringLiteral("Documents:"), this);
+  m_pDocumentsText = new QLabel(this);
+  int row = 1;
+  for (auto [label, value] :
+       {std::pair{m_pTitleLabel, m_pTitleText}, std::pair{m_pDocumentsLabel, m_pDocumentsText}}) {
+    label->setAccessibleName(label->text());
+    value->setAccessibleDescription(label->text());
+    label->setBuddy(value);
+    const int y = kDescriptionGroupTop + kRowOffset + row++ * kLineStep;
+    label->setGeometry(21, y, 100, kButtonHeight);
+    value->setGeometry(kValueX, y, kSizeTextWidth, kButtonHeight);
+    label->hide();
+    value->hide();
+  }
 
   vq::kit::SetAltKey(m_pBrowse, Qt::Key_W);
   for (QPushButton* button : {m_pBrowse, m_pSearch}) {
@@ -77,9 +110,11 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   }
   m_pFileGroup->setGeometry(kGroupX, kFileGroupTop, 500, kGroupHeight);
   m_pPathEdit->setGeometry(21, kFileGroupTop + kRowOffset, 300, kButtonHeight);
-  m_pDescriptionGroup->setGeometry(kGroupX, kDescriptionGroupTop, 500, kGroupHeight);
+  m_pDescriptionGroup->setGeometry(kGroupX, kDescriptionGroupTop, 500,
+                                   kGroupHeight + 2 * kLineStep);
   m_pSizeLabel->setGeometry(21, kDescriptionGroupTop + kRowOffset, 100, kButtonHeight);
-  m_pSizeText->setGeometry(125, kDescriptionGroupTop + kRowOffset, kSizeTextWidth, kButtonHeight);
+  m_pSizeText->setGeometry(kValueX, kDescriptionGroupTop + kRowOffset, kSizeTextWidth,
+                           kButtonHeight);
 
   // The dialogs open once the click or accessibility action that pressed the button returned.
   connect(m_pBrowse, &QPushButton::clicked, this, &CDlgSourcePage::OnBrowse, Qt::QueuedConnection);
@@ -91,7 +126,10 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pHeader->SetText(QString());
 }
 
-CDlgSourcePage::~CDlgSourcePage() { WaitForSizeWorker(); }
+CDlgSourcePage::~CDlgSourcePage() {
+  WaitForSizeWorker();
+  WaitForDescriptionWorker();
+}
 
 void CDlgSourcePage::keyPressEvent(QKeyEvent* event) {
   // Enter in the path field takes the typed path (editingFinished): it does not go on to Next.
@@ -126,6 +164,7 @@ void CDlgSourcePage::SetChosenFile(const QString& path) {
   RememberFolderOf(Host().RememberedPaths(), kLastSourceFolder, path, false);
   m_strPath = path;
   StartSizeReading();
+  StartDescriptionReading();
   m_pPathEdit->setText(m_strPath);
   m_pPathEdit->setToolTip(m_strPath);
 }
@@ -160,7 +199,64 @@ void CDlgSourcePage::WaitForSizeWorker() {
   m_pSizeWorker.reset();
 }
 
+void CDlgSourcePage::StartDescriptionReading() {
+  ShowDescription(QString(), -1);
+  m_bDescriptionRead = false;
+  if (m_pDescriptionWorker) {
+    m_bDescriptionPending = true;  // started again once the running one has ended
+    return;
+  }
+  m_bDescriptionPending = false;
+  m_pDescriptionSession = std::make_unique<LNNotesSession>();
+  QString dropped;  // Init cannot fail; a session that is not there only fails the reading
+  NotesGuard(dropped, [&] { return m_pDescriptionSession->Init(); });
+  const QString path = m_strPath;
+  const int worker = ++m_nDescriptionWorker;
+  m_pDescriptionWorker.reset(QThread::create([this, path, worker] {
+    auto event = std::make_unique<CSourceDescribedEvent>(path, worker);
+    {
+      CNotesThreadAttach attach;
+      ReadSourceDescription(path, attach.Session(), &event->m_description);
+    }
+    QCoreApplication::postEvent(this, event.release());
+  }));
+  m_pDescriptionWorker->start();
+}
+
+void CDlgSourcePage::WaitForDescriptionWorker() {
+  if (!m_pDescriptionWorker) return;
+  m_pDescriptionWorker->wait();
+  m_pDescriptionWorker.reset();
+  QString dropped;
+  NotesGuard(dropped, [&] { return m_pDescriptionSession->Term(0); });
+  m_pDescriptionSession.reset();
+}
+
+void CDlgSourcePage::ShowDescription(const QString& title, qint64 documents) {
+  const bool shown = !title.isEmpty() && documents >= 0;
+  const QString count = shown ? FormatThousands(documents) : QString();
+  m_pTitleText->setText(shown ? title : QString());
+  m_pTitleText->setToolTip(m_pTitleText->text());
+  m_pDocumentsText->setText(count);
+  for (QLabel* value : {m_pTitleText, m_pDocumentsText}) value->setAccessibleName(value->text());
+  for (QLabel* label : {m_pTitleLabel, m_pTitleText, m_pDocumentsLabel, m_pDocumentsText})
+    label->setVisible(shown);
+}
+
 void CDlgSourcePage::customEvent(QEvent* event) {
+  if (event->type() == kSourceDescribedMessage) {
+    const auto* described = static_cast<CSourceDescribedEvent*>(event);
+    // The end of a worker Next has joined already may come after a later one started.
+    if (described->m_nWorker != m_nDescriptionWorker) return;
+    WaitForDescriptionWorker();
+    if (m_bDescriptionPending) {
+      StartDescriptionReading();
+    } else if (!m_bDescriptionRead && described->m_strPath == m_strPath) {
+      ShowDescription(described->m_description.title, described->m_description.documents);
+      m_bDescriptionRead = true;
+    }
+    return;
+  }
   if (event->type() != kSizeShownMessage) {
     CDlgCustum::customEvent(event);
     return;
@@ -202,6 +298,9 @@ int CDlgSourcePage::OnCommitPage() {
       return 1;
     }
   }
+  // The description worker ends first and lets go of the process's session, so the one
+  // started below is a fresh one.
+  WaitForDescriptionWorker();
   Host().ReleaseSourceAndSession();
   CNotesSessionContext& context = Host().SessionContext();
   // The session opens the sample database the split's checks read, for either kind.
@@ -236,5 +335,6 @@ void CDlgSourcePage::resizeEvent(QResizeEvent* event) {
   m_pPathEdit->resize(m_pBrowse->x() - kGap - m_pPathEdit->x(), m_pPathEdit->height());
   // The heading and the size end inside the page however narrow it is.
   m_pHeader->resize(std::min(kHeaderWidth, w - 2 * m_pHeader->x()), m_pHeader->height());
-  m_pSizeText->resize(std::min(kSizeTextWidth, w - 21 - m_pSizeText->x()), m_pSizeText->height());
+  for (QLabel* value : {m_pSizeText, m_pTitleText, m_pDocumentsText})
+    value->resize(std::min(kSizeTextWidth, w - 21 - value->x()), value->height());
 }

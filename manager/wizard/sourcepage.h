@@ -1,5 +1,6 @@
 // CDlgSourcePage: page 0 of the wizard, where the user picks the source NSF file with the
-// file dialog or the NSF file search (or types, pastes or drops its path), and sees its size.
+// file dialog or the NSF file search (or types, pastes or drops its path), and sees its size,
+// its title and its document count.
 //
 // Choosing a file reads its size and hands the formatting to a short worker; the window's
 // input (the frame's menu bar, tool bar and both panes, through the host) stays off from then
@@ -11,6 +12,14 @@
 // next arrival. A file in Notes' own format is read whole here, on this thread and without
 // the Notes layer (refused with the reason when it cannot be), and put into the wizard state
 // in place of a source object.
+//
+// The title and the count are read by a worker of their own (kSourceDescribedMessage) that
+// leaves the window's input on: a big file in Notes' own format takes a while. One runs at a
+// time; a file chosen meanwhile is read once it has ended, and what it read of an earlier file
+// is dropped. The worker keeps the process's Notes session initialised with a session object
+// of the page's, so Next (which waits for it before it ends the host's session) and the
+// sheet's end can never pull the session away under it. A file that does not open shows
+// neither row.
 #pragma once
 
 #include "manager/wizard/dlgcustum.h"
@@ -23,6 +32,7 @@
 #include <memory>
 
 class CStaticHeader;
+class LNNotesSession;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +46,9 @@ class CDlgSourcePage : public CDlgCustum {
   // Posted by the size worker once the size text is shown.
   static inline const QEvent::Type kSizeShownMessage =
       static_cast<QEvent::Type>(QEvent::registerEventType());
+  // Posted by the description worker with what it read.
+  static inline const QEvent::Type kSourceDescribedMessage =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
   static inline const QString kBytesSuffix = QStringLiteral(" Bytes");
   // Shown as "*.NSF"; the pattern matches the extension in any letter case.
   static inline const QString kFileFilter = QStringLiteral("*.NSF (*.[Nn][Ss][Ff])");
@@ -47,6 +60,9 @@ class CDlgSourcePage : public CDlgCustum {
   const QString& Path() const { return m_strPath; }
   std::int64_t Size() const { return m_nSize; }
   bool IsSizeShown() const { return m_bSizeShown.load(); }
+  // True once the chosen file's title and count have been read (shown or not) and no worker
+  // is reading any longer.
+  bool IsDescriptionRead() const { return m_bDescriptionRead; }
 
   void OnBrowse();
   void OnSearch();
@@ -55,6 +71,8 @@ class CDlgSourcePage : public CDlgCustum {
 
   QLineEdit* PathEdit() const { return m_pPathEdit; }
   QLabel* SizeText() const { return m_pSizeText; }
+  QLabel* TitleText() const { return m_pTitleText; }
+  QLabel* DocumentsText() const { return m_pDocumentsText; }
   QPushButton* BrowseButton() const { return m_pBrowse; }
   QPushButton* SearchButton() const { return m_pSearch; }
 
@@ -71,6 +89,11 @@ class CDlgSourcePage : public CDlgCustum {
   void TakeTypedPath();
   void StartSizeReading();
   void WaitForSizeWorker();
+  void StartDescriptionReading();
+  // Joins the description worker and lets go of its session; it never needs this thread.
+  void WaitForDescriptionWorker();
+  // Shows the title and count rows, or hides them for an empty title.
+  void ShowDescription(const QString& title, qint64 documents);
 
   QString m_strPath;
   std::int64_t m_nSize = 0;
@@ -86,5 +109,14 @@ class CDlgSourcePage : public CDlgCustum {
   QGroupBox* m_pDescriptionGroup = nullptr;
   QLabel* m_pSizeLabel = nullptr;
   QLabel* m_pSizeText = nullptr;
+  QLabel* m_pTitleLabel = nullptr;
+  QLabel* m_pTitleText = nullptr;
+  QLabel* m_pDocumentsLabel = nullptr;
+  QLabel* m_pDocumentsText = nullptr;
   std::unique_ptr<QThread> m_pSizeWorker;
+  std::unique_ptr<QThread> m_pDescriptionWorker;
+  std::unique_ptr<LNNotesSession> m_pDescriptionSession;
+  int m_nDescriptionWorker = 0;        // the number of the last one started
+  bool m_bDescriptionPending = false;  // a file was chosen while the worker read another
+  bool m_bDescriptionRead = true;
 };

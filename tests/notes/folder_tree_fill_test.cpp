@@ -1,9 +1,11 @@
 #include "manager/notes/folder_tree_fill.h"
+#include "manager/notes/folder_tree_copy.h"
 #include "manager/notes/folder_tree_paths.h"
 #include "manager/notes/notes_session.h"
 #include "manager/notes/nsf_file_manager.h"
 #include "tests/notes/test_databases.h"
 #include "tests/notes/tree_dump.h"
+#include "tests/support/build_database.h"
 #include "tests/support/notes_fixture.h"
 #include "tools/mailgenerator.h"
 
@@ -253,6 +255,47 @@ TEST_F(FillFolderTree, StopFromAnotherThreadEndsALargeFillEarly) {
   EXPECT_TRUE(errorText.isEmpty()) << errorText.toStdString();
   EXPECT_THAT(DumpTree(tree), ElementsAre("0|Large|0|50", "1|Folders|13|12", "2|F1000|13|0"));
   EXPECT_THAT(fill.AddedNames(), ElementsAre("F1000"));
+}
+
+// "text|count" per item in tree order; the count -1 where none was taken.
+std::vector<std::string> DumpCounts(const IFolderTree& tree) {
+  std::vector<std::string> lines;
+  WalkFolderTree(tree, TREEITEM_NULL, [&](TreeItem item, int) {
+    lines.push_back(tree.GetItemText(item).toStdString() + "|" +
+                    std::to_string(tree.GetItemCount(item)));
+    return true;
+  });
+  return lines;
+}
+
+TEST_F(FillFolderTree, EachViewAndFolderCarriesItsDocumentCountBesideItsText) {
+  ASSERT_NO_FATAL_FAILURE(BuildDatabase(Session(), R"json({
+    "title": "Counted",
+    "views": [ {"name": "($Inbox)", "folder": true, "designRefresh": true},
+               {"name": "Projects\\2020", "folder": true}, {"name": "Projects", "folder": true},
+               {"name": "Empty", "folder": true},
+               {"name": "($All)", "designRefresh": true},
+               {"name": "Memos", "forms": ["Memo"]}, {"name": "Memos Again", "forms": ["Memo"]},
+               {"name": "Replies", "forms": ["Reply"]} ],
+    "documents": [
+      {"id": "d1", "form": "Memo", "folders": ["($Inbox)", "Projects\\2020"]},
+      {"id": "d2", "form": "Memo", "folders": ["($Inbox)", "Projects"]},
+      {"id": "d3", "form": "Memo", "folders": ["Projects\\2020"]},
+      {"id": "d4", "form": "Reply", "folders": ["($Inbox)"]} ] })json",
+                                        Path("counted.nsf")));
+  CMemoryFolderTree tree;
+  Fill("counted.nsf", tree);
+  // The database node and the path nodes ("Folders", the level "Projects" placed before the
+  // folder of that name) count nothing; the text stays the name.
+  const std::vector<std::string> expected{"Counted|-1", "($All)|4",      "($Inbox)|3", "Folders|-1",
+                                          "Empty|0",    "Projects|-1",   "2020|2",     "Projects|1",
+                                          "Memos|3",    "Memos Again|3", "Replies|1"};
+  EXPECT_THAT(DumpCounts(tree), ElementsAreArray(expected));
+
+  // The tree the window shows gets the counts with the rest.
+  CMemoryFolderTree copy;
+  CopyFolderTree(tree, copy);
+  EXPECT_THAT(DumpCounts(copy), ElementsAreArray(expected));
 }
 
 TEST_F(FillFolderTree, UntitledDatabaseIsCalledBaseFile) {

@@ -157,6 +157,7 @@ class TestOperationPage : public QObject {
 
  private slots:
   void arrivalFillsAndTicksEverything();
+  void eachViewAndFolderShowsItsDocumentCount();
   void clickAndSpacePropagateWithSubFolders();
   void withoutSubFoldersATickStaysAlone();
   void backRefillsStatusKeepsTheMarks();
@@ -192,6 +193,41 @@ void TestOperationPage::arrivalFillsAndTicksEverything() {
   QVERIFY(!page.Marks(root).join(' ').contains('-'));
   QVERIFY(page.Marks(root).contains("2021+"));
   QCOMPARE(page.Tree().CountCheckedBelow(TREEITEM_NULL), page.Marks(root).size());
+}
+
+void TestOperationPage::eachViewAndFolderShowsItsDocumentCount() {
+  ShellFixture shell;
+  CVSMainSheet& sheet = shell.Sheet();
+  const QString source = shell.Folder() + QStringLiteral("/filed.nsf");
+  QVERIFY(MakeFiledSourceFile(source));
+  QString error;
+  QVERIFY2(InitNotesSession(sheet.SessionContext(), error), qPrintable(error));
+  sheet.SetSource(std::make_unique<CVelmoraNSFFileManager>(&sheet.SessionContext().m_session));
+  sheet.Options()->sourcePath = source;
+  sheet.OperationPage()->SetSamplePath(kSample);
+  shell.GoToPage(1);
+  CSourceFolderTree& tree = *sheet.OperationPage()->FolderTree();
+
+  // Shown (drawn and spoken) with the count; the text paths and the split read stays bare.
+  QStringList shown, texts;
+  WalkFolderTree(tree, TREEITEM_NULL, [&](TreeItem item, int) {
+    shown << tree.ShownText(item);
+    texts << tree.GetItemText(item);
+    return true;
+  });
+  // A view of every form lists every document; the database node and the path nodes count
+  // nothing.
+  QCOMPARE(shown, QStringList({"Filed Mail", "($All) (4)", "($Inbox) (2)", "($Meetings) (0)",
+                               "($Trash) (4)", "Folders", "Archive", "Old (0)", "Projects (1)",
+                               "2020 (1)", "2021 (0)", "Reports\\Weekly (4)"}));
+  QCOMPARE(texts,
+           QStringList({"Filed Mail", "($All)", "($Inbox)", "($Meetings)", "($Trash)", "Folders",
+                        "Archive", "Old", "Projects", "2020", "2021", "Reports\\Weekly"}));
+  QStringList spoken;
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&tree);
+  for (int i = 0; i < view->childCount(); ++i) spoken << view->child(i)->text(QAccessible::Name);
+  QVERIFY2(spoken.contains("($Inbox) (2)") && spoken.contains("Filed Mail"),
+           qPrintable(spoken.join(", ")));
 }
 
 void TestOperationPage::clickAndSpacePropagateWithSubFolders() {

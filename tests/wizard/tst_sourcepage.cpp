@@ -1,6 +1,7 @@
 // The source page in the real main window: choosing a file (file dialog, "Add New NSF",
 // the search dialog), the size with the frame locked until the size worker's end event,
-// the commit's refusals, and the new session and source object on every Next.
+// the commit's refusals, the new session and source object on every Next, and the chosen
+// file's title and document count read beside its size.
 #include "manager/app/panes.h"
 #include "manager/notes/folder_tree_walk.h"
 #include "manager/notes/memory_folder_tree.h"
@@ -97,6 +98,8 @@ class TestSourcePage : public QObject {
   void nextRefusesARealDatabaseItCannotRead();
   void typedPathIsTakenAsChosen();
   void droppedNsfBecomesTheSource();
+  void aChosenFileShowsItsTitleAndDocumentCount();
+  void aFileChosenWhileAnotherIsReadIsTheOneShown();
 };
 
 void TestSourcePage::controlsAndTexts() {
@@ -278,6 +281,13 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
                               " By Country", "  China", "  USA", " By Role", "  Student",
                               "  Teacher = By Role\\Teacher", " Others", " navigator"}));
   QVERIFY(allTicked);
+  // Its one folder shows the documents its table lists; the views have no count read.
+  QStringList counted;
+  WalkFolderTree(folders, TREEITEM_NULL, [&](TreeItem item, int) {
+    if (folders.GetItemCount(item) >= 0) counted << folders.ShownText(item);
+    return true;
+  });
+  QCOMPARE(counted, QStringList{"Backup Role for Student (1)"});
 
   shell.Dialogs().QueuePath(target);
   QTest::mouseClick(op.BrowseButton(), Qt::LeftButton);
@@ -518,6 +528,88 @@ void TestSourcePage::droppedNsfBecomesTheSource() {
   QVERIFY(WaitForSizeShown(shell));
   QCOMPARE(shell.Sheet().SourcePage()->SizeText()->text(), QString("77 Bytes"));
   QVERIFY(shell.Dialogs().Texts(DialogRequest::OpenFile).isEmpty());  // no file dialog
+}
+
+namespace {
+
+bool WaitForDescription(CDlgSourcePage* page) {
+  return QTest::qWaitFor([page] { return page->IsDescriptionRead(); });
+}
+
+// What the description rows show: "title|count", empty while they are hidden.
+QString Described(CDlgSourcePage* page) {
+  const bool shown = page->TitleText()->isVisible();
+  if (shown != page->DocumentsText()->isVisible()) return QStringLiteral("half shown");
+  return shown ? page->TitleText()->text() + u'|' + page->DocumentsText()->text() : QString();
+}
+
+}  // namespace
+
+void TestSourcePage::aChosenFileShowsItsTitleAndDocumentCount() {
+  ShellFixture shell;
+  CDlgSourcePage* page = shell.Sheet().SourcePage();
+  QCOMPARE(Described(page), QString());  // nothing chosen yet: the size alone
+  const QString data = shell.Folder() + "/data";
+  QVERIFY(QDir().mkpath(data));
+  QVERIFY(CopyRealNsfFiles(data));
+  QVERIFY(MakeFiledSourceFile(data + "/filed.nsf"));
+  WriteFile(data + "/foreign.nsf", 1000);
+  const auto before = FolderSnapshot(data);
+
+  const struct {
+    const char* file;
+    const char* shown;  // empty: neither row
+  } cases[] = {
+      {"filed.nsf", "Filed Mail|4"},
+      {"foreign.nsf", ""},               // not a database: nothing beyond the size, Next refuses it
+      {"sample.nsf", "BVT Test DB|18"},  // in Notes' own format: read by its reader
+      {"missing.nsf", ""},
+      {"knowndt.nsf", "Known Date/Time|2"},
+  };
+  for (const auto& c : cases) {
+    shell.Dialogs().QueuePath(data + '/' + c.file);
+    QTest::mouseClick(page->BrowseButton(), Qt::LeftButton);
+    ShellFixture::Settle();  // the file dialog opens after the click
+    QVERIFY2(WaitForDescription(page), c.file);
+    QVERIFY(WaitForSizeShown(shell));
+    QCOMPARE(Described(page), QString(c.shown));
+  }
+  // Each value speaks itself, described by its label.
+  QCOMPARE(page->TitleText()->accessibleName(), QString("Known Date/Time"));
+  QCOMPARE(page->TitleText()->accessibleDescription(), QString("Title:"));
+  QCOMPARE(page->DocumentsText()->accessibleName(), QString("2"));
+  QCOMPARE(page->DocumentsText()->accessibleDescription(), QString("Documents:"));
+
+  // Next goes on from a file whose description was read; the sources stay as they were.
+  QTest::mouseClick(shell.Sheet().NextButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+  QCOMPARE(FolderSnapshot(data), before);
+}
+
+void TestSourcePage::aFileChosenWhileAnotherIsReadIsTheOneShown() {
+  ShellFixture shell;
+  CDlgSourcePage* page = shell.Sheet().SourcePage();
+  const QString data = shell.Folder() + "/data";
+  QVERIFY(QDir().mkpath(data));
+  QVERIFY(CopyRealNsfFiles(data));
+  QVERIFY(MakeFiledSourceFile(data + "/filed.nsf"));
+  // Typed, then chosen at once: the first may still be read when the second is chosen.
+  page->PathEdit()->setText(data + "/apiug.nsf");
+  page->SetChosenFile(page->PathEdit()->text());
+  page->SetChosenFile(data + "/filed.nsf");
+  QVERIFY(WaitForDescription(page));
+  QVERIFY(WaitForSizeShown(shell));
+  QCOMPARE(Described(page), QString("Filed Mail|4"));
+  // Nothing of the first comes later.
+  QTest::qWait(100);
+  QCOMPARE(Described(page), QString("Filed Mail|4"));
+
+  // Next while the description is still being read waits for it, then goes on.
+  page->SetChosenFile(data + "/apiug.nsf");
+  QVERIFY(WaitForSizeShown(shell));
+  QTest::mouseClick(shell.Sheet().NextButton(), Qt::LeftButton);
+  QVERIFY(shell.WaitForPage(1));
+  QCOMPARE(shell.Sheet().Options()->sourcePath, data + "/apiug.nsf");
 }
 
 QTEST_MAIN(TestSourcePage)

@@ -29,6 +29,32 @@ inline bool MakeSourceFile(const QString& path) {
   return QFileInfo::exists(path);
 }
 
+// A small mail database at `path` with documents: "d1" filed in ($Inbox) and Projects\2020,
+// "d2" in ($Inbox), "d3" in Projects, "d4" in no folder; made in a session of its own.
+inline bool MakeFiledSourceFile(const QString& path) {
+  CNotesSessionContext context;
+  QString error;
+  if (!InitNotesSession(context, error)) return false;
+  MakeDatabase(context.m_session, path, QStringLiteral("Filed Mail"), MailDesigns());
+  LNDatabase db;
+  context.m_session.GetDatabase(TextToLNString(path), &db);
+  bool made = db.Open() == LNNOERROR;
+  const std::vector<std::vector<std::string>> filed{
+      {"($Inbox)", "Projects\\2020"}, {"($Inbox)"}, {"Projects"}, {}};
+  for (const std::vector<std::string>& folders : filed) {
+    LNDocument doc;
+    made = made && db.CreateDocument(&doc) == LNNOERROR && doc.Save() == LNNOERROR;
+    for (const std::string& name : folders) {
+      LNViewFolder folder;
+      made = made && db.GetViewFolder(name.c_str(), &folder) == LNNOERROR &&
+             folder.Open() == LNNOERROR && folder.FolderAddDocument(doc) == LNNOERROR;
+    }
+  }
+  db.Close();
+  EndNotesSession(context);
+  return made;
+}
+
 class CAskingDialogs : public vq::kit::CScriptedDialogs {
  public:
   // Runs when a question is asked; its answer wins over the queue.
