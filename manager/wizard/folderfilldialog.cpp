@@ -20,12 +20,13 @@ CDlgFolderFill::CDlgFolderFill(vq::kit::IDialogs& dialogs, QWidget* parent)
   setObjectName(QStringLiteral("folderFillDialog"));
   setWindowTitle(kCaption);
   setAccessibleName(kCaption);
-  m_pText = new QLabel(QStringLiteral("Please wait for collecting the data. "), this);
+  m_pText = new QLabel(
+      QCoreApplication::translate("Window", "Please wait for collecting the data. "), this);
   m_pText->setObjectName(QStringLiteral("fillText"));
   m_pOk = new QPushButton(QStringLiteral("OK"), this);
   m_pOk->setAccessibleName(m_pOk->text());
   m_pOk->hide();
-  m_pStop = new QPushButton(QStringLiteral("Stop"), this);
+  m_pStop = new QPushButton(QCoreApplication::translate("Window", "Stop"), this);
   m_pStop->setObjectName(QStringLiteral("fillStop"));
   m_pStop->setAccessibleName(m_pStop->text());
   m_pStop->setAutoDefault(false);

@@ -10,6 +10,7 @@
 #include "platform/kit/alt_key.h"
 #include "platform/kit/dialogs.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPainter>
@@ -19,7 +20,7 @@
 CVSMainSheet::CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_pState(std::make_unique<WizardState>()) {
   setObjectName(QStringLiteral("wizard"));
-  setAccessibleName(QStringLiteral("Wizard"));
+  setAccessibleName(QCoreApplication::translate("Window", "Wizard"));
   OnInitDialog();
 }
 
@@ -59,9 +60,9 @@ void CVSMainSheet::OnInitDialog() {
     button->resize(kButtonWidth, kButtonHeight);
     return button;
   };
-  m_pBack = makeButton(QStringLiteral("<Back"), "back");
-  m_pNext = makeButton(QStringLiteral("Next>"), "next");
-  m_pStop = makeButton(QStringLiteral("Cancel"), "stop");
+  m_pBack = makeButton(QCoreApplication::translate("Window", "<Back"), "back");
+  m_pNext = makeButton(QCoreApplication::translate("Window", "Next>"), "next");
+  m_pStop = makeButton(QCoreApplication::translate("Window", "Cancel"), "stop");
   m_pNext->setDefault(true);  // what Enter presses
   // Alt+letter presses each button; the texts stay as they are, so no letter is underlined.
   vq::kit::SetAltKey(m_pBack, Qt::Key_B);

@@ -67,7 +67,7 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
 
   m_pStatus = new QLabel(this);
   m_pStatus->setGeometry(11, 11, 500, 20);
-  m_pStatus->setAccessibleName(QStringLiteral("Searching in"));
+  m_pStatus->setAccessibleName(QCoreApplication::translate("Window", "Searching in"));
   m_pAnimation = new CSearchAnimation(this);
   m_pAnimation->setGeometry(kWidth - 11 - 80, 4, 80, 56);
 
@@ -78,13 +78,14 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     return button;
   };
-  m_pSearch = makeButton(QStringLiteral("Search"), 11, 38);
-  m_pStop = makeButton(QStringLiteral("Stop"), 11 + kButtonWidth + 9, 38);
+  m_pSearch = makeButton(QCoreApplication::translate("Window", "Search"), 11, 38);
+  m_pStop = makeButton(QCoreApplication::translate("Window", "Stop"), 11 + kButtonWidth + 9, 38);
   m_pOk = makeButton(QStringLiteral("OK"), kWidth - 2 * (kButtonWidth + 11), kHeight - 34);
-  m_pCancel = makeButton(QStringLiteral("Cancel"), kWidth - kButtonWidth - 11, kHeight - 34);
+  m_pCancel = makeButton(QCoreApplication::translate("Window", "Cancel"),
+                         kWidth - kButtonWidth - 11, kHeight - 34);
   m_pOk->setDefault(true);
 
-  m_pGrid = new CReportGrid(QStringLiteral("NSF Files"), this);
+  m_pGrid = new CReportGrid(QCoreApplication::translate("Window", "NSF Files"), this);
   m_pGrid->setGeometry(kGridFrame);
   m_pGrid->InsertColumn(kFileNameColumn, kGridFrame.width() - 200);
   m_pGrid->InsertColumn(kFileSizeColumn, kSizeColumnWidth);

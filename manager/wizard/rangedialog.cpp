@@ -5,9 +5,10 @@
 #include "platform/kit/report_grid.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,8 +35,8 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
     button->setAutoDefault(false);
     return button;
   };
-  m_pAdd = makeButton(QStringLiteral("Add"));
-  m_pRemove = makeButton(QStringLiteral("Remove"));
+  m_pAdd = makeButton(QCoreApplication::translate("Window", "Add"));
+  m_pRemove = makeButton(QCoreApplication::translate("Window", "Remove"));
   m_pOk = makeButton(QStringLiteral("OK"));
   m_pOk->setDefault(true);
   // Add may refuse in a message box: it opens once the press has returned.

@@ -16,6 +16,7 @@
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,11 +69,11 @@ void CDlgStatusPage::CWorkerRun::SetStopState(std::int32_t state) {
 
 CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(host, parent) {
   setObjectName(QStringLiteral("statusPage"));
-  setAccessibleName(QStringLiteral("Select Operations"));
+  setAccessibleName(QCoreApplication::translate("Window", "Select Operations"));
 
-  const QString sourceLabel = QStringLiteral("NSF File Name:");
-  const QString targetLabel = QStringLiteral("Target Folder:");
-  const QString operationLabel = QStringLiteral("Operation Type:");
+  const QString sourceLabel = QCoreApplication::translate("Window", "NSF File Name:");
+  const QString targetLabel = QCoreApplication::translate("Window", "Target Folder:");
+  const QString operationLabel = QCoreApplication::translate("Window", "Operation Type:");
   MakeLabel(sourceLabel, Du(7, 7, 64, 8), this);
   m_pSourceText = MakeValue(sourceLabel, "sourceText", Du(70, 7, 270, 8), this);
   MakeLabel(targetLabel, Du(7, 19, 64, 8), this);
@@ -80,7 +81,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   MakeLabel(operationLabel, Du(7, 31, 64, 8), this);
   m_pOperationText = MakeValue(operationLabel, "operationText", Du(70, 31, 270, 8), this);
 
-  m_pGrid = new CReportGrid(QStringLiteral("Status"), this);
+  m_pGrid = new CReportGrid(QCoreApplication::translate("Window", "Status"), this);
   m_pGrid->setObjectName(QStringLiteral("statusGrid"));
   m_pGrid->setGeometry(Du(7, 45, 333, 118));
   const QStringList titles = StatusColumnTitles();
@@ -93,7 +94,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
   m_pStatusText = new QLabel(this);
   m_pStatusText->setObjectName(QStringLiteral("statusText"));
-  m_pStatusText->setAccessibleName(QStringLiteral("Folder"));
+  m_pStatusText->setAccessibleName(QCoreApplication::translate("Window", "Folder"));
   m_pStatusText->setTextFormat(Qt::PlainText);
   m_pStatusText->setGeometry(Du(7, 170, 260, 8));
   vq::kit::TipWhenCut(m_pStatusText);
@@ -124,7 +125,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
   m_pProgress = new QProgressBar(this);
   m_pProgress->setObjectName(QStringLiteral("progress"));
-  m_pProgress->setAccessibleName(QStringLiteral("Progress"));
+  m_pProgress->setAccessibleName(QCoreApplication::translate("Window", "Progress"));
   m_pProgress->setRange(0, 100);
   m_pProgress->setValue(0);
   m_pProgress->setTextVisible(false);
@@ -139,7 +140,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
   m_pPaceText = new QLabel(this);
   m_pPaceText->setObjectName(QStringLiteral("paceText"));
-  m_pPaceText->setAccessibleName(QStringLiteral("Pace"));
+  m_pPaceText->setAccessibleName(QCoreApplication::translate("Window", "Pace"));
   m_pPaceText->setTextFormat(Qt::PlainText);
   m_pPaceText->setGeometry(Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight));
 
