@@ -702,7 +702,7 @@ Anpassen</translation>
     </message>
     <message>
         <source>Copy each document once per folder</source>
-        <translation>Jedes Dokument je Ordner einmal kopieren</translation>
+        <translation>Dokumente je Ordner kopieren</translation>
     </message>
     <message>
         <source>Size</source>
@@ -779,6 +779,46 @@ Anpassen</translation>
     <message>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
+    </message>
+    <message>
+        <source>:/art/strip_source.svg</source>
+        <translation>:/art/strip_source_de.svg</translation>
+    </message>
+    <message>
+        <source>:/art/strip_operation.svg</source>
+        <translation>:/art/strip_operation_de.svg</translation>
+    </message>
+    <message>
+        <source>:/art/strip_status.svg</source>
+        <translation>:/art/strip_status_de.svg</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Please wait while the process is running.</source>
+        <translation>Bitte warten Sie, während der Vorgang läuft.</translation>
+    </message>
+    <message>
+        <source>NSF File Search</source>
+        <translation>NSF-Dateisuche</translation>
+    </message>
+    <message>
+        <source>Select The Target Folder</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Dateigröße (Byte)</translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> bis </translation>
     </message>
 </context>
 <context>

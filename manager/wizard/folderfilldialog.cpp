@@ -18,8 +18,8 @@
 CDlgFolderFill::CDlgFolderFill(vq::kit::IDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setObjectName(QStringLiteral("folderFillDialog"));
-  setWindowTitle(kCaption);
-  setAccessibleName(kCaption);
+  setWindowTitle(QCoreApplication::translate("Window", kCaption.toUtf8().constData()));
+  setAccessibleName(windowTitle());
   m_pText = new QLabel(
       QCoreApplication::translate("Window", "Please wait for collecting the data. "), this);
   m_pText->setObjectName(QStringLiteral("fillText"));
@@ -50,8 +50,8 @@ void CDlgFolderFill::showEvent(QShowEvent* event) {
 
 void CDlgFolderFill::OnInitDialog() {
   m_bStarted = true;
-  m_pText->setText(kWaitText);
-  m_pText->setAccessibleName(kWaitText);
+  m_pText->setText(QCoreApplication::translate("Window", kWaitText.toUtf8().constData()));
+  m_pText->setAccessibleName(m_pText->text());
   if (m_pManager == nullptr || m_pTree == nullptr) {
     // Nothing to fill: end as a fill that found nothing would.
     QCoreApplication::postEvent(this, new QEvent(kFillDoneMessage));

@@ -41,12 +41,17 @@ void CVSMainSheet::OnInitDialog() {
   m_pOperationPage = new CDlgOperationPage(*this, this);
   m_pStatusPage = new CDlgStatusPage(*this, this);
 
-  const QString strips[kPageCount] = {art::kStripSource, art::kStripOperation, art::kStripStatus};
+  // A strip shows its page's title: each language has its own picture.
+  const QString strips[kPageCount] = {
+      QCoreApplication::translate("Window", art::kStripSource.toUtf8().constData()),
+      QCoreApplication::translate("Window", art::kStripOperation.toUtf8().constData()),
+      QCoreApplication::translate("Window", art::kStripStatus.toUtf8().constData())};
   const QString titles[kPageCount] = {kSourceTitle, kOperationTitle, kStatusTitle};
   for (int i = 0; i < kPageCount; ++i) {
     m_pBanners[i] = new CDlgImage(this);
     m_pBanners[i]->SetImage(strips[i]);
-    m_pBanners[i]->setAccessibleName(titles[i]);
+    m_pBanners[i]->setAccessibleName(
+        QCoreApplication::translate("Window", titles[i].toUtf8().constData()));
     m_pBanners[i]->resize(m_pBanners[i]->sizeHint());
     m_pBanners[i]->hide();
   }

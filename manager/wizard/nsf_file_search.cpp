@@ -61,8 +61,8 @@ class CDlgNSFFileSearch::ReportCollector : public INsfSearchSink {
 CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setObjectName(QStringLiteral("nsfFileSearch"));
-  setWindowTitle(kCaption);
-  setAccessibleName(kCaption);
+  setWindowTitle(QCoreApplication::translate("Window", kCaption.toUtf8().constData()));
+  setAccessibleName(windowTitle());
   setFixedSize(kWidth, kHeight);
 
   m_pStatus = new QLabel(this);
@@ -87,8 +87,10 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
 
   m_pGrid = new CReportGrid(QCoreApplication::translate("Window", "NSF Files"), this);
   m_pGrid->setGeometry(kGridFrame);
-  m_pGrid->InsertColumn(kFileNameColumn, kGridFrame.width() - 200);
-  m_pGrid->InsertColumn(kFileSizeColumn, kSizeColumnWidth);
+  m_pGrid->InsertColumn(QCoreApplication::translate("Window", kFileNameColumn.toUtf8().constData()),
+                        kGridFrame.width() - 200);
+  m_pGrid->InsertColumn(QCoreApplication::translate("Window", kFileSizeColumn.toUtf8().constData()),
+                        kSizeColumnWidth);
   m_pGrid->EnableHeader(true, true);
 
   // Search asks for a folder and OK may refuse in a message: both open after the press returned.
@@ -120,7 +122,8 @@ void CDlgNSFFileSearch::SetIdleControls(bool idle) {
 
 void CDlgNSFFileSearch::OnSearch() {
   const QString chosen = m_dialogs.ChooseFolder(
-      this, kFolderCaption, m_strFolder.isEmpty() ? m_strStartFolder : m_strFolder);
+      this, QCoreApplication::translate("Window", kFolderCaption.toUtf8().constData()),
+      m_strFolder.isEmpty() ? m_strStartFolder : m_strFolder);
   if (!chosen.isEmpty()) m_strFolder = chosen;
   m_pStatus->clear();
   // A cancelled choice searches the folder of the previous search again.

@@ -79,7 +79,8 @@ qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
 }
 
 QString RangeLine(const QString& from, const QString& to) {
-  return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
+  return u'"' + from + u'"' + QCoreApplication::translate("Window", " To ") + u'"' + to + u'"' +
+         kCrLf;
 }
 
 }  // namespace
@@ -380,14 +381,14 @@ void CDlgOperationPage::RunYearRangeDialog() {
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitDateRangeList& dates) {
-  QString text = QStringLiteral("Date Range") + kCrLf + kCrLf;
+  QString text = QCoreApplication::translate("Window", "Date Range") + kCrLf + kCrLf;
   for (const ST_SPLIT_DATE_RANGE& range : dates)
     text += RangeLine(CDlgDateRange::FormatDay(range.from), CDlgDateRange::FormatDay(range.to));
   return text;
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitYearRangeList& years) {
-  QString text = QStringLiteral("Year Range") + kCrLf + kCrLf;
+  QString text = QCoreApplication::translate("Window", "Year Range") + kCrLf + kCrLf;
   for (const ST_SPLIT_YEAR_RANGE& range : years)
     text += RangeLine(QString::number(range.from), QString::number(range.to));
   return text;
@@ -412,7 +413,8 @@ void CDlgOperationPage::OnBrowse() {
     if (start.isEmpty()) start = RememberedFolder(Host().RememberedPaths(), name);
   }
   if (start.isEmpty()) start = DocumentsFolder();
-  const QString folder = Host().Dialogs().ChooseFolder(this, kBrowseTitle, start);
+  const QString folder = Host().Dialogs().ChooseFolder(
+      this, QCoreApplication::translate("Window", kBrowseTitle.toUtf8().constData()), start);
   if (folder.isEmpty()) return;
   RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, folder, true);
   m_strTargetFolder = folder;
