@@ -820,6 +820,34 @@ Anpassen</translation>
         <source> To </source>
         <translation> bis </translation>
     </message>
+    <message>
+        <source>Split NSF By Date</source>
+        <translation>NSF nach Datum teilen</translation>
+    </message>
+    <message>
+        <source>Split NSF By Size</source>
+        <translation>NSF nach Größe teilen</translation>
+    </message>
+    <message>
+        <source>Split NSF By Year</source>
+        <translation>NSF nach Jahr teilen</translation>
+    </message>
+    <message>
+        <source>Split NSF Seleted Folder in Multiple NSF</source>
+        <translation>Gewählte Ordner der NSF in mehrere NSF teilen</translation>
+    </message>
+    <message>
+        <source>Split NSF Seleted Folder in Single NSF</source>
+        <translation>Gewählte Ordner der NSF in eine NSF teilen</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Open Target Folder</source>
+        <translation>Zielordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>quendra-split</name>

@@ -99,18 +99,20 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pStatusText->setGeometry(Du(7, 170, 260, 8));
   vq::kit::TipWhenCut(m_pStatusText);
 
-  m_pExport = new QPushButton(kExportText, this);
+  m_pExport = new QPushButton(
+      QCoreApplication::translate("Window", kExportText.toUtf8().constData()), this);
   m_pExport->setObjectName(QStringLiteral("exportReport"));
-  m_pExport->setAccessibleName(kExportText);
+  m_pExport->setAccessibleName(m_pExport->text());
   m_pExport->setAutoDefault(false);
   m_pExport->setGeometry(Du(275, 167, 65, 14));
   // Queued, as every button that opens a dialog: the press returns first.
   connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport,
           Qt::QueuedConnection);
 
-  m_pOpenTarget = new QPushButton(kOpenTargetText, this);
+  m_pOpenTarget = new QPushButton(
+      QCoreApplication::translate("Window", kOpenTargetText.toUtf8().constData()), this);
   m_pOpenTarget->setObjectName(QStringLiteral("openTargetFolder"));
-  m_pOpenTarget->setAccessibleName(kOpenTargetText);
+  m_pOpenTarget->setAccessibleName(m_pOpenTarget->text());
   m_pOpenTarget->setAutoDefault(false);
   m_pOpenTarget->setEnabled(false);  // until a run has ended
   const QRect exportRect = m_pExport->geometry();
@@ -184,7 +186,8 @@ void CDlgStatusPage::OnPageEntered(bool) {
                     ::OperationText(options->operation)};
   m_pSourceText->setText(m_reportHeader.sourcePath);
   m_pTargetText->setText(m_reportHeader.targetFolder);
-  m_pOperationText->setText(m_reportHeader.operationText);
+  m_pOperationText->setText(
+      QCoreApplication::translate("Window", m_reportHeader.operationText.toUtf8().constData()));
   StartSplit();
   SetRunningSplit(&m_run);
 }
