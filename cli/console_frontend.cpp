@@ -2,6 +2,8 @@
 
 #include "cli/terminal_text.h"
 
+#include <QCoreApplication>
+
 CConsoleFrontEnd::CConsoleFrontEnd(std::FILE* progressStream, std::FILE* messageStream)
     : progress_(progressStream), messages_(messageStream) {}
 
@@ -28,7 +30,11 @@ void CConsoleFrontEnd::ShowMessage(const QString& text) {
   if (drawn_) std::fputc('\n', progress_);
   drawn_ = false;
   shown_.append(text);
-  std::fprintf(messages_, "quendra-split: %s\n", TerminalText(text, true).toUtf8().constData());
+  std::fprintf(
+      messages_, "quendra-split: %s\n",
+      TerminalText(QCoreApplication::translate("Messages", text.toUtf8().constData()), true)
+          .toUtf8()
+          .constData());
   std::fflush(messages_);
 }
 

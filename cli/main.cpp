@@ -4,6 +4,7 @@
 #include "cli/split_command.h"
 #include "cli/tree_command.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "quendra-split",
     "usage: quendra-split --tree SOURCE.nsf [--json]\n"
     "       quendra-split SOURCE.nsf TARGET_FOLDER --by single|multiple|size|date|year\n"
     "                     [--limit N[B|KB|MB|GB]] [--range FROM:TO]...\n"
@@ -73,7 +75,7 @@ constexpr const char* kUsage =
     "  --batch-summary   the summary of the batches written into TARGET_ROOT, shards merged\n"
     "Exit codes: 0 done, 1 input refused, the first target not created or an output file\n"
     "not written, 2 usage error, 3 stopped (Ctrl+C, SIGTERM, SIGHUP), 4 completed with\n"
-    "failed items or target files not created.\n";
+    "failed items or target files not created.\n");
 
 // A file grown past `ulimit -f` fails its write (EFBIG) instead of ending
 // the program by SIGXFSZ: the run handles it as it handles a full disk.
@@ -82,6 +84,8 @@ void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 // Runs before every library's initialisers, the loader's work being the
 // only moment left in which Ctrl+C ends the program by the signal's default.
 // The tree listing keeps that default.
+QByteArray Usage() { return QCoreApplication::translate("quendra-split", kUsage).toUtf8(); }
+
 void CatchInterruptsAtLoad(int argc, char** argv, char** /*envp*/) {
   IgnoreFileSizeLimitSignal();
   const bool treeMode = argc > 1 && std::strcmp(argv[1], "--tree") == 0;
@@ -122,6 +126,11 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QStringList args = QCoreApplication::arguments().mid(1);
+  const QString language = TakeLanguageArgument(args);
+  if (!InstallTranslation(app, ChosenLanguage(language)) && !language.isEmpty()) {
+    std::fputs("quendra-split: the German translation is not installed\n", stderr);
+  }
+  const QStringList splitArgs = args;
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();
 
   if (mode == QLatin1String("--tree")) return RunTreeCommand(args, stdout, stderr);
@@ -132,12 +141,12 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (mode == QLatin1String("--help") || mode == QLatin1String("-h")) {
-    std::fputs(kUsage, stdout);
+    std::fputs(Usage().constData(), stdout);
     return 0;
   }
   if (mode.isEmpty()) {
-    std::fputs(kUsage, stderr);
+    std::fputs(Usage().constData(), stderr);
     return 2;
   }
-  return RunSplitCommand(QCoreApplication::arguments().mid(1), stdout, stderr);
+  return RunSplitCommand(splitArgs, stdout, stderr);
 }

@@ -2,14 +2,22 @@
 
 #include "launcher/notesdirectory.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/translation.h"
 #include "platform/os/executablepath.h"
 #include "platform/os/messagebox.h"
 #include "platform/os/programstart.h"
 #include "platform/os/registrykey.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+
+namespace {
+
+QString Shown(QLatin1String text) { return QCoreApplication::translate("Messages", text.data()); }
+
+}  // namespace
 
 QString CVelmoraQuendraApp::ManagerPath(const QString& launcherPath) {
   return vq::os::directoryOfFile(launcherPath) + u'/' + kManagerFileName;
@@ -20,20 +28,22 @@ void CVelmoraQuendraApp::ShowMessage(const QString& text) const {
 }
 
 bool CVelmoraQuendraApp::InitInstance() {
+  QStringList args = QCoreApplication::arguments().mid(1);
+  InstallTranslation(*QCoreApplication::instance(), ChosenLanguage(TakeLanguageArgument(args)));
   const QString launcherPath = vq::os::executablePath();
   appName_ = vq::os::fileNameWithoutExtension(launcherPath);
 
   const QString managerPath = ManagerPath(launcherPath);
   if (!QFileInfo::exists(managerPath)) {
-    ShowMessage(QString(kMsgManagerMissing).replace(kMsgExeNamePlaceholder, kManagerFileName));
+    ShowMessage(Shown(kMsgManagerMissing).replace(kMsgExeNamePlaceholder, kManagerFileName));
     return false;
   }
 
   const QString notesDirectory = LookUpNotesDirectory();
   if (notesDirectory.isEmpty()) {
-    ShowMessage(kMsgNotesMissing);
+    ShowMessage(Shown(kMsgNotesMissing));
     const QString hint =
-        QString(kMsgNotesMissingHint)
+        Shown(kMsgNotesMissingHint)
             .arg(kNotesKeys.front(), vq::os::registryHivePath(vq::os::RegistryRoot::LocalMachine));
     std::fprintf(stderr, "%s\n", hint.toLocal8Bit().constData());
     exitCode_ = 1;

@@ -1,4 +1,5 @@
 // quendra-nsf: makes and inspects databases of our Notes layer.
+#include "manager/notes/translation.h"
 #include "platform/lcppn/lcppn.h"
 #include "tools/nsfcommand.h"
 #include "tools/nsfstatus.h"
@@ -11,7 +12,12 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  if (QCoreApplication::arguments().value(1) == QLatin1String("--version")) {
+  QStringList args = QCoreApplication::arguments().mid(1);
+  const QString language = TakeLanguageArgument(args);
+  if (!InstallTranslation(app, ChosenLanguage(language)) && !language.isEmpty()) {
+    err << "quendra-nsf: the German translation is not installed\n";
+  }
+  if (args.value(0) == QLatin1String("--version")) {
     out << "quendra-nsf (Velmora Quendra) " VQ_VERSION "\n";
     return kNsfExitOk;
   }
@@ -21,7 +27,7 @@ int main(int argc, char* argv[]) {
     err << "quendra-nsf: cannot start the Notes session: " << NsfStatusText(status) << '\n';
     return kNsfExitFailure;
   }
-  const int code = RunNsfCommand(session, QCoreApplication::arguments().mid(1), out, err);
+  const int code = RunNsfCommand(session, args, out, err);
   session.Term();
   return code;
 }

@@ -33,10 +33,12 @@ QLabel* BoldText(const QString& text, const QRect& rect, QWidget* parent) {
 CDlgAbout::CDlgAbout(vq::kit::IDialogs& dialogs, const CProductInfo& info, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CDlgAbout"));
-  setWindowTitle(QStringLiteral("About ") + QCoreApplication::applicationName());
+  setWindowTitle(QCoreApplication::translate("Window", "About ") +
+                 QCoreApplication::applicationName());
   setFixedSize(543, 310);
 
-  m_pProduct = BoldText(QStringLiteral("Velmora Quendra Full Version"), Du(123, 39, 231, 11), this);
+  m_pProduct = BoldText(QCoreApplication::translate("Window", "Velmora Quendra Full Version"),
+                        Du(123, 39, 231, 11), this);
   m_pVersion = BoldText(kVersion, Du(123, 57, 231, 11), this);
   m_pNotice = BoldText(info.makerNotice, Du(123, 75, 231, 11), this);
 

@@ -26,6 +26,9 @@ class CAppSettings {
   QString keyPath_;
 };
 
+// The settings value of the language chosen in the View menu ("de" or "en").
+inline const QString kLanguageValue = QStringLiteral("Language");
+
 // The wizard's remembered folders, kept as string values of the settings key.
 class CSettingsPaths : public IRememberedPaths {
  public:

@@ -6,6 +6,7 @@
 #include "manager/app/toolbarcustomize.h"
 #include "manager/app/window_placement.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/translation.h"
 #include "manager/res/artwork.h"
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/wizard_buttons.h"
@@ -78,6 +79,29 @@ CMainFrame::CMainFrame(const CAppSettings& settings, vq::kit::IDialogs& dialogs,
 
 CMainFrame::~CMainFrame() = default;
 
+// The language is read once at start: a choice here is remembered and used from the next start.
+void CMainFrame::AddLanguageMenu(QMenu& view) {
+  QMenu* menu = view.addMenu(QCoreApplication::translate("Window", "&Language"));
+  menu->setObjectName(QStringLiteral("languageMenu"));
+  menu->setAccessibleName(QCoreApplication::translate("Window", "Language"));
+  auto* group = new QActionGroup(menu);
+  const QString current = ChosenLanguage(settings_.GetString(kLanguageValue));
+  const std::pair<QLatin1String, QString> choices[] = {
+      {kLanguageEnglish, QStringLiteral("English")}, {kLanguageGerman, QStringLiteral("Deutsch")}};
+  for (const auto& [language, name] : choices) {
+    QAction* action = menu->addAction(name);
+    action->setObjectName(QStringLiteral("language_") + language);
+    action->setCheckable(true);
+    action->setChecked(current == language);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code = QString(language)] {
+      if (settings_.GetString(kLanguageValue) == code) return;
+      settings_.WriteString(kLanguageValue, code);
+      dialogs_.Information(this, kMsgLanguageNextStart, QString());
+    });
+  }
+}
+
 void CMainFrame::FitToScreen(const QMargins& frame) {
   const QScreen* screen = this->screen();
   if (screen == nullptr) {
@@ -134,28 +158,37 @@ QAction* CMainFrame::AddCommand(int command, const QString& menuText, const QStr
 }
 
 void CMainFrame::CreateMenus() {
-  QAction* addNew = AddCommand(ID_ADD_NEW_NSF, QStringLiteral("&Add New NSF"),
-                               QStringLiteral("Add New NSF\nAdd New NSF"), art::kAddNew);
-  QAction* back = AddCommand(ID_WIZARD_BACK, QStringLiteral("&Back"),
-                             QStringLiteral("Wizard Back\nWizard Back"), art::kBack);
-  QAction* next = AddCommand(ID_WIZARD_NEXT, QStringLiteral("&Next"),
-                             QStringLiteral("Wizard Next\nWizard Next"), art::kNext);
-  QAction* stop = AddCommand(ID_STOP_SPLIT, QStringLiteral("&Stop"),
-                             QStringLiteral("Stop Split Process\nStop"), art::kStop);
-  QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("E&xit"),
-                             QStringLiteral("Quit the application\nExit"), art::kExit);
-  QAction* statusBarToggle =
-      AddCommand(ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"),
-                 QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
-  QAction* help = AddCommand(ID_HELP_MANUAL, QStringLiteral("&Help"),
-                             QStringLiteral("Open Manual Help\nHelp"), art::kHelp);
+  QAction* addNew =
+      AddCommand(ID_ADD_NEW_NSF, QCoreApplication::translate("Window", "&Add New NSF"),
+                 QCoreApplication::translate("Window", "Add New NSF\nAdd New NSF"), art::kAddNew);
+  QAction* back =
+      AddCommand(ID_WIZARD_BACK, QCoreApplication::translate("Window", "&Back"),
+                 QCoreApplication::translate("Window", "Wizard Back\nWizard Back"), art::kBack);
+  QAction* next =
+      AddCommand(ID_WIZARD_NEXT, QCoreApplication::translate("Window", "&Next"),
+                 QCoreApplication::translate("Window", "Wizard Next\nWizard Next"), art::kNext);
+  QAction* stop =
+      AddCommand(ID_STOP_SPLIT, QCoreApplication::translate("Window", "&Stop"),
+                 QCoreApplication::translate("Window", "Stop Split Process\nStop"), art::kStop);
+  QAction* exit =
+      AddCommand(ID_APP_EXIT, QCoreApplication::translate("Window", "E&xit"),
+                 QCoreApplication::translate("Window", "Quit the application\nExit"), art::kExit);
+  QAction* statusBarToggle = AddCommand(
+      ID_VIEW_STATUS_BAR, QCoreApplication::translate("Window", "&Status Bar"),
+      QCoreApplication::translate("Window", "Show or hide the status bar\nToggle StatusBar"));
+  QAction* help =
+      AddCommand(ID_HELP_MANUAL, QCoreApplication::translate("Window", "&Help"),
+                 QCoreApplication::translate("Window", "Open Manual Help\nHelp"), art::kHelp);
   QAction* about = AddCommand(
-      ID_APP_ABOUT, QStringLiteral("&About Quendra..."),
-      QStringLiteral("Display information about software\nAbout Quendra..."), art::kAbout);
-  QAction* home = AddCommand(ID_HOME_PAGE, QStringLiteral("Home &Page"),
-                             QStringLiteral("Visit Company Home Page\nHome Page"), art::kHomePage);
-  QAction* customize = AddCommand(ID_VIEW_CUSTOMIZE, QStringLiteral("&Customize..."),
-                                  QStringLiteral("Customize toolbars and menus.\nCustomize"));
+      ID_APP_ABOUT, QCoreApplication::translate("Window", "&About Quendra..."),
+      QCoreApplication::translate("Window", "Display information about software\nAbout Quendra..."),
+      art::kAbout);
+  QAction* home = AddCommand(
+      ID_HOME_PAGE, QCoreApplication::translate("Window", "Home &Page"),
+      QCoreApplication::translate("Window", "Visit Company Home Page\nHome Page"), art::kHomePage);
+  QAction* customize =
+      AddCommand(ID_VIEW_CUSTOMIZE, QCoreApplication::translate("Window", "&Customize..."),
+                 QCoreApplication::translate("Window", "Customize toolbars and menus.\nCustomize"));
 
   exit->setShortcut(QKeySequence::Quit);
   help->setShortcut(QKeySequence::HelpContents);
@@ -186,16 +219,17 @@ void CMainFrame::CreateMenus() {
   command(customize, [this] { OnCustomize(); });
 
   QMenuBar* bar = menuBar();
-  bar->setAccessibleName(QStringLiteral("Menu bar"));
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  bar->setAccessibleName(QCoreApplication::translate("Window", "Menu bar"));
+  QMenu* file = bar->addMenu(QCoreApplication::translate("Window", "&File"));
   file->addActions({addNew});
   file->addSeparator();
   file->addActions({back, next, stop});
   file->addSeparator();
   file->addAction(exit);
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(QCoreApplication::translate("Window", "&View"));
   view->addAction(statusBarToggle);
-  QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+  AddLanguageMenu(*view);
+  QMenu* helpMenu = bar->addMenu(QCoreApplication::translate("Window", "&Help"));
   helpMenu->addActions({help, about, home});
   for (QMenu* menu : {file, view, helpMenu}) {
     menu->setAccessibleName(menu->title().remove(u'&'));
@@ -204,9 +238,9 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar(bool hotImages) {
-  toolBar_ = addToolBar(QStringLiteral("Standard"));
+  toolBar_ = addToolBar(QCoreApplication::translate("Window", "Standard"));
   toolBar_->setObjectName(QStringLiteral("standardToolBar"));
-  toolBar_->setAccessibleName(QStringLiteral("Standard"));
+  toolBar_->setAccessibleName(QCoreApplication::translate("Window", "Standard"));
   toolBar_->setIconSize(QSize(32, 32));
   toolBar_->setMovable(false);  // no gripper
   toolBar_->setFloatable(false);
@@ -256,12 +290,12 @@ QList<int> CMainFrame::ToolBarCommands() {
 
 void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
-  bar->setAccessibleName(QStringLiteral("Status bar"));
+  bar->setAccessibleName(QCoreApplication::translate("Window", "Status bar"));
   bar->setSizeGripEnabled(false);
   // A prompt shown while a command is highlighted hides the pane; "Ready" comes back after.
-  messagePane_ = new QLabel(QStringLiteral("Ready"), bar);
+  messagePane_ = new QLabel(QCoreApplication::translate("Window", "Ready"), bar);
   messagePane_->setObjectName(QStringLiteral("messagePane"));
-  messagePane_->setAccessibleName(QStringLiteral("Ready"));
+  messagePane_->setAccessibleName(QCoreApplication::translate("Window", "Ready"));
   bar->addWidget(messagePane_, 1);
   for (const QString& text : {QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")}) {
     auto* pane = new QLabel(text, bar);
@@ -289,10 +323,10 @@ void CMainFrame::UpdateLockPanes() {
 }
 
 void CMainFrame::CreateLookMenu() {
-  lookMenu_ = new QMenu(QStringLiteral("Tool bar"), this);
-  lookMenu_->setAccessibleName(QStringLiteral("Tool bar"));
-  QMenu* looks = lookMenu_->addMenu(QStringLiteral("&Application Look"));
-  looks->setAccessibleName(QStringLiteral("Application Look"));
+  lookMenu_ = new QMenu(QCoreApplication::translate("Window", "Tool bar"), this);
+  lookMenu_->setAccessibleName(QCoreApplication::translate("Window", "Tool bar"));
+  QMenu* looks = lookMenu_->addMenu(QCoreApplication::translate("Window", "&Application Look"));
+  looks->setAccessibleName(QCoreApplication::translate("Window", "Application Look"));
   QMenu* office2007 = nullptr;
   auto* group = new QActionGroup(this);
   for (const vq::kit::LookInfo& look : vq::kit::Looks()) {

@@ -129,6 +129,7 @@ class CMainFrame : public QMainWindow {
   void CreateToolBar(bool hotImages);
   void CreateStatusBar();
   void CreateLookMenu();
+  void AddLanguageMenu(QMenu& view);
   void CreateClient();
   void OnStartupMessage();
   void UpdateLockPanes();

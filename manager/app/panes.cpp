@@ -3,6 +3,7 @@
 #include "manager/res/artwork.h"
 #include "manager/wizard/mainsheet.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -51,7 +52,7 @@ QSplitterHandle* CUsefulSplitterWnd::createHandle() {
 }
 
 CDlgBaner::CDlgBaner(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("Velmora Quendra banner"));
+  setAccessibleName(QCoreApplication::translate("Window", "Velmora Quendra banner"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0x7c, 0xc6, 0xe8));

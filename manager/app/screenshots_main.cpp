@@ -1,22 +1,24 @@
-// vq-screenshots OUTDIR: renders the main window on each wizard page and every dialog of the
-// shell to PNG files, offscreen, for the manual and the README. Runs with private registry
+// vq-screenshots OUTDIR [--lang de]: renders the main window on each wizard page and every dialog
+// of the shell to PNG files, offscreen, for the manual and the README. Runs with private registry
 // hives, so the pictures show the default look whatever this machine has stored.
 //
+// With --lang de the window speaks German and each picture's name ends in "-de".
 // A new picture is one more entry below: drive the window there, then Save(widget, name).
 #include "manager/app/appsettings.h"
 #include "manager/app/mainframe.h"
 #include "manager/app/tollickapp.h"
-#include "manager/wizard/mainsheet.h"
 #include "manager/engine/split_options.h"
+#include "manager/notes/translation.h"
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/folderfilldialog.h"
+#include "manager/wizard/mainsheet.h"
 #include "manager/wizard/nsf_file_search.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/yearrangedialog.h"
-#include "platform/kit/report_grid.h"
 #include "platform/kit/qtdialogs.h"
+#include "platform/kit/report_grid.h"
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
@@ -39,9 +41,14 @@
 namespace {
 
 QString g_outDir;  // set once in main, before any picture
+QString g_suffix;  // "-de" for the German pictures
+
+QString PictureName(const QString& name) {
+  return QString(name).replace(QStringLiteral(".png"), g_suffix + QStringLiteral(".png"));
+}
 
 bool Save(QWidget& widget, const QString& name) {
-  const QString path = g_outDir + u'/' + name;
+  const QString path = g_outDir + u'/' + PictureName(name);
   const bool saved = widget.grab().save(path);
   std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write", qPrintable(path));
   return saved;
@@ -50,7 +57,7 @@ bool Save(QWidget& widget, const QString& name) {
 // The widget as a screen scaled by `scale` shows it (a HiDPI screen at 200 %): the same
 // layout, drawn with `scale` times the pixels.
 bool SaveAtScale(QWidget& widget, qreal scale, const QString& name) {
-  const QString path = g_outDir + u'/' + name;
+  const QString path = g_outDir + u'/' + PictureName(name);
   QPixmap pixmap(widget.size() * scale);
   pixmap.setDevicePixelRatio(scale);
   widget.render(&pixmap);
@@ -111,11 +118,20 @@ int main(int argc, char* argv[]) {
   }
   qputenv("VQ_REGISTRY_DIR", hives.path().toUtf8());
   QApplication qapp(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: vq-screenshots OUTDIR\n", stderr);
+  QStringList args = QCoreApplication::arguments().mid(1);
+  const QString language = TakeLanguageArgument(args);
+  if (args.size() != 1 || (!language.isEmpty() && language != kLanguageGerman)) {
+    std::fputs("usage: vq-screenshots OUTDIR [--lang de]\n", stderr);
     return 2;
   }
-  g_outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  if (!language.isEmpty()) {
+    if (!InstallTranslation(qapp, language)) {
+      std::fputs("vq-screenshots: the German translation is not built\n", stderr);
+      return 1;
+    }
+    g_suffix = QStringLiteral("-") + language;
+  }
+  g_outDir = QDir(args.front()).absolutePath();
   QDir().mkpath(g_outDir);
   QCoreApplication::setApplicationName(CTollickApp::kApplicationName);
 

@@ -1,8 +1,10 @@
 #include "manager/app/smalldialogs.h"
 
+#include <QCoreApplication>
+
 CDlgTemp::CDlgTemp(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CDlgTemp"));
-  setWindowTitle(QStringLiteral("Dialog"));
+  setWindowTitle(QCoreApplication::translate("Window", "Dialog"));
 }
 
 int CDlgTemp::exec() {

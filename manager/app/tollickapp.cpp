@@ -2,6 +2,7 @@
 
 #include "manager/app/instance_raise.h"
 #include "manager/notes/messages.h"
+#include "manager/notes/translation.h"
 #include "platform/os/messagebox.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,19 @@ CTollickApp::CTollickApp() : mutex_(kMutexName) {}
 bool CTollickApp::InitInstance() {
   // Every later caption and the frame's title use this name.
   QCoreApplication::setApplicationName(kApplicationName);
+  settings_.emplace(kRegistryKeyName, QCoreApplication::applicationName(), kSettingsBase);
+  // "--lang" first, then the language chosen in the View menu, then the system's.
+  QStringList args = QCoreApplication::arguments().mid(1);
+  QString language = TakeLanguageArgument(args);
+  if (language.isEmpty()) language = settings_->GetString(kLanguageValue);
+  InstallTranslation(*QCoreApplication::instance(), ChosenLanguage(language));
 
   if (mutex_.alreadyExists()) {
     AskRunningInstanceToRaise(kMutexName);  // the user sees the window they already have
-    vq::os::showMessageBox(kMsgAnotherInstance, QCoreApplication::applicationName());
+    vq::os::showMessageBox(QCoreApplication::translate("Messages", kMsgAnotherInstance.data()),
+                           QCoreApplication::applicationName());
     return false;
   }
-
-  settings_.emplace(kRegistryKeyName, QCoreApplication::applicationName(), kSettingsBase);
 
   frame_ = std::make_unique<CMainFrame>(*settings_, dialogs_);
   frame_->show();

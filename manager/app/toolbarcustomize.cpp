@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -12,10 +13,10 @@
 CDlgToolbarCustomize::CDlgToolbarCustomize(CMainFrame& frame, QWidget* parent)
     : QDialog(parent), m_frame(frame) {
   setObjectName(QStringLiteral("CDlgToolbarCustomize"));
-  setWindowTitle(QStringLiteral("Customize"));
+  setWindowTitle(QCoreApplication::translate("Window", "Customize"));
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(QStringLiteral("Standard"), this);
-  group->setAccessibleName(QStringLiteral("Standard"));
+  auto* group = new QGroupBox(QCoreApplication::translate("Window", "Standard"), this);
+  group->setAccessibleName(QCoreApplication::translate("Window", "Standard"));
   auto* groupLayout = new QVBoxLayout(group);
   for (const int command : CMainFrame::ToolBarCommands()) {
     QAction* action = frame.Action(command);
@@ -29,10 +30,12 @@ CDlgToolbarCustomize::CDlgToolbarCustomize(CMainFrame& frame, QWidget* parent)
   }
   layout->addWidget(group);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* reset = buttons->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
+  QPushButton* reset = buttons->addButton(QCoreApplication::translate("Window", "Reset"),
+                                          QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("reset"));
-  reset->setAccessibleName(QStringLiteral("Reset"));
-  buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
+  reset->setAccessibleName(QCoreApplication::translate("Window", "Reset"));
+  buttons->button(QDialogButtonBox::Close)
+      ->setAccessibleName(QCoreApplication::translate("Window", "Close"));
   connect(reset, &QPushButton::clicked, this, &CDlgToolbarCustomize::Reset);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -9,7 +9,9 @@ namespace {
 class ByDate final : public SplitOperationRule {
  public:
   SplitOperation Id() const override { return SplitOperation::ByDate; }
-  QString Text() const override { return QStringLiteral("Split NSF By Date"); }
+  QString Text() const override {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Window", "Split NSF By Date"));
+  }
   QString Name() const override { return QStringLiteral("date"); }
   bool Ranged() const override { return true; }
   int RangeOf(const LNNoteSummary& document, const ST_SPLIT_OPTIONS& options) const override {

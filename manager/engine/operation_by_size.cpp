@@ -6,7 +6,9 @@ namespace {
 class BySize final : public SplitOperationRule {
  public:
   SplitOperation Id() const override { return SplitOperation::BySize; }
-  QString Text() const override { return QStringLiteral("Split NSF By Size"); }
+  QString Text() const override {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Window", "Split NSF By Size"));
+  }
   QString Name() const override { return QStringLiteral("size"); }
   bool SizeParts() const override { return true; }
   QString Title(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options, int part,

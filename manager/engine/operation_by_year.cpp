@@ -9,7 +9,9 @@ namespace {
 class ByYear final : public SplitOperationRule {
  public:
   SplitOperation Id() const override { return SplitOperation::ByYear; }
-  QString Text() const override { return QStringLiteral("Split NSF By Year"); }
+  QString Text() const override {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Window", "Split NSF By Year"));
+  }
   QString Name() const override { return QStringLiteral("year"); }
   bool Ranged() const override { return true; }
   int RangeOf(const LNNoteSummary& document, const ST_SPLIT_OPTIONS& options) const override {

@@ -6,7 +6,9 @@ namespace {
 class FoldersMultiple final : public SplitOperationRule {
  public:
   SplitOperation Id() const override { return SplitOperation::FoldersMultiple; }
-  QString Text() const override { return QStringLiteral("Split NSF Seleted Folder in Multiple NSF"); }
+  QString Text() const override {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Window", "Split NSF Seleted Folder in Multiple NSF"));
+  }
   QString Name() const override { return QStringLiteral("multiple"); }
   bool FilePerFolder() const override { return true; }
   bool NeedsFolders() const override { return true; }

@@ -9,7 +9,9 @@ namespace {
 class FoldersSingle final : public SplitOperationRule {
  public:
   SplitOperation Id() const override { return SplitOperation::FoldersSingle; }
-  QString Text() const override { return QStringLiteral("Split NSF Seleted Folder in Single NSF"); }
+  QString Text() const override {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Window", "Split NSF Seleted Folder in Single NSF"));
+  }
   QString Name() const override { return QStringLiteral("single"); }
   bool NeedsFolders() const override { return true; }
   QString Title(const QString& sourceTitle, const ST_SPLIT_OPTIONS& options, int part,

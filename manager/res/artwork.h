@@ -7,9 +7,12 @@
 namespace art {
 
 inline const QString kBanner = QStringLiteral(":/art/banner.svg");              // 206 x 452
-inline const QString kStripSource = QStringLiteral(":/art/strip_source.svg");   // 645 x 35
-inline const QString kStripOperation = QStringLiteral(":/art/strip_operation.svg");
-inline const QString kStripStatus = QStringLiteral(":/art/strip_status.svg");
+inline const QString kStripSource =
+    QStringLiteral(QT_TRANSLATE_NOOP("Window", ":/art/strip_source.svg"));  // 645 x 35
+inline const QString kStripOperation =
+    QStringLiteral(QT_TRANSLATE_NOOP("Window", ":/art/strip_operation.svg"));
+inline const QString kStripStatus =
+    QStringLiteral(QT_TRANSLATE_NOOP("Window", ":/art/strip_status.svg"));
 inline const QString kAboutBackground = QStringLiteral(":/art/about.svg");      // 543 x 310
 inline const QString kApplicationIcon = QStringLiteral(":/art/app.svg");
 // Tool bar and menu images, one per command (drawn 32 x 32, shown 16 x 16 in menus).

@@ -2,6 +2,7 @@
 
 #include "manager/notes/messages.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QLocale>
@@ -22,8 +23,8 @@ COleDateTime WithDay(const COleDateTime& clock, QDate day) {
 
 CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeList& ranges,
                              QWidget* parent)
-    : CRangeDialog(dialogs, QStringLiteral("Date Range"),
-                   {QStringLiteral("From"), QStringLiteral("To")}, parent),
+    : CRangeDialog(dialogs, QCoreApplication::translate("Window", "Date Range"),
+                   {QCoreApplication::translate("Window", "From"), QStringLiteral("To")}, parent),
       m_from(COleDateTime::GetCurrentTime()),
       m_to(m_from) {
   setObjectName(QStringLiteral("dateRangeDialog"));
@@ -34,7 +35,7 @@ CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeLis
     PlaceControl(label, picker, column);
     return picker;
   };
-  m_pFrom = makePicker(QStringLiteral("From"), 0);
+  m_pFrom = makePicker(QCoreApplication::translate("Window", "From"), 0);
   m_pTo = makePicker(QStringLiteral("To"), 1);
   for (const ST_SPLIT_DATE_RANGE& range : ranges) AddRange(range);
 }

@@ -18,14 +18,15 @@
 CDlgFolderFill::CDlgFolderFill(vq::kit::IDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setObjectName(QStringLiteral("folderFillDialog"));
-  setWindowTitle(kCaption);
-  setAccessibleName(kCaption);
-  m_pText = new QLabel(QStringLiteral("Please wait for collecting the data. "), this);
+  setWindowTitle(QCoreApplication::translate("Window", kCaption.toUtf8().constData()));
+  setAccessibleName(windowTitle());
+  m_pText = new QLabel(
+      QCoreApplication::translate("Window", "Please wait for collecting the data. "), this);
   m_pText->setObjectName(QStringLiteral("fillText"));
   m_pOk = new QPushButton(QStringLiteral("OK"), this);
   m_pOk->setAccessibleName(m_pOk->text());
   m_pOk->hide();
-  m_pStop = new QPushButton(QStringLiteral("Stop"), this);
+  m_pStop = new QPushButton(QCoreApplication::translate("Window", "Stop"), this);
   m_pStop->setObjectName(QStringLiteral("fillStop"));
   m_pStop->setAccessibleName(m_pStop->text());
   m_pStop->setAutoDefault(false);
@@ -49,8 +50,8 @@ void CDlgFolderFill::showEvent(QShowEvent* event) {
 
 void CDlgFolderFill::OnInitDialog() {
   m_bStarted = true;
-  m_pText->setText(kWaitText);
-  m_pText->setAccessibleName(kWaitText);
+  m_pText->setText(QCoreApplication::translate("Window", kWaitText.toUtf8().constData()));
+  m_pText->setAccessibleName(m_pText->text());
   if (m_pManager == nullptr || m_pTree == nullptr) {
     // Nothing to fill: end as a fill that found nothing would.
     QCoreApplication::postEvent(this, new QEvent(kFillDoneMessage));

@@ -33,8 +33,10 @@ class CDlgFolderFill : public QDialog {
  public:
   static inline const QEvent::Type kFillDoneMessage =
       static_cast<QEvent::Type>(QEvent::registerEventType());
-  static inline const QString kCaption = QStringLiteral("Please wait...");
-  static inline const QString kWaitText = QStringLiteral("Please wait while the process is running.");
+  static inline const QString kCaption =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Please wait..."));
+  static inline const QString kWaitText =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Please wait while the process is running."));
 
   // `dialogs` asks the stop question; it must outlive the dialog.
   CDlgFolderFill(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);

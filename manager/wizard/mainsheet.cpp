@@ -10,6 +10,7 @@
 #include "platform/kit/alt_key.h"
 #include "platform/kit/dialogs.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPainter>
@@ -19,7 +20,7 @@
 CVSMainSheet::CVSMainSheet(vq::kit::IDialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_pState(std::make_unique<WizardState>()) {
   setObjectName(QStringLiteral("wizard"));
-  setAccessibleName(QStringLiteral("Wizard"));
+  setAccessibleName(QCoreApplication::translate("Window", "Wizard"));
   OnInitDialog();
 }
 
@@ -40,12 +41,17 @@ void CVSMainSheet::OnInitDialog() {
   m_pOperationPage = new CDlgOperationPage(*this, this);
   m_pStatusPage = new CDlgStatusPage(*this, this);
 
-  const QString strips[kPageCount] = {art::kStripSource, art::kStripOperation, art::kStripStatus};
+  // A strip shows its page's title: each language has its own picture.
+  const QString strips[kPageCount] = {
+      QCoreApplication::translate("Window", art::kStripSource.toUtf8().constData()),
+      QCoreApplication::translate("Window", art::kStripOperation.toUtf8().constData()),
+      QCoreApplication::translate("Window", art::kStripStatus.toUtf8().constData())};
   const QString titles[kPageCount] = {kSourceTitle, kOperationTitle, kStatusTitle};
   for (int i = 0; i < kPageCount; ++i) {
     m_pBanners[i] = new CDlgImage(this);
     m_pBanners[i]->SetImage(strips[i]);
-    m_pBanners[i]->setAccessibleName(titles[i]);
+    m_pBanners[i]->setAccessibleName(
+        QCoreApplication::translate("Window", titles[i].toUtf8().constData()));
     m_pBanners[i]->resize(m_pBanners[i]->sizeHint());
     m_pBanners[i]->hide();
   }
@@ -59,9 +65,9 @@ void CVSMainSheet::OnInitDialog() {
     button->resize(kButtonWidth, kButtonHeight);
     return button;
   };
-  m_pBack = makeButton(QStringLiteral("<Back"), "back");
-  m_pNext = makeButton(QStringLiteral("Next>"), "next");
-  m_pStop = makeButton(QStringLiteral("Cancel"), "stop");
+  m_pBack = makeButton(QCoreApplication::translate("Window", "<Back"), "back");
+  m_pNext = makeButton(QCoreApplication::translate("Window", "Next>"), "next");
+  m_pStop = makeButton(QCoreApplication::translate("Window", "Cancel"), "stop");
   m_pNext->setDefault(true);  // what Enter presses
   // Alt+letter presses each button; the texts stay as they are, so no letter is underlined.
   vq::kit::SetAltKey(m_pBack, Qt::Key_B);

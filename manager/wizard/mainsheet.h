@@ -53,9 +53,12 @@ class CVSMainSheet : public QWidget, public IWizardHost {
   static constexpr int kMargin = 10;
   static constexpr int kBandHeight = 50;
   static constexpr QRgb kBandColor = 0xFF0080C0;  // RGB(0, 128, 192)
-  static inline const QString kSourceTitle = QStringLiteral("Select NSF File");
-  static inline const QString kOperationTitle = QStringLiteral("Select NSF File Folders");
-  static inline const QString kStatusTitle = QStringLiteral("Select Operations");
+  static inline const QString kSourceTitle =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Select NSF File"));
+  static inline const QString kOperationTitle =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Select NSF File Folders"));
+  static inline const QString kStatusTitle =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Select Operations"));
   static inline const QString kStopQuestion =
       QStringLiteral("Are you sure you want to stop the process?");
 

@@ -61,13 +61,13 @@ class CDlgNSFFileSearch::ReportCollector : public INsfSearchSink {
 CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setObjectName(QStringLiteral("nsfFileSearch"));
-  setWindowTitle(kCaption);
-  setAccessibleName(kCaption);
+  setWindowTitle(QCoreApplication::translate("Window", kCaption.toUtf8().constData()));
+  setAccessibleName(windowTitle());
   setFixedSize(kWidth, kHeight);
 
   m_pStatus = new QLabel(this);
   m_pStatus->setGeometry(11, 11, 500, 20);
-  m_pStatus->setAccessibleName(QStringLiteral("Searching in"));
+  m_pStatus->setAccessibleName(QCoreApplication::translate("Window", "Searching in"));
   m_pAnimation = new CSearchAnimation(this);
   m_pAnimation->setGeometry(kWidth - 11 - 80, 4, 80, 56);
 
@@ -78,16 +78,19 @@ CDlgNSFFileSearch::CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     return button;
   };
-  m_pSearch = makeButton(QStringLiteral("Search"), 11, 38);
-  m_pStop = makeButton(QStringLiteral("Stop"), 11 + kButtonWidth + 9, 38);
+  m_pSearch = makeButton(QCoreApplication::translate("Window", "Search"), 11, 38);
+  m_pStop = makeButton(QCoreApplication::translate("Window", "Stop"), 11 + kButtonWidth + 9, 38);
   m_pOk = makeButton(QStringLiteral("OK"), kWidth - 2 * (kButtonWidth + 11), kHeight - 34);
-  m_pCancel = makeButton(QStringLiteral("Cancel"), kWidth - kButtonWidth - 11, kHeight - 34);
+  m_pCancel = makeButton(QCoreApplication::translate("Window", "Cancel"),
+                         kWidth - kButtonWidth - 11, kHeight - 34);
   m_pOk->setDefault(true);
 
-  m_pGrid = new CReportGrid(QStringLiteral("NSF Files"), this);
+  m_pGrid = new CReportGrid(QCoreApplication::translate("Window", "NSF Files"), this);
   m_pGrid->setGeometry(kGridFrame);
-  m_pGrid->InsertColumn(kFileNameColumn, kGridFrame.width() - 200);
-  m_pGrid->InsertColumn(kFileSizeColumn, kSizeColumnWidth);
+  m_pGrid->InsertColumn(QCoreApplication::translate("Window", kFileNameColumn.toUtf8().constData()),
+                        kGridFrame.width() - 200);
+  m_pGrid->InsertColumn(QCoreApplication::translate("Window", kFileSizeColumn.toUtf8().constData()),
+                        kSizeColumnWidth);
   m_pGrid->EnableHeader(true, true);
 
   // Search asks for a folder and OK may refuse in a message: both open after the press returned.
@@ -119,7 +122,8 @@ void CDlgNSFFileSearch::SetIdleControls(bool idle) {
 
 void CDlgNSFFileSearch::OnSearch() {
   const QString chosen = m_dialogs.ChooseFolder(
-      this, kFolderCaption, m_strFolder.isEmpty() ? m_strStartFolder : m_strFolder);
+      this, QCoreApplication::translate("Window", kFolderCaption.toUtf8().constData()),
+      m_strFolder.isEmpty() ? m_strStartFolder : m_strFolder);
   if (!chosen.isEmpty()) m_strFolder = chosen;
   m_pStatus->clear();
   // A cancelled choice searches the folder of the previous search again.

@@ -35,10 +35,14 @@ class CDlgNSFFileSearch : public QDialog {
  public:
   static inline const QEvent::Type kSearchEndedMessage =
       static_cast<QEvent::Type>(QEvent::registerEventType());
-  static inline const QString kCaption = QStringLiteral("NSF File Search");
-  static inline const QString kFolderCaption = QStringLiteral("Select The Target Folder");
-  static inline const QString kFileNameColumn = QStringLiteral("File Name");
-  static inline const QString kFileSizeColumn = QStringLiteral("File Size (Bytes)");
+  static inline const QString kCaption =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "NSF File Search"));
+  static inline const QString kFolderCaption =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Select The Target Folder"));
+  static inline const QString kFileNameColumn =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "File Name"));
+  static inline const QString kFileSizeColumn =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "File Size (Bytes)"));
 
   // `dialogs` must outlive the dialog.
   CDlgNSFFileSearch(vq::kit::IDialogs& dialogs, QWidget* parent = nullptr);

@@ -25,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -79,7 +80,8 @@ qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
 }
 
 QString RangeLine(const QString& from, const QString& to) {
-  return u'"' + from + u'"' + QStringLiteral(" To ") + u'"' + to + u'"' + kCrLf;
+  return u'"' + from + u'"' + QCoreApplication::translate("Window", " To ") + u'"' + to + u'"' +
+         kCrLf;
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ QString RangeLine(const QString& from, const QString& to) {
 CDlgOperationPage::CDlgOperationPage(IWizardHost& host, QWidget* parent)
     : CDlgCustum(host, parent), m_strSamplePath(SampleDatabasePath()) {
   setObjectName(QStringLiteral("operationPage"));
-  setAccessibleName(QStringLiteral("Select NSF File Folders"));
+  setAccessibleName(QCoreApplication::translate("Window", "Select NSF File Folders"));
   BuildControls();
   OnInitDialog();
   if (WizardState* state = host.State()) state->folderTree = m_pTree;
@@ -111,31 +113,34 @@ void CDlgOperationPage::BuildControls() {
 
   m_pSourcePath = new QLabel(QStringLiteral("C:"), this);
   m_pSourcePath->setObjectName(QStringLiteral("sourcePath"));
-  m_pSourcePath->setAccessibleName(QStringLiteral("NSF File Name:"));
+  m_pSourcePath->setAccessibleName(QCoreApplication::translate("Window", "NSF File Name:"));
   vq::kit::TipWhenCut(m_pSourcePath);
-  m_pSubFolders = new QCheckBox(QStringLiteral("Select Sub Folders"), this);
+  m_pSubFolders = new QCheckBox(QCoreApplication::translate("Window", "Select Sub Folders"), this);
   m_pSubFolders->setObjectName(QStringLiteral("subFolders"));
   m_pSubFolders->setAccessibleName(m_pSubFolders->text());
   m_pTree = new CSourceFolderTree(this);
   m_pTargetEdit = new QLineEdit(this);
   m_pTargetEdit->setObjectName(QStringLiteral("targetFolder"));
   // A typed or pasted folder is checked on Next as a chosen one is.
-  m_pTargetEdit->setAccessibleName(QStringLiteral("Target Folder"));
-  m_pBrowse = button(QStringLiteral("Browse..."), "browse");
-  m_pPreview = button(QStringLiteral("&Preview..."), "preview");
-  m_pPreview->setAccessibleName(QStringLiteral("Preview"));
-  m_pPreview->setToolTip(QStringLiteral("The files the split would make, and what each would hold."));
+  m_pTargetEdit->setAccessibleName(QCoreApplication::translate("Window", "Target Folder"));
+  m_pBrowse = button(QCoreApplication::translate("Window", "Browse..."), "browse");
+  m_pPreview = button(QCoreApplication::translate("Window", "&Preview..."), "preview");
+  m_pPreview->setAccessibleName(QCoreApplication::translate("Window", "Preview"));
+  m_pPreview->setToolTip(QCoreApplication::translate(
+      "Window", "The files the split would make, and what each would hold."));
 
-  auto* options = new QGroupBox(QStringLiteral("Split Options"), this);
+  auto* options = new QGroupBox(QCoreApplication::translate("Window", "Split Options"), this);
   options->setAccessibleName(options->title());
   m_pModes = new QButtonGroup(this);
   // The radio list: a button for each operation, its id the operation's code.
   const std::pair<SplitOperation, QString> radioList[] = {
-      {SPLIT_BY_SIZE, QStringLiteral("By Size")},
-      {SPLIT_BY_DATE, QStringLiteral("By Date")},
-      {SPLIT_BY_YEAR, QStringLiteral("By Year")},
-      {SPLIT_FOLDERS_SINGLE, QStringLiteral("Selected Folder in Single NSF")},
-      {SPLIT_FOLDERS_MULTIPLE, QStringLiteral("Selected Folder in Multiple NSF")}};
+      {SPLIT_BY_SIZE, QCoreApplication::translate("Window", "By Size")},
+      {SPLIT_BY_DATE, QCoreApplication::translate("Window", "By Date")},
+      {SPLIT_BY_YEAR, QCoreApplication::translate("Window", "By Year")},
+      {SPLIT_FOLDERS_SINGLE,
+       QCoreApplication::translate("Window", "Selected Folder in Single NSF")},
+      {SPLIT_FOLDERS_MULTIPLE,
+       QCoreApplication::translate("Window", "Selected Folder in Multiple NSF")}};
   for (const auto& [mode, text] : radioList) {
     const int id = static_cast<int>(mode);
     auto* radio = new QRadioButton(text, options);
@@ -143,12 +148,14 @@ void CDlgOperationPage::BuildControls() {
     radio->setAccessibleName(text);
     m_pModes->addButton(radio, id);
   }
-  m_pFilePerRange = new QCheckBox(QStringLiteral("One file per range"), options);
+  m_pFilePerRange =
+      new QCheckBox(QCoreApplication::translate("Window", "One file per range"), options);
   m_pFilePerRange->setObjectName(QStringLiteral("filePerRange"));
   m_pFilePerRange->setAccessibleName(m_pFilePerRange->text());
   m_pFilePerRange->setToolTip(QStringLiteral(
       "By Date and By Year: a new file for each range, holding that range's documents."));
-  m_pCopyPerFolder = new QCheckBox(QStringLiteral("Copy each document once per folder"), options);
+  m_pCopyPerFolder = new QCheckBox(
+      QCoreApplication::translate("Window", "Copy each document once per folder"), options);
   m_pCopyPerFolder->setObjectName(QStringLiteral("copyPerFolder"));
   m_pCopyPerFolder->setAccessibleName(m_pCopyPerFolder->text());
   m_pCopyPerFolder->setToolTip(QStringLiteral(
@@ -156,7 +163,7 @@ void CDlgOperationPage::BuildControls() {
       "stored once."));
   m_pSizeEdit = new QLineEdit(options);
   m_pSizeEdit->setObjectName(QStringLiteral("sizeValue"));
-  m_pSizeEdit->setAccessibleName(QStringLiteral("Size"));
+  m_pSizeEdit->setAccessibleName(QCoreApplication::translate("Window", "Size"));
   // Digits, and a decimal part that Next refuses with the whole MB it comes to (rather than the
   // point vanishing as it is typed); few enough that the value always fits the size member.
   m_pSizeEdit->setValidator(new QRegularExpressionValidator(
@@ -164,22 +171,22 @@ void CDlgOperationPage::BuildControls() {
   m_pSizeEdit->setMaxLength(9);
   m_pUnit = new QComboBox(options);
   m_pUnit->setObjectName(QStringLiteral("sizeUnit"));
-  m_pUnit->setAccessibleName(QStringLiteral("Unit"));
+  m_pUnit->setAccessibleName(QCoreApplication::translate("Window", "Unit"));
   m_pDateButton = new QPushButton(QStringLiteral("..."), options);
   m_pDateButton->setObjectName(QStringLiteral("dateRanges"));
   m_pDateButton->setAccessibleName(QStringLiteral("..."));
-  m_pDateButton->setAccessibleDescription(QStringLiteral("Date Range"));
+  m_pDateButton->setAccessibleDescription(QCoreApplication::translate("Window", "Date Range"));
   m_pYearButton = new QPushButton(QStringLiteral("..."), options);
   m_pYearButton->setObjectName(QStringLiteral("yearRanges"));
   m_pYearButton->setAccessibleName(QStringLiteral("..."));
-  m_pYearButton->setAccessibleDescription(QStringLiteral("Year Range"));
+  m_pYearButton->setAccessibleDescription(QCoreApplication::translate("Window", "Year Range"));
   for (QPushButton* small : {m_pDateButton, m_pYearButton}) {
     small->setAutoDefault(false);
     small->setFixedWidth(30);
   }
   m_pSummary = new QPlainTextEdit(this);
   m_pSummary->setObjectName(QStringLiteral("rangeSummary"));
-  m_pSummary->setAccessibleName(QStringLiteral("Range summary"));
+  m_pSummary->setAccessibleName(QCoreApplication::translate("Window", "Range summary"));
   m_pSummary->setReadOnly(true);
 
   auto* modes = new QGridLayout(options);
@@ -197,10 +204,10 @@ void CDlgOperationPage::BuildControls() {
   modes->setRowStretch(7, 1);
 
   auto* source = new QHBoxLayout;
-  source->addWidget(label(QStringLiteral("NSF File Name:"), nullptr));
+  source->addWidget(label(QCoreApplication::translate("Window", "NSF File Name:"), nullptr));
   source->addWidget(m_pSourcePath, 1);
   auto* target = new QHBoxLayout;
-  target->addWidget(label(QStringLiteral("Target Folder"), m_pTargetEdit));
+  target->addWidget(label(QCoreApplication::translate("Window", "Target Folder"), m_pTargetEdit));
   target->addWidget(m_pTargetEdit, 1);
   target->addWidget(m_pBrowse);
   target->addWidget(m_pPreview);
@@ -384,14 +391,14 @@ void CDlgOperationPage::RunYearRangeDialog() {
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitDateRangeList& dates) {
-  QString text = QStringLiteral("Date Range") + kCrLf + kCrLf;
+  QString text = QCoreApplication::translate("Window", "Date Range") + kCrLf + kCrLf;
   for (const ST_SPLIT_DATE_RANGE& range : dates)
     text += RangeLine(CDlgDateRange::FormatDay(range.from), CDlgDateRange::FormatDay(range.to));
   return text;
 }
 
 QString CDlgOperationPage::RangeSummary(const SplitYearRangeList& years) {
-  QString text = QStringLiteral("Year Range") + kCrLf + kCrLf;
+  QString text = QCoreApplication::translate("Window", "Year Range") + kCrLf + kCrLf;
   for (const ST_SPLIT_YEAR_RANGE& range : years)
     text += RangeLine(QString::number(range.from), QString::number(range.to));
   return text;
@@ -416,7 +423,8 @@ void CDlgOperationPage::OnBrowse() {
     if (start.isEmpty()) start = RememberedFolder(Host().RememberedPaths(), name);
   }
   if (start.isEmpty()) start = DocumentsFolder();
-  const QString folder = Host().Dialogs().ChooseFolder(this, kBrowseTitle, start);
+  const QString folder = Host().Dialogs().ChooseFolder(
+      this, QCoreApplication::translate("Window", kBrowseTitle.toUtf8().constData()), start);
   if (folder.isEmpty()) return;
   RememberFolderOf(Host().RememberedPaths(), kLastTargetFolder, folder, true);
   m_strTargetFolder = folder;

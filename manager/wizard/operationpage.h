@@ -41,7 +41,8 @@ class CDlgOperationPage : public CDlgCustum {
   Q_OBJECT
 
  public:
-  static inline const QString kBrowseTitle = QStringLiteral("Select The Target Folder");
+  static inline const QString kBrowseTitle =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Select The Target Folder"));
 
   CDlgOperationPage(IWizardHost& host, QWidget* parent);
   ~CDlgOperationPage() override;

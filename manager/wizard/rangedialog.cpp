@@ -4,6 +4,8 @@
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,8 +35,8 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
     button->setAutoDefault(false);
     return button;
   };
-  m_pAdd = makeButton(QStringLiteral("Add"));
-  m_pRemove = makeButton(QStringLiteral("Remove"));
+  m_pAdd = makeButton(QCoreApplication::translate("Window", "Add"));
+  m_pRemove = makeButton(QCoreApplication::translate("Window", "Remove"));
   m_pOk = makeButton(QStringLiteral("OK"));
   m_pCancel = makeButton(QStringLiteral("Cancel"));
   m_pOk->setDefault(true);

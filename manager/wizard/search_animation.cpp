@@ -2,6 +2,7 @@
 
 #include "manager/res/artwork.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -9,7 +10,7 @@
 
 CSearchAnimation::CSearchAnimation(QWidget* parent)
     : QWidget(parent), m_folder(art::kSearchFolder), m_glass(art::kSearchGlass) {
-  setAccessibleName(QStringLiteral("Searching"));
+  setAccessibleName(QCoreApplication::translate("Window", "Searching"));
   m_timer.setInterval(kFrameMs);
   connect(&m_timer, &QTimer::timeout, this, [this] {
     m_nFrame = (m_nFrame + 1) % kFrames;

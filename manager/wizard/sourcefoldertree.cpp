@@ -52,7 +52,7 @@ class CCountDelegate : public QStyledItemDelegate {
 
 CSourceFolderTree::CSourceFolderTree(QWidget* parent) : QTreeWidget(parent) {
   setObjectName(QStringLiteral("folderTree"));
-  setAccessibleName(QStringLiteral("Folder list"));
+  setAccessibleName(QCoreApplication::translate("Window", "Folder list"));
   setColumnCount(1);
   setHeaderHidden(true);
   setIconSize(QSize(16, 16));

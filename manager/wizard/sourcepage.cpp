@@ -61,25 +61,26 @@ class CSourceDescribedEvent : public QEvent {
 
 CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(host, parent) {
   setObjectName(QStringLiteral("sourcePage"));
-  setAccessibleName(QStringLiteral("Select NSF File"));
+  setAccessibleName(QCoreApplication::translate("Window", "Select NSF File"));
 
   m_pHeader = new CStaticHeader(this);
   m_pHeader->setGeometry(10, 6, kHeaderWidth, 24);
 
-  m_pFileGroup = new QGroupBox(QStringLiteral("Select NSF File"), this);
+  m_pFileGroup = new QGroupBox(QCoreApplication::translate("Window", "Select NSF File"), this);
   m_pFileGroup->setAccessibleName(m_pFileGroup->title());
   m_pPathEdit = new QLineEdit(this);
   // A typed or pasted path is taken as a chosen one once the field is left (or on Next).
   connect(m_pPathEdit, &QLineEdit::editingFinished, this, &CDlgSourcePage::TakeTypedPath);
-  m_pPathEdit->setAccessibleName(QStringLiteral("Select NSF File"));
-  m_pBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+  m_pPathEdit->setAccessibleName(QCoreApplication::translate("Window", "Select NSF File"));
+  m_pBrowse = new QPushButton(QCoreApplication::translate("Window", "Browse..."), this);
   m_pBrowse->setAccessibleName(m_pBrowse->text());
-  m_pSearch = new QPushButton(QStringLiteral("Search"), this);
+  m_pSearch = new QPushButton(QCoreApplication::translate("Window", "Search"), this);
   m_pSearch->setAccessibleName(m_pSearch->text());
 
-  m_pDescriptionGroup = new QGroupBox(QStringLiteral("NSF File Description"), this);
+  m_pDescriptionGroup =
+      new QGroupBox(QCoreApplication::translate("Window", "NSF File Description"), this);
   m_pDescriptionGroup->setAccessibleName(m_pDescriptionGroup->title());
-  m_pSizeLabel = new QLabel(QStringLiteral("NSF File Size:"), this);
+  m_pSizeLabel = new QLabel(QCoreApplication::translate("Window", "NSF File Size:"), this);
   m_pSizeLabel->setAccessibleName(m_pSizeLabel->text());
   m_pSizeText = new QLabel(QStringLiteral("0"), this);
   // A value label speaks its value; its label's text describes it.

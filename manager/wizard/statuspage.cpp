@@ -16,6 +16,7 @@
 #include "platform/kit/dialogs.h"
 #include "platform/kit/report_grid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,11 +69,11 @@ void CDlgStatusPage::CWorkerRun::SetStopState(std::int32_t state) {
 
 CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(host, parent) {
   setObjectName(QStringLiteral("statusPage"));
-  setAccessibleName(QStringLiteral("Select Operations"));
+  setAccessibleName(QCoreApplication::translate("Window", "Select Operations"));
 
-  const QString sourceLabel = QStringLiteral("NSF File Name:");
-  const QString targetLabel = QStringLiteral("Target Folder:");
-  const QString operationLabel = QStringLiteral("Operation Type:");
+  const QString sourceLabel = QCoreApplication::translate("Window", "NSF File Name:");
+  const QString targetLabel = QCoreApplication::translate("Window", "Target Folder:");
+  const QString operationLabel = QCoreApplication::translate("Window", "Operation Type:");
   MakeLabel(sourceLabel, Du(7, 7, 64, 8), this);
   m_pSourceText = MakeValue(sourceLabel, "sourceText", Du(70, 7, 270, 8), this);
   MakeLabel(targetLabel, Du(7, 19, 64, 8), this);
@@ -80,7 +81,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   MakeLabel(operationLabel, Du(7, 31, 64, 8), this);
   m_pOperationText = MakeValue(operationLabel, "operationText", Du(70, 31, 270, 8), this);
 
-  m_pGrid = new CReportGrid(QStringLiteral("Status"), this);
+  m_pGrid = new CReportGrid(QCoreApplication::translate("Window", "Status"), this);
   m_pGrid->setObjectName(QStringLiteral("statusGrid"));
   m_pGrid->setGeometry(Du(7, 45, 333, 118));
   const QStringList titles = StatusColumnTitles();
@@ -93,23 +94,25 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
   m_pStatusText = new QLabel(this);
   m_pStatusText->setObjectName(QStringLiteral("statusText"));
-  m_pStatusText->setAccessibleName(QStringLiteral("Folder"));
+  m_pStatusText->setAccessibleName(QCoreApplication::translate("Window", "Folder"));
   m_pStatusText->setTextFormat(Qt::PlainText);
   m_pStatusText->setGeometry(Du(7, 170, 260, 8));
   vq::kit::TipWhenCut(m_pStatusText);
 
-  m_pExport = new QPushButton(kExportText, this);
+  m_pExport = new QPushButton(
+      QCoreApplication::translate("Window", kExportText.toUtf8().constData()), this);
   m_pExport->setObjectName(QStringLiteral("exportReport"));
-  m_pExport->setAccessibleName(kExportText);
+  m_pExport->setAccessibleName(m_pExport->text());
   m_pExport->setAutoDefault(false);
   m_pExport->setGeometry(Du(275, 167, 65, 14));
   // Queued, as every button that opens a dialog: the press returns first.
   connect(m_pExport, &QPushButton::clicked, this, &CDlgStatusPage::OnExportReport,
           Qt::QueuedConnection);
 
-  m_pOpenTarget = new QPushButton(kOpenTargetText, this);
+  m_pOpenTarget = new QPushButton(
+      QCoreApplication::translate("Window", kOpenTargetText.toUtf8().constData()), this);
   m_pOpenTarget->setObjectName(QStringLiteral("openTargetFolder"));
-  m_pOpenTarget->setAccessibleName(kOpenTargetText);
+  m_pOpenTarget->setAccessibleName(m_pOpenTarget->text());
   m_pOpenTarget->setAutoDefault(false);
   m_pOpenTarget->setEnabled(false);  // until a run has ended
   const QRect exportRect = m_pExport->geometry();
@@ -124,7 +127,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
   m_pProgress = new QProgressBar(this);
   m_pProgress->setObjectName(QStringLiteral("progress"));
-  m_pProgress->setAccessibleName(QStringLiteral("Progress"));
+  m_pProgress->setAccessibleName(QCoreApplication::translate("Window", "Progress"));
   m_pProgress->setRange(0, 100);
   m_pProgress->setValue(0);
   m_pProgress->setTextVisible(false);
@@ -139,7 +142,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
 
   m_pPaceText = new QLabel(this);
   m_pPaceText->setObjectName(QStringLiteral("paceText"));
-  m_pPaceText->setAccessibleName(QStringLiteral("Pace"));
+  m_pPaceText->setAccessibleName(QCoreApplication::translate("Window", "Pace"));
   m_pPaceText->setTextFormat(Qt::PlainText);
   m_pPaceText->setGeometry(Du(7, 185 + 10 + kPaceGap, 333, kPaceHeight));
 
@@ -183,7 +186,8 @@ void CDlgStatusPage::OnPageEntered(bool) {
       options->sourcePath, options->targetFolder, ::OperationText(options->operation), {}};
   m_pSourceText->setText(m_reportHeader.sourcePath);
   m_pTargetText->setText(m_reportHeader.targetFolder);
-  m_pOperationText->setText(m_reportHeader.operationText);
+  m_pOperationText->setText(
+      QCoreApplication::translate("Window", m_reportHeader.operationText.toUtf8().constData()));
   StartSplit();
   SetRunningSplit(&m_run);
 }

@@ -39,8 +39,10 @@ class CDlgStatusPage : public CDlgCustum {
 
  public:
   static constexpr std::array<int, 7> kColumnWidths = {0, 120, 70, 100, 80, 80, 70};
-  static inline const QString kExportText = QStringLiteral("Export Report");
-  static inline const QString kOpenTargetText = QStringLiteral("Open Target Folder");
+  static inline const QString kExportText =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Export Report"));
+  static inline const QString kOpenTargetText =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Open Target Folder"));
   static inline const QString kNoValueText = QStringLiteral("...");
 
   CDlgStatusPage(IWizardHost& host, QWidget* parent);

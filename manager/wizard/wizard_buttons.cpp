@@ -2,6 +2,8 @@
 
 #include "manager/notes/run_state.h"
 
+#include <QCoreApplication>
+
 WizardRun WizardRunOf(bool splitRunning, std::int32_t stopState) {
   if (!splitRunning) return WizardRun::WIZARD_RUN_IDLE;
   switch (stopState) {
@@ -19,10 +21,12 @@ WizardButtons DecideWizardButtons(int page, WizardRun run) {
   buttons.back = page > 0 && !running;
   buttons.next = !running;
   buttons.nextFinishes = last;
-  buttons.nextText = last ? QStringLiteral("Finish") : QStringLiteral("Next>");
+  buttons.nextText = last ? QCoreApplication::translate("Window", "Finish")
+                          : QCoreApplication::translate("Window", "Next>");
   // Off while the stop question is open, and after a yes until the split has ended.
   buttons.third = run != WizardRun::WIZARD_RUN_STOP_ASKED && run != WizardRun::WIZARD_RUN_STOPPING;
-  buttons.thirdText = running ? QStringLiteral("Stop") : QStringLiteral("Cancel");
+  buttons.thirdText = running ? QCoreApplication::translate("Window", "Stop")
+                              : QCoreApplication::translate("Window", "Cancel");
   buttons.addNewCommand = buttons.back;
   buttons.backCommand = buttons.back;
   buttons.nextCommand = buttons.next && !last;

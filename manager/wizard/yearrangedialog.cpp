@@ -3,6 +3,7 @@
 #include "manager/notes/messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 
 namespace {
@@ -21,8 +22,8 @@ std::int32_t LeadingNumber(const QString& text) {
 
 CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList& ranges,
                              QWidget* parent, int currentYear)
-    : CRangeDialog(dialogs, QStringLiteral("Year Range"),
-                   {QStringLiteral("From"), QStringLiteral("To")}, parent) {
+    : CRangeDialog(dialogs, QCoreApplication::translate("Window", "Year Range"),
+                   {QCoreApplication::translate("Window", "From"), QStringLiteral("To")}, parent) {
   setObjectName(QStringLiteral("yearRangeDialog"));
   if (currentYear == 0) currentYear = QDate::currentDate().year();
   const auto makeList = [&](const QString& label, int column) {
@@ -32,7 +33,7 @@ CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeLis
     PlaceControl(label, list, column);
     return list;
   };
-  m_pFrom = makeList(QStringLiteral("From"), 0);
+  m_pFrom = makeList(QCoreApplication::translate("Window", "From"), 0);
   m_pTo = makeList(QStringLiteral("To"), 1);
   for (const ST_SPLIT_YEAR_RANGE& range : ranges) AddRange(range);
 }

@@ -30,6 +30,12 @@ std::unique_ptr<QFileDialog> CQtDialogs::MakeFileDialog(QWidget* parent, FileDia
 
 namespace {
 
+// A message is one of the system's English texts; an installed translator shows it in the
+// user's language (a text with its placeholders filled in stays as it is).
+QString Shown(const QString& text) {
+  return QCoreApplication::translate("Messages", text.toUtf8().constData());
+}
+
 QString RunFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
@@ -53,20 +59,20 @@ QString CQtDialogs::ChooseFolder(QWidget* parent, const QString& caption,
 }
 
 void CQtDialogs::Message(QWidget* parent, const QString& text, const QString& caption) {
-  vq::os::showMessageBox(text, caption.isEmpty() ? QCoreApplication::applicationName() : caption,
-                         parent);
+  vq::os::showMessageBox(Shown(text),
+                         caption.isEmpty() ? QCoreApplication::applicationName() : caption, parent);
 }
 
 void CQtDialogs::Information(QWidget* parent, const QString& text, const QString& caption) {
   vq::os::showInformationBox(
-      text, caption.isEmpty() ? QCoreApplication::applicationName() : caption, parent);
+      Shown(text), caption.isEmpty() ? QCoreApplication::applicationName() : caption, parent);
 }
 
 std::unique_ptr<QMessageBox> CQtDialogs::MakeQuestionBox(QWidget* parent, const QString& text,
                                                          const QString& caption) {
   return std::make_unique<QMessageBox>(QMessageBox::NoIcon,
-                                       caption.isEmpty() ? kConfirmationCaption : caption, text,
-                                       QMessageBox::Yes | QMessageBox::No, parent);
+                                       caption.isEmpty() ? kConfirmationCaption : caption,
+                                       Shown(text), QMessageBox::Yes | QMessageBox::No, parent);
 }
 
 bool CQtDialogs::Question(QWidget* parent, const QString& text, const QString& caption) {

@@ -26,7 +26,7 @@ layout)
     [ "$(readlink -f "$prefix/bin/$command")" = "$(readlink -f "$programs/$command")" ] ||
       fail "bin/$command does not lead to the program folder"
   done
-  for file in VelmoraQuendraManager vq-reg VelmoraSample.nsf; do
+  for file in VelmoraQuendraManager vq-reg VelmoraSample.nsf translations/velmora_de.qm; do
     [ -f "$programs/$file" ] || fail "$file is missing from the program folder"
   done
   # The manual goes wherever the build has made one.

@@ -149,7 +149,7 @@ void TestMainFrame::menusToolBarAndStatusBarAsDesigned() {
   QCOMPARE(Items(menus[0]->menu()->actions()),
            (QStringList{"&Add New NSF=32850", "-", "&Back=32857", "&Next=32858", "&Stop=32853", "-",
                         "E&xit=57665"}));
-  QCOMPARE(Items(menus[1]->menu()->actions()), QStringList{"&Status Bar=59393"});
+  QCOMPARE(Items(menus[1]->menu()->actions()), (QStringList{"&Status Bar=59393", "&Language=0"}));
   QCOMPARE(Items(menus[2]->menu()->actions()),
            (QStringList{"&Help=32855", "&About Quendra...=57664", "Home &Page=32854"}));
   // Every item of a menu has a mnemonic of its own.

@@ -1,0 +1,164 @@
+// The window in German at 800x560: each page and dialog shows the German texts, and no label
+// or button text is cut (each gets at least the room its text asks for).
+#include "manager/notes/messages.h"
+#include "manager/notes/translation.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcepage.h"
+#include "tests/wizard/shell_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+QString Plain(QString text) { return text.remove(u'&'); }
+
+// The texts of `root` that are shown cut: a label or button narrower (or, wrapped, lower)
+// than its text needs, or one its parents clip (a scrolled or too narrow group).
+QStringList CutTexts(const QWidget& root, const QString& where) {
+  QStringList cut;
+  const auto check = [&](const QWidget& w, const QString& text, QSize need) {
+    const QRect shown = w.visibleRegion().boundingRect();
+    if (need.width() <= w.width() && need.height() <= w.height() &&
+        shown.width() >= std::min(need.width(), w.width()) &&
+        shown.height() >= std::min(need.height(), w.height())) {
+      return;
+    }
+    cut << QStringLiteral("%1: \"%2\" %3x%4 (shown %5x%6) needs %7x%8")
+               .arg(where, text)
+               .arg(w.width())
+               .arg(w.height())
+               .arg(shown.width())
+               .arg(shown.height())
+               .arg(need.width())
+               .arg(need.height());
+  };
+  for (const QLabel* label : root.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&root) || label->text().isEmpty()) continue;
+    if (label->wordWrap()) {
+      check(*label, label->text(), {label->width(), label->heightForWidth(label->width())});
+    } else {
+      check(*label, label->text(), {label->sizeHint().width(), 1});
+    }
+  }
+  for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&root) || button->text().isEmpty()) continue;
+    const auto* tool = qobject_cast<const QToolButton*>(button);
+    if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
+    const int hinted = button->sizeHint().width();
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) ||
+        button->width() >= hinted) {
+      check(*button, button->text(), {hinted, 1});
+      continue;
+    }
+    // A push button of a fixed size: its text and a little frame must fit inside it.
+    const int textWidth = button->fontMetrics().horizontalAdvance(Plain(button->text()));
+    const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    check(*button, button->text(), {textWidth + iconWidth + 6, 1});
+  }
+  return cut;
+}
+
+}  // namespace
+
+class TestGerman : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void thePagesShowGermanUncut();
+  void theDialogsShowGermanUncut();
+  void theLanguageChosenIsRememberedForTheNextStart();
+};
+
+void TestGerman::initTestCase() {
+  QVERIFY(InstallTranslation(*QCoreApplication::instance(), ChosenLanguage(QStringLiteral("de")),
+                             qEnvironmentVariable("VQ_BIN_DIR") + QStringLiteral("/translations")));
+}
+
+void TestGerman::thePagesShowGermanUncut() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.resize(800, 560);
+  QVERIFY(QTest::qWaitForWindowExposed(&frame));
+  ShellFixture::Settle();
+  QCOMPARE(shell.Sheet().NextButton()->text(), QStringLiteral("Weiter>"));
+  QCOMPARE(frame.menuBar()->actions().value(0)->text(), QStringLiteral("&Datei"));
+  QCOMPARE(shell.Sheet().SourcePage()->BrowseButton()->text(), QStringLiteral("Wählen..."));
+  QStringList cut;
+  for (int page = 0; page < 3; ++page) {
+    shell.GoToPage(page);
+    ShellFixture::Settle();
+    cut << CutTexts(frame, QStringLiteral("page %1").arg(page));
+  }
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestGerman::theDialogsShowGermanUncut() {
+  ShellFixture shell;
+  CMainFrame& frame = shell.Frame();
+  frame.resize(800, 560);
+  QVERIFY(QTest::qWaitForWindowExposed(&frame));
+  QStringList cut;
+  QStringList titles;
+  const auto inspect = [&](QDialog& dialog) {
+    dialog.show();
+    ShellFixture::Settle();
+    titles << dialog.windowTitle();
+    cut << CutTexts(dialog, dialog.objectName());
+    return int(QDialog::Rejected);
+  };
+  shell.GoToPage(1);
+  CDlgOperationPage& operation = *shell.Sheet().OperationPage();
+  for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
+    shell.Dialogs().QueueModal(inspect);
+    operation.ModeButton(mode)->click();
+    ShellFixture::Settle();
+  }
+  shell.GoToPage(0);
+  shell.Dialogs().QueueModal(inspect);
+  shell.Sheet().SourcePage()->OnSearch();
+  for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
+    shell.Dialogs().QueueModal(inspect);
+    frame.Action(command)->trigger();
+    ShellFixture::Settle();
+  }
+  QCOMPARE(titles.size(), 5);
+  QVERIFY2(titles.contains(QStringLiteral("Datumsbereich")), qPrintable(titles.join(", ")));
+  QVERIFY2(titles.contains(QStringLiteral("Anpassen")), qPrintable(titles.join(", ")));
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// The View menu marks the stored language and stores a new one, saying when it takes effect.
+void TestGerman::theLanguageChosenIsRememberedForTheNextStart() {
+  ShellFixture shell(ShellFixture::kSettingsSection + "Language=de\n");
+  CMainFrame& frame = shell.Frame();
+  auto* german = frame.findChild<QAction*>(QStringLiteral("language_de"));
+  auto* english = frame.findChild<QAction*>(QStringLiteral("language_en"));
+  QVERIFY(german && english);
+  QVERIFY(german->isChecked());
+  QVERIFY(!english->isChecked());
+  shell.Dialogs().ClearRequests();
+  english->trigger();
+  QCOMPARE(shell.Settings().GetString(kLanguageValue), QStringLiteral("en"));
+  QVERIFY(english->isChecked());
+  QCOMPARE(shell.Dialogs().Requests().size(), 1);
+  QCOMPARE(shell.Dialogs().Requests().last().kind, vq::kit::DialogRequest::Information);
+  QCOMPARE(shell.Dialogs().Requests().last().text, QString(kMsgLanguageNextStart));
+  // The same choice again changes nothing and asks nothing.
+  english->trigger();
+  QCOMPARE(shell.Dialogs().Requests().size(), 1);
+}
+
+QTEST_MAIN(TestGerman)
+#include "tst_german.moc"
