@@ -128,7 +128,8 @@ int main(int argc, char* argv[]) {
   QStringList args = QCoreApplication::arguments().mid(1);
   const QString language = TakeLanguageArgument(args);
   if (!InstallTranslation(app, ChosenLanguage(language)) && !language.isEmpty()) {
-    std::fputs("quendra-split: the German translation is not installed\n", stderr);
+    std::fprintf(stderr, "%s\n",
+                 QString(kMsgTranslationMissing).arg("quendra-split").toUtf8().constData());
   }
   const QStringList splitArgs = args;
   const QString mode = args.isEmpty() ? QString() : args.takeFirst();

@@ -1,4 +1,5 @@
 // quendra-nsf: makes and inspects databases of our Notes layer.
+#include "manager/notes/messages.h"
 #include "manager/notes/translation.h"
 #include "platform/lcppn/lcppn.h"
 #include "tools/nsfcommand.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
   QStringList args = QCoreApplication::arguments().mid(1);
   const QString language = TakeLanguageArgument(args);
   if (!InstallTranslation(app, ChosenLanguage(language)) && !language.isEmpty()) {
-    err << "quendra-nsf: the German translation is not installed\n";
+    err << QString(kMsgTranslationMissing).arg("quendra-nsf") << '\n';
   }
   if (args.value(0) == QLatin1String("--version")) {
     out << "quendra-nsf (Velmora Quendra) " VQ_VERSION "\n";

@@ -421,6 +421,10 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
         <source>The language you chose is used the next time Velmora Quendra starts.</source>
         <translation>Die gewählte Sprache gilt ab dem nächsten Start von Velmora Quendra.</translation>
     </message>
+    <message>
+        <source>%1: the German translation is not installed</source>
+        <translation>%1: Die deutsche Übersetzung ist nicht installiert</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -8,6 +8,7 @@
 #include "manager/app/mainframe.h"
 #include "manager/app/tollickapp.h"
 #include "manager/engine/split_options.h"
+#include "manager/notes/messages.h"
 #include "manager/notes/translation.h"
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/folderfilldialog.h"
@@ -126,7 +127,8 @@ int main(int argc, char* argv[]) {
   }
   if (!language.isEmpty()) {
     if (!InstallTranslation(qapp, language)) {
-      std::fputs("vq-screenshots: the German translation is not built\n", stderr);
+      std::fprintf(stderr, "%s\n",
+                   QString(kMsgTranslationMissing).arg("vq-screenshots").toUtf8().constData());
       return 1;
     }
     g_suffix = QStringLiteral("-") + language;

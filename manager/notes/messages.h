@@ -344,3 +344,6 @@ inline constexpr QLatin1String kMsgBatchNotAllDone{QT_TRANSLATE_NOOP(
 // A language chosen in the View menu: the texts change at the next start.
 inline constexpr QLatin1String kMsgLanguageNextStart{QT_TRANSLATE_NOOP(
     "Messages", "The language you chose is used the next time Velmora Quendra starts.")};
+// "--lang de" where the German translation is not beside the program; %1 the program.
+inline constexpr QLatin1String kMsgTranslationMissing{
+    QT_TRANSLATE_NOOP("Messages", "%1: the German translation is not installed")};
