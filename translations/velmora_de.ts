@@ -878,17 +878,28 @@ Anpassen</translation>
   Each document is stored once in the files of a run (once in each file of
   multiple) and filed there into every ticked folder that lists it; a size
   part never passes the limit but for one document larger than it.
+  Names: a folder&apos;s file after its whole path (Customers-Helix Labs-Contracts_mail.nsf),
+  size parts as their titles count (mail_part1.nsf), a taken name with &quot; (2)&quot;; the
+  selected folders&apos; title ends &quot;(selected folders)&quot;. What holds no document (the
+  grouping node &quot;Folders&quot;, an empty folder&apos;s file) gets no file and no folder.
+  A file&apos;s title ends &quot; (incomplete)&quot; until its last document is in.
+  A view or folder is made with the source&apos;s design (a view stays a view) and a
+  copy keeps its document&apos;s UNID.
   --file-per-range  with date or year: a file for each range (mail_2015-2017.nsf),
                     a document of overlapping ranges in the first one&apos;s
   --plan            print the files the split would make (name, documents,
-                    estimated bytes, folders) and make nothing; a database in
+                    estimated bytes, folders), warnings (a file without a document,
+                    overlapping ranges, ranges without a document, files more than
+                    twice the source), and make nothing; with --json also as JSON;
+                    a database in
                     Notes&apos; own format is planned, not split, by size, date or year
   --copy-per-folder each ticked folder copies its documents again, into the file
-                    being written, and a size part is checked before each document
+                    being written, and a size part is checked before each document;
+                    the files keep the names and titles splits gave before
   --one-copy        with --copy-per-folder: copy a document into a target file once,
                     filed into each ticked folder that lists it there
-  --report FILE     write the HTML report
-  --json FILE       write the rows as JSON
+  --report FILE     write the HTML report (the run&apos;s time, the files made, the rows)
+  --json FILE       write the rows, the files made and the run&apos;s time as JSON
   --quiet           no progress bar and no table
   --batch           split each .nsf file of FOLDER (--recursive: and of its subfolders)
                     or each file LIST names (one a line) by its own quendra-split, into
@@ -926,18 +937,29 @@ failed items or target files not created.
   einmal in jeder Datei) und dort in jeden angehakten Ordner abgelegt, der es
   enthält; ein Größenteil überschreitet die Grenze nur für ein Dokument, das
   selbst größer ist.
+  Namen: die Datei eines Ordners nach seinem ganzen Pfad (Customers-Helix Labs-Contracts_mail.nsf),
+  Größenteile so gezählt wie ihre Titel (mail_part1.nsf), ein vergebener Name mit &quot; (2)&quot;; der
+  Titel der gewählten Ordner endet auf &quot;(selected folders)&quot;. Was kein Dokument enthält (der
+  Gruppenknoten &quot;Folders&quot;, die Datei eines leeren Ordners), erhält weder Datei noch Ordner.
+  Der Titel einer Datei endet auf &quot; (incomplete)&quot;, bis ihr letztes Dokument darin ist.
+  Eine Ansicht oder ein Ordner wird mit dem Design der Quelle angelegt (eine Ansicht bleibt
+  eine Ansicht), und eine Kopie behält die UNID ihres Dokuments.
   --file-per-range  bei date oder year: eine Datei je Bereich (mail_2015-2017.nsf),
                     ein Dokument sich überschneidender Bereiche in der des ersten
   --plan            die Dateien ausgeben, die die Teilung erstellen würde (Name,
-                    Dokumente, geschätzte Bytes, Ordner), und nichts erstellen; eine
-                    Datenbank im eigenen Format von Notes wird nach Größe, Datum oder
-                    Jahr geplant, nicht geteilt
+                    Dokumente, geschätzte Bytes, Ordner), Warnungen (eine Datei ohne
+                    Dokument, sich überschneidende Bereiche, Bereiche ohne Dokument,
+                    Dateien von mehr als doppelter Größe der Quelle), und nichts
+                    erstellen; mit --json auch als JSON; eine Datenbank im eigenen
+                    Format von Notes wird nach Größe, Datum oder Jahr geplant, nicht
+                    geteilt
   --copy-per-folder jeder angehakte Ordner kopiert seine Dokumente erneut in die gerade
-                    geschriebene Datei, und ein Größenteil wird vor jedem Dokument geprüft
+                    geschriebene Datei, und ein Größenteil wird vor jedem Dokument geprüft;
+                    die Dateien behalten die Namen und Titel früherer Teilungen
   --one-copy        mit --copy-per-folder: ein Dokument einmal in eine Zieldatei
                     kopieren und dort in jeden angehakten Ordner ablegen, der es enthält
-  --report DATEI    den HTML-Bericht schreiben
-  --json DATEI      die Zeilen als JSON schreiben
+  --report DATEI    den HTML-Bericht schreiben (Laufzeit, erstellte Dateien, Zeilen)
+  --json DATEI      die Zeilen, die erstellten Dateien und die Laufzeit als JSON schreiben
   --quiet           keine Fortschrittsanzeige und keine Tabelle
   --batch           jede .nsf-Datei von ORDNER (--recursive: auch seiner Unterordner)
                     oder jede Datei, die LISTE nennt (eine je Zeile), mit einem eigenen
