@@ -1,6 +1,11 @@
 #include "tests/wizard/shell_fixture.h"
 
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcepage.h"
+
+#include <QAction>
 #include <QCoreApplication>
+#include <QRadioButton>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
@@ -24,6 +29,24 @@ ShellFixture::ShellFixture(const QByteArray& userHive) {
 }
 
 ShellFixture::~ShellFixture() { frame_.reset(); }
+
+void ShellFixture::OpenEachDialog(const vq::kit::CScriptedDialogs::ModalScript& answer) {
+  GoToPage(1);
+  CDlgOperationPage& operation = *Sheet().OperationPage();
+  for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
+    dialogs_.QueueModal(answer);
+    operation.ModeButton(mode)->click();
+    Settle();
+  }
+  GoToPage(0);
+  dialogs_.QueueModal(answer);
+  Sheet().SourcePage()->OnSearch();
+  for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
+    dialogs_.QueueModal(answer);
+    frame_->Action(command)->trigger();
+    Settle();
+  }
+}
 
 void ShellFixture::Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

@@ -49,6 +49,9 @@ class ShellFixture {
   bool WaitForPage(int page);
   // Moves the wizard to `page` directly (no commit requests), as a test shortcut.
   void GoToPage(int page);
+  // Opens through the seam, each answered by `answer`: the Date and Year Range dialogs
+  // (page 1's modes), the NSF File Search (page 0), About and Customize. Ends on page 0.
+  void OpenEachDialog(const vq::kit::CScriptedDialogs::ModalScript& answer);
 
   static inline const QByteArray kSettingsSection =
       "[SOFTWARE\\Velmora Quendra Full\\Velmora Quendra Full Version\\QuendraSettingsFull]\n";

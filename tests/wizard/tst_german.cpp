@@ -118,21 +118,7 @@ void TestGerman::theDialogsShowGermanUncut() {
     cut << CutTexts(dialog, dialog.objectName());
     return int(QDialog::Rejected);
   };
-  shell.GoToPage(1);
-  CDlgOperationPage& operation = *shell.Sheet().OperationPage();
-  for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
-    shell.Dialogs().QueueModal(inspect);
-    operation.ModeButton(mode)->click();
-    ShellFixture::Settle();
-  }
-  shell.GoToPage(0);
-  shell.Dialogs().QueueModal(inspect);
-  shell.Sheet().SourcePage()->OnSearch();
-  for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
-    shell.Dialogs().QueueModal(inspect);
-    frame.Action(command)->trigger();
-    ShellFixture::Settle();
-  }
+  shell.OpenEachDialog(inspect);
   QCOMPARE(titles.size(), 5);
   QVERIFY2(titles.contains(QStringLiteral("Datumsbereich")), qPrintable(titles.join(", ")));
   QVERIFY2(titles.contains(QStringLiteral("Anpassen")), qPrintable(titles.join(", ")));

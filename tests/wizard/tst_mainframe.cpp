@@ -205,21 +205,7 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
     shell.GoToPage(page);
     unnamed << UnnamedControls(frame, QStringLiteral("page %1").arg(page));
   }
-  shell.GoToPage(1);
-  CDlgOperationPage& operation = *shell.Sheet().OperationPage();
-  for (SplitOperation mode : {SPLIT_BY_DATE, SPLIT_BY_YEAR}) {
-    shell.Dialogs().QueueModal(inspect);
-    operation.ModeButton(mode)->click();
-    ShellFixture::Settle();
-  }
-  shell.GoToPage(0);
-  shell.Dialogs().QueueModal(inspect);
-  shell.Sheet().SourcePage()->OnSearch();
-  for (int command : {CMainFrame::ID_APP_ABOUT, CMainFrame::ID_VIEW_CUSTOMIZE}) {
-    shell.Dialogs().QueueModal(inspect);
-    frame.Action(command)->trigger();
-    ShellFixture::Settle();
-  }
+  shell.OpenEachDialog(inspect);
   // The fill's wait dialog closes itself too soon on a tree this small: made here.
   CDlgFolderFill fill(shell.Dialogs(), &frame);
   inspect(fill);
