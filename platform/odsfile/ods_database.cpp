@@ -18,6 +18,7 @@ constexpr uint32_t kRrvBucketMask = 0x00FFFFFFu;
 constexpr uint32_t kRrvSlotMask = 0x7FFu;
 constexpr uint32_t kRrvFree = 0xFFFFFFFFu;
 constexpr uint32_t kRrvGone = 0x7FFFFFFFu;
+constexpr uint64_t kObjectPositionUnit = 256;  // an entry outside the buckets: its offset / 256
 constexpr uint32_t kNoteIdStep = 4;
 constexpr uint32_t kMeasuredVersions[] = {52, 55};
 
@@ -130,6 +131,17 @@ bool ReadEntries(const OdsDatabase& db, std::vector<Entry> entries, OdsNotes* ou
 }
 
 }  // namespace
+
+uint64_t OdsObjectOffset(std::span<const unsigned char> rrv, uint32_t objectId) {
+  if (rrv.size() < kRrvEntriesAt) return 0;
+  const uint32_t first = ReadU32(rrv.data() + kRrvFirstIdAt);
+  if (objectId < first || (objectId - first) % kNoteIdStep != 0) return 0;
+  const uint64_t at = kRrvEntriesAt + kRrvEntryBytes * ((objectId - first) / kNoteIdStep);
+  if (at + kRrvEntryBytes > rrv.size()) return 0;
+  const uint32_t a = ReadU32(rrv.data() + at);
+  if (a == 0 || a == kRrvFree || a == kRrvGone || (a & kRrvInBucket)) return 0;
+  return a * kObjectPositionUnit;
+}
 
 OdsRefusal OpenOdsDatabase(const std::string& path, OdsDatabase* db, std::string* reason) {
   *db = OdsDatabase();

@@ -11,6 +11,7 @@
 #include "platform/odsfile/ods_note.h"
 #include "platform/odsfile/ods_superblock.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ OdsRefusal OpenOdsDatabase(const std::string& path, OdsDatabase* database, std::
 // lead to do not hold together.
 bool ReadOdsNotes(const OdsDatabase& database, OdsNoteSet which, OdsNotes* notes,
                   std::string* reason);
+
+// Where the note index `rrv` puts the stored object `objectId` (outside the buckets): its
+// offset in the file, 0 when the index names no such object.
+uint64_t OdsObjectOffset(std::span<const unsigned char> rrv, uint32_t objectId);
 
 // The documents of `folder` (a folder's design note), from the table of note IDs its
 // $FolderIDTable object holds; false with `reason` when it has none or the object does

@@ -11,23 +11,6 @@ constexpr std::size_t kObjectSizeAt = 2;
 constexpr std::size_t kObjectHeadBytes = 6;
 constexpr std::size_t kFolderTableAt = 0x73;
 constexpr uint32_t kMaxObjectBytes = 1u << 20;
-constexpr std::size_t kRrvFirstIdAt = 6;
-constexpr std::size_t kRrvEntriesAt = 32;
-constexpr std::size_t kRrvEntryBytes = 8;
-constexpr uint32_t kRrvInBucket = 0x80000000u;
-constexpr uint64_t kPositionUnit = 256;
-
-// Where the index that covers `objectId` puts it; 0 when it names no stored object there.
-uint64_t ObjectOffset(std::span<const unsigned char> rrv, uint32_t objectId) {
-  if (rrv.size() < kRrvEntriesAt) return 0;
-  const uint32_t first = ReadU32(rrv.data() + kRrvFirstIdAt);
-  if (objectId < first || (objectId - first) % 4 != 0) return 0;
-  const uint64_t at = kRrvEntriesAt + kRrvEntryBytes * ((objectId - first) / 4);
-  if (at + kRrvEntryBytes > rrv.size()) return 0;
-  const uint32_t a = ReadU32(rrv.data() + at);
-  if (a == 0 || a == 0xFFFFFFFFu || a == 0x7FFFFFFFu || (a & kRrvInBucket)) return 0;
-  return a * kPositionUnit;
-}
 
 }  // namespace
 
@@ -39,8 +22,8 @@ bool ReadOdsFolderDocuments(const OdsDatabase& db, const OdsNote& folder,
     *reason = "the folder names no table of its documents";
     return false;
   }
-  uint64_t offset = ObjectOffset(db.designRrv, table->objectId);
-  if (offset == 0) offset = ObjectOffset(db.superblock.documentRrv, table->objectId);
+  uint64_t offset = OdsObjectOffset(db.designRrv, table->objectId);
+  if (offset == 0) offset = OdsObjectOffset(db.superblock.documentRrv, table->objectId);
   const uint64_t fileSize = db.file.fileSize;
   if (offset == 0 || offset > fileSize || fileSize - offset < kObjectHeadBytes) {
     *reason = "no index places the folder's table inside the file";
