@@ -6,6 +6,7 @@
 #include "manager/engine/output_file.h"
 #include "manager/notes/messages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,7 +58,7 @@ QString TotalsLine(const Totals& totals) {
     if (n > 0 || outcome == kOutcomeDone)
       outcomes.append(QStringLiteral("%1 %2").arg(n).arg(QLatin1String(outcome)));
   }
-  return QString(kMsgBatchTotals)
+  return Translated(kMsgBatchTotals)
       .arg(totals.sources)
       .arg(outcomes.join(QStringLiteral(", ")))
       .arg(totals.documents)
@@ -67,7 +68,7 @@ QString TotalsLine(const Totals& totals) {
 
 QString EndLine(const BatchState& state, const QStringList& names) {
   const int notDone = SourcesNotDone(state, names);
-  return notDone == 0 ? QString(kMsgBatchAllDone) : QString(kMsgBatchNotAllDone).arg(notDone);
+  return notDone == 0 ? Translated(kMsgBatchAllDone) : Translated(kMsgBatchNotAllDone).arg(notDone);
 }
 
 void PrintTable(const std::vector<QStringList>& lines, std::FILE* out) {
@@ -90,7 +91,7 @@ void PrintTable(const std::vector<QStringList>& lines, std::FILE* out) {
 
 QStringList ColumnTitles() {
   QStringList titles;
-  for (const QLatin1String title : kMsgBatchColumnTitles) titles.append(title);
+  for (const QLatin1String title : kMsgBatchColumnTitles) titles.append(Translated(title));
   return titles;
 }
 
@@ -123,7 +124,7 @@ void PrintBatchSummary(const BatchState& state, const QStringList& names, bool q
     for (const QString& name : names) {
       const BatchRecord record = state.records.value(name);
       for (const QString& path : SetAsideNow(record))
-        print(QString(kMsgBatchSetAside).arg(name, path));
+        print(Translated(kMsgBatchSetAside).arg(name, path));
     }
     print(TotalsLine(Sum(state, names)));
     if (SourcesNotDone(state, names) > 0)
@@ -180,7 +181,7 @@ bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
   auto cell = [](const QString& text) {
     return QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
   };
-  const QString title = QString(kMsgBatchReportTitle).toHtmlEscaped();
+  const QString title = Translated(kMsgBatchReportTitle).toHtmlEscaped();
   QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
                  title +
                  QStringLiteral(
@@ -188,7 +189,7 @@ bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
                      "td,th{border:1px solid #999;padding:2px 6px}</style>"
                      "</head><body>\n<h1>") +
                  title + QStringLiteral("</h1>\n<p>") +
-                 QString(kMsgBatchReportTarget).arg(targetRoot).toHtmlEscaped() +
+                 Translated(kMsgBatchReportTarget).arg(targetRoot).toHtmlEscaped() +
                  QStringLiteral("</p>\n<table>\n<tr>");
   for (const QString& column : ColumnTitles())
     html += QStringLiteral("<th>") + column.toHtmlEscaped() + QStringLiteral("</th>");
@@ -198,7 +199,8 @@ bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
     QString files = record.files.join(QStringLiteral(", "));
     const QStringList aside = SetAsideNow(record);
     if (!aside.isEmpty())
-      files += QStringLiteral(" (set aside: ") + aside.join(QStringLiteral(", ")) + u')';
+      files += QCoreApplication::translate("Batch", " (set aside: %1)")
+                   .arg(aside.join(QStringLiteral(", ")));
     html += QStringLiteral("<tr>") + cell(name) + cell(record.outcome) +
             cell(DocumentsText(record)) + cell(QString::number(record.bytesIn)) +
             cell(QString::number(record.bytesOut)) + cell(files) + cell(record.reason) +
@@ -223,8 +225,9 @@ int RunBatchSummaryCommand(const QStringList& words, std::FILE* out, std::FILE* 
   }
   BatchState state;
   if (!ReadBatchState(args.targetRoot, state)) {
-    std::fprintf(err, "%s\n",
-                 TerminalText(QString(kMsgBatchNoState).arg(args.targetRoot)).toUtf8().constData());
+    std::fprintf(
+        err, "%s\n",
+        TerminalText(Translated(kMsgBatchNoState).arg(args.targetRoot)).toUtf8().constData());
     return kSplitExitRefused;
   }
   QStringList names = state.names;

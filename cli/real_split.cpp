@@ -67,11 +67,11 @@ int RunRealTree(const QString& path, bool json, std::FILE* out, std::FILE* err) 
 
 int RunRealSplit(const SplitArgs& args, std::FILE* out, std::FILE* err) {
   if (NeedsFolderMembership(SplitOptionsOf(args), !args.folders.isEmpty())) {
-    PrintLine(err, QString(kMsgRealSplitNeedsFolders).arg(args.source));
+    PrintLine(err, Translated(kMsgRealSplitNeedsFolders).arg(args.source));
     return 1;
   }
   if (!args.planOnly) {
-    PrintLine(err, QString(kMsgRealSplitNotRead).arg(args.source));
+    PrintLine(err, Translated(kMsgRealSplitNotRead).arg(args.source));
     return 1;
   }
   RealSource source;

@@ -18,12 +18,16 @@ void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out) {
   const int columns = grid.GetColumnCount();
   std::vector<QStringList> lines;
   QStringList titles;
-  for (int c = 0; c < columns; ++c) titles.append(grid.GetColumnTitle(c));
+  const QStringList shownTitles = ShownStatusColumnTitles();
+  for (int c = 0; c < columns; ++c)
+    titles.append(c < shownTitles.size() ? shownTitles.at(c) : grid.GetColumnTitle(c));
   lines.push_back(titles);
   for (StatusRow row : grid.GetRows()) {
     QStringList cells;
-    for (int c = 0; c < columns; ++c)
-      cells.append(TerminalText(grid.GetCellValue(row, c).toString()));
+    for (int c = 0; c < columns; ++c) {
+      const QString value = grid.GetCellValue(row, c).toString();
+      cells.append(TerminalText(c == STATUS_COL_STATUS ? ShownStatus(value) : value));
+    }
     lines.push_back(cells);
   }
   std::vector<qsizetype> widths(static_cast<std::size_t>(columns), 0);

@@ -58,7 +58,7 @@ int RunTreeCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
     manager.FillFolderTree(fillError, tree);
     for (const QString& note : manager.FillNotes()) PrintLine(err, note);
     if (tree.GetRoot() == TREEITEM_NULL) {
-      PrintLine(err, QString(kMsgFolderFillFailed).arg(source, fillError));
+      PrintLine(err, Translated(kMsgFolderFillFailed).arg(source, fillError));
       return 1;
     }
   }

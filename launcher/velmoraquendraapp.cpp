@@ -29,7 +29,8 @@ void CVelmoraQuendraApp::ShowMessage(const QString& text) const {
 
 bool CVelmoraQuendraApp::InitInstance() {
   QStringList args = QCoreApplication::arguments().mid(1);
-  InstallTranslation(*QCoreApplication::instance(), ChosenLanguage(TakeLanguageArgument(args)));
+  const QString language = TakeLanguageArgument(args);
+  InstallTranslation(*QCoreApplication::instance(), ChosenLanguage(language));
   const QString launcherPath = vq::os::executablePath();
   appName_ = vq::os::fileNameWithoutExtension(launcherPath);
 
@@ -52,9 +53,12 @@ bool CVelmoraQuendraApp::InitInstance() {
 
   // The manager's current directory becomes the Notes directory; one that cannot be
   // entered leaves it in ours, as a failed change of directory would. Our own current
-  // directory is never changed. A failed start shows nothing.
+  // directory is never changed. A failed start shows nothing. A language asked of the
+  // launcher is asked of the manager too.
   const QFileInfo notes(notesDirectory);
   const bool enterable = notes.isDir() && notes.isExecutable();
-  vq::os::startProgram(managerPath, enterable ? notesDirectory : QString());
+  const QStringList managerArgs =
+      language.isEmpty() ? QStringList() : QStringList{QStringLiteral("--lang"), language};
+  vq::os::startProgram(managerPath, enterable ? notesDirectory : QString(), managerArgs);
   return false;
 }

@@ -68,7 +68,7 @@ bool ReadOdsInfo(const QString& path, QJsonObject* info, QString* error) {
   vq::ods::OdsFile file;
   const vq::ods::OdsRefusal refusal = vq::ods::ReadOdsFile(Local(path), &file);
   if (refusal != vq::ods::ODS_READ_OK) {
-    *error = QString(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
+    *error = Translated(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
     return false;
   }
   const vq::ods::OdsHeader& h = file.header;
@@ -100,9 +100,9 @@ QString OdsInfoToText(const QJsonObject& info) {
     text += QLatin1String(label) + QStringLiteral(": ") + value + QLatin1Char('\n');
   };
   line("File", info.value(QStringLiteral("file")).toString());
-  text += QString(kMsgOdsFormatLine).arg(info.value(QStringLiteral("ods")).toInteger()) +
+  text += Translated(kMsgOdsFormatLine).arg(info.value(QStringLiteral("ods")).toInteger()) +
           QLatin1Char('\n');
-  text += QString(kMsgOdsOwnFormatLine) + QLatin1Char('\n');
+  text += Translated(kMsgOdsOwnFormatLine) + QLatin1Char('\n');
   line("Title", OdsPrintable(info.value(QStringLiteral("title")).toString().toStdString()));
   line("Categories", info.value(QStringLiteral("categories")).toString());
   line("Class", info.value(QStringLiteral("class")).toString());

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Batch</name>
+    <message>
+        <source> (set aside: %1)</source>
+        <translation> (beiseitegelegt: %1)</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Please select NSF File using browse button.</source>
@@ -105,7 +112,7 @@
     </message>
     <message>
         <source>Process completed with &lt;&lt;N&gt;&gt; failed items: see the &quot;Failed Items&quot; column.</source>
-        <translation>Vorgang mit &lt;&lt;N&gt;&gt; fehlgeschlagenen Elementen abgeschlossen: siehe Spalte „Failed Items“.</translation>
+        <translation>Vorgang mit &lt;&lt;N&gt;&gt; fehlgeschlagenen Elementen abgeschlossen: siehe Spalte „Fehlgeschlagen“.</translation>
     </message>
     <message>
         <source>Process completed, but &lt;&lt;N&gt;&gt; target files could not be created.</source>
@@ -415,7 +422,7 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
     </message>
     <message>
         <source>Batch completed with %1 sources not split: see the &quot;Outcome&quot; column.</source>
-        <translation>Stapel abgeschlossen, %1 Quellen wurden nicht geteilt: siehe Spalte „Outcome“.</translation>
+        <translation>Stapel abgeschlossen, %1 Quellen wurden nicht geteilt: siehe Spalte „Ergebnis“.</translation>
     </message>
     <message>
         <source>The language you chose is used the next time Velmora Quendra starts.</source>
@@ -424,6 +431,168 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
     <message>
         <source>%1: the German translation is not installed</source>
         <translation>%1: Die deutsche Übersetzung ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Help file not found please reinstall the software.</source>
+        <translation>Die Hilfedatei wurde nicht gefunden. Bitte installieren Sie die Software neu.</translation>
+    </message>
+    <message>
+        <source>Splitter process is running. Please stop current process and then close the application.</source>
+        <translation>Die Teilung läuft. Bitte halten Sie den laufenden Vorgang an und schließen Sie dann die Anwendung.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close the application?</source>
+        <translation>Möchten Sie die Anwendung wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>You need to set the color quality to 16 bit or higher to see this demo properly</source>
+        <translation>Stellen Sie die Farbqualität auf 16 Bit oder höher ein, damit diese Demo richtig angezeigt wird</translation>
+    </message>
+    <message>
+        <source>NSF Name</source>
+        <translation>NSF-Name</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>Item Count</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Processed Items</source>
+        <translation>Verarbeitet</translation>
+    </message>
+    <message>
+        <source>Filtered Items</source>
+        <translation>Gefiltert</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No file made: the folder holds no document</source>
+        <translation>Keine Datei erstellt: Der Ordner enthält kein Dokument</translation>
+    </message>
+    <message>
+        <source>not made, the folder holds no document</source>
+        <translation>nicht erstellt, der Ordner enthält kein Dokument</translation>
+    </message>
+    <message>
+        <source>Warning: &lt;&lt;NSF&gt;&gt; would hold no document</source>
+        <translation>Warnung: &lt;&lt;NSF&gt;&gt; enthielte kein Dokument</translation>
+    </message>
+    <message>
+        <source>Warning: the ranges %1 and %2 overlap: a document of both goes to the first one</source>
+        <translation>Warnung: Die Bereiche %1 und %2 überschneiden sich: Ein Dokument beider Bereiche kommt in den ersten</translation>
+    </message>
+    <message>
+        <source>Warning: no document lies in the ranges</source>
+        <translation>Warnung: In den Bereichen liegt kein Dokument</translation>
+    </message>
+    <message>
+        <source>Warning: the files would take about %1 MB, more than twice the source&apos;s %2 MB</source>
+        <translation>Warnung: Die Dateien würden etwa %1 MB belegen, mehr als doppelt so viel wie die %2 MB der Quelle</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Bytes in</source>
+        <translation>Byte gelesen</translation>
+    </message>
+    <message>
+        <source>Bytes out</source>
+        <translation>Byte geschrieben</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>Pace</name>
+    <message>
+        <source>%1 elapsed</source>
+        <translation>%1 vergangen</translation>
+    </message>
+    <message>
+        <source>%1 elapsed, %2 left, %3 documents per second</source>
+        <translation>%1 vergangen, %2 verbleibend, %3 Dokumente pro Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Split NSF File on &quot;&lt;&lt;DT&gt;&gt;&quot;</source>
+        <translation>NSF-Datei geteilt am „&lt;&lt;DT&gt;&gt;“</translation>
+    </message>
+    <message>
+        <source>Source NSF File: &quot;&lt;&lt;NSF&gt;&gt;&quot;</source>
+        <translation>Quell-NSF-Datei: „&lt;&lt;NSF&gt;&gt;“</translation>
+    </message>
+    <message>
+        <source>Target Folder: &quot;&lt;&lt;TF&gt;&gt;&quot;</source>
+        <translation>Zielordner: „&lt;&lt;TF&gt;&gt;“</translation>
+    </message>
+    <message>
+        <source>Run time: %1</source>
+        <translation>Laufzeit: %1</translation>
+    </message>
+    <message>
+        <source>Files made</source>
+        <translation>Erstellte Dateien</translation>
+    </message>
+    <message>
+        <source>NSF Name</source>
+        <translation>NSF-Name</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -851,6 +1020,38 @@ Anpassen</translation>
     <message>
         <source>Open Target Folder</source>
         <translation>Zielordner öffnen</translation>
+    </message>
+    <message>
+        <source>Version: 20.1</source>
+        <translation>Version: 20.1</translation>
+    </message>
+    <message>
+        <source>NSF splitting made simple</source>
+        <translation>NSF-Dateien einfach teilen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Documents:</source>
+        <translation>Dokumente:</translation>
+    </message>
+    <message>
+        <source>&amp;Blue Style</source>
+        <translation>&amp;Blauer Stil</translation>
+    </message>
+    <message>
+        <source>B&amp;lack Style</source>
+        <translation>S&amp;chwarzer Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Silver Style</source>
+        <translation>&amp;Silberner Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Aqua Style</source>
+        <translation>&amp;Aqua-Stil</translation>
     </message>
 </context>
 <context>

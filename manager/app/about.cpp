@@ -39,7 +39,8 @@ CDlgAbout::CDlgAbout(vq::kit::IDialogs& dialogs, const CProductInfo& info, QWidg
 
   m_pProduct = BoldText(QCoreApplication::translate("Window", "Velmora Quendra Full Version"),
                         Du(123, 39, 231, 11), this);
-  m_pVersion = BoldText(kVersion, Du(123, 57, 231, 11), this);
+  m_pVersion = BoldText(QCoreApplication::translate("Window", kVersion.toUtf8().constData()),
+                        Du(123, 57, 231, 11), this);
   m_pNotice = BoldText(info.makerNotice, Du(123, 75, 231, 11), this);
 
   m_pHome = new vq::kit::CLinkButton(dialogs, this);

@@ -17,7 +17,8 @@ class CDlgAbout : public QDialog {
   Q_OBJECT
 
  public:
-  static inline const QString kVersion = QStringLiteral("Version: 20.1");
+  static inline const QString kVersion =
+      QStringLiteral(QT_TRANSLATE_NOOP("Window", "Version: 20.1"));
 
   CDlgAbout(vq::kit::IDialogs& dialogs, const CProductInfo& info, QWidget* parent = nullptr);
 

@@ -330,7 +330,8 @@ void CMainFrame::CreateLookMenu() {
   QMenu* office2007 = nullptr;
   auto* group = new QActionGroup(this);
   for (const vq::kit::LookInfo& look : vq::kit::Looks()) {
-    QAction* action = new QAction(look.menuText, this);
+    QAction* action = new QAction(
+        QCoreApplication::translate("Window", look.menuText.toUtf8().constData()), this);
     action->setData(look.number);
     action->setCheckable(true);
     action->setActionGroup(group);
@@ -453,7 +454,7 @@ void CMainFrame::OnHomePage() { OpenOrSay(productInfo_.homePage); }
 
 void CMainFrame::OpenOrSay(const QString& target) {
   if (!dialogs_.OpenWithDesktop(target))
-    dialogs_.Message(this, QString(kMsgNoDesktopHandler).arg(target));
+    dialogs_.Message(this, Translated(kMsgNoDesktopHandler).arg(target));
 }
 
 void CMainFrame::OnAbout() {

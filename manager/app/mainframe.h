@@ -50,14 +50,16 @@ class CMainFrame : public QMainWindow {
   // The tool bar's hidden buttons, their command numbers joined by ",".
   static inline const QString kHiddenButtonsValue = QStringLiteral("HiddenToolBarButtons");
   static inline const QString kHelpFileName = QStringLiteral("VelmoraQuendra.html");
-  static inline const QString kHelpMissing =
-      QStringLiteral("Help file not found please reinstall the software.");
-  static inline const QString kSplitRunningOnClose = QStringLiteral(
-      "Splitter process is running. Please stop current process and then close the application.");
-  static inline const QString kCloseQuestion =
-      QStringLiteral("Are you sure you want to close the application?");
-  static inline const QString kColorDepthMessage = QStringLiteral(
-      "You need to set the color quality to 16 bit or higher to see this demo properly");
+  static inline const QString kHelpMissing = QStringLiteral(
+      QT_TRANSLATE_NOOP("Messages", "Help file not found please reinstall the software."));
+  static inline const QString kSplitRunningOnClose = QStringLiteral(QT_TRANSLATE_NOOP(
+      "Messages",
+      "Splitter process is running. Please stop current process and then close the application."));
+  static inline const QString kCloseQuestion = QStringLiteral(
+      QT_TRANSLATE_NOOP("Messages", "Are you sure you want to close the application?"));
+  static inline const QString kColorDepthMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+      "Messages",
+      "You need to set the color quality to 16 bit or higher to see this demo properly"));
 
   // Command numbers.
   enum : int {

@@ -4,9 +4,12 @@
 #include "manager/wizard/mainsheet.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,20 @@ void CDlgBaner::paintEvent(QPaintEvent*) {
   QSizeF size = renderer.defaultSize();
   if (size.width() > width()) size.scale(width(), size.height(), Qt::KeepAspectRatio);
   renderer.render(&painter, QRectF(QPointF(0, 0), size));
+  // The tagline under the name, in the user's language, where the picture leaves room for it.
+  const double scale = size.width() / renderer.defaultSize().width();
+  QFont font = painter.font();
+  font.setPixelSize(std::max(1, qRound(12 * scale)));
+  const double room = size.width() - 8 * scale;
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(Tagline()) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  painter.setFont(font);
+  painter.setPen(QColor(0xe6, 0xf4, 0xfb));
+  painter.drawText(QRectF(0, 376 * scale, size.width(), 18 * scale), Qt::AlignCenter, Tagline());
+}
+
+QString CDlgBaner::Tagline() {
+  return QCoreApplication::translate("Window", "NSF splitting made simple");
 }
 
 CVSLeftView::CVSLeftView(QWidget* parent) : QWidget(parent), m_pBanner(new CDlgBaner(this)) {

@@ -34,6 +34,9 @@ class CDlgBaner : public QWidget {
  public:
   explicit CDlgBaner(QWidget* parent = nullptr);
 
+  // The line drawn under the picture's name, in the user's language.
+  static QString Tagline();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

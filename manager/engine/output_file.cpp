@@ -43,9 +43,9 @@ QString WriteToDevice(const QString& path, const QByteArray& bytes) {
 QString RefusedDatabase(const QString& path) {
   QString refused;
   if (StartsAsDatabase(path))
-    refused = QString(kMsgOutputIsDatabase).replace(kMsgPathPlaceholder, path);
+    refused = Translated(kMsgOutputIsDatabase).replace(kMsgPathPlaceholder, path);
   if (StartsAsJournal(path))
-    refused = QString(kMsgOutputIsJournal).replace(kMsgPathPlaceholder, path);
+    refused = Translated(kMsgOutputIsJournal).replace(kMsgPathPlaceholder, path);
   return refused;
 }
 
@@ -84,6 +84,6 @@ bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& erro
     }
   }
   if (reason.isEmpty()) return true;
-  errorText = QString(kMsgCannotWriteFile).arg(path, reason);
+  errorText = Translated(kMsgCannotWriteFile).arg(path, reason);
   return false;
 }

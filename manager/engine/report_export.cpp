@@ -5,9 +5,39 @@
 #include "manager/engine/status_rows.h"
 #include "manager/notes/messages.h"
 
+#include <QCoreApplication>
+
 #include <locale.h>
 
 #include <array>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Report", text); }
+
+// The status grid as the report shows it: its titles and statuses in the user's language.
+class ShownStatusGrid : public IReportSource {
+ public:
+  explicit ShownStatusGrid(const IReportSource& grid) : grid_(grid) {}
+  int GetColumnCount() const override { return grid_.GetColumnCount(); }
+  QString GetColumnTitle(int column) const override {
+    const QStringList titles = ShownStatusColumnTitles();
+    return column >= 0 && column < titles.size() ? titles.at(column) : grid_.GetColumnTitle(column);
+  }
+  QList<ReportRow> GetDisplayRows() const override {
+    QList<ReportRow> rows = grid_.GetDisplayRows();
+    for (ReportRow& row : rows) {
+      if (STATUS_COL_STATUS < row.cells.size())
+        row.cells[STATUS_COL_STATUS] = ShownStatus(row.cells.at(STATUS_COL_STATUS).toString());
+    }
+    return rows;
+  }
+
+ private:
+  const IReportSource& grid_;
+};
+
+}  // namespace
 
 QString MakeReportTitle(const std::tm& localTime) {
   std::array<char, 128> buffer{};
@@ -16,7 +46,7 @@ QString MakeReportTitle(const std::tm& localTime) {
     length = strftime_l(buffer.data(), buffer.size(), "%a %m/%d/%Y %I:%M %p", &localTime, c);
     freelocale(c);
   }
-  QString title = QStringLiteral("Split NSF File on \"<<DT>>\"");
+  QString title = Tr(QT_TRANSLATE_NOOP("Report", "Split NSF File on \"<<DT>>\""));
   title.replace(QLatin1String("<<DT>>"), QString::fromLatin1(buffer.data(), static_cast<qsizetype>(length)));
   return title;
 }
@@ -32,10 +62,14 @@ QStringList MakeReportHeaderLines(const QString& sourcePath, const QString& targ
                                   const QString& operationText) {
   QStringList lines;
   if (!sourcePath.isEmpty())
-    lines.append(QStringLiteral("Source NSF File: \"<<NSF>>\"").replace(QLatin1String("<<NSF>>"), sourcePath));
+    lines.append(Tr(QT_TRANSLATE_NOOP("Report", "Source NSF File: \"<<NSF>>\""))
+                     .replace(QLatin1String("<<NSF>>"), sourcePath));
   if (!targetFolder.isEmpty())
-    lines.append(QStringLiteral("Target Folder: \"<<TF>>\"").replace(QLatin1String("<<TF>>"), targetFolder));
-  if (!operationText.isEmpty()) lines.append(operationText);
+    lines.append(Tr(QT_TRANSLATE_NOOP("Report", "Target Folder: \"<<TF>>\""))
+                     .replace(QLatin1String("<<TF>>"), targetFolder));
+  // The operation's name as the window shows it.
+  if (!operationText.isEmpty())
+    lines.append(QCoreApplication::translate("Window", operationText.toUtf8().constData()));
   return lines;
 }
 
@@ -56,22 +90,24 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
   for (const QString& line : MakeReportHeaderLines(sourcePath, targetFolder, operationText))
     writer.AddHeaderLine(line);
   if (run != nullptr && run->milliseconds >= 0) {
-    writer.AddHeaderLine(QStringLiteral("Run time: ") +
-                         DurationText((run->milliseconds + 500) / 1000));
+    writer.AddHeaderLine(Tr(QT_TRANSLATE_NOOP("Report", "Run time: %1"))
+                             .arg(DurationText((run->milliseconds + 500) / 1000)));
     QList<QStringList> files;
     for (const SplitFileSummary& file : run->files)
       files.append({file.path, file.title, QString::number(file.documents),
                     QString::number(file.bytes),
-                    QString(file.complete ? kFileCompleted : kFileStopped)});
+                    Translated(file.complete ? kFileCompleted : kFileStopped)});
     writer.SetSummaryTable(
-        QStringLiteral("Files made"),
-        {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),
-         QStringLiteral("Bytes"), QStringLiteral("Status")},
+        Tr(QT_TRANSLATE_NOOP("Report", "Files made")),
+        {Tr(QT_TRANSLATE_NOOP("Report", "NSF Name")), Tr(QT_TRANSLATE_NOOP("Report", "Title")),
+         Tr(QT_TRANSLATE_NOOP("Report", "Documents")), Tr(QT_TRANSLATE_NOOP("Report", "Bytes")),
+         Tr(QT_TRANSLATE_NOOP("Report", "Status"))},
         files);
   }
   for (int column = STATUS_COL_FOLDER_NAME; column <= STATUS_COL_STATUS; ++column)
     writer.AddColumn(column);
-  writer.SetGrid(&grid);
+  const ShownStatusGrid shown(grid);
+  writer.SetGrid(&shown);
   writer.SetGroupHeadingColumn(STATUS_COL_NSF_NAME);
   QString dropped;  // a caller without a place for the reason asked for the outcome only
   return writer.WriteReportFile(errorText != nullptr ? *errorText : dropped);

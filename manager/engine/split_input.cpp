@@ -81,7 +81,8 @@ SplitInputRefusal CheckSplitInput(SplitInput& input, LNNotesSession& session, QS
   }
   const std::int64_t emptyTarget = GetFileSize64(input.samplePath);
   if (bySize && input.sizeLimit <= emptyTarget) {
-    error = QString(kMsgSizeBelowEmptyTarget).replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
+    error = Translated(kMsgSizeBelowEmptyTarget)
+                .replace(kMsgCountPlaceholder, QString::number(emptyTarget + 1));
     return INPUT_SIZE_BELOW_EMPTY_TARGET;
   }
   return INPUT_ACCEPTED;

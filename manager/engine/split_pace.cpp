@@ -1,5 +1,7 @@
 #include "manager/engine/split_pace.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 void SplitPace::Start(std::int64_t total, Clock::time_point now) {
@@ -34,16 +36,16 @@ int SplitPace::Percent() const {
 
 QString SplitPace::Text(Clock::time_point now) const {
   const double seconds = ActiveSeconds(now);
-  QString text = DurationText(static_cast<std::int64_t>(seconds)) + QStringLiteral(" elapsed");
-  if (seconds < 1.0 || done_ <= 0) return text;
+  const QString elapsed = DurationText(static_cast<std::int64_t>(seconds));
+  if (seconds < 1.0 || done_ <= 0)
+    return QCoreApplication::translate("Pace", "%1 elapsed").arg(elapsed);
   // What is left goes at the pace of the filings so far; the speed says documents stored.
   const double filingRate = static_cast<double>(done_) / seconds;
   const auto left = static_cast<std::int64_t>(
       static_cast<double>(std::max<std::int64_t>(0, total_ - done_)) / filingRate + 0.5);
-  return text +
-         QStringLiteral(", %1 left, %2 documents per second")
-             .arg(DurationText(left))
-             .arg(static_cast<std::int64_t>(static_cast<double>(documents_) / seconds + 0.5));
+  return QCoreApplication::translate("Pace", "%1 elapsed, %2 left, %3 documents per second")
+      .arg(elapsed, DurationText(left))
+      .arg(static_cast<std::int64_t>(static_cast<double>(documents_) / seconds + 0.5));
 }
 
 bool SplitPace::Due(Clock::time_point now, std::chrono::milliseconds interval) {

@@ -359,7 +359,8 @@ bool PlanSplit(const SplitRequest& request, CVelmoraNSFFileManager& source, cons
   if (rule.Layout(request.options) == FileLayout::SizeParts) {
     const std::int64_t least = SmallestSizeLimit(estimate, partBase);
     if (request.options.sizeLimit < least) {
-      error = QString(kMsgSizeBelowPartBase).replace(kMsgCountPlaceholder, QString::number(least));
+      error =
+          Translated(kMsgSizeBelowPartBase).replace(kMsgCountPlaceholder, QString::number(least));
       return false;
     }
   }

@@ -26,13 +26,25 @@ enum : int {
 };
 
 inline constexpr const char* kStatusColumnTitles[STATUS_COLUMN_COUNT] = {
-    "NSF Name",     "Folder Name",  "Item Count", "Processed Items",
-    "Filtered Items", "Failed Items", "Status",
+    QT_TRANSLATE_NOOP("Messages", "NSF Name"),
+    QT_TRANSLATE_NOOP("Messages", "Folder Name"),
+    QT_TRANSLATE_NOOP("Messages", "Item Count"),
+    QT_TRANSLATE_NOOP("Messages", "Processed Items"),
+    QT_TRANSLATE_NOOP("Messages", "Filtered Items"),
+    QT_TRANSLATE_NOOP("Messages", "Failed Items"),
+    QT_TRANSLATE_NOOP("Messages", "Status"),
 };
+// The titles as the rows keep them (English), and as the window, the report and the
+// terminal show them (in the user's language).
 QStringList StatusColumnTitles();
+QStringList ShownStatusColumnTitles();
 
-inline constexpr const char* kStatusRunning = "Running";
-inline constexpr const char* kStatusCompleted = "Completed";
+inline constexpr const char* kStatusRunning = QT_TRANSLATE_NOOP("Messages", "Running");
+inline constexpr const char* kStatusCompleted = QT_TRANSLATE_NOOP("Messages", "Completed");
+
+// A status as the rows keep it (English, as the JSON writes it) in the user's language,
+// the reasons filled into it included; a text of no known status stays as it is.
+QString ShownStatus(const QString& status);
 
 struct StatusRowValues {
   QString nsfName;     // full path of the target file

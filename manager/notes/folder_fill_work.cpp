@@ -12,6 +12,7 @@ int FolderFillWork(CVelmoraNSFFileManager& manager, const QString& path, IFolder
   manager.OpenDatabase(path, captured);
   manager.FillFolderTree(captured, tree);
   errorText.clear();
-  if (tree.GetRoot() == TREEITEM_NULL) errorText = QString(kMsgFolderFillFailed).arg(path, captured);
+  if (tree.GetRoot() == TREEITEM_NULL)
+    errorText = Translated(kMsgFolderFillFailed).arg(path, captured);
   return 0;
 }

@@ -147,7 +147,8 @@ void CFolderTreeFill::AddFolderListElement(LNViewFolder& element, TreeItem root,
     bool cut = false;
     const TreeItem parent = InsertFolderPathNodes(QStringLiteral("Folders\\") + name, lastPart,
                                                   root, tree, index_, cut);
-    if (cut) notes_.append(QString(kMsgFolderLevelsCut).arg(kMaxFolderLevels).arg(name.left(80)));
+    if (cut)
+      notes_.append(Translated(kMsgFolderLevelsCut).arg(kMaxFolderLevels).arg(name.left(80)));
     InsertNamedItem(lastPart, name, IMAGE_FOLDER, parent, element, tree);
     return;
   }

@@ -6,8 +6,16 @@
 // Constants: any thread.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLatin1String>
+#include <QString>
 #include <QtGlobal>
+
+// One of these texts in the user's language (as it stands without a translator). A text
+// with placeholders is translated before they are filled.
+inline QString Translated(QLatin1String text) {
+  return QCoreApplication::translate("Messages", text.data());
+}
 
 // Refusals of the source page: no file yet, and a file whose size is not shown yet.
 inline constexpr QLatin1String kMsgNoSourceFile{
@@ -105,25 +113,29 @@ inline constexpr QLatin1String kStatusNoColumns{
 inline constexpr QLatin1String kStatusOversized{QT_TRANSLATE_NOOP(
     "Messages", "Completed: a document larger than the size limit has this part to itself")};
 // A folder's own file that would hold no document is not made.
-inline constexpr QLatin1String kStatusNoFileMade{"No file made: the folder holds no document"};
+inline constexpr QLatin1String kStatusNoFileMade{
+    QT_TRANSLATE_NOOP("Messages", "No file made: the folder holds no document")};
 // What the plan says of a file that would hold no document.
-inline constexpr QLatin1String kPlanNotMade{"not made, the folder holds no document"};
-inline constexpr QLatin1String kPlanNoDocument{"Warning: <<NSF>> would hold no document"};
+inline constexpr QLatin1String kPlanNotMade{
+    QT_TRANSLATE_NOOP("Messages", "not made, the folder holds no document")};
+inline constexpr QLatin1String kPlanNoDocument{
+    QT_TRANSLATE_NOOP("Messages", "Warning: <<NSF>> would hold no document")};
 // Ranges of a date or year split that share days; "%1" and "%2" stand for them.
-inline constexpr QLatin1String kPlanRangesOverlap{
-    "Warning: the ranges %1 and %2 overlap: a document of both goes to the first one"};
+inline constexpr QLatin1String kPlanRangesOverlap{QT_TRANSLATE_NOOP(
+    "Messages", "Warning: the ranges %1 and %2 overlap: a document of both goes to the first one")};
 // Ranges that take no document of the source.
-inline constexpr QLatin1String kPlanRangesHoldNothing{"Warning: no document lies in the ranges"};
+inline constexpr QLatin1String kPlanRangesHoldNothing{
+    QT_TRANSLATE_NOOP("Messages", "Warning: no document lies in the ranges")};
 // The files would take much more than the source; "%1" and "%2" stand for megabytes.
-inline constexpr QLatin1String kPlanMuchLarger{
-    "Warning: the files would take about %1 MB, more than twice the source's %2 MB"};
+inline constexpr QLatin1String kPlanMuchLarger{QT_TRANSLATE_NOOP(
+    "Messages", "Warning: the files would take about %1 MB, more than twice the source's %2 MB")};
 // The title a file of the selected folders gets after the source's.
 inline constexpr QLatin1String kTitleSelectedFolders{"(selected folders)"};
 // After a file's title while it is written: a stopped or killed run leaves it so.
 inline constexpr QLatin1String kTitleIncomplete{"(incomplete)"};
 // What the report and the JSON say of each file made.
-inline constexpr QLatin1String kFileCompleted{"Completed"};
-inline constexpr QLatin1String kFileStopped{"Stopped"};
+inline constexpr QLatin1String kFileCompleted{QT_TRANSLATE_NOOP("Messages", "Completed")};
+inline constexpr QLatin1String kFileStopped{QT_TRANSLATE_NOOP("Messages", "Stopped")};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{
@@ -325,9 +337,13 @@ inline constexpr QLatin1String kMsgBatchEndedFirst{
 // counts by outcome, %3 the documents, %4 and %5 the bytes in and out, %6 the files made),
 // a folder set aside (%1 the source, %2 the folder) and the report's title.
 inline constexpr QLatin1String kMsgBatchColumnTitles[] = {
-    QLatin1String("Source"),   QLatin1String("Outcome"),   QLatin1String("Documents"),
-    QLatin1String("Bytes in"), QLatin1String("Bytes out"), QLatin1String("Files"),
-    QLatin1String("Reason")};
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Source")),
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Outcome")),
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Documents")),
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Bytes in")),
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Bytes out")),
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Files")),
+    QLatin1String(QT_TRANSLATE_NOOP("Messages", "Reason"))};
 inline constexpr QLatin1String kMsgBatchTotals{
     QT_TRANSLATE_NOOP("Messages", "Total: %1 sources (%2); %3 documents; %4 in, %5 out; %6 files")};
 inline constexpr QLatin1String kMsgBatchSetAside{

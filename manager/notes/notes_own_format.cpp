@@ -14,7 +14,7 @@ bool RefuseNotesOwnFormat(const QString& path, QString& errorText) {
                     .arg(path, QString::number(file.header.odsVersion),
                          QString::fromStdString(file.header.title).trimmed());
   } else {
-    errorText = QString(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
+    errorText = Translated(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
   }
   return true;
 }
@@ -22,21 +22,21 @@ bool RefuseNotesOwnFormat(const QString& path, QString& errorText) {
 QString OdsRefusalText(vq::ods::OdsRefusal refusal, const vq::ods::OdsFile& file) {
   switch (refusal) {
     case vq::ods::ODS_READ_OK: return QString();
-    case vq::ods::ODS_CANNOT_OPEN: return kMsgOdsCannotOpen;
-    case vq::ods::ODS_NOT_NOTES_FORMAT: return kMsgOdsNotNotesFormat;
-    case vq::ods::ODS_HEADER_CUT: return kMsgOdsHeaderCut;
+    case vq::ods::ODS_CANNOT_OPEN: return Translated(kMsgOdsCannotOpen);
+    case vq::ods::ODS_NOT_NOTES_FORMAT: return Translated(kMsgOdsNotNotesFormat);
+    case vq::ods::ODS_HEADER_CUT: return Translated(kMsgOdsHeaderCut);
     case vq::ods::ODS_VERSION_UNKNOWN:
-      return QString(kMsgOdsVersionUnknown).arg(file.header.odsVersion);
-    case vq::ods::ODS_ENCRYPTED: return kMsgOdsEncrypted;
-    case vq::ods::ODS_FILE_CUT: return kMsgOdsFileCut;
-    case vq::ods::ODS_STRUCTURE_UNREAD: return kMsgOdsStructureUnread;
+      return Translated(kMsgOdsVersionUnknown).arg(file.header.odsVersion);
+    case vq::ods::ODS_ENCRYPTED: return Translated(kMsgOdsEncrypted);
+    case vq::ods::ODS_FILE_CUT: return Translated(kMsgOdsFileCut);
+    case vq::ods::ODS_STRUCTURE_UNREAD: return Translated(kMsgOdsStructureUnread);
   }
-  return kMsgOdsNotNotesFormat;
+  return Translated(kMsgOdsNotNotesFormat);
 }
 
 QString OdsNotesUnreadText(const QString& path, vq::ods::OdsRefusal refusal,
                            const vq::ods::OdsFile& file, const std::string& reason) {
   if (refusal != vq::ods::ODS_READ_OK && refusal != vq::ods::ODS_STRUCTURE_UNREAD)
-    return QString(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
-  return QString(kMsgOdsNotesUnread).arg(path, QString::fromStdString(reason));
+    return Translated(kMsgNotesOwnFormatUnread).arg(path, OdsRefusalText(refusal, file));
+  return Translated(kMsgOdsNotesUnread).arg(path, QString::fromStdString(reason));
 }

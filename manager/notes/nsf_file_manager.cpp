@@ -36,7 +36,7 @@ bool CVelmoraNSFFileManager::OpenDatabase(const QString& path, QString& errorTex
   // A Notes database has a title: a file without one is not accepted.
   if (title.isEmpty()) {
     if (errorText.isEmpty())
-      errorText = QString(kMsgIncorrectFileFormat).replace(kMsgPathPlaceholder, path);
+      errorText = Translated(kMsgIncorrectFileFormat).replace(kMsgPathPlaceholder, path);
     CloseDatabase();
     return false;
   }

@@ -15,7 +15,7 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
   const QString path = AddHtmlExtension(chosen);
   // The dialog asked about the name as typed: a file the extension leads to is asked here.
   if (path != chosen && QFileInfo::exists(path) &&
-      !dialogs.Question(owner, QString(kMsgReplaceExistingFile).arg(path),
+      !dialogs.Question(owner, Translated(kMsgReplaceExistingFile).arg(path),
                         vq::kit::kConfirmationCaption)) {
     return false;
   }
@@ -33,7 +33,7 @@ bool ExportHtmlReport(vq::kit::IDialogs& dialogs, QWidget* owner, const IReportS
   if (writtenPath != nullptr) *writtenPath = path;
   if (dialogs.Question(owner, QString(kMsgReportSavedOpen), vq::kit::kConfirmationCaption) &&
       !dialogs.OpenWithDesktop(path)) {
-    dialogs.Message(owner, QString(kMsgNoDesktopHandler).arg(path));
+    dialogs.Message(owner, Translated(kMsgNoDesktopHandler).arg(path));
   }
   return true;
 }

@@ -511,7 +511,7 @@ void CDlgOperationPage::ShowFillNotes() {
   const QStringList& notes = source->FillNotes();
   QStringList lines = notes.mid(0, kMaxFillNotesShown);
   if (notes.size() > lines.size())
-    lines << QString(kMsgMoreFillNotes).arg(notes.size() - lines.size());
+    lines << Translated(kMsgMoreFillNotes).arg(notes.size() - lines.size());
   Host().Dialogs().Message(this, lines.join(u'\n'));
 }
 
@@ -529,7 +529,7 @@ bool CDlgOperationPage::RefuseDecimalSize() {
   const double value = QString(typed).replace(u',', u'.').toDouble(&number);
   const bool gb = m_pUnit->currentIndex() != 0;
   const qint64 mb = number ? qRound64(value * (gb ? 1024.0 : 1.0)) : 0;
-  Refuse(QString(kMsgSizeNotWhole).arg(typed, QString::number(mb), m_pUnit->currentText()));
+  Refuse(Translated(kMsgSizeNotWhole).arg(typed, QString::number(mb), m_pUnit->currentText()));
   return true;
 }
 

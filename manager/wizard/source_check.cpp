@@ -9,6 +9,6 @@ bool CheckSourceOpens(CVelmoraNSFFileManager& source, const QString& path, QStri
   source.CloseDatabase();
   if (opened) return true;
   // The Notes layer's reasons do not say which file they are about.
-  errorText = reason.contains(path) ? reason : QString(kMsgFolderFillFailed).arg(path, reason);
+  errorText = reason.contains(path) ? reason : Translated(kMsgFolderFillFailed).arg(path, reason);
   return false;
 }

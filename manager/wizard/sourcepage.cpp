@@ -87,9 +87,9 @@ CDlgSourcePage::CDlgSourcePage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pSizeText->setAccessibleName(m_pSizeText->text());
   m_pSizeText->setAccessibleDescription(m_pSizeLabel->text());
   m_pSizeLabel->setBuddy(m_pSizeText);
-  m_pTitleLabel = new QLabel(QStringLiteral("Title:"), this);
+  m_pTitleLabel = new QLabel(QCoreApplication::translate("Window", "Title:"), this);
   m_pTitleText = new QLabel(this);
-  m_pDocumentsLabel = new QLabel(QStringLiteral("Documents:"), this);
+  m_pDocumentsLabel = new QLabel(QCoreApplication::translate("Window", "Documents:"), this);
   m_pDocumentsText = new QLabel(this);
   int row = 1;
   for (auto [label, value] :

@@ -84,7 +84,7 @@ CDlgStatusPage::CDlgStatusPage(IWizardHost& host, QWidget* parent) : CDlgCustum(
   m_pGrid = new CReportGrid(QCoreApplication::translate("Window", "Status"), this);
   m_pGrid->setObjectName(QStringLiteral("statusGrid"));
   m_pGrid->setGeometry(Du(7, 45, 333, 118));
-  const QStringList titles = StatusColumnTitles();
+  const QStringList titles = ShownStatusColumnTitles();
   for (int column = 0; column < STATUS_COLUMN_COUNT; ++column)
     m_pGrid->InsertColumn(titles.at(column), kColumnWidths.at(static_cast<std::size_t>(column)));
   m_pGrid->EnableHeader(true, true);
@@ -237,8 +237,8 @@ void CDlgStatusPage::OnSplitFinished() {
     m_pProgress->setValue(m_nProgressBefore);
   QString renamed;
   if (!m_strTargetFolderUsed.isEmpty()) {
-    renamed =
-        QString(kMsgTargetFolderRenamed).arg(Host().Options()->targetFolder, m_strTargetFolderUsed);
+    renamed = Translated(kMsgTargetFolderRenamed)
+                  .arg(Host().Options()->targetFolder, m_strTargetFolderUsed);
     m_pStatusText->setText(renamed);
   }
   m_pOpenTarget->setEnabled(!outcome.firstTargetFailed);
@@ -285,7 +285,7 @@ void CDlgStatusPage::OnOpenTargetFolder() {
   const QString folder = TargetFolderUsed();
   if (folder.isEmpty()) return;
   if (!Host().Dialogs().OpenWithDesktop(folder))
-    Host().Dialogs().Message(this, QString(kMsgNoDesktopHandler).arg(folder));
+    Host().Dialogs().Message(this, Translated(kMsgNoDesktopHandler).arg(folder));
 }
 
 void CDlgStatusPage::resizeEvent(QResizeEvent* event) {

@@ -27,12 +27,12 @@ QString NearestExisting(const QString& folder) {
 bool CanMakeFilesIn(const QString& folder, QString& errorText) {
   const QString existing = NearestExisting(folder);
   if (!QFileInfo(existing).isDir()) {
-    errorText = QString(kMsgCannotWriteFile).arg(folder, QStringLiteral("Not a directory"));
+    errorText = Translated(kMsgCannotWriteFile).arg(folder, QStringLiteral("Not a directory"));
     return false;
   }
   QTemporaryFile probe(existing + QStringLiteral("/.vq-write-check-XXXXXX"));
   if (!probe.open()) {
-    errorText = QString(kMsgCannotWriteFile).arg(folder, probe.errorString());
+    errorText = Translated(kMsgCannotWriteFile).arg(folder, probe.errorString());
     return false;
   }
   return true;

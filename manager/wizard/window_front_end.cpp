@@ -1,5 +1,6 @@
 #include "manager/wizard/window_front_end.h"
 
+#include "manager/engine/status_rows.h"
 #include "platform/kit/dialogs.h"
 
 #include <QLabel>
@@ -88,7 +89,14 @@ void CWindowFrontEnd::ApplyChange(const Change& change) {
   if (found == gridRows_.end() || found->second == STATUSROW_NULL) return;
   const StatusRow row = found->second;
   switch (change.kind) {
-    case ChangeKind::CellValue: grid_.SetCellValue(row, change.cell, change.value); break;
+    case ChangeKind::CellValue:
+      // The window shows a row's status in the user's language.
+      grid_.SetCellValue(
+          row, change.cell,
+          change.cell == STATUS_COL_STATUS && change.value.typeId() == QMetaType::QString
+              ? QVariant(ShownStatus(change.value.toString()))
+              : change.value);
+      break;
     case ChangeKind::Append: grid_.AppendRow(row); break;
     case ChangeKind::Visible: grid_.EnsureRowVisible(row); break;
     case ChangeKind::Colors: grid_.SetCellColors(row, change.cell, change.colors); break;

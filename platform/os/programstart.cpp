@@ -4,8 +4,9 @@
 
 namespace vq::os {
 
-bool startProgram(const QString& program, const QString& workingDirectory) {
-  return QProcess::startDetached(program, {}, workingDirectory);
+bool startProgram(const QString& program, const QString& workingDirectory,
+                  const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments, workingDirectory);
 }
 
 }  // namespace vq::os

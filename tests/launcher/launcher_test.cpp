@@ -61,7 +61,7 @@ class LauncherTest : public ::testing::Test {
     hive.write(text);
   }
 
-  LauncherRun runLauncher() {
+  LauncherRun runLauncher(const QStringList& arguments = {}) {
     QProcess launcher;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -70,7 +70,7 @@ class LauncherTest : public ::testing::Test {
     env.insert("VQ_STANDIN_RECORD", path("record"));
     launcher.setProcessEnvironment(env);
     launcher.setWorkingDirectory(path("elsewhere"));
-    launcher.start(path("app/VelmoraQuendra"), {});
+    launcher.start(path("app/VelmoraQuendra"), arguments);
     LauncherRun run;
     if (!launcher.waitForFinished(60000)) {
       launcher.kill();
@@ -141,6 +141,22 @@ TEST_F(LauncherTest, LooksUpTheNotesDirectoryKeyByKey) {
       EXPECT_EQ(run.manager->workingDirectory, c.startedIn);
       EXPECT_EQ(run.manager->argumentCount, 0);
     }
+  }
+}
+
+// The manager speaks the language the launcher was asked for; without one it gets no argument.
+TEST_F(LauncherTest, LanguageAskedOfTheLauncherIsAskedOfTheManager) {
+  registerNotes({{0, path("notesA")}});
+  const std::pair<QStringList, QStringList> cases[] = {
+      {{"--lang", "de"}, {"--lang", "de"}}, {{"--lang=en"}, {"--lang", "en"}}, {{}, {}}};
+  for (const auto& [given, passed] : cases) {
+    SCOPED_TRACE(given.join(u' ').toStdString());
+    QFile::remove(path("record"));
+    const LauncherRun run = runLauncher(given);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.manager);
+    EXPECT_EQ(run.manager->arguments, passed);
+    EXPECT_EQ(run.manager->workingDirectory, path("notesA"));
   }
 }
 

@@ -12,6 +12,7 @@
 struct StandInRecord {
   QString workingDirectory;
   int argumentCount = -1;
+  QStringList arguments;
 };
 
 // Waits up to `timeoutMs` for the stand-in to have written `recordFile`.
@@ -26,5 +27,6 @@ inline std::optional<StandInRecord> waitForStandInRecord(const QString& recordFi
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
   if (lines.size() < 2) return {};
-  return StandInRecord{lines[0], lines[1].toInt()};
+  const int count = lines[1].toInt();
+  return StandInRecord{lines[0], count, lines.mid(2, count)};
 }
