@@ -84,7 +84,7 @@ bool IsJournalOf(const QString& path, const QString& sourceFileName, const QStri
 }
 
 bool Refuse(QLatin1String text, const QString& path, QString& error) {
-  error = QString(text).replace(kMsgPathPlaceholder, path);
+  error = Translated(text).replace(kMsgPathPlaceholder, path);
   return false;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 QString WithCount(QLatin1String text, std::int64_t count) {
-  return QString(text).replace(kMsgCountPlaceholder, QString::number(count));
+  return Translated(text).replace(kMsgCountPlaceholder, QString::number(count));
 }
 
 }  // namespace
@@ -17,13 +17,13 @@ bool HasFailures(const SplitRunOutcome& outcome) {
 }
 
 QString SplitEndMessage(bool stopped, const SplitRunOutcome& outcome) {
-  if (stopped) return kMsgStopped;
+  if (stopped) return Translated(kMsgStopped);
   if (outcome.failedItems > 0) return WithCount(kMsgCompletedWithFailures, outcome.failedItems);
   if (outcome.targetsNotMade > 0)
     return WithCount(kMsgCompletedTargetsNotCreated, outcome.targetsNotMade);
   if (outcome.foldersNotCopied > 0)
     return WithCount(kMsgCompletedFoldersNotCopied, outcome.foldersNotCopied);
-  return kMsgCompleted;
+  return Translated(kMsgCompleted);
 }
 
 QString NotInAnyTargetText(const SplitRunOutcome& outcome) {

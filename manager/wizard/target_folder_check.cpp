@@ -50,6 +50,6 @@ bool ConfirmTargetFolder(vq::kit::IDialogs& dialogs, QWidget* owner, const QStri
   const std::int64_t free = FreeBytesFor(folder);
   if (neededBytes <= 0 || free < 0 || free >= neededBytes) return true;
   return dialogs.Question(owner,
-                          QString(kMsgTargetLowOnSpace)
+                          Translated(kMsgTargetLowOnSpace)
                               .arg(folder, FormatThousands(free), FormatThousands(neededBytes)));
 }

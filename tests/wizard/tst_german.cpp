@@ -4,16 +4,20 @@
 #include "manager/notes/translation.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcepage.h"
+#include "platform/kit/report_grid.h"
 #include "tests/wizard/shell_fixture.h"
+#include "tests/wizard/window_split_support.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -78,6 +82,7 @@ class TestGerman : public QObject {
   void initTestCase();
   void thePagesShowGermanUncut();
   void theDialogsShowGermanUncut();
+  void aRunShowsItsGridPaceEndAndReportInGerman();
   void theLanguageChosenIsRememberedForTheNextStart();
 };
 
@@ -123,6 +128,73 @@ void TestGerman::theDialogsShowGermanUncut() {
   QVERIFY2(titles.contains(QStringLiteral("Datumsbereich")), qPrintable(titles.join(", ")));
   QVERIFY2(titles.contains(QStringLiteral("Anpassen")), qPrintable(titles.join(", ")));
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// A run in German at 800x560: the grid's titles and statuses, the pace line and the end
+// message are German and nothing on the page is cut; the exported report is German too.
+void TestGerman::aRunShowsItsGridPaceEndAndReportInGerman() {
+  QTemporaryDir dir;
+  const QString mail = dir.filePath("mail.nsf");
+  QVERIFY(GenerateMailFile(mail, 300));
+  CMemoryFolderTree tree;
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CMainFrame& frame = shell.Frame();
+  frame.resize(800, 560);
+  QVERIFY(QTest::qWaitForWindowExposed(&frame));
+  CDlgStatusPage& page = *shell.Sheet().StatusPage();
+  QVERIFY(StartSplitInSheet(shell, tree, mail, dir.filePath("out"), SPLIT_FOLDERS_MULTIPLE));
+  QTRY_VERIFY_WITH_TIMEOUT(!shell.Sheet().IsSplitRunning() && !ShownTexts(shell).isEmpty(), 120000);
+  ShellFixture::Settle();
+  QVERIFY2(
+      ShownTexts(shell).last().startsWith(QStringLiteral("Vorgang erfolgreich abgeschlossen.")),
+      qPrintable(ShownTexts(shell).join(u'\n')));
+  QVERIFY2(page.PaceText()->text().contains(QStringLiteral(" vergangen")),
+           qPrintable(page.PaceText()->text()));
+
+  const QStringList titles{"NSF-Name",  "Ordnername",     "Elemente", "Verarbeitet",
+                           "Gefiltert", "Fehlgeschlagen", "Status"};
+  const QHeaderView& header = *page.Grid()->header();
+  QStringList cut;
+  for (int column = 0; column < titles.size(); ++column) {
+    const QString shown = page.Grid()->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(shown, titles.at(column));
+    if (header.isSectionHidden(column) || header.sectionSize(column) == 0) continue;
+    if (header.sectionSize(column) < header.fontMetrics().horizontalAdvance(shown))
+      cut << QStringLiteral("%1: %2 wide").arg(shown).arg(header.sectionSize(column));
+  }
+  cut << CutTexts(frame, QStringLiteral("status page"));
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+  const SplitRows rows = GridRowsOf(page.GridRows());
+  QVERIFY(!rows.isEmpty());
+  int completed = 0;
+  for (const QStringList& row : rows) {
+    const QString status = row.last();
+    QVERIFY2(status == QStringLiteral("Abgeschlossen") ||
+                 status == QStringLiteral("Keine Datei erstellt: Der Ordner enthält kein Dokument"),
+             qPrintable(status));
+    completed += status == QStringLiteral("Abgeschlossen") ? 1 : 0;
+  }
+  QVERIFY(completed > 0);
+
+  const QString report = dir.filePath("report.html");
+  shell.Dialogs().QueuePath(report);
+  shell.Dialogs().QueueQuestion(false);
+  QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QFile file(report);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(file.readAll());
+  for (const QString& text :
+       {QStringLiteral("NSF-Datei geteilt am „"), QStringLiteral("Quell-NSF-Datei: „"),
+        QStringLiteral("Zielordner: „"), QStringLiteral("Laufzeit: "),
+        QStringLiteral("Erstellte Dateien"), QStringLiteral("<strong>Ordnername</strong>"),
+        QStringLiteral("<strong>Titel</strong>"), QStringLiteral("Abgeschlossen"),
+        QStringLiteral("Gewählte Ordner der NSF in mehrere NSF teilen")}) {
+    QVERIFY2(html.contains(text), qPrintable(text));
+  }
+  QVERIFY(!html.contains(QStringLiteral("Completed")));
 }
 
 // The View menu marks the stored language and stores a new one, saying when it takes effect.
