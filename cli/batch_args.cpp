@@ -1,5 +1,6 @@
 #include "cli/batch_args.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -27,7 +28,7 @@ bool TakeOutputs(QStringList& words, BatchArgs& args, QString& error) {
       continue;
     }
     if (i + 1 >= words.size()) {
-      error = word + QStringLiteral(" needs a value");
+      error = QCoreApplication::translate("quendra-split", "%1 needs a value").arg(word);
       return false;
     }
     *value = Absolute(words[i + 1]);
@@ -57,7 +58,8 @@ int DefaultBatchJobs() {
 ParseResult ParseBatchArgs(const QStringList& words, BatchArgs& args, QString& error) {
   if (words.size() < 2 || words[0].startsWith(QLatin1String("--")) ||
       words[1].startsWith(QLatin1String("--"))) {
-    error = QStringLiteral("--batch takes LIST|FOLDER TARGET_ROOT, then the split's options");
+    error = QCoreApplication::translate(
+        "quendra-split", "--batch takes LIST|FOLDER TARGET_ROOT, then the split's options");
     return ParseResult::Usage;
   }
   args.sources = Absolute(words[0]);
@@ -67,7 +69,7 @@ ParseResult ParseBatchArgs(const QStringList& words, BatchArgs& args, QString& e
     const QString& word = words[i];
     auto value = [&](QString& into) {
       if (i + 1 >= words.size()) {
-        error = word + QStringLiteral(" needs a value");
+        error = QCoreApplication::translate("quendra-split", "%1 needs a value").arg(word);
         return false;
       }
       into = words[++i];
@@ -85,7 +87,8 @@ ParseResult ParseBatchArgs(const QStringList& words, BatchArgs& args, QString& e
       bool ok = false;
       args.jobs = text.toInt(&ok);
       if (!ok || args.jobs < 1 || args.jobs > kMaxJobs) {
-        error = QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"")
+        error = QCoreApplication::translate("quendra-split",
+                                            "--jobs takes a number from 1 to %1, not \"%2\"")
                     .arg(kMaxJobs)
                     .arg(text);
         return ParseResult::Usage;
@@ -93,11 +96,13 @@ ParseResult ParseBatchArgs(const QStringList& words, BatchArgs& args, QString& e
     } else if (word == QLatin1String("--shard")) {
       if (!value(text)) return ParseResult::Usage;
       if (!ParseShard(text, args.shard)) {
-        error = QStringLiteral("--shard takes I/K with I from 1 to K, not \"%1\"").arg(text);
+        error = QCoreApplication::translate("quendra-split",
+                                            "--shard takes I/K with I from 1 to K, not \"%1\"")
+                    .arg(text);
         return ParseResult::Usage;
       }
     } else if (word == QLatin1String("--plan") || word == QLatin1String("--tree")) {
-      error = word + QStringLiteral(" does not go with --batch");
+      error = QCoreApplication::translate("quendra-split", "%1 does not go with --batch").arg(word);
       return ParseResult::Usage;
     } else if (word == QLatin1String("--json") || word == QLatin1String("--report")) {
       if (!value(text)) return ParseResult::Usage;
@@ -120,7 +125,8 @@ ParseResult ParseBatchSummaryArgs(const QStringList& words, BatchArgs& args, QSt
   QStringList rest = words;
   if (!TakeOutputs(rest, args, error)) return ParseResult::Usage;
   if (rest.size() != 1 || rest[0].startsWith(QLatin1String("--"))) {
-    error = QStringLiteral("--batch-summary takes TARGET_ROOT [--json F] [--report F.html]");
+    error = QCoreApplication::translate(
+        "quendra-split", "--batch-summary takes TARGET_ROOT [--json F] [--report F.html]");
     return ParseResult::Usage;
   }
   args.targetRoot = Absolute(rest[0]);

@@ -89,7 +89,7 @@ int RunBatchCommand(const QStringList& words, std::FILE* out, std::FILE* err) {
     case ParseResult::Refused: PrintLine(err, error); return kSplitExitRefused;
     case ParseResult::Usage:
       PrintLine(err, QStringLiteral("quendra-split: ") + error);
-      PrintLine(err, QStringLiteral("Try quendra-split --help."));
+      PrintLine(err, QCoreApplication::translate("quendra-split", "Try quendra-split --help."));
       return kSplitExitUsage;
   }
   QList<BatchSource> all;

@@ -1,5 +1,7 @@
 #include "cli/batch_progress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CBatchProgress::CBatchProgress(std::FILE* stream, std::int64_t totalBytes, int totalSources)
@@ -41,10 +43,13 @@ void CBatchProgress::Draw(std::int64_t doneBytes, std::int64_t runningBytes, int
                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
   }
   // \x1b[K clears what a longer earlier line left behind.
-  std::fprintf(stream_, "\r[%s] %3d%%  %d/%d sources  %s of %s  %s left\x1b[K",
-               bar.toUtf8().constData(), percent, doneSources, totalSources_,
-               BytesText(bytes).toUtf8().constData(), BytesText(totalBytes_).toUtf8().constData(),
-               left.toUtf8().constData());
+  const QString counts =
+      QCoreApplication::translate("quendra-split", "%1/%2 sources  %3 of %4  %5 left")
+          .arg(doneSources)
+          .arg(totalSources_)
+          .arg(BytesText(bytes), BytesText(totalBytes_), left);
+  std::fprintf(stream_, "\r[%s] %3d%%  %s\x1b[K", bar.toUtf8().constData(), percent,
+               counts.toUtf8().constData());
   std::fflush(stream_);
   drawn_ = true;
 }

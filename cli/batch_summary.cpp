@@ -220,7 +220,10 @@ int RunBatchSummaryCommand(const QStringList& words, std::FILE* out, std::FILE* 
   BatchArgs args;
   QString error;
   if (ParseBatchSummaryArgs(words, args, error) != ParseResult::Ok) {
-    std::fprintf(err, "quendra-split: %s\nTry quendra-split --help.\n", error.toUtf8().constData());
+    std::fprintf(err, "quendra-split: %s\n%s\n", error.toUtf8().constData(),
+                 QCoreApplication::translate("quendra-split", "Try quendra-split --help.")
+                     .toUtf8()
+                     .constData());
     return kSplitExitUsage;
   }
   BatchState state;

@@ -2,6 +2,7 @@
 
 #include "manager/notes/messages.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -16,11 +17,13 @@ ParseResult ParseDateRange(const QString& text, ST_SPLIT_DATE_RANGE& range, QStr
   const QDate from = parts.size() == 2 ? QDate::fromString(parts[0], Qt::ISODate) : QDate();
   const QDate to = parts.size() == 2 ? QDate::fromString(parts[1], Qt::ISODate) : QDate();
   if (!from.isValid() || !to.isValid()) {
-    error = QStringLiteral("--range for dates takes YYYY-MM-DD:YYYY-MM-DD, not \"%1\"").arg(text);
+    error = QCoreApplication::translate("quendra-split",
+                                        "--range for dates takes YYYY-MM-DD:YYYY-MM-DD, not \"%1\"")
+                .arg(text);
     return ParseResult::Usage;
   }
   if (from > to) {
-    error = kMsgDateRangeOrder;
+    error = Translated(kMsgDateRangeOrder);
     return ParseResult::Refused;
   }
   range.from = DayOf(from);
@@ -28,8 +31,9 @@ ParseResult ParseDateRange(const QString& text, ST_SPLIT_DATE_RANGE& range, QStr
   // The dates a run can compare: the first day kept is in year 100.
   if (range.from.GetStatus() != COleDateTime::valid ||
       range.to.GetStatus() != COleDateTime::valid) {
-    error =
-        QStringLiteral("--range dates lie between 0100-01-01 and 9999-12-31, not \"%1\"").arg(text);
+    error = QCoreApplication::translate(
+                "quendra-split", "--range dates lie between 0100-01-01 and 9999-12-31, not \"%1\"")
+                .arg(text);
     return ParseResult::Usage;
   }
   return ParseResult::Ok;
@@ -39,17 +43,21 @@ ParseResult ParseYearRange(const QString& text, ST_SPLIT_YEAR_RANGE& range, QStr
   static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4}):(\\d{1,4})$"));
   const QRegularExpressionMatch match = pattern.match(text);
   if (!match.hasMatch()) {
-    error = QStringLiteral("--range for years takes YYYY:YYYY, not \"%1\"").arg(text);
+    error = QCoreApplication::translate("quendra-split",
+                                        "--range for years takes YYYY:YYYY, not \"%1\"")
+                .arg(text);
     return ParseResult::Usage;
   }
   range.from = match.captured(1).toInt();
   range.to = match.captured(2).toInt();
   if (range.from < 1 || range.to < 1) {
-    error = QStringLiteral("--range years lie between 1 and 9999, not \"%1\"").arg(text);
+    error = QCoreApplication::translate("quendra-split",
+                                        "--range years lie between 1 and 9999, not \"%1\"")
+                .arg(text);
     return ParseResult::Usage;
   }
   if (range.from > range.to) {
-    error = kMsgYearRangeOrder;
+    error = Translated(kMsgYearRangeOrder);
     return ParseResult::Refused;
   }
   return ParseResult::Ok;
@@ -98,7 +106,7 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
     const QString& word = words[i];
     auto value = [&](QString& into) {
       if (i + 1 >= words.size()) {
-        error = QStringLiteral("%1 needs a value").arg(word);
+        error = QCoreApplication::translate("quendra-split", "%1 needs a value").arg(word);
         return false;
       }
       into = words[++i];
@@ -112,7 +120,8 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
         QStringList names;
         for (const SplitOperationRule* rule : OperationRules()) names.append(rule->Name());
         const QString last = names.takeLast();
-        error = QStringLiteral("--by takes %1 or %2, not \"%3\"").arg(names.join(QStringLiteral(", ")), last, text);
+        error = QCoreApplication::translate("quendra-split", "--by takes %1 or %2, not \"%3\"")
+                    .arg(names.join(QStringLiteral(", ")), last, text);
         return ParseResult::Usage;
       }
     } else if (word == QLatin1String("--limit")) {
@@ -141,49 +150,56 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
     } else if (word == QLatin1String("--quiet")) {
       args.quiet = true;
     } else if (word.startsWith(QLatin1String("--"))) {
-      error = QStringLiteral("unknown option \"%1\"").arg(word);
+      error = QCoreApplication::translate("quendra-split", "unknown option \"%1\"").arg(word);
       return ParseResult::Usage;
     } else {
       positional.append(word);
     }
   }
   if (positional.size() != 2) {
-    error = QStringLiteral("SOURCE.nsf and TARGET_FOLDER are needed");
+    error = QCoreApplication::translate("quendra-split", "SOURCE.nsf and TARGET_FOLDER are needed");
     return ParseResult::Usage;
   }
   args.source = positional[0];
   args.targetFolder = positional[1];
   if (!args.operation) {
-    error = QStringLiteral("--by is needed");
+    error = QCoreApplication::translate("quendra-split", "--by is needed");
     return ParseResult::Usage;
   }
   const SplitOperationRule& rule = OperationRule(*args.operation);
   if (haveLimit != rule.SizeParts()) {
-    error = haveLimit ? QStringLiteral("--limit goes with --by size") : QStringLiteral("--by size needs --limit");
+    error = haveLimit ? QCoreApplication::translate("quendra-split", "--limit goes with --by size")
+                      : QCoreApplication::translate("quendra-split", "--by size needs --limit");
     return ParseResult::Usage;
   }
   if (haveLimit) {
     args.sizeLimit = ParseSizeLimit(limit);
     if (args.sizeLimit < 0) {
-      error = QStringLiteral("--limit takes a number with an optional unit B, KB, MB or GB, not \"%1\"").arg(limit);
+      error = QCoreApplication::translate(
+                  "quendra-split",
+                  "--limit takes a number with an optional unit B, KB, MB or GB, not \"%1\"")
+                  .arg(limit);
       return ParseResult::Usage;
     }
   }
   const bool rangesWanted = rule.Ranged();
   if (!rangesWanted && !ranges.isEmpty()) {
-    error = QStringLiteral("--range goes with --by date or --by year");
+    error =
+        QCoreApplication::translate("quendra-split", "--range goes with --by date or --by year");
     return ParseResult::Usage;
   }
   if (args.filePerRange && !rangesWanted) {
-    error = QStringLiteral("--file-per-range goes with --by date or --by year");
+    error = QCoreApplication::translate("quendra-split",
+                                        "--file-per-range goes with --by date or --by year");
     return ParseResult::Usage;
   }
   if (args.filePerRange && args.copyPerFolder) {
-    error = QStringLiteral("--file-per-range does not go with --copy-per-folder");
+    error = QCoreApplication::translate("quendra-split",
+                                        "--file-per-range does not go with --copy-per-folder");
     return ParseResult::Usage;
   }
   if (rangesWanted && ranges.isEmpty()) {
-    error = QStringLiteral("--by %1 needs at least one --range")
+    error = QCoreApplication::translate("quendra-split", "--by %1 needs at least one --range")
                 .arg(rule.Name());
     return ParseResult::Usage;
   }
@@ -204,7 +220,8 @@ ParseResult ParseSplitArgs(const QStringList& words, SplitArgs& args, QString& e
     }
     // Its documents all go to the first: a second file of it would stay empty.
     if (repeated) {
-      error = QStringLiteral("--range \"%1\" is given twice").arg(text);
+      error =
+          QCoreApplication::translate("quendra-split", "--range \"%1\" is given twice").arg(text);
       return ParseResult::Usage;
     }
   }

@@ -27,7 +27,9 @@ int RunTreeCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
     if (arg == QLatin1String("--json")) {
       json = true;
     } else if (arg.startsWith(u'-') || !source.isEmpty()) {
-      PrintLine(err, QStringLiteral("quendra-split --tree: unexpected argument \"%1\"").arg(arg));
+      PrintLine(err, QCoreApplication::translate("quendra-split",
+                                                 "quendra-split --tree: unexpected argument \"%1\"")
+                         .arg(arg));
       return 2;
     } else {
       source = arg;

@@ -1053,6 +1053,14 @@ Anpassen</translation>
         <source>&amp;Aqua Style</source>
         <translation>&amp;Aqua-Stil</translation>
     </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source> Bytes</source>
+        <translation> Byte</translation>
+    </message>
 </context>
 <context>
     <name>quendra-split</name>
@@ -1176,6 +1184,106 @@ Exit-Codes: 0 fertig, 1 Eingabe abgelehnt, erstes Ziel nicht erstellt oder eine
 Ausgabedatei nicht geschrieben, 2 Aufruffehler, 3 angehalten (Strg+C, SIGTERM, SIGHUP),
 4 abgeschlossen mit fehlgeschlagenen Elementen oder nicht erstellten Zieldateien.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--batch takes LIST|FOLDER TARGET_ROOT, then the split&apos;s options</source>
+        <translation>--batch nimmt LISTE|ORDNER ZIELWURZEL, dann die Optionen der Teilung</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--jobs nimmt eine Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--shard takes I/K with I from 1 to K, not &quot;%1&quot;</source>
+        <translation>--shard nimmt I/K mit I von 1 bis K, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --batch</source>
+        <translation>%1 passt nicht zu --batch</translation>
+    </message>
+    <message>
+        <source>--batch-summary takes TARGET_ROOT [--json F] [--report F.html]</source>
+        <translation>--batch-summary nimmt ZIELWURZEL [--json DATEI] [--report DATEI.html]</translation>
+    </message>
+    <message>
+        <source>Try quendra-split --help.</source>
+        <translation>Siehe quendra-split --help.</translation>
+    </message>
+    <message>
+        <source>%1/%2 sources  %3 of %4  %5 left</source>
+        <translation>%1/%2 Quellen  %3 von %4  %5 verbleibend</translation>
+    </message>
+    <message>
+        <source>--range for dates takes YYYY-MM-DD:YYYY-MM-DD, not &quot;%1&quot;</source>
+        <translation>--range für Daten nimmt JJJJ-MM-TT:JJJJ-MM-TT, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--range dates lie between 0100-01-01 and 9999-12-31, not &quot;%1&quot;</source>
+        <translation>Daten von --range liegen zwischen 0100-01-01 und 9999-12-31, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--range for years takes YYYY:YYYY, not &quot;%1&quot;</source>
+        <translation>--range für Jahre nimmt JJJJ:JJJJ, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--range years lie between 1 and 9999, not &quot;%1&quot;</source>
+        <translation>Jahre von --range liegen zwischen 1 und 9999, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--by takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--by nimmt %1 oder %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>SOURCE.nsf and TARGET_FOLDER are needed</source>
+        <translation>QUELLE.nsf und ZIELORDNER werden gebraucht</translation>
+    </message>
+    <message>
+        <source>--by is needed</source>
+        <translation>--by wird gebraucht</translation>
+    </message>
+    <message>
+        <source>--limit goes with --by size</source>
+        <translation>--limit gehört zu --by size</translation>
+    </message>
+    <message>
+        <source>--by size needs --limit</source>
+        <translation>--by size braucht --limit</translation>
+    </message>
+    <message>
+        <source>--limit takes a number with an optional unit B, KB, MB or GB, not &quot;%1&quot;</source>
+        <translation>--limit nimmt eine Zahl mit wahlweise der Einheit B, KB, MB oder GB, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--range goes with --by date or --by year</source>
+        <translation>--range gehört zu --by date oder --by year</translation>
+    </message>
+    <message>
+        <source>--file-per-range goes with --by date or --by year</source>
+        <translation>--file-per-range gehört zu --by date oder --by year</translation>
+    </message>
+    <message>
+        <source>--file-per-range does not go with --copy-per-folder</source>
+        <translation>--file-per-range passt nicht zu --copy-per-folder</translation>
+    </message>
+    <message>
+        <source>--by %1 needs at least one --range</source>
+        <translation>--by %1 braucht mindestens ein --range</translation>
+    </message>
+    <message>
+        <source>--range &quot;%1&quot; is given twice</source>
+        <translation>--range „%1“ ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>quendra-split --tree: unexpected argument &quot;%1&quot;</source>
+        <translation>quendra-split --tree: unerwartetes Argument „%1“</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,9 @@ COleDateTime WithDay(const COleDateTime& clock, QDate day) {
 CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeList& ranges,
                              QWidget* parent)
     : CRangeDialog(dialogs, QCoreApplication::translate("Window", "Date Range"),
-                   {QCoreApplication::translate("Window", "From"), QStringLiteral("To")}, parent),
+                   {QCoreApplication::translate("Window", "From"),
+                    QCoreApplication::translate("Window", "To")},
+                   parent),
       m_from(COleDateTime::GetCurrentTime()),
       m_to(m_from) {
   setObjectName(QStringLiteral("dateRangeDialog"));
@@ -36,7 +38,7 @@ CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeLis
     return picker;
   };
   m_pFrom = makePicker(QCoreApplication::translate("Window", "From"), 0);
-  m_pTo = makePicker(QStringLiteral("To"), 1);
+  m_pTo = makePicker(QCoreApplication::translate("Window", "To"), 1);
   for (const ST_SPLIT_DATE_RANGE& range : ranges) AddRange(range);
 }
 

@@ -38,7 +38,7 @@ CRangeDialog::CRangeDialog(vq::kit::IDialogs& dialogs, const QString& caption,
   m_pAdd = makeButton(QCoreApplication::translate("Window", "Add"));
   m_pRemove = makeButton(QCoreApplication::translate("Window", "Remove"));
   m_pOk = makeButton(QStringLiteral("OK"));
-  m_pCancel = makeButton(QStringLiteral("Cancel"));
+  m_pCancel = makeButton(QCoreApplication::translate("Window", "Cancel"));
   m_pOk->setDefault(true);
   // Add may refuse in a message box: it opens once the press has returned.
   connect(m_pAdd, &QPushButton::clicked, this, &CRangeDialog::OnAdd, Qt::QueuedConnection);

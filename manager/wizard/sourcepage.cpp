@@ -177,7 +177,8 @@ void CDlgSourcePage::StartSizeReading() {
   Host().SetWindowInputEnabled(false);
   const std::int64_t size = m_nSize;
   m_pSizeWorker.reset(QThread::create([this, size] {
-    const QString text = FormatThousands(size) + kBytesSuffix;
+    const QString text = FormatThousands(size) +
+                         QCoreApplication::translate("Window", kBytesSuffix.toUtf8().constData());
     QMetaObject::invokeMethod(
         this,
         [this, &text] {

@@ -49,7 +49,7 @@ class CDlgSourcePage : public CDlgCustum {
   // Posted by the description worker with what it read.
   static inline const QEvent::Type kSourceDescribedMessage =
       static_cast<QEvent::Type>(QEvent::registerEventType());
-  static inline const QString kBytesSuffix = QStringLiteral(" Bytes");
+  static inline const QString kBytesSuffix = QStringLiteral(QT_TRANSLATE_NOOP("Window", " Bytes"));
   // Shown as "*.NSF"; the pattern matches the extension in any letter case.
   static inline const QString kFileFilter = QStringLiteral("*.NSF (*.[Nn][Ss][Ff])");
 

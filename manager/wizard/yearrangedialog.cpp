@@ -23,7 +23,9 @@ std::int32_t LeadingNumber(const QString& text) {
 CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeList& ranges,
                              QWidget* parent, int currentYear)
     : CRangeDialog(dialogs, QCoreApplication::translate("Window", "Year Range"),
-                   {QCoreApplication::translate("Window", "From"), QStringLiteral("To")}, parent) {
+                   {QCoreApplication::translate("Window", "From"),
+                    QCoreApplication::translate("Window", "To")},
+                   parent) {
   setObjectName(QStringLiteral("yearRangeDialog"));
   if (currentYear == 0) currentYear = QDate::currentDate().year();
   const auto makeList = [&](const QString& label, int column) {
@@ -34,7 +36,7 @@ CDlgYearRange::CDlgYearRange(vq::kit::IDialogs& dialogs, const SplitYearRangeLis
     return list;
   };
   m_pFrom = makeList(QCoreApplication::translate("Window", "From"), 0);
-  m_pTo = makeList(QStringLiteral("To"), 1);
+  m_pTo = makeList(QCoreApplication::translate("Window", "To"), 1);
   for (const ST_SPLIT_YEAR_RANGE& range : ranges) AddRange(range);
 }
 

@@ -115,6 +115,37 @@ TEST_F(SplitProgramTest, NamesPrintedAsTextHaveNoControlCharacters) {
   EXPECT_TRUE(run.out.contains(QStringLiteral("In[2Jbox"))) << run.out.toStdString();
 }
 
+// With --lang de the table, the end, the report and a refusal of the arguments are German;
+// the JSON keeps its English keys and values.
+TEST_F(SplitProgramTest, GermanIsSpokenButTheJsonStaysEnglish) {
+  const QString source = Build(QStringLiteral("mail.nsf"), kMail);
+  const QString json = Path(QStringLiteral("rows.json"));
+  const QString report = Path(QStringLiteral("report.html"));
+  const ProgramRun run = RunSplitProgram({QStringLiteral("--lang"), QStringLiteral("de"), source,
+                                          Path(QStringLiteral("out")), QStringLiteral("--by"),
+                                          QStringLiteral("multiple"), QStringLiteral("--json"),
+                                          json, QStringLiteral("--report"), report});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  for (const char* text : {"Ordnername", "Verarbeitet", "Fehlgeschlagen", "Abgeschlossen",
+                           "Vorgang erfolgreich abgeschlossen."})
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << "\n" << run.out.toStdString();
+  EXPECT_FALSE(run.out.contains(QStringLiteral("Completed"))) << run.out.toStdString();
+  for (const StatusRowSeen& row : ReadSplitRows(json)) EXPECT_EQ(row.status, "Completed");
+  QFile html(report);
+  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(html.readAll());
+  for (const char* text : {"NSF-Datei geteilt am „", "Quell-NSF-Datei: „", "Erstellte Dateien",
+                           "<strong>Ordnername</strong>", "Abgeschlossen"})
+    EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
+
+  const ProgramRun wrong =
+      RunSplitProgram({QStringLiteral("--lang=de"), source, Path(QStringLiteral("out2")),
+                       QStringLiteral("--by"), QStringLiteral("size")});
+  EXPECT_NE(wrong.exitCode, 0);
+  EXPECT_TRUE(wrong.err.contains(QStringLiteral("--by size braucht --limit")))
+      << wrong.err.toStdString();
+}
+
 // Whether `pid` catches SIGTERM yet (its handlers are in place).
 bool CatchesTerm(qint64 pid) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
