@@ -36,7 +36,8 @@ int RunTreeCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
     }
   }
   if (source.isEmpty()) {
-    PrintLine(err, QStringLiteral("usage: quendra-split --tree SOURCE.nsf [--json]"));
+    PrintLine(err, QCoreApplication::translate("quendra-split",
+                                               "usage: quendra-split --tree SOURCE.nsf [--json]"));
     return 2;
   }
 

@@ -540,6 +540,10 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
 </context>
 <context>
     <name>Pace</name>
@@ -1061,6 +1065,19 @@ Anpassen</translation>
         <source> Bytes</source>
         <translation> Byte</translation>
     </message>
+    <message>
+        <source>By Date and By Year: a new file for each range, holding that range&apos;s documents.</source>
+        <translation>Nach Datum und Nach Jahr: eine neue Datei für jeden Bereich, mit den Dokumenten dieses Bereichs.</translation>
+    </message>
+    <message>
+        <source>Each ticked folder copies its documents again, as splits did before each document was stored once.</source>
+        <translation>Jeder angehakte Ordner kopiert seine Dokumente erneut, wie es Teilungen taten, bevor jedes Dokument nur einmal gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>thousands separator</comment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>quendra-split</name>
@@ -1284,6 +1301,10 @@ Ausgabedatei nicht geschrieben, 2 Aufruffehler, 3 angehalten (Strg+C, SIGTERM, S
     <message>
         <source>quendra-split --tree: unexpected argument &quot;%1&quot;</source>
         <translation>quendra-split --tree: unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>usage: quendra-split --tree SOURCE.nsf [--json]</source>
+        <translation>Aufruf: quendra-split --tree QUELLE.nsf [--json]</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "manager/wizard/format_thousands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString FormatThousands(std::int64_t value) {
@@ -16,5 +17,5 @@ QString FormatThousands(std::int64_t value) {
     digits.chop(3);
   }
   if (!digits.isEmpty()) groups.prepend(digits);
-  return sign + groups.join(u',');
+  return sign + groups.join(QCoreApplication::translate("Window", ",", "thousands separator"));
 }

@@ -152,13 +152,14 @@ void CDlgOperationPage::BuildControls() {
       new QCheckBox(QCoreApplication::translate("Window", "One file per range"), options);
   m_pFilePerRange->setObjectName(QStringLiteral("filePerRange"));
   m_pFilePerRange->setAccessibleName(m_pFilePerRange->text());
-  m_pFilePerRange->setToolTip(QStringLiteral(
-      "By Date and By Year: a new file for each range, holding that range's documents."));
+  m_pFilePerRange->setToolTip(QCoreApplication::translate(
+      "Window", "By Date and By Year: a new file for each range, holding that range's documents."));
   m_pCopyPerFolder = new QCheckBox(
       QCoreApplication::translate("Window", "Copy each document once per folder"), options);
   m_pCopyPerFolder->setObjectName(QStringLiteral("copyPerFolder"));
   m_pCopyPerFolder->setAccessibleName(m_pCopyPerFolder->text());
-  m_pCopyPerFolder->setToolTip(QStringLiteral(
+  m_pCopyPerFolder->setToolTip(QCoreApplication::translate(
+      "Window",
       "Each ticked folder copies its documents again, as splits did before each document was "
       "stored once."));
   m_pSizeEdit = new QLineEdit(options);

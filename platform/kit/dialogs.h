@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QDialog;
 class QWidget;
@@ -43,6 +44,7 @@ class IDialogs {
   virtual bool OpenWithDesktop(const QString& target) = 0;
 };
 
-inline const QString kConfirmationCaption = QStringLiteral("Confirmation");
+inline const QString kConfirmationCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Confirmation"));
 
 }  // namespace vq::kit

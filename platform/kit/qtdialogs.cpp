@@ -71,7 +71,7 @@ void CQtDialogs::Information(QWidget* parent, const QString& text, const QString
 std::unique_ptr<QMessageBox> CQtDialogs::MakeQuestionBox(QWidget* parent, const QString& text,
                                                          const QString& caption) {
   return std::make_unique<QMessageBox>(QMessageBox::NoIcon,
-                                       caption.isEmpty() ? kConfirmationCaption : caption,
+                                       Shown(caption.isEmpty() ? kConfirmationCaption : caption),
                                        Shown(text), QMessageBox::Yes | QMessageBox::No, parent);
 }
 

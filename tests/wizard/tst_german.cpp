@@ -1,5 +1,6 @@
 // The window in German at 800x560: each page and dialog shows the German texts, and no label
 // or button text is cut (each gets at least the room its text asks for).
+#include "manager/app/panes.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/translation.h"
 #include "manager/wizard/operationpage.h"
@@ -100,6 +101,7 @@ void TestGerman::thePagesShowGermanUncut() {
   QCOMPARE(shell.Sheet().NextButton()->text(), QStringLiteral("Weiter>"));
   QCOMPARE(frame.menuBar()->actions().value(0)->text(), QStringLiteral("&Datei"));
   QCOMPARE(shell.Sheet().SourcePage()->BrowseButton()->text(), QStringLiteral("Wählen..."));
+  QCOMPARE(CDlgBaner::Tagline(), QStringLiteral("NSF-Dateien einfach teilen"));
   QStringList cut;
   for (int page = 0; page < 3; ++page) {
     shell.GoToPage(page);
