@@ -10,6 +10,7 @@
 #include "tools/nsfwriter.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +20,8 @@
 
 namespace {
 
-const char kUsage[] =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "quendra-nsf",
     "Usage: quendra-nsf COMMAND ...\n"
     "  build DESCRIPTION.json OUT.nsf           make a database from a JSON description\n"
     "  generate OUT.nsf --docs N [--seed S] [--years 2015-2024] [--folders N]\n"
@@ -32,7 +34,9 @@ const char kUsage[] =
     "  recover FILE                      roll back what a writer left mid-write (a journal\n"
     "                                    beside FILE, e.g. a killed split), so FILE opens\n"
     "  --version                         print the program's version\n"
-    "OUT files are never overwritten.\n";
+    "OUT files are never overwritten.\n");
+
+QString Tr(const char* text) { return QCoreApplication::translate("quendra-nsf", text); }
 
 // A failure that ends the command: the exit code and its one-line message.
 struct Failure {
@@ -41,7 +45,8 @@ struct Failure {
 };
 
 Failure Usage(const QString& message) {
-  return {kNsfExitUsage, message + QStringLiteral(" (see quendra-nsf --help)")};
+  return {kNsfExitUsage,
+          Tr(QT_TRANSLATE_NOOP("quendra-nsf", "%1 (see quendra-nsf --help)")).arg(message)};
 }
 
 struct Parsed {
@@ -59,12 +64,13 @@ bool Parse(const QString& command, const QStringList& arguments, const QList<QCo
   }
   parsed->positional = parser.positionalArguments();
   if (parsed->positional.size() < positionalNames.size()) {
-    *failure = Usage(command + QStringLiteral(": missing ") + positionalNames.at(parsed->positional.size()));
+    *failure = Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf", "%1: missing %2"))
+                         .arg(command, positionalNames.at(parsed->positional.size())));
     return false;
   }
   if (parsed->positional.size() > positionalNames.size()) {
-    *failure = Usage(command + QStringLiteral(": unexpected argument '") + parsed->positional.at(positionalNames.size()) +
-                     QLatin1Char('\''));
+    *failure = Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf", "%1: unexpected argument '%2'"))
+                         .arg(command, parsed->positional.at(positionalNames.size())));
     return false;
   }
   return true;
@@ -76,8 +82,12 @@ bool NumberOption(const QCommandLineParser& parser, const QString& name, std::in
   bool ok = false;
   const std::int64_t number = parser.value(name).toLongLong(&ok);
   if (!ok || number < low || number > high) {
-    *failure = Usage(QStringLiteral("--%1 wants a whole number from %2 to %3, not '%4'")
-                         .arg(name).arg(low).arg(high).arg(parser.value(name)));
+    *failure = Usage(
+        Tr(QT_TRANSLATE_NOOP("quendra-nsf", "--%1 wants a whole number from %2 to %3, not '%4'"))
+            .arg(name)
+            .arg(low)
+            .arg(high)
+            .arg(parser.value(name)));
     return false;
   }
   *value = number;
@@ -130,7 +140,7 @@ int Generate(const LNNotesSession& session, const QStringList& arguments, QTextS
     return failure->code;
   const QCommandLineParser& parser = parsed.parser;
   if (!parser.isSet(docs)) {
-    *failure = Usage(QStringLiteral("generate: missing --docs N"));
+    *failure = Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf", "generate: missing --docs N")));
     return failure->code;
   }
 
@@ -142,7 +152,8 @@ int Generate(const LNNotesSession& session, const QStringList& arguments, QTextS
     bool ok = false;
     options.seed = parser.value(seed).toULongLong(&ok);
     if (!ok) {
-      *failure = Usage(QStringLiteral("--seed wants a whole number, not '%1'").arg(parser.value(seed)));
+      *failure = Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf", "--seed wants a whole number, not '%1'"))
+                           .arg(parser.value(seed)));
       return failure->code;
     }
   }
@@ -152,7 +163,9 @@ int Generate(const LNNotesSession& session, const QStringList& arguments, QTextS
     const int from = m.captured(1).toInt();
     const int to = m.hasCaptured(2) ? m.captured(2).toInt() : from;
     if (!m.hasMatch() || from < 1 || to < from) {
-      *failure = Usage(QStringLiteral("--years wants FROM-TO such as 2015-2024, not '%1'").arg(parser.value(years)));
+      *failure = Usage(
+          Tr(QT_TRANSLATE_NOOP("quendra-nsf", "--years wants FROM-TO such as 2015-2024, not '%1'"))
+              .arg(parser.value(years)));
       return failure->code;
     }
     options.firstYear = from;
@@ -217,7 +230,8 @@ int Docs(const LNNotesSession& session, const QStringList& arguments, QTextStrea
     return failure->code;
   const bool asJson = parsed.parser.isSet(json);
   if (parsed.parser.isSet(view) && parsed.parser.value(view).isEmpty()) {
-    *failure = Usage(QStringLiteral("docs: --view wants a view or folder name"));
+    *failure =
+        Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf", "docs: --view wants a view or folder name")));
     return failure->code;
   }
   NsfInspector inspector(session);
@@ -257,7 +271,9 @@ int List(const QStringList& arguments, QTextStream& out, Failure* failure) {
   } else if (which == QLatin1String("all")) {
     set = vq::ods::OdsNoteSet::kAll;
   } else if (which != QLatin1String("document")) {
-    *failure = Usage(QStringLiteral("list: --class wants document, design or all, not '%1'").arg(which));
+    *failure = Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf",
+                                          "list: --class wants document, design or all, not '%1'"))
+                         .arg(which));
     return failure->code;
   }
   const QString path = parsed.positional.at(0);
@@ -320,14 +336,15 @@ int Recover(const LNNotesSession& session, const QStringList& arguments, QTextSt
 
 int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream& out, Failure* failure) {
   if (arguments.isEmpty()) {
-    *failure = Usage(QStringLiteral("missing command: build, generate, info, docs, list or recover"));
+    *failure = Usage(Tr(QT_TRANSLATE_NOOP(
+        "quendra-nsf", "missing command: build, generate, info, docs, list or recover")));
     return failure->code;
   }
   const QString command = arguments.first();
   const QStringList rest = arguments.mid(1);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help") ||
       rest.contains(QStringLiteral("--help"))) {
-    out << kUsage;
+    out << Tr(kUsage);
     return kNsfExitOk;
   }
   if (command == QLatin1String("build")) return Build(session, rest, out, failure);
@@ -336,7 +353,7 @@ int Run(const LNNotesSession& session, const QStringList& arguments, QTextStream
   if (command == QLatin1String("docs")) return Docs(session, rest, out, failure);
   if (command == QLatin1String("recover")) return Recover(session, rest, out, failure);
   if (command == QLatin1String("list")) return List(rest, out, failure);
-  *failure = Usage(QStringLiteral("unknown command '%1'").arg(command));
+  *failure = Usage(Tr(QT_TRANSLATE_NOOP("quendra-nsf", "unknown command '%1'")).arg(command));
   return failure->code;
 }
 

@@ -1080,6 +1080,84 @@ Anpassen</translation>
     </message>
 </context>
 <context>
+    <name>quendra-nsf</name>
+    <message>
+        <source>Usage: quendra-nsf COMMAND ...
+  build DESCRIPTION.json OUT.nsf           make a database from a JSON description
+  generate OUT.nsf --docs N [--seed S] [--years 2015-2024] [--folders N]
+           [--attachment-bytes N] [--body-bytes N] [--title T]
+                                    make a realistic mail file
+  info FILE [--json]                title, views and folders, document count, ACL
+  docs FILE [--view NAME] [--json]  the documents (of one view or folder)
+  list FILE [--json] [--class document|design|all]
+                                    the notes of a database in Notes&apos; own format
+  recover FILE                      roll back what a writer left mid-write (a journal
+                                    beside FILE, e.g. a killed split), so FILE opens
+  --version                         print the program&apos;s version
+OUT files are never overwritten.
+</source>
+        <translation>Aufruf: quendra-nsf BEFEHL ...
+  build BESCHREIBUNG.json AUS.nsf          eine Datenbank aus einer JSON-Beschreibung erstellen
+  generate AUS.nsf --docs N [--seed S] [--years 2015-2024] [--folders N]
+           [--attachment-bytes N] [--body-bytes N] [--title T]
+                                    eine wirklichkeitsnahe Mail-Datei erstellen
+  info DATEI [--json]               Titel, Ansichten und Ordner, Anzahl der Dokumente, ACL
+  docs DATEI [--view NAME] [--json] die Dokumente (einer Ansicht oder eines Ordners)
+  list DATEI [--json] [--class document|design|all]
+                                    die Notizen einer Datenbank im eigenen Format von Notes
+  recover DATEI                     zurücknehmen, was ein Schreiber mitten im Schreiben ließ (ein
+                                    Journal neben DATEI, z. B. nach einer abgebrochenen Teilung),
+                                    damit DATEI sich öffnen lässt
+  --version                         die Version des Programms ausgeben
+AUS-Dateien werden nie überschrieben.
+</translation>
+    </message>
+    <message>
+        <source>%1 (see quendra-nsf --help)</source>
+        <translation>%1 (siehe quendra-nsf --help)</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: %2 fehlt</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;</source>
+        <translation>%1: unerwartetes Argument „%2“</translation>
+    </message>
+    <message>
+        <source>--%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 braucht eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>generate: missing --docs N</source>
+        <translation>generate: --docs N fehlt</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number, not &apos;%1&apos;</source>
+        <translation>--seed braucht eine ganze Zahl, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--years wants FROM-TO such as 2015-2024, not &apos;%1&apos;</source>
+        <translation>--years braucht VON-BIS wie 2015-2024, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>docs: --view wants a view or folder name</source>
+        <translation>docs: --view braucht den Namen einer Ansicht oder eines Ordners</translation>
+    </message>
+    <message>
+        <source>list: --class wants document, design or all, not &apos;%1&apos;</source>
+        <translation>list: --class braucht document, design oder all, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>missing command: build, generate, info, docs, list or recover</source>
+        <translation>Befehl fehlt: build, generate, info, docs, list oder recover</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+</context>
+<context>
     <name>quendra-split</name>
     <message>
         <source>usage: quendra-split --tree SOURCE.nsf [--json]

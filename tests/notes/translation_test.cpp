@@ -49,6 +49,15 @@ TEST(TranslationTest, TheCommandLineSpeaksTheLanguageAsked) {
   EXPECT_EQ(english.exitCode, 0);
   EXPECT_TRUE(english.out.startsWith("usage: quendra-split --tree SOURCE.nsf"))
       << english.out.toStdString();
+  // quendra-nsf too, its refusals of the arguments included.
+  const QString nsf = qEnvironmentVariable("VQ_BIN_DIR") + "/quendra-nsf";
+  const ProgramRun nsfHelp = RunProgram(nsf, {"--lang", "de", "--help"});
+  EXPECT_TRUE(nsfHelp.out.startsWith("Aufruf: quendra-nsf BEFEHL")) << nsfHelp.out.toStdString();
+  const ProgramRun nsfWrong = RunProgram(nsf, {"--lang", "de", "bogus"});
+  EXPECT_NE(nsfWrong.exitCode, 0);
+  EXPECT_TRUE(nsfWrong.err.contains(
+      QString::fromUtf8("unbekannter Befehl „bogus“ (siehe quendra-nsf --help)")))
+      << nsfWrong.err.toStdString();
 }
 
 }  // namespace
