@@ -16,6 +16,9 @@ const QRegularExpression& PlaceholderPattern() {
 // pattern's translation, each filled-in part shown by ShownStatus. False when it is not.
 bool RefillTranslated(QLatin1String pattern, const QString& text, QString& shown) {
   const QString english(pattern);
+  // Most texts part at the words before the first placeholder.
+  const qsizetype first = english.indexOf(PlaceholderPattern());
+  if (first < 0 || !text.startsWith(QStringView(english).left(first))) return false;
   QString expression = QStringLiteral("^");
   QStringList names;
   qsizetype at = 0;
@@ -28,7 +31,7 @@ bool RefillTranslated(QLatin1String pattern, const QString& text, QString& shown
   expression += QRegularExpression::escape(english.mid(at)) + u'$';
   const QRegularExpressionMatch filled =
       QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption).match(text);
-  if (names.isEmpty() || !filled.hasMatch()) return false;
+  if (!filled.hasMatch()) return false;
   const QString translated = QCoreApplication::translate("Messages", pattern.data());
   shown.clear();
   at = 0;

@@ -4,7 +4,12 @@
 #include "manager/engine/status_rows.h"
 #include "tests/support/split_run_access.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -116,6 +121,36 @@ TEST(StatusGridModel, HandlesDoNotOutliveRemoveAllRows) {
   EXPECT_NE(next, row);
   EXPECT_FALSE(grid.GetCellValue(row, 0).isValid());
   EXPECT_TRUE(grid.GetRows().empty());
+}
+
+// The statuses as the window, the report and the terminal show them in German: a whole one,
+// and one with reasons filled in, each reason shown in German too where it is a known text.
+TEST(ShownStatus, GermanStatusesKeepWhatWasFilledIn) {
+  int argc = 1;
+  char name[] = "engine_bits_test";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  QTranslator german;
+  ASSERT_TRUE(german.load("velmora_de", qEnvironmentVariable("VQ_BIN_DIR") + "/translations"));
+  QCoreApplication::installTranslator(&german);
+  const QString cannotCreate = QString(kMsgCannotCreateTarget).arg("/out/a: b.nsf", kMsgDiskFull);
+  const std::pair<QString, QString> cases[] = {
+      {"Completed", "Abgeschlossen"},
+      {"Not copied: its design has no columns",
+       "Nicht kopiert: Seine Gestaltung hat keine Spalten"},
+      {FolderNotReadStatus("disk I/O error"), "Nicht kopiert: disk I/O error"},
+      {QString(kStatusTargetNotCreated).replace(kMsgErrorPlaceholder, cannotCreate),
+       QString::fromUtf8("Ziel nicht erstellt: „/out/a: b.nsf“ kann nicht erstellt werden: Der "
+                         "Datenträger ist voll")},
+      {"Target not created", "Target not created"},  // no status it knows
+      {"", ""},
+  };
+  for (const auto& [english, shown] : cases)
+    EXPECT_EQ(ShownStatus(english), shown) << english.toStdString();
+  EXPECT_EQ(ShownStatusColumnTitles().at(STATUS_COL_FAILED), "Fehlgeschlagen");
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(ShownStatus(cases[3].first), cases[3].first);
+  EXPECT_EQ(ShownStatusColumnTitles(), StatusColumnTitles());
 }
 
 }  // namespace
