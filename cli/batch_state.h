@@ -21,12 +21,12 @@
 
 // What a source came to: done, failed (not redone without --retry-failed),
 // interrupted (redone), running (started and never ended: its batch was killed,
-// redone too), not done (never started).
-inline constexpr const char* kOutcomeDone = "done";
-inline constexpr const char* kOutcomeFailed = "failed";
-inline constexpr const char* kOutcomeInterrupted = "interrupted";
-inline constexpr const char* kOutcomeRunning = "running";
-inline constexpr const char* kOutcomeNotDone = "not done";
+// redone too), not done (never started). The state and the JSON keep them in English.
+inline constexpr const char* kOutcomeDone = QT_TRANSLATE_NOOP("Batch", "done");
+inline constexpr const char* kOutcomeFailed = QT_TRANSLATE_NOOP("Batch", "failed");
+inline constexpr const char* kOutcomeInterrupted = QT_TRANSLATE_NOOP("Batch", "interrupted");
+inline constexpr const char* kOutcomeRunning = QT_TRANSLATE_NOOP("Batch", "running");
+inline constexpr const char* kOutcomeNotDone = QT_TRANSLATE_NOOP("Batch", "not done");
 
 struct BatchRecord {
   QString source;

@@ -4,6 +4,7 @@
 #include "cli/split_command.h"
 #include "cli/terminal_text.h"
 #include "manager/engine/output_file.h"
+#include "manager/engine/shown_text.h"
 #include "manager/notes/messages.h"
 
 #include <QCoreApplication>
@@ -50,13 +51,23 @@ Totals Sum(const BatchState& state, const QStringList& names) {
   return totals;
 }
 
+// An outcome and a reason as the summary shows them (the state keeps them in English).
+QString ShownOutcome(const QString& outcome) {
+  return QCoreApplication::translate("Batch", outcome.toUtf8().constData());
+}
+
+QString ShownReason(const QString& reason) {
+  return ShownText(reason, {kMsgBatchSameTarget, kMsgBatchReservedName, kMsgBatchUnreadableEntry,
+                            kMsgBatchChildCrashed, kMsgBatchChildNotStarted, kMsgBatchDiskFull});
+}
+
 QString TotalsLine(const Totals& totals) {
   QStringList outcomes;
   for (const char* outcome :
        {kOutcomeDone, kOutcomeFailed, kOutcomeInterrupted, kOutcomeRunning, kOutcomeNotDone}) {
     const int n = totals.byOutcome.value(QLatin1String(outcome));
     if (n > 0 || outcome == kOutcomeDone)
-      outcomes.append(QStringLiteral("%1 %2").arg(n).arg(QLatin1String(outcome)));
+      outcomes.append(QStringLiteral("%1 %2").arg(n).arg(ShownOutcome(QLatin1String(outcome))));
   }
   return Translated(kMsgBatchTotals)
       .arg(totals.sources)
@@ -116,9 +127,10 @@ void PrintBatchSummary(const BatchState& state, const QStringList& names, bool q
     std::vector<QStringList> lines{ColumnTitles()};
     for (const QString& name : names) {
       const BatchRecord record = state.records.value(name);
-      lines.push_back({TerminalText(name), record.outcome, DocumentsText(record),
+      lines.push_back({TerminalText(name), ShownOutcome(record.outcome), DocumentsText(record),
                        QString::number(record.bytesIn), QString::number(record.bytesOut),
-                       QString::number(record.files.size()), TerminalText(record.reason)});
+                       QString::number(record.files.size()),
+                       TerminalText(ShownReason(record.reason))});
     }
     PrintTable(lines, out);
     for (const QString& name : names) {
@@ -128,7 +140,7 @@ void PrintBatchSummary(const BatchState& state, const QStringList& names, bool q
     }
     print(TotalsLine(Sum(state, names)));
     if (SourcesNotDone(state, names) > 0)
-      for (const QString& halt : state.halts) print(halt);
+      for (const QString& halt : state.halts) print(ShownReason(halt));
   }
   print(EndLine(state, names));
   std::fflush(out);
@@ -201,16 +213,16 @@ bool WriteBatchSummaryReport(const QString& path, const QString& targetRoot,
     if (!aside.isEmpty())
       files += QCoreApplication::translate("Batch", " (set aside: %1)")
                    .arg(aside.join(QStringLiteral(", ")));
-    html += QStringLiteral("<tr>") + cell(name) + cell(record.outcome) +
+    html += QStringLiteral("<tr>") + cell(name) + cell(ShownOutcome(record.outcome)) +
             cell(DocumentsText(record)) + cell(QString::number(record.bytesIn)) +
-            cell(QString::number(record.bytesOut)) + cell(files) + cell(record.reason) +
-            QStringLiteral("</tr>\n");
+            cell(QString::number(record.bytesOut)) + cell(files) +
+            cell(ShownReason(record.reason)) + QStringLiteral("</tr>\n");
   }
   html += QStringLiteral("</table>\n<p>") + TotalsLine(Sum(state, names)).toHtmlEscaped() +
           QStringLiteral("</p>\n");
   if (SourcesNotDone(state, names) > 0)
     for (const QString& halt : state.halts)
-      html += QStringLiteral("<p>") + halt.toHtmlEscaped() + QStringLiteral("</p>\n");
+      html += QStringLiteral("<p>") + ShownReason(halt).toHtmlEscaped() + QStringLiteral("</p>\n");
   html += QStringLiteral("<p>") + EndLine(state, names).toHtmlEscaped() +
           QStringLiteral("</p>\n</body></html>\n");
   return WriteOutputFile(path, html.toUtf8(), errorText);

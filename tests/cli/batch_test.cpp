@@ -204,6 +204,30 @@ TEST_F(BatchTest, SourcesWhoseFoldersWouldNestAreNeitherSplit) {
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out/mail/anna"))));
 }
 
+// In German the summary names its columns, outcomes, reasons and totals in German; its JSON
+// keeps them English.
+TEST_F(BatchTest, TheSummarySpeaksGermanAndItsJsonStaysEnglish) {
+  Generate(QStringLiteral("src/mail/anna.nsf"), 5, 1);
+  Generate(QStringLiteral("src/mail/anna/x.nsf"), 5, 3);
+  Generate(QStringLiteral("src/mail/bert.nsf"), 5, 2);
+  const QString json = Path(QStringLiteral("s.json"));
+  const ProgramRun run = Split(
+      {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--batch"),
+       Path(QStringLiteral("src")), Path(QStringLiteral("out")), QStringLiteral("--by"),
+       QStringLiteral("single"), QStringLiteral("--recursive"), QStringLiteral("--json"), json});
+  EXPECT_EQ(run.exitCode, 4);
+  for (const char* text :
+       {"Quelle", "Ergebnis", "Grund", "fehlgeschlagen", "erledigt",
+        "ergibt denselben Zielordner wie eine andere Quelle",
+        "Gesamt: 3 Quellen (1 erledigt, 2 fehlgeschlagen)",
+        "Stapel abgeschlossen, 2 Quellen wurden nicht geteilt: siehe Spalte „Ergebnis“."}) {
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << "\n" << run.out.toStdString();
+  }
+  const QJsonObject anna = SummarySources(json).value(QStringLiteral("mail/anna.nsf"));
+  EXPECT_EQ(anna[QStringLiteral("outcome")].toString(), QStringLiteral("failed"));
+  EXPECT_TRUE(Reason(anna).contains(QStringLiteral("maps to the target folder of another")));
+}
+
 // What failed is redone only when asked; then it is done once.
 TEST_F(BatchTest, AFailedSourceIsRetriedOnlyWithRetryFailed) {
   Generate(QStringLiteral("src/a.nsf"), 20, 1);
