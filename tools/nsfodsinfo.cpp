@@ -6,6 +6,7 @@
 #include "platform/odsfile/ods_views.h"
 #include "tools/nsfodslist.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 
@@ -97,39 +98,50 @@ bool ReadOdsInfo(const QString& path, QJsonObject* info, QString* error) {
 QString OdsInfoToText(const QJsonObject& info) {
   QString text;
   const auto line = [&](const char* label, const QString& value) {
-    text += QLatin1String(label) + QStringLiteral(": ") + value + QLatin1Char('\n');
+    text += QCoreApplication::translate("quendra-nsf", label) + QStringLiteral(": ") + value +
+            QLatin1Char('\n');
   };
-  line("File", info.value(QStringLiteral("file")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "File"), info.value(QStringLiteral("file")).toString());
   text += Translated(kMsgOdsFormatLine).arg(info.value(QStringLiteral("ods")).toInteger()) +
           QLatin1Char('\n');
   text += Translated(kMsgOdsOwnFormatLine) + QLatin1Char('\n');
-  line("Title", OdsPrintable(info.value(QStringLiteral("title")).toString().toStdString()));
-  line("Categories", info.value(QStringLiteral("categories")).toString());
-  line("Class", info.value(QStringLiteral("class")).toString());
-  line("Design template", info.value(QStringLiteral("designTemplate")).toString());
-  line("Replica ID", info.value(QStringLiteral("replicaId")).toString());
-  line("Created", info.value(QStringLiteral("created")).toString());
-  line("Last modified", info.value(QStringLiteral("lastModified")).toString());
-  line("File size", QString::number(info.value(QStringLiteral("fileSize")).toInteger()) +
-                        QStringLiteral(" bytes"));
-  line("Header size", QString::number(info.value(QStringLiteral("headerSize")).toInteger()) +
-                          QStringLiteral(" bytes"));
-  line("Document IDs given out",
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Title"),
+       OdsPrintable(info.value(QStringLiteral("title")).toString().toStdString()));
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Categories"),
+       info.value(QStringLiteral("categories")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Class"), info.value(QStringLiteral("class")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Design template"),
+       info.value(QStringLiteral("designTemplate")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Replica ID"),
+       info.value(QStringLiteral("replicaId")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Created"),
+       info.value(QStringLiteral("created")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Last modified"),
+       info.value(QStringLiteral("lastModified")).toString());
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "File size"),
+       QString::number(info.value(QStringLiteral("fileSize")).toInteger()) +
+           QCoreApplication::translate("quendra-nsf", " bytes"));
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Header size"),
+       QString::number(info.value(QStringLiteral("headerSize")).toInteger()) +
+           QCoreApplication::translate("quendra-nsf", " bytes"));
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Document IDs given out"),
        QString::number(info.value(QStringLiteral("documentIdsGivenOut")).toInteger()));
   const QJsonObject index = info.value(QStringLiteral("noteIndex")).toObject();
   if (index.contains(QStringLiteral("unread"))) {
-    line("Documents", index.value(QStringLiteral("unread")).toString());
+    line(QT_TRANSLATE_NOOP("quendra-nsf", "Documents"),
+         index.value(QStringLiteral("unread")).toString());
     return text;
   }
-  line("Documents", QString::number(index.value(QStringLiteral("documents")).toInteger()));
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Documents"),
+       QString::number(index.value(QStringLiteral("documents")).toInteger()));
   QStringList classes;
   for (const QJsonValue& c : index.value(QStringLiteral("classes")).toArray())
     classes << c.toObject().value(QStringLiteral("class")).toString() + u' ' +
                    QString::number(c.toObject().value(QStringLiteral("notes")).toInteger());
-  line("Design notes",
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Design notes"),
        QString::number(index.value(QStringLiteral("designNotes")).toInteger()) +
            QStringLiteral(" (") + classes.join(QStringLiteral(", ")) + u')');
-  line("Views", Names(index.value(QStringLiteral("views"))));
-  line("Folders", Names(index.value(QStringLiteral("folders"))));
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Views"), Names(index.value(QStringLiteral("views"))));
+  line(QT_TRANSLATE_NOOP("quendra-nsf", "Folders"), Names(index.value(QStringLiteral("folders"))));
   return text;
 }

@@ -1,12 +1,23 @@
 #include "tools/nsfreport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QString YesNo(bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); }
+QString Tr(const char* text) { return QCoreApplication::translate("quendra-nsf", text); }
+
+QString YesNo(bool on) {
+  return on ? Tr(QT_TRANSLATE_NOOP("quendra-nsf", "yes"))
+            : Tr(QT_TRANSLATE_NOOP("quendra-nsf", "no"));
+}
+
+// A document's line label, its values in one column: "  created:  ".
+QString Label(const char* label) {
+  return QStringLiteral("  ") + Tr(label).leftJustified(9) + u' ';
+}
 
 QJsonArray TextList(const std::vector<std::string>& list) {
   QJsonArray array;
@@ -39,8 +50,11 @@ QString CreatedToText(const LNDatetime& dt) {
   if (dt.HasTime())
     parts << QStringLiteral("%1:%2:%3.%4").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'))
                  .arg(second, 2, 10, QLatin1Char('0')).arg(hundredths, 2, 10, QLatin1Char('0'));
-  if (parts.isEmpty()) parts << QStringLiteral("(no date, no time)");
-  parts << QStringLiteral("zone %1%2 kind %3").arg(dt.GetTimeZone()).arg(dt.GetIsDST() ? QStringLiteral(" DST") : QString()).arg(dt.GetKind());
+  if (parts.isEmpty()) parts << Tr(QT_TRANSLATE_NOOP("quendra-nsf", "(no date, no time)"));
+  parts << Tr(QT_TRANSLATE_NOOP("quendra-nsf", "zone %1%2 kind %3"))
+               .arg(dt.GetTimeZone())
+               .arg(dt.GetIsDST() ? QStringLiteral(" DST") : QString())
+               .arg(dt.GetKind());
   return parts.join(QLatin1Char(' '));
 }
 
@@ -70,36 +84,59 @@ QJsonObject NsfInfoToJson(const NsfDatabaseInfo& info) {
 }
 
 QString NsfInfoToText(const NsfDatabaseInfo& info) {
-  qsizetype width = 4;
+  qsizetype width = Tr("name").size();
   for (const NsfViewInfo& view : info.views) width = std::max(width, Q(view.design.name).size());
   for (const LNAclEntry& entry : info.acl) width = std::max(width, Q(entry.name).size());
   const int w = static_cast<int>(width);
+  // The columns after the name, each at least as wide as its heading.
+  const QString headings[] = {Tr(QT_TRANSLATE_NOOP("quendra-nsf", "kind")),
+                              Tr(QT_TRANSLATE_NOOP("quendra-nsf", "calendar")),
+                              Tr(QT_TRANSLATE_NOOP("quendra-nsf", "style")),
+                              Tr(QT_TRANSLATE_NOOP("quendra-nsf", "refresh")),
+                              Tr(QT_TRANSLATE_NOOP("quendra-nsf", "columns")),
+                              Tr(QT_TRANSLATE_NOOP("quendra-nsf", "entries")),
+                              Tr(QT_TRANSLATE_NOOP("quendra-nsf", "forms"))};
+  const int least[] = {6, 8, 5, 7, 7, 7};
+  int widths[6];
+  for (int i = 0; i < 6; ++i) widths[i] = std::max(least[i], static_cast<int>(headings[i].size()));
 
   QString text;
-  text += QStringLiteral("Title:      ") + Q(info.title) + QLatin1Char('\n');
-  text += QStringLiteral("Documents:  ") + QString::number(info.documents) + QLatin1Char('\n');
-  text += QStringLiteral("Views and folders: ") + QString::number(info.views.size()) + QLatin1Char('\n');
-  text += QStringLiteral("  ") + QStringLiteral("name").leftJustified(w) +
-          QStringLiteral("  kind    calendar  style  refresh  columns  entries  forms\n");
+  text += Tr(QT_TRANSLATE_NOOP("quendra-nsf", "Title:")).leftJustified(11) + u' ' + Q(info.title) +
+          QLatin1Char('\n');
+  text += Tr(QT_TRANSLATE_NOOP("quendra-nsf", "Documents:")).leftJustified(11) + u' ' +
+          QString::number(info.documents) + QLatin1Char('\n');
+  text += Tr(QT_TRANSLATE_NOOP("quendra-nsf", "Views and folders:")) + u' ' +
+          QString::number(info.views.size()) + QLatin1Char('\n');
+  QString heading =
+      QStringLiteral("  ") + Tr(QT_TRANSLATE_NOOP("quendra-nsf", "name")).leftJustified(w);
+  for (int i = 0; i < 6; ++i) {
+    const bool right = i == 2 || i == 4 || i == 5;
+    heading += QStringLiteral("  ") + (right ? headings[i].rightJustified(widths[i])
+                                             : headings[i].leftJustified(widths[i]));
+  }
+  text += heading + QStringLiteral("  ") + headings[6] + QLatin1Char('\n');
   for (const NsfViewInfo& view : info.views) {
     const LNViewDesign& d = view.design;
     QStringList forms;
     for (const std::string& form : d.forms) forms << Q(form);
+    const QString kind = d.folder ? Tr(QT_TRANSLATE_NOOP("quendra-nsf", "folder"))
+                                  : Tr(QT_TRANSLATE_NOOP("quendra-nsf", "view"));
     QString line = QStringLiteral("  ") + Q(d.name).leftJustified(w) + QStringLiteral("  ") +
-                   (d.folder ? QStringLiteral("folder") : QStringLiteral("view")).leftJustified(6) +
-                   QStringLiteral("  ") + YesNo(d.calendar).leftJustified(8) + QStringLiteral("  ") +
-                   QString::number(d.style).rightJustified(5) + QStringLiteral("  ") +
-                   YesNo(d.designRefresh).leftJustified(7) + QStringLiteral("  ") +
-                   QString::number(d.columns).rightJustified(7) + QStringLiteral("  ") +
-                   QString::number(view.entries).rightJustified(7) + QStringLiteral("  ") +
+                   kind.leftJustified(widths[0]) + QStringLiteral("  ") +
+                   YesNo(d.calendar).leftJustified(widths[1]) + QStringLiteral("  ") +
+                   QString::number(d.style).rightJustified(widths[2]) + QStringLiteral("  ") +
+                   YesNo(d.designRefresh).leftJustified(widths[3]) + QStringLiteral("  ") +
+                   QString::number(d.columns).rightJustified(widths[4]) + QStringLiteral("  ") +
+                   QString::number(view.entries).rightJustified(widths[5]) + QStringLiteral("  ") +
                    (forms.isEmpty() ? QStringLiteral("-") : forms.join(QStringLiteral(", ")));
     while (line.endsWith(QLatin1Char(' '))) line.chop(1);
     text += line + QLatin1Char('\n');
   }
-  text += QStringLiteral("ACL: ") + QString::number(info.acl.size()) + QLatin1Char('\n');
+  text += Tr(QT_TRANSLATE_NOOP("quendra-nsf", "ACL:")) + u' ' + QString::number(info.acl.size()) +
+          QLatin1Char('\n');
   for (const LNAclEntry& entry : info.acl)
-    text += QStringLiteral("  ") + Q(entry.name).leftJustified(w) + QStringLiteral("  level ") +
-            QString::number(entry.level) + QLatin1Char('\n');
+    text += QStringLiteral("  ") + Q(entry.name).leftJustified(w) + QStringLiteral("  ") +
+            Tr(QT_TRANSLATE_NOOP("quendra-nsf", "level %1")).arg(entry.level) + QLatin1Char('\n');
   return text;
 }
 
@@ -138,24 +175,33 @@ QJsonObject NsfDocumentToJson(const NsfDocumentInfo& doc) {
 }
 
 QString NsfDocumentToText(const NsfDocumentInfo& doc) {
-  QString text = QStringLiteral("Note ") + QString::number(doc.noteId) + QStringLiteral("  UNID ") + Q(doc.unid) +
+  QString text = Tr(QT_TRANSLATE_NOOP("quendra-nsf", "Note %1  UNID %2"))
+                     .arg(QString::number(doc.noteId), Q(doc.unid)) +
                  QLatin1Char('\n');
-  text += QStringLiteral("  created:  ") + CreatedToText(doc.created) + QLatin1Char('\n');
-  text += QStringLiteral("  form:     ") + Q(doc.form) + QLatin1Char('\n');
-  text += QStringLiteral("  subject:  ") + Q(doc.subject) + QLatin1Char('\n');
-  if (!doc.fixtureId.empty()) text += QStringLiteral("  fixture:  ") + Q(doc.fixtureId) + QLatin1Char('\n');
-  text += QStringLiteral("  bytes:    ") + QString::number(doc.bytes);
-  if (doc.bodyBytes >= 0) text += QStringLiteral(" (body ") + QString::number(doc.bodyBytes) + QLatin1Char(')');
+  text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "created:")) + CreatedToText(doc.created) +
+          QLatin1Char('\n');
+  text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "form:")) + Q(doc.form) + QLatin1Char('\n');
+  text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "subject:")) + Q(doc.subject) + QLatin1Char('\n');
+  if (!doc.fixtureId.empty())
+    text +=
+        Label(QT_TRANSLATE_NOOP("quendra-nsf", "fixture:")) + Q(doc.fixtureId) + QLatin1Char('\n');
+  text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "bytes:")) + QString::number(doc.bytes);
+  if (doc.bodyBytes >= 0)
+    text += Tr(QT_TRANSLATE_NOOP("quendra-nsf", " (body %1)")).arg(doc.bodyBytes);
   text += QLatin1Char('\n');
   for (const NsfAttachmentDescription& a : doc.attachments)
-    text += QStringLiteral("  attached: ") + Q(a.name) + QStringLiteral(" (") + QString::number(a.bytes) +
-            QStringLiteral(" bytes)\n");
-  for (const LNItem& item : doc.items)
-    text += QStringLiteral("  item:     ") + Q(item.name) + QStringLiteral(" = ") + ItemToText(item.value) +
+    text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "attached:")) +
+            Tr(QT_TRANSLATE_NOOP("quendra-nsf", "%1 (%2 bytes)"))
+                .arg(Q(a.name), QString::number(a.bytes)) +
             QLatin1Char('\n');
+  for (const LNItem& item : doc.items)
+    text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "item:")) + Q(item.name) +
+            QStringLiteral(" = ") + ItemToText(item.value) + QLatin1Char('\n');
   QStringList folders;
   for (const std::string& folder : doc.folders) folders << Q(folder);
-  text += QStringLiteral("  folders:  ") +
-          (folders.isEmpty() ? QStringLiteral("(none)") : folders.join(QStringLiteral("; "))) + QLatin1Char('\n');
+  text += Label(QT_TRANSLATE_NOOP("quendra-nsf", "folders:")) +
+          (folders.isEmpty() ? Tr(QT_TRANSLATE_NOOP("quendra-nsf", "(none)"))
+                             : folders.join(QStringLiteral("; "))) +
+          QLatin1Char('\n');
   return text;
 }

@@ -1176,6 +1176,194 @@ AUS-Dateien werden nie überschrieben.
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Design template</source>
+        <translation>Gestaltungsvorlage</translation>
+    </message>
+    <message>
+        <source>Replica ID</source>
+        <translation>Replik-ID</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> Byte</translation>
+    </message>
+    <message>
+        <source>Header size</source>
+        <translation>Größe des Kopfes</translation>
+    </message>
+    <message>
+        <source>Document IDs given out</source>
+        <translation>Vergebene Dokument-IDs</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Design notes</source>
+        <translation>Gestaltungselemente</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Ansichten</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>(no date, no time)</source>
+        <translation>(kein Datum, keine Uhrzeit)</translation>
+    </message>
+    <message>
+        <source>zone %1%2 kind %3</source>
+        <translation>Zone %1%2 Art %3</translation>
+    </message>
+    <message>
+        <source>Note %1  UNID %2</source>
+        <translation>Notiz %1  UNID %2</translation>
+    </message>
+    <message>
+        <source>created:</source>
+        <translation>erstellt:</translation>
+    </message>
+    <message>
+        <source>form:</source>
+        <translation>Maske:</translation>
+    </message>
+    <message>
+        <source>subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>fixture:</source>
+        <translation>Fixture:</translation>
+    </message>
+    <message>
+        <source>bytes:</source>
+        <translation>Byte:</translation>
+    </message>
+    <message>
+        <source> (body %1)</source>
+        <translation> (Inhalt %1)</translation>
+    </message>
+    <message>
+        <source>attached:</source>
+        <translation>Anhang:</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>item:</source>
+        <translation>Feld:</translation>
+    </message>
+    <message>
+        <source>folders:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>forms</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Documents:</source>
+        <translation>Dokumente:</translation>
+    </message>
+    <message>
+        <source>Views and folders:</source>
+        <translation>Ansichten und Ordner:</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>ACL:</source>
+        <translation>ACL:</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
 </context>
 <context>
     <name>quendra-split</name>
