@@ -330,7 +330,11 @@ int Recover(const LNNotesSession& session, const QStringList& arguments, QTextSt
     *failure = {kNsfExitFailure, path + QStringLiteral(": ") + NsfStatusText(status)};
     return failure->code;
   }
-  out << (recovered ? "Recovered " : "Nothing to recover in ") << path << ": " << documents << " documents\n";
+  out << (recovered
+              ? Tr(QT_TRANSLATE_NOOP("quendra-nsf", "Recovered %1: %2 documents"))
+              : Tr(QT_TRANSLATE_NOOP("quendra-nsf", "Nothing to recover in %1: %2 documents")))
+             .arg(path, QString::number(documents))
+      << '\n';
   return kNsfExitOk;
 }
 

@@ -2,9 +2,13 @@
 
 #include "tools/nsfstatus.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("quendra-nsf", text); }
 
 bool Failed(LNSTATUS status, const QString& what, QString* error) {
   if (status == LNNOERROR) return false;
@@ -27,7 +31,7 @@ NsfInspector::~NsfInspector() {
 
 bool NsfInspector::Open(const QString& path, QString* error) {
   path_ = path;
-  const QString what = QStringLiteral("cannot open %1").arg(path);
+  const QString what = Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot open %1")).arg(path);
   return !Failed(session_.GetDatabase(LNString(path.toStdString()), &db_), what, error) &&
          !Failed(db_.Open(), what, error);
 }
@@ -37,8 +41,10 @@ bool NsfInspector::ReadInfo(NsfDatabaseInfo* info, QString* error) const {
   result.title = db_.GetTitle().str();
   LNViewFolderArray folders;
   LNViewFolderArray views;
-  if (Failed(db_.GetFolders(&folders), QStringLiteral("cannot list the folders"), error) ||
-      Failed(db_.GetViews(&views), QStringLiteral("cannot list the views"), error))
+  if (Failed(db_.GetFolders(&folders),
+             Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot list the folders")), error) ||
+      Failed(db_.GetViews(&views), Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot list the views")),
+             error))
     return false;
   std::set<std::string> seen;
   for (const LNViewFolderArray* array : {&folders, &views}) {
@@ -49,19 +55,23 @@ bool NsfInspector::ReadInfo(NsfDatabaseInfo* info, QString* error) const {
       view.design = viewFolder.GetDesign();
       if (!seen.insert(view.design.name).second) continue;
       if (Failed(viewFolder.Open(),
-                 QStringLiteral("cannot open \"%1\"").arg(QString::fromStdString(view.design.name)), error))
+                 Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot open \"%1\""))
+                     .arg(QString::fromStdString(view.design.name)),
+                 error))
         return false;
       LNINT entries = 0;
-      const QString what =
-          QStringLiteral("cannot read \"%1\"").arg(QString::fromStdString(view.design.name));
+      const QString what = Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot read \"%1\""))
+                               .arg(QString::fromStdString(view.design.name));
       if (Failed(viewFolder.GetEntryCount(&entries), what, error)) return false;
       view.entries = entries;
       viewFolder.Close();
       result.views.push_back(std::move(view));
     }
   }
-  if (Failed(db_.GetDocumentCount(&result.documents), QStringLiteral("cannot count the documents"), error) ||
-      Failed(db_.GetAcl(&result.acl), QStringLiteral("cannot read the ACL"), error))
+  if (Failed(db_.GetDocumentCount(&result.documents),
+             Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot count the documents")), error) ||
+      Failed(db_.GetAcl(&result.acl), Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot read the ACL")),
+             error))
     return false;
   *info = std::move(result);
   return true;
@@ -70,7 +80,8 @@ bool NsfInspector::ReadInfo(NsfDatabaseInfo* info, QString* error) const {
 bool NsfInspector::ReadDocument(LNDocument& doc, NsfDocumentInfo* info, QString* error) const {
   NsfDocumentInfo result;
   result.noteId = doc.GetNoteID();
-  const QString what = QStringLiteral("cannot read note %1").arg(result.noteId);
+  const QString what =
+      Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot read note %1")).arg(result.noteId);
   if (!doc.IsOpen() && Failed(doc.Open(), what, error)) return false;
   result.unid = doc.GetUniversalID().str();
   std::vector<LNItem> items;
@@ -106,10 +117,13 @@ bool NsfInspector::ReadDocuments(const QString& view, const std::function<bool(c
   NsfDocumentInfo info;
   if (view.isEmpty()) {
     std::vector<NOTEID> ids;
-    if (Failed(db_.GetNoteIDs(&ids), QStringLiteral("cannot list the documents"), error)) return false;
+    if (Failed(db_.GetNoteIDs(&ids),
+               Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot list the documents")), error))
+      return false;
     for (const NOTEID id : ids) {
       LNDocument doc;
-      if (Failed(db_.GetDocument(id, &doc), QStringLiteral("cannot read note %1").arg(id), error) ||
+      if (Failed(db_.GetDocument(id, &doc),
+                 Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot read note %1")).arg(id), error) ||
           !ReadDocument(doc, &info, error))
         return false;
       if (!visit(info)) break;
@@ -118,7 +132,7 @@ bool NsfInspector::ReadDocuments(const QString& view, const std::function<bool(c
   }
 
   LNViewFolder viewFolder;
-  const QString what = QStringLiteral("cannot open view \"%1\"").arg(view);
+  const QString what = Tr(QT_TRANSLATE_NOOP("quendra-nsf", "cannot open view \"%1\"")).arg(view);
   if (Failed(db_.GetViewFolder(LNString(view.toStdString()), &viewFolder), what, error) ||
       Failed(viewFolder.Open(), what, error))
     return false;

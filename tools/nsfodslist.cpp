@@ -3,6 +3,7 @@
 #include "manager/notes/notes_own_format.h"
 #include "platform/odsfile/ods_views.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 
@@ -105,7 +106,8 @@ QJsonObject OdsNoteToJson(const OdsNote& note) {
 }
 
 QString OdsNoteListHeader() {
-  return QStringLiteral("NoteID\tClass\tUNID\tModified\tForm\tSubject\tFrom\tDate\tSize\n");
+  return QCoreApplication::translate(
+      "quendra-nsf", "NoteID\tClass\tUNID\tModified\tForm\tSubject\tFrom\tDate\tSize\n");
 }
 
 QString OdsNoteToLine(const OdsNote& note) {

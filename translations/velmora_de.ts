@@ -1364,6 +1364,60 @@ AUS-Dateien werden nie überschrieben.
         <source>level %1</source>
         <translation>Stufe %1</translation>
     </message>
+    <message>
+        <source>Recovered %1: %2 documents</source>
+        <translation>%1 wiederhergestellt: %2 Dokumente</translation>
+    </message>
+    <message>
+        <source>Nothing to recover in %1: %2 documents</source>
+        <translation>Nichts wiederherzustellen in %1: %2 Dokumente</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot list the folders</source>
+        <translation>die Ordner können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>cannot list the views</source>
+        <translation>die Ansichten können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>cannot open &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot count the documents</source>
+        <translation>die Dokumente können nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>cannot read the ACL</source>
+        <translation>die ACL kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read note %1</source>
+        <translation>Notiz %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot list the documents</source>
+        <translation>die Dokumente können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>cannot open view &quot;%1&quot;</source>
+        <translation>die Ansicht „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>NoteID	Class	UNID	Modified	Form	Subject	From	Date	Size
+</source>
+        <translation>NoteID	Klasse	UNID	Geändert	Maske	Betreff	Von	Datum	Größe
+</translation>
+    </message>
 </context>
 <context>
     <name>quendra-split</name>
