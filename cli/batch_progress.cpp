@@ -19,8 +19,12 @@ QString CBatchProgress::BytesText(std::int64_t bytes) {
     value /= 1024;
     ++unit;
   }
+  // The decimal point of the user's language ("." in English, "," in German).
+  const QString point = QCoreApplication::translate("quendra-split", ".", "decimal point");
   return unit == 0 ? QStringLiteral("%1 B").arg(bytes)
-                   : QStringLiteral("%1 %2").arg(value, 0, 'f', 1).arg(QLatin1String(kUnits[unit]));
+                   : QStringLiteral("%1 %2")
+                         .arg(QString::number(value, 'f', 1).replace(u'.', point))
+                         .arg(QLatin1String(kUnits[unit]));
 }
 
 void CBatchProgress::Draw(std::int64_t doneBytes, std::int64_t runningBytes, int doneSources) {

@@ -1646,5 +1646,10 @@ Ausgabedatei nicht geschrieben, 2 Aufruffehler, 3 angehalten (Strg+C, SIGTERM, S
         <source>usage: quendra-split --tree SOURCE.nsf [--json]</source>
         <translation>Aufruf: quendra-split --tree QUELLE.nsf [--json]</translation>
     </message>
+    <message>
+        <source>.</source>
+        <comment>decimal point</comment>
+        <translation>,</translation>
+    </message>
 </context>
 </TS>

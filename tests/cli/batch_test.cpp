@@ -6,6 +6,7 @@
 #include "tests/support/isolated_run.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -223,6 +224,9 @@ TEST_F(BatchTest, TheSummarySpeaksGermanAndItsJsonStaysEnglish) {
         "Stapel abgeschlossen, 2 Quellen wurden nicht geteilt: siehe Spalte „Ergebnis“."}) {
     EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << "\n" << run.out.toStdString();
   }
+  // Its sizes with a decimal comma.
+  EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("; \\d+,\\d KB gelesen, "))))
+      << run.out.toStdString();
   const QJsonObject anna = SummarySources(json).value(QStringLiteral("mail/anna.nsf"));
   EXPECT_EQ(anna[QStringLiteral("outcome")].toString(), QStringLiteral("failed"));
   EXPECT_TRUE(Reason(anna).contains(QStringLiteral("maps to the target folder of another")));
