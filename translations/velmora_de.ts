@@ -618,6 +618,16 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>C</source>
+        <comment>the locale of the report&apos;s date</comment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>ddd MM/dd/yyyy hh:mm AP</source>
+        <comment>the Qt date format of the report&apos;s title</comment>
+        <translation>ddd dd.MM.yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

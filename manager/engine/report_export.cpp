@@ -6,10 +6,8 @@
 #include "manager/notes/messages.h"
 
 #include <QCoreApplication>
-
-#include <locale.h>
-
-#include <array>
+#include <QDateTime>
+#include <QLocale>
 
 namespace {
 
@@ -40,14 +38,17 @@ class ShownStatusGrid : public IReportSource {
 }  // namespace
 
 QString MakeReportTitle(const std::tm& localTime) {
-  std::array<char, 128> buffer{};
-  std::size_t length = 0;
-  if (const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
-    length = strftime_l(buffer.data(), buffer.size(), "%a %m/%d/%Y %I:%M %p", &localTime, c);
-    freelocale(c);
-  }
+  // UTC only holds the clock time as given: no zone moves it.
+  const QDateTime time(QDate(localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday),
+                       QTime(localTime.tm_hour, localTime.tm_min), Qt::UTC);
+  // The date as the user's language writes it ("Sun 03/01/2020 01:05 PM" in English).
+  const QLocale locale(
+      QCoreApplication::translate("Report", "C", "the locale of the report's date"));
+  const QString date = locale.toString(
+      time, QCoreApplication::translate("Report", "ddd MM/dd/yyyy hh:mm AP",
+                                        "the Qt date format of the report's title"));
   QString title = Tr(QT_TRANSLATE_NOOP("Report", "Split NSF File on \"<<DT>>\""));
-  title.replace(QLatin1String("<<DT>>"), QString::fromLatin1(buffer.data(), static_cast<qsizetype>(length)));
+  title.replace(QLatin1String("<<DT>>"), date);
   return title;
 }
 

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -197,6 +198,10 @@ void TestGerman::aRunShowsItsGridPaceEndAndReportInGerman() {
     QVERIFY2(html.contains(text), qPrintable(text));
   }
   QVERIFY(!html.contains(QStringLiteral("Completed")));
+  // Its date as German writes it: "So. 01.03.2020 13:05".
+  const QRegularExpression date(
+      QStringLiteral("NSF-Datei geteilt am „\\w+\\.? \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d“"));
+  QVERIFY2(html.contains(date), qPrintable(html.left(300)));
 }
 
 // The View menu marks the stored language and stores a new one, saying when it takes effect.
