@@ -1108,6 +1108,11 @@ Anpassen</translation>
         <comment>thousands separator</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>month/day/year of a date range</comment>
+        <translation>%2.%1.%3</translation>
+    </message>
 </context>
 <context>
     <name>quendra-nsf</name>

@@ -32,13 +32,19 @@ QString TranslationFolder() {
 }
 
 bool InstallTranslation(QCoreApplication& app, const QString& language, const QString& folder) {
-  if (language != kLanguageGerman) return true;
+  // Dates and numbers follow the language too (a date picker's format).
+  if (language != kLanguageGerman) {
+    if (QLocale::system().language() == QLocale::German)
+      QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return true;
+  }
   auto* own = new QTranslator(&app);
   if (!own->load(QStringLiteral("velmora_de"), folder)) {
     delete own;
     return false;
   }
   QCoreApplication::installTranslator(own);
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   // Qt's own texts (the Yes and No of a question) from the Qt translations, where installed.
   auto* qt = new QTranslator(&app);
   if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -21,6 +21,7 @@ QString ChosenLanguage(const QString& asked);
 QString TranslationFolder();
 
 // Installs the translators of language from folder into app (owned by app); English needs
-// none. False when the German translation file is missing or unreadable.
+// none. The default QLocale follows (German, or English where the system's is German).
+// False when the German translation file is missing or unreadable.
 bool InstallTranslation(QCoreApplication& app, const QString& language,
                         const QString& folder = TranslationFolder());

@@ -48,7 +48,11 @@ void CDlgDateRange::ProposeRange(const COleDateTime& first, const COleDateTime& 
 }
 
 QString CDlgDateRange::FormatDay(const COleDateTime& value) {
-  return QString::asprintf("%02d/%02d/%d", value.GetMonth(), value.GetDay(), value.GetYear());
+  // Month, day and year in the order of the user's language ("02/01/2022" in English).
+  return QCoreApplication::translate("Window", "%1/%2/%3", "month/day/year of a date range")
+      .arg(value.GetMonth(), 2, 10, QLatin1Char('0'))
+      .arg(value.GetDay(), 2, 10, QLatin1Char('0'))
+      .arg(value.GetYear());
 }
 
 void CDlgDateRange::UpdateData() {

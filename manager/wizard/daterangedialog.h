@@ -25,7 +25,7 @@ class CDlgDateRange : public CRangeDialog {
   // empty list takes the whole mail, not today.
   void ProposeRange(const COleDateTime& first, const COleDateTime& last);
 
-  // A day as the grid and the summary show it: "%m/%d/%Y".
+  // A day as the grid and the summary show it: "%m/%d/%Y" (in German "%d.%m.%Y").
   static QString FormatDay(const COleDateTime& value);
 
  protected:

@@ -3,6 +3,8 @@
 #include "manager/app/panes.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/translation.h"
+#include "manager/wizard/daterangedialog.h"
+#include "manager/wizard/format_thousands.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/sourcepage.h"
 #include "platform/kit/report_grid.h"
@@ -103,6 +105,10 @@ void TestGerman::thePagesShowGermanUncut() {
   QCOMPARE(frame.menuBar()->actions().value(0)->text(), QStringLiteral("&Datei"));
   QCOMPARE(shell.Sheet().SourcePage()->BrowseButton()->text(), QStringLiteral("Wählen..."));
   QCOMPARE(CDlgBaner::Tagline(), QStringLiteral("NSF-Dateien einfach teilen"));
+  // A range's days and the numbers as German writes them.
+  QCOMPARE(CDlgDateRange::FormatDay(COleDateTime(2022, 2, 1, 0, 0, 0)),
+           QStringLiteral("01.02.2022"));
+  QCOMPARE(FormatThousands(50585600), QStringLiteral("50.585.600"));
   QStringList cut;
   for (int page = 0; page < 3; ++page) {
     shell.GoToPage(page);
