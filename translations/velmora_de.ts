@@ -1113,6 +1113,10 @@ Anpassen</translation>
         <comment>month/day/year of a date range</comment>
         <translation>%2.%1.%3</translation>
     </message>
+    <message>
+        <source>%1 headings</source>
+        <translation>%1, Spaltenköpfe</translation>
+    </message>
 </context>
 <context>
     <name>quendra-nsf</name>

@@ -1,6 +1,7 @@
 #include "platform/kit/report_grid.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -9,7 +10,8 @@
 CReportGrid::CReportGrid(const QString& accessibleName, QWidget* parent)
     : QTreeView(parent), model_(new CReportGridModel(this)) {
   setAccessibleName(accessibleName);
-  header()->setAccessibleName(accessibleName + QStringLiteral(" headings"));
+  header()->setAccessibleName(
+      QCoreApplication::translate("Window", "%1 headings").arg(accessibleName));
   setModel(model_);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
