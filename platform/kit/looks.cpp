@@ -89,8 +89,8 @@ const QList<LookInfo>& Looks() {
   static const QList<LookInfo> looks = {
       {32826, QStringLiteral("Office &2000"), false, QStringLiteral("Windows"),
        QColor(212, 208, 200), Qt::black, Qt::white, QColor(10, 36, 106)},
-      {32827, QStringLiteral("Office &XP"), false, QStringLiteral("Fusion"), QColor(238, 237, 233),
-       Qt::black, Qt::white, QColor(49, 106, 197)},
+      {32827, QStringLiteral("Office &XP"), false, QStringLiteral("Fusion"),
+       QColor(238, 237, 233), Qt::black, Qt::white, QColor(49, 106, 197)},
       {32828, QStringLiteral("Office 200&3"), false, QStringLiteral("Fusion"),
        QColor(195, 218, 249), Qt::black, Qt::white, QColor(251, 200, 79)},
       {32829, QStringLiteral("&Windows XP"), false, QStringLiteral("Windows"),
