@@ -1,0 +1,112 @@
+#include "manager/wizard/planpreviewdialog.h"
+
+#include "manager/notes/messages.h"
+#include "manager/wizard/plan_table_model.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Translated(QLatin1String text) {
+  return QCoreApplication::translate("Messages", text.data());
+}
+
+// A label that shows a value exposes the value.
+QLabel* ValueLabel(const QString& text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setAccessibleName(text);
+  label->setWordWrap(true);
+  return label;
+}
+
+// The preview never grows past this on a large screen; the table scrolls beyond it.
+constexpr int kMostWidth = 960;
+constexpr int kMostTableRows = 16;
+constexpr int kWarningLines = 4;
+
+}  // namespace
+
+PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("planPreviewDialog"));
+  setWindowTitle(Translated(kPlanPreviewCaption));
+  setAccessibleName(windowTitle());
+  const QString notInAnyFile = QString(Translated(kPlanNotInAnyFile)).arg(table.notInAnyFile);
+  const QString totals =
+      QStringLiteral("%1 files, %2 documents").arg(table.filesMade).arg(table.documents);
+  QStringList warnings = table.warnings;
+  model_ = new PlanTableModel(std::move(table), this);
+
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("planTable"));
+  table_->setAccessibleName(Translated(kPlanFilesName));
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  table_->setTabKeyNavigation(false);  // Tab leaves the table for the warnings and OK
+  table_->setFocusPolicy(Qt::StrongFocus);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(false);
+  table_->resizeColumnsToContents();
+  table_->horizontalHeader()->setSectionResizeMode(PlanTableModel::COLUMN_TITLE,
+                                                   QHeaderView::Stretch);
+  if (model_->rowCount() > 0) table_->setCurrentIndex(model_->index(0, 0));
+
+  auto* warningsCaption = new QLabel(Translated(kPlanWarningsName) + u':', this);
+  warnings_ = new QPlainTextEdit(this);
+  warnings_->setObjectName(QStringLiteral("planWarnings"));
+  warnings_->setAccessibleName(Translated(kPlanWarningsName));
+  warnings_->setReadOnly(true);
+  warnings_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  warnings_->setPlainText(warnings.isEmpty() ? Translated(kPlanNoWarnings) : warnings.join(u'\n'));
+  warnings_->setTabChangesFocus(true);
+  const int lineHeight = warnings_->fontMetrics().lineSpacing();
+  warnings_->setMaximumHeight((warnings.isEmpty() ? 1 : kWarningLines) * lineHeight +
+                              2 * warnings_->frameWidth() + 8);
+  warningsCaption->setBuddy(warnings_);
+
+  notInAnyFile_ = ValueLabel(notInAnyFile, "planNotInAnyFile", this);
+  totals_ = ValueLabel(totals, "planTotals", this);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  ok_->setAccessibleName(ok_->text().remove(u'&'));
+  ok_->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_, 1);
+  layout->addWidget(notInAnyFile_);
+  layout->addWidget(warningsCaption);
+  layout->addWidget(warnings_);
+  layout->addWidget(totals_);
+  layout->addWidget(buttons);
+  setTabOrder(table_, warnings_);
+  setTabOrder(warnings_, ok_);
+  table_->setFocus();
+}
+
+QSize PlanPreviewDialog::sizeHint() const {
+  const QSize base = QDialog::sizeHint();
+  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < model_->columnCount(); ++column)
+    width += table_->columnWidth(column);
+  const int rows = std::clamp(model_->rowCount(), 3, kMostTableRows);
+  const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+  const int tableHeight =
+      table_->horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * table_->frameWidth();
+  const int extra = std::max(0, tableHeight - table_->sizeHint().height());
+  return QSize(std::clamp(width + 24, base.width(), kMostWidth), base.height() + extra);
+}
