@@ -23,10 +23,10 @@
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
-#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -72,9 +73,13 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
   warnings_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   warnings_->setPlainText(warnings.isEmpty() ? Translated(kPlanNoWarnings) : warnings.join(u'\n'));
   warnings_->setTabChangesFocus(true);
-  const int lineHeight = warnings_->fontMetrics().lineSpacing();
-  warnings_->setMaximumHeight((warnings.isEmpty() ? 1 : kWarningLines) * lineHeight +
-                              2 * warnings_->frameWidth() + 8);
+  // A few lines tall (one line and its margins without a warning); more scroll.
+  const int lines = warnings.isEmpty() ? 1 : kWarningLines;
+  warnings_->setMaximumHeight(lines * warnings_->fontMetrics().lineSpacing() +
+                              2 * (warnings_->frameWidth() +
+                                   static_cast<int>(warnings_->document()->documentMargin())) +
+                              6);
+  if (warnings.isEmpty()) warnings_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   warningsCaption->setBuddy(warnings_);
 
   notInAnyFile_ = ValueLabel(notInAnyFile, "planNotInAnyFile", this);
