@@ -887,11 +887,11 @@ Anpassen</translation>
   copy keeps its document&apos;s UNID.
   --file-per-range  with date or year: a file for each range (mail_2015-2017.nsf),
                     a document of overlapping ranges in the first one&apos;s
-  --plan            print the files the split would make (name, documents,
-                    estimated bytes, folders), warnings (a file without a document,
-                    overlapping ranges, ranges without a document, files more than
-                    twice the source), and make nothing; with --json also as JSON;
-                    a database in
+  --plan            print the files the split would make as a table (file, title,
+                    documents, MB, folders), the documents in no file, warnings (a
+                    file without a document, overlapping ranges, ranges without a
+                    document, files more than twice the source) and the totals, and
+                    make nothing; with --json also as JSON; a database in
                     Notes&apos; own format is planned, not split, by size, date or year
   --copy-per-folder each ticked folder copies its documents again, into the file
                     being written, and a size part is checked before each document;
@@ -946,11 +946,12 @@ failed items or target files not created.
   eine Ansicht), und eine Kopie behält die UNID ihres Dokuments.
   --file-per-range  bei date oder year: eine Datei je Bereich (mail_2015-2017.nsf),
                     ein Dokument sich überschneidender Bereiche in der des ersten
-  --plan            die Dateien ausgeben, die die Teilung erstellen würde (Name,
-                    Dokumente, geschätzte Bytes, Ordner), Warnungen (eine Datei ohne
-                    Dokument, sich überschneidende Bereiche, Bereiche ohne Dokument,
-                    Dateien von mehr als doppelter Größe der Quelle), und nichts
-                    erstellen; mit --json auch als JSON; eine Datenbank im eigenen
+  --plan            die Dateien, die die Teilung erstellen würde, als Tabelle ausgeben
+                    (Datei, Titel, Dokumente, MB, Ordner), die Dokumente in keiner Datei,
+                    Warnungen (eine Datei ohne Dokument, sich überschneidende Bereiche,
+                    Bereiche ohne Dokument, Dateien von mehr als doppelter Größe der
+                    Quelle) und die Summen, und nichts erstellen; mit --json auch als
+                    JSON; eine Datenbank im eigenen
                     Format von Notes wird nach Größe, Datum oder Jahr geplant, nicht
                     geteilt
   --copy-per-folder jeder angehakte Ordner kopiert seine Dokumente erneut in die gerade
