@@ -15,7 +15,7 @@
 #include <vector>
 
 struct PlanTableRow {
-  QString path;   // where the file would be made (as PlannedPaths gives it)
+  QString path;  // where the file would be made (as PlannedPaths gives it)
   QString title;
   std::int64_t documents = 0;
   std::int64_t estimatedBytes = 0;

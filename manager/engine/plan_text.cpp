@@ -31,14 +31,15 @@ QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths) {
   const PlanTable table = MakePlanTable(plan, paths);
   QJsonArray files;
   for (const PlanTableRow& row : table.rows) {
-    files.append(QJsonObject{{QStringLiteral("path"), row.path},
-                             {QStringLiteral("title"), row.title},
-                             {QStringLiteral("documents"), static_cast<qint64>(row.documents)},
-                             {QStringLiteral("estimatedBytes"), static_cast<qint64>(row.estimatedBytes)},
-                             {QStringLiteral("megabytes"), MegabytesText(row.estimatedBytes).toDouble()},
-                             {QStringLiteral("folders"), QJsonArray::fromStringList(row.folders)},
-                             {QStringLiteral("made"), row.made},
-                             {QStringLiteral("oversized"), row.oversized}});
+    files.append(
+        QJsonObject{{QStringLiteral("path"), row.path},
+                    {QStringLiteral("title"), row.title},
+                    {QStringLiteral("documents"), static_cast<qint64>(row.documents)},
+                    {QStringLiteral("estimatedBytes"), static_cast<qint64>(row.estimatedBytes)},
+                    {QStringLiteral("megabytes"), MegabytesText(row.estimatedBytes).toDouble()},
+                    {QStringLiteral("folders"), QJsonArray::fromStringList(row.folders)},
+                    {QStringLiteral("made"), row.made},
+                    {QStringLiteral("oversized"), row.oversized}});
   }
   const QJsonObject root{{QStringLiteral("files"), files},
                          {QStringLiteral("filesMade"), static_cast<qint64>(table.filesMade)},
@@ -56,7 +57,8 @@ QStringList PlanLines(const SplitPlan& plan, const QStringList& paths) {
                 QString(kPlanColumnMegabytes), QString(kPlanColumnFolders)});
   for (const PlanTableRow& row : table.rows) {
     cells.append({row.path, row.title, QString::number(row.documents),
-                  row.made ? MegabytesText(row.estimatedBytes) : QStringLiteral("-"), PlanRowNote(row)});
+                  row.made ? MegabytesText(row.estimatedBytes) : QStringLiteral("-"),
+                  PlanRowNote(row)});
   }
   constexpr int kColumns = 5;
   std::array<qsizetype, kColumns> widths{};

@@ -120,8 +120,7 @@ inline constexpr QLatin1String kPlanColumnTitle{QT_TRANSLATE_NOOP("Messages", "T
 inline constexpr QLatin1String kPlanColumnDocuments{QT_TRANSLATE_NOOP("Messages", "Documents")};
 inline constexpr QLatin1String kPlanColumnMegabytes{QT_TRANSLATE_NOOP("Messages", "MB")};
 inline constexpr QLatin1String kPlanColumnFolders{QT_TRANSLATE_NOOP("Messages", "Folders")};
-inline constexpr QLatin1String kPlanColumnSizeMegabytes{
-    QT_TRANSLATE_NOOP("Messages", "Size (MB)")};
+inline constexpr QLatin1String kPlanColumnSizeMegabytes{QT_TRANSLATE_NOOP("Messages", "Size (MB)")};
 // The preview dialog's caption and its parts.
 inline constexpr QLatin1String kPlanPreviewCaption{QT_TRANSLATE_NOOP("Messages", "Preview")};
 inline constexpr QLatin1String kPlanFilesName{QT_TRANSLATE_NOOP("Messages", "Files")};

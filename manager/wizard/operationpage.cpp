@@ -85,12 +85,11 @@ qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
 // What decides a plan: the options and the ticked items. Two equal keys plan alike.
 QString ChoicesKey(const SplitRequest& request) {
   const ST_SPLIT_OPTIONS& options = request.options;
-  QStringList parts{options.sourcePath,
-                    options.targetFolder,
-                    QString::number(static_cast<int>(options.operation)),
-                    QString::number(options.sizeLimit),
-                    QString::number(int(options.copyPerFolder)) + QString::number(int(options.oneCopy)) +
-                        QString::number(int(options.filePerRange))};
+  QStringList parts{
+      options.sourcePath, options.targetFolder,
+      QString::number(static_cast<int>(options.operation)), QString::number(options.sizeLimit),
+      QString::number(int(options.copyPerFolder)) + QString::number(int(options.oneCopy)) +
+          QString::number(int(options.filePerRange))};
   for (const ST_SPLIT_DATE_RANGE& range : options.dateRanges) parts << RangeText(range);
   for (const ST_SPLIT_YEAR_RANGE& range : options.yearRanges) parts << RangeText(range);
   for (const FolderSnapshotItem& item : request.folders.items) {
@@ -690,5 +689,6 @@ void CDlgOperationPage::ShowPlanWarnings() {
     warnings.resize(shown);
     warnings << QString(kMsgMoreFillNotes).arg(more);
   }
-  Host().Dialogs().Information(this, warnings.join(u'\n'), QCoreApplication::translate("Messages", kPlanWarningsName.data()));
+  Host().Dialogs().Information(this, warnings.join(u'\n'),
+                               QCoreApplication::translate("Messages", kPlanWarningsName.data()));
 }

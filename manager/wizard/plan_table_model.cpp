@@ -28,8 +28,7 @@ int PlanTableModel::columnCount(const QModelIndex& parent) const {
 QString PlanTableModel::ToolTip(const PlanTableRow& row) const {
   QStringList lines{row.path};
   if (!row.made) lines << Translated(kPlanNotMade);
-  if (!row.folders.isEmpty())
-    lines << Translated(kPlanColumnFolders) + u':' << row.folders;
+  if (!row.folders.isEmpty()) lines << Translated(kPlanColumnFolders) + u':' << row.folders;
   if (row.oversized) lines << Translated(kPlanOversized);
   return lines.join(u'\n');
 }
@@ -41,19 +40,14 @@ QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
       switch (index.column()) {
-        case COLUMN_FILE:
-          return QFileInfo(row.path).fileName();
-        case COLUMN_TITLE:
-          return row.made ? row.title : Translated(kPlanNotMade);
-        case COLUMN_DOCUMENTS:
-          return QString::number(row.documents);
+        case COLUMN_FILE: return QFileInfo(row.path).fileName();
+        case COLUMN_TITLE: return row.made ? row.title : Translated(kPlanNotMade);
+        case COLUMN_DOCUMENTS: return QString::number(row.documents);
         case COLUMN_MEGABYTES:
           return row.made ? MegabytesText(row.estimatedBytes) : QStringLiteral("-");
-        default:
-          return {};
+        default: return {};
       }
-    case Qt::ToolTipRole:
-      return ToolTip(row);
+    case Qt::ToolTipRole: return ToolTip(row);
     case Qt::TextAlignmentRole:
       if (index.column() == COLUMN_DOCUMENTS || index.column() == COLUMN_MEGABYTES)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,8 +57,7 @@ QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
       if (!row.made || row.documents == 0)
         return QPalette().brush(QPalette::Disabled, QPalette::Text);
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -72,15 +65,10 @@ QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, in
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   switch (section) {
-    case COLUMN_FILE:
-      return Translated(kPlanColumnFile);
-    case COLUMN_TITLE:
-      return Translated(kPlanColumnTitle);
-    case COLUMN_DOCUMENTS:
-      return Translated(kPlanColumnDocuments);
-    case COLUMN_MEGABYTES:
-      return Translated(kPlanColumnSizeMegabytes);
-    default:
-      return {};
+    case COLUMN_FILE: return Translated(kPlanColumnFile);
+    case COLUMN_TITLE: return Translated(kPlanColumnTitle);
+    case COLUMN_DOCUMENTS: return Translated(kPlanColumnDocuments);
+    case COLUMN_MEGABYTES: return Translated(kPlanColumnSizeMegabytes);
+    default: return {};
   }
 }

@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,10 +75,10 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
   warnings_->setTabChangesFocus(true);
   // A few lines tall (one line and its margins without a warning); more scroll.
   const int lines = warnings.isEmpty() ? 1 : kWarningLines;
-  warnings_->setMaximumHeight(lines * warnings_->fontMetrics().lineSpacing() +
-                              2 * (warnings_->frameWidth() +
-                                   static_cast<int>(warnings_->document()->documentMargin())) +
-                              6);
+  warnings_->setMaximumHeight(
+      lines * warnings_->fontMetrics().lineSpacing() +
+      2 * (warnings_->frameWidth() + static_cast<int>(warnings_->document()->documentMargin())) +
+      6);
   if (warnings.isEmpty()) warnings_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   warningsCaption->setBuddy(warnings_);
 

@@ -5,13 +5,13 @@
 #include "tests/support/program_run.h"
 #include "tests/support/real_nsf_test.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -94,8 +94,14 @@ TEST_F(RealNsfPrograms, PlanSplitsTheDocumentsBySizeDateAndYear) {
     QString first;
     qint64 documents;  // of the first file; -1: not checked
   } plans[] = {
-      {{"--by", "size", "--limit", "600KB"}, "files, 98 documents", target + "/apiug_part1.nsf", -1},
-      {{"--by", "year", "--range", "1990:2030"}, "1 files, 98 documents", target + "/apiug.nsf", 98},
+      {{"--by", "size", "--limit", "600KB"},
+       "files, 98 documents",
+       target + "/apiug_part1.nsf",
+       -1},
+      {{"--by", "year", "--range", "1990:2030"},
+       "1 files, 98 documents",
+       target + "/apiug.nsf",
+       98},
       {{"--by", "year", "--range", "1990:1999", "--range", "2000:2030", "--file-per-range"},
        "2 files, 98 documents",
        target + "/apiug_1990-1999.nsf",
@@ -122,8 +128,9 @@ TEST_F(RealNsfPrograms, PlanSplitsTheDocumentsBySizeDateAndYear) {
   }
   // Size parts: more than one, none past the limit.
   const QString json = Path("plan.json");
-  const ProgramRun size = RunProgram(QStringLiteral(QUENDRA_SPLIT), {source, target, "--by", "size",
-                                                                    "--limit", "600KB", "--plan", "--json", json});
+  const ProgramRun size =
+      RunProgram(QStringLiteral(QUENDRA_SPLIT),
+                 {source, target, "--by", "size", "--limit", "600KB", "--plan", "--json", json});
   ASSERT_EQ(size.exitCode, 0) << size.err.toStdString();
   EXPECT_GT(ReadPlanText(size.out).rows.size(), 1) << size.out.toStdString();
   QFile file(json);

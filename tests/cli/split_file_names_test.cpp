@@ -43,7 +43,9 @@ class SplitFileNamesTest : public SplitProgramTest {
   qint64 DocumentCount(const QString& nsf) const {
     const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
                                        {QStringLiteral("info"), nsf, QStringLiteral("--json")});
-    return QJsonDocument::fromJson(info.out.toUtf8()).object()[QStringLiteral("documents")].toInteger(-1);
+    return QJsonDocument::fromJson(info.out.toUtf8())
+        .object()[QStringLiteral("documents")]
+        .toInteger(-1);
   }
 
   QStringList ViewNames(const QString& nsf) const {
@@ -243,7 +245,8 @@ TEST_F(SplitFileNamesTest, ThePlanWarnsBeforeTheRun) {
     }
     ++made;
     const double megabytes = entry[QStringLiteral("estimatedBytes")].toDouble() / (1024.0 * 1024.0);
-    EXPECT_NEAR(row.megabytes.toDouble(), std::max(0.1, megabytes), 0.051) << row.megabytes.toStdString();
+    EXPECT_NEAR(row.megabytes.toDouble(), std::max(0.1, megabytes), 0.051)
+        << row.megabytes.toStdString();
     EXPECT_EQ(row.megabytes.toDouble(), entry[QStringLiteral("megabytes")].toDouble());
     QStringList folders;
     for (const QJsonValue& folder : entry[QStringLiteral("folders")].toArray())

@@ -174,7 +174,8 @@ void TestSmallScreen::thePreviewFitsTheScreen() {
   QCOMPARE(operation.OnCommitPage(), 0);
   const QStringList warned = shell.Dialogs().Texts(DialogRequest::Information);
   QCOMPARE(warned.size(), 1);
-  QVERIFY2(warned.first().startsWith("Warning: the files would take about "), qPrintable(warned.first()));
+  QVERIFY2(warned.first().startsWith("Warning: the files would take about "),
+           qPrintable(warned.first()));
   QMessageBox box(QMessageBox::Information, QStringLiteral("Warnings"), warned.first(),
                   QMessageBox::Ok, &shell.Frame());
   box.show();

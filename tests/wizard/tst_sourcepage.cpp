@@ -313,8 +313,10 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
   QCOMPARE(preview.rows.size(), 1);
   QCOMPARE(preview.rows.first().value(0), QString("sample.nsf"));
   QCOMPARE(preview.rows.first().value(2), QString("18"));
-  QVERIFY2(preview.toolTips.first().startsWith(target + "/sample.nsf\n"), qPrintable(preview.toolTips.first()));
-  QVERIFY2(preview.toolTips.first().endsWith("\n(All documents)"), qPrintable(preview.toolTips.first()));
+  QVERIFY2(preview.toolTips.first().startsWith(target + "/sample.nsf\n"),
+           qPrintable(preview.toolTips.first()));
+  QVERIFY2(preview.toolTips.first().endsWith("\n(All documents)"),
+           qPrintable(preview.toolTips.first()));
   QCOMPARE(preview.totals, QString("1 files, 18 documents"));
 
   const QString notRead = "\"" + file +

@@ -549,13 +549,15 @@ void TestStatusPage::wholeRoadThroughThePages() {
   MoveFilesAway(target, target + "-window");
   // Next showed the plan's warnings, those --plan gives, in one box before the run.
   const QString planJson = target + "-plan.json";
-  const ProgramRun plan = RunProgram(QStringLiteral(QUENDRA_SPLIT), QStringList{source, target} + choice +
-                                                                        QStringList{"--plan", "--json", planJson});
+  const ProgramRun plan =
+      RunProgram(QStringLiteral(QUENDRA_SPLIT),
+                 QStringList{source, target} + choice + QStringList{"--plan", "--json", planJson});
   QVERIFY2(plan.exitCode == 0, qPrintable(plan.err));
   QFile planFile(planJson);
   QVERIFY(planFile.open(QIODevice::ReadOnly));
   QStringList warnings;
-  for (const QJsonValue& warning : QJsonDocument::fromJson(planFile.readAll()).object()["warnings"].toArray())
+  for (const QJsonValue& warning :
+       QJsonDocument::fromJson(planFile.readAll()).object()["warnings"].toArray())
     warnings << warning.toString();
   const QString json = target + ".json";
   const ProgramRun cli = RunQuendraSplit(source, target, choice, json, target + ".html");
@@ -965,8 +967,8 @@ void TestStatusPage::nextShowsThePlansWarningsOnce() {
   ShellFixture shell;
   RunEndGuard guard(shell);
   CVSMainSheet& sheet = shell.Sheet();
-  const QStringList choice{"--by", "year", "--range", "2015:2019", "--range", "2017:2024",
-                           "--file-per-range"};
+  const QStringList choice{"--by",    "year",      "--range",         "2015:2019",
+                           "--range", "2017:2024", "--file-per-range"};
   const ProgramRun plan =
       RunProgram(QStringLiteral(QUENDRA_SPLIT), QStringList{mail_, target, "--plan"} + choice);
   QVERIFY2(plan.exitCode == 0, qPrintable(plan.err));
