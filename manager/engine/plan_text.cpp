@@ -85,6 +85,6 @@ QStringList PlanLines(const SplitPlan& plan, const QStringList& paths) {
   }
   lines.append(QString(kPlanNotInAnyFile).arg(table.notInAnyFile));
   lines.append(table.warnings);
-  lines.append(QStringLiteral("%1 files, %2 documents").arg(table.filesMade).arg(table.documents));
+  lines.append(QString(kPlanTotals).arg(table.filesMade).arg(table.documents));
   return lines;
 }

@@ -114,6 +114,8 @@ inline constexpr QLatin1String kPlanOversized{"one document larger than the size
 // The source documents the plan puts in no file; "%1" stands for their number.
 inline constexpr QLatin1String kPlanNotInAnyFile{
     QT_TRANSLATE_NOOP("Messages", "Documents in no file: %1")};
+// The plan's last line: the files it would make and the documents they would hold.
+inline constexpr QLatin1String kPlanTotals{"%1 files, %2 documents"};
 // The plan's columns, in the command line's table and the preview dialog.
 inline constexpr QLatin1String kPlanColumnFile{QT_TRANSLATE_NOOP("Messages", "File")};
 inline constexpr QLatin1String kPlanColumnTitle{QT_TRANSLATE_NOOP("Messages", "Title")};

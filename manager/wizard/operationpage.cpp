@@ -54,32 +54,32 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 // A message lists at most this many fill notes, so that its OK button stays on the screen.
 constexpr qsizetype kMaxFillNotesShown = 10;
-// Next's question lists at most this many of the plan's warnings, for the same reason.
-constexpr qsizetype kMaxPlannedFilesShown = 20;
-constexpr qsizetype kMinPlannedFilesShown = 3;
+// Next's box lists at most this many of the plan's warnings, for the same reason.
+constexpr qsizetype kMaxWarningsShown = 20;
+constexpr qsizetype kMinWarningsShown = 3;
 // What a message box adds around its text: title bar, margins, the OK button.
 constexpr int kMessageBoxChrome = 120;
 
 // How many of the plan's warning `lines` fit a message box on the screen of `page`, with a
-// line for the rest and the question: a screen small in logical pixels (a HiDPI scale) lists
+// line for the rest: a screen small in logical pixels (a HiDPI scale) lists
 // fewer, and a narrow one wraps each line at the box's text width (half the screen, at most
 // 500 pixels, as Qt's message box wraps).
-qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
+qsizetype WarningsThatFit(const QWidget& page, const QStringList& lines) {
   const QRect area = vq::kit::AvailableAreaFor(*page.window());
-  if (area.isEmpty()) return kMaxPlannedFilesShown;
+  if (area.isEmpty()) return kMaxWarningsShown;
   const QFontMetrics metrics = page.fontMetrics();
   const int textWidth = std::max(1, std::min(area.width() / 2, 500));
   const auto rows = [&](const QString& line) {
     return 1 + metrics.horizontalAdvance(line) / textWidth;
   };
-  int height = kMessageBoxChrome + 2 * metrics.lineSpacing();  // the "more" and totals lines
+  int height = kMessageBoxChrome + metrics.lineSpacing();  // the "more" line
   qsizetype fit = 0;
   for (const QString& line : lines) {
     height += rows(line) * metrics.lineSpacing();
-    if (height > area.height() || fit == kMaxPlannedFilesShown) break;
+    if (height > area.height() || fit == kMaxWarningsShown) break;
     ++fit;
   }
-  return std::max(fit, kMinPlannedFilesShown);
+  return std::max(fit, kMinWarningsShown);
 }
 
 // What decides a plan: the options and the ticked items. Two equal keys plan alike.
@@ -536,6 +536,7 @@ void CDlgOperationPage::ShowFillNotes() {
 
 int CDlgOperationPage::OnLeavePage() {
   if (WizardState* state = Host().State()) state->treeFilled = false;
+  m_strPlannedChoices.clear();  // the source page may open another file under the same path
   return 0;
 }
 
@@ -683,7 +684,7 @@ void CDlgOperationPage::ShowPlanWarnings() {
   // A plan that fails here is the run's to report, as it always was.
   if (!PlanChoices(&table, refusal) || table.warnings.isEmpty()) return;
   QStringList warnings = table.warnings;
-  const qsizetype shown = PlannedFilesThatFit(*this, warnings);
+  const qsizetype shown = WarningsThatFit(*this, warnings);
   if (warnings.size() > shown) {
     const qsizetype more = warnings.size() - shown;
     warnings.resize(shown);

@@ -43,8 +43,7 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
   setWindowTitle(Translated(kPlanPreviewCaption));
   setAccessibleName(windowTitle());
   const QString notInAnyFile = QString(Translated(kPlanNotInAnyFile)).arg(table.notInAnyFile);
-  const QString totals =
-      QStringLiteral("%1 files, %2 documents").arg(table.filesMade).arg(table.documents);
+  const QString totals = QString(kPlanTotals).arg(table.filesMade).arg(table.documents);
   QStringList warnings = table.warnings;
   model_ = new PlanTableModel(std::move(table), this);
 
