@@ -25,6 +25,18 @@ int PlanTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
+QString PlanTableModel::FoldersText(int row) const {
+  if (row < 0 || row >= rowCount()) return {};
+  const PlanTableRow& file = table_.rows[static_cast<std::size_t>(row)];
+  if (!file.made) return Translated(kPlanNotMade);
+  QString text = file.folders.join(QStringLiteral(", "));
+  if (file.oversized) {
+    if (!text.isEmpty()) text += QStringLiteral("; ");
+    text += Translated(kPlanOversized);
+  }
+  return text;
+}
+
 QString PlanTableModel::ToolTip(const PlanTableRow& row) const {
   QStringList lines{row.path};
   if (!row.made) lines << Translated(kPlanNotMade);

@@ -20,6 +20,9 @@ class PlanTableModel : public QAbstractTableModel {
   explicit PlanTableModel(PlanTable table, QObject* parent = nullptr);
 
   const PlanTable& Table() const { return table_; }
+  // What row `row`'s file holds: its folders, or why it is not made, and a note for a part
+  // holding one oversized document; empty for a row that does not exist.
+  QString FoldersText(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

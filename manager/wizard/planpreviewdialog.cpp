@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +36,22 @@ QLabel* ValueLabel(const QString& text, const char* name, QWidget* parent) {
 constexpr int kMostWidth = 960;
 constexpr int kMostTableRows = 16;
 constexpr int kWarningLines = 4;
+constexpr int kFolderLines = 2;
+
+// A read-only box `lines` tall that Tab leaves; more lines scroll.
+QPlainTextEdit* TextBox(const char* name, const QString& accessibleName, int lines,
+                        QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setAccessibleName(accessibleName);
+  box->setReadOnly(true);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setTabChangesFocus(true);
+  box->setMaximumHeight(
+      lines * box->fontMetrics().lineSpacing() +
+      2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin())) + 6);
+  return box;
+}
 
 }  // namespace
 
@@ -55,7 +72,7 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
-  table_->setTabKeyNavigation(false);  // Tab leaves the table for the warnings and OK
+  table_->setTabKeyNavigation(false);  // Tab leaves the table for the boxes and OK
   table_->setFocusPolicy(Qt::StrongFocus);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(false);
@@ -64,20 +81,19 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
                                                    QHeaderView::Stretch);
   if (model_->rowCount() > 0) table_->setCurrentIndex(model_->index(0, 0));
 
+  auto* foldersCaption = new QLabel(Translated(kPlanColumnFolders) + u':', this);
+  folders_ = TextBox("planFolders", Translated(kPlanColumnFolders), kFolderLines, this);
+  foldersCaption->setBuddy(folders_);
+  const auto showFolders = [this](const QModelIndex& current) {
+    folders_->setPlainText(model_->FoldersText(current.row()));
+  };
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, showFolders);
+  showFolders(table_->currentIndex());
+
   auto* warningsCaption = new QLabel(Translated(kPlanWarningsName) + u':', this);
-  warnings_ = new QPlainTextEdit(this);
-  warnings_->setObjectName(QStringLiteral("planWarnings"));
-  warnings_->setAccessibleName(Translated(kPlanWarningsName));
-  warnings_->setReadOnly(true);
-  warnings_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  warnings_ = TextBox("planWarnings", Translated(kPlanWarningsName),
+                      warnings.isEmpty() ? 1 : kWarningLines, this);
   warnings_->setPlainText(warnings.isEmpty() ? Translated(kPlanNoWarnings) : warnings.join(u'\n'));
-  warnings_->setTabChangesFocus(true);
-  // A few lines tall (one line and its margins without a warning); more scroll.
-  const int lines = warnings.isEmpty() ? 1 : kWarningLines;
-  warnings_->setMaximumHeight(
-      lines * warnings_->fontMetrics().lineSpacing() +
-      2 * (warnings_->frameWidth() + static_cast<int>(warnings_->document()->documentMargin())) +
-      6);
   if (warnings.isEmpty()) warnings_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   warningsCaption->setBuddy(warnings_);
 
@@ -92,12 +108,15 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_, 1);
+  layout->addWidget(foldersCaption);
+  layout->addWidget(folders_);
   layout->addWidget(notInAnyFile_);
   layout->addWidget(warningsCaption);
   layout->addWidget(warnings_);
   layout->addWidget(totals_);
   layout->addWidget(buttons);
-  setTabOrder(table_, warnings_);
+  setTabOrder(table_, folders_);
+  setTabOrder(folders_, warnings_);
   setTabOrder(warnings_, ok_);
   table_->setFocus();
 }

@@ -1,6 +1,7 @@
 // PlanPreviewDialog: what Preview shows of a split's plan before anything is made: a table
 // of the files (PlanTableModel: file, title, documents, size in MB, the folders in each
-// row's tooltip), the documents in no file, the warnings and the totals. The table and the
+// row's tooltip and, for the current row, in a box below), the documents in no file, the
+// warnings and the totals. The table and the
 // warnings scroll, so the dialog fits any screen the seam fits it to; OK, Enter and Escape
 // close it, the table takes the focus first.
 //
@@ -25,6 +26,8 @@ class PlanPreviewDialog : public QDialog {
 
   QTableView* Table() const { return table_; }
   PlanTableModel* Model() const { return model_; }
+  // The current row's folders (what its tooltip lists), for the keyboard.
+  QPlainTextEdit* FoldersBox() const { return folders_; }
   QLabel* NotInAnyFileLabel() const { return notInAnyFile_; }
   QPlainTextEdit* WarningsBox() const { return warnings_; }
   QLabel* TotalsLabel() const { return totals_; }
@@ -37,6 +40,7 @@ class PlanPreviewDialog : public QDialog {
  private:
   PlanTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
+  QPlainTextEdit* folders_ = nullptr;
   QLabel* notInAnyFile_ = nullptr;
   QPlainTextEdit* warnings_ = nullptr;
   QLabel* totals_ = nullptr;

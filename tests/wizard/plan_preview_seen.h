@@ -1,5 +1,5 @@
 // What the preview dialog showed, read from the dialog the seam ran: its table's cells (file,
-// title, documents, MB) and tooltips, the documents in no file, the warnings and the totals.
+// title, documents, MB), tooltips and folders, the documents in no file, the warnings and the totals.
 //
 //   PlanPreviewSeen seen;
 //   shell.Dialogs().QueueModal(seen.Reader());
@@ -22,6 +22,7 @@ struct PlanPreviewSeen {
   bool shown = false;
   QList<QStringList> rows;  // file, title, documents, MB
   QStringList toolTips;     // per row
+  QStringList folders;      // per row: the folders box with the row current
   QString notInAnyFile;
   QStringList warnings;
   QString totals;
@@ -40,6 +41,8 @@ struct PlanPreviewSeen {
           cells << model.index(row, column).data().toString();
         rows << cells;
         toolTips << model.index(row, 0).data(Qt::ToolTipRole).toString();
+        preview->Table()->setCurrentIndex(model.index(row, 1));
+        folders << preview->FoldersBox()->toPlainText();
       }
       notInAnyFile = preview->NotInAnyFileLabel()->text();
       warnings = preview->WarningsBox()->toPlainText().split(u'\n');

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -154,6 +155,16 @@ void TestSmallScreen::thePreviewFitsTheScreen() {
         failure = QStringLiteral("the table shows every row: %1").arg(table.model()->rowCount());
       else if (QApplication::focusWidget() != &table)
         failure = QStringLiteral("the focus is not on the table");
+      // Tab goes on from the table to the folders, the warnings and OK (Escape is pressed there).
+      if (key == Qt::Key_Escape && failure.isEmpty()) {
+        for (QWidget* next : {static_cast<QWidget*>(preview->FoldersBox()),
+                              static_cast<QWidget*>(preview->WarningsBox()),
+                              static_cast<QWidget*>(preview->OkButton())}) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          if (QApplication::focusWidget() != next)
+            failure = QStringLiteral("Tab did not reach ") + next->objectName() + next->accessibleName();
+        }
+      }
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
       if (dialog.isVisible()) failure = QStringLiteral("still open after key %1").arg(key);
       return dialog.result();

@@ -1025,6 +1025,8 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   ShellFixture::Settle();
   QVERIFY(preview.shown);
   QCOMPARE(preview.Row("($Contacts)_customers.nsf").value(1), QString(kPlanNotMade));
+  QCOMPARE(preview.folders.at(preview.rows.indexOf(preview.Row("($Contacts)_customers.nsf"))),
+           QString(kPlanNotMade));
   // The two "Contracts" folders: a row each, titled by the whole path, the folder in its tip.
   for (const QString& bank : {QStringLiteral("Elbrus Bank"), QStringLiteral("Helix Labs")}) {
     const QString name = "Customers-" + bank + "-Contracts_customers.nsf";
@@ -1034,6 +1036,8 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
     const QString tip = preview.toolTips.at(preview.rows.indexOf(row));
     QVERIFY2(tip.startsWith(target + u'/' + name + u'\n'), qPrintable(tip));
     QVERIFY2(tip.endsWith("\nFolders\\Customers\\" + bank + "\\Contracts"), qPrintable(tip));
+    QCOMPARE(preview.folders.at(preview.rows.indexOf(row)),
+             "Folders\\Customers\\" + bank + "\\Contracts");
   }
   QCOMPARE(preview.notInAnyFile, QString("Documents in no file: 0"));
 
