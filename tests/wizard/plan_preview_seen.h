@@ -1,5 +1,6 @@
 // What the preview dialog showed, read from the dialog the seam ran: its table's cells (file,
-// title, documents, MB), tooltips and folders, the documents in no file, the warnings and the totals.
+// title, documents, MB), tooltips and folders, the documents in no file, the warnings and the
+// totals.
 //
 //   PlanPreviewSeen seen;
 //   shell.Dialogs().QueueModal(seen.Reader());

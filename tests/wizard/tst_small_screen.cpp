@@ -162,7 +162,8 @@ void TestSmallScreen::thePreviewFitsTheScreen() {
                               static_cast<QWidget*>(preview->OkButton())}) {
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
           if (QApplication::focusWidget() != next)
-            failure = QStringLiteral("Tab did not reach ") + next->objectName() + next->accessibleName();
+            failure =
+                QStringLiteral("Tab did not reach ") + next->objectName() + next->accessibleName();
         }
       }
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
