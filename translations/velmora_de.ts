@@ -564,6 +564,50 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
+    <message>
+        <source>one document larger than the size limit</source>
+        <translation>ein Dokument, größer als die Größengrenze</translation>
+    </message>
+    <message>
+        <source>Documents in no file: %1</source>
+        <translation>Dokumente in keiner Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1 files, %2 documents</source>
+        <translation>%1 Dateien, %2 Dokumente</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Size (MB)</source>
+        <translation>Größe (MB)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Keine Warnungen.</translation>
+    </message>
 </context>
 <context>
     <name>Pace</name>
@@ -1472,11 +1516,11 @@ AUS-Dateien werden nie überschrieben.
   copy keeps its document&apos;s UNID.
   --file-per-range  with date or year: a file for each range (mail_2015-2017.nsf),
                     a document of overlapping ranges in the first one&apos;s
-  --plan            print the files the split would make (name, documents,
-                    estimated bytes, folders), warnings (a file without a document,
-                    overlapping ranges, ranges without a document, files more than
-                    twice the source), and make nothing; with --json also as JSON;
-                    a database in
+  --plan            print the files the split would make as a table (file, title,
+                    documents, MB, folders), the documents in no file, warnings (a
+                    file without a document, overlapping ranges, ranges without a
+                    document, files more than twice the source) and the totals, and
+                    make nothing; with --json also as JSON; a database in
                     Notes&apos; own format is planned, not split, by size, date or year
   --copy-per-folder each ticked folder copies its documents again, into the file
                     being written, and a size part is checked before each document;
@@ -1531,11 +1575,12 @@ failed items or target files not created.
   eine Ansicht), und eine Kopie behält die UNID ihres Dokuments.
   --file-per-range  bei date oder year: eine Datei je Bereich (mail_2015-2017.nsf),
                     ein Dokument sich überschneidender Bereiche in der des ersten
-  --plan            die Dateien ausgeben, die die Teilung erstellen würde (Name,
-                    Dokumente, geschätzte Bytes, Ordner), Warnungen (eine Datei ohne
-                    Dokument, sich überschneidende Bereiche, Bereiche ohne Dokument,
-                    Dateien von mehr als doppelter Größe der Quelle), und nichts
-                    erstellen; mit --json auch als JSON; eine Datenbank im eigenen
+  --plan            die Dateien, die die Teilung erstellen würde, als Tabelle ausgeben
+                    (Datei, Titel, Dokumente, MB, Ordner), die Dokumente in keiner Datei,
+                    Warnungen (eine Datei ohne Dokument, sich überschneidende Bereiche,
+                    Bereiche ohne Dokument, Dateien von mehr als doppelter Größe der
+                    Quelle) und die Summen, und nichts erstellen; mit --json auch als
+                    JSON; eine Datenbank im eigenen
                     Format von Notes wird nach Größe, Datum oder Jahr geplant, nicht
                     geteilt
   --copy-per-folder jeder angehakte Ordner kopiert seine Dokumente erneut in die gerade

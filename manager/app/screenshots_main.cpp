@@ -23,6 +23,7 @@
 #include "platform/kit/scripteddialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
@@ -209,6 +210,16 @@ int main(int argc, char* argv[]) {
     return years.result();
   });
   operation.ModeButton(SPLIT_BY_YEAR)->click();
+  Settle(frame, 1);
+  // The preview of the year split with a file per range (the run keeps one file).
+  operation.FilePerRangeBox()->setChecked(true);
+  dialogs.QueueModal([&ok](QDialog& dialog) {
+    QCoreApplication::processEvents();
+    ok = Save(dialog, QStringLiteral("preview.png")) && ok;
+    return int(QDialog::Accepted);
+  });
+  operation.OnPreview();
+  operation.FilePerRangeBox()->setChecked(false);
   Settle(frame, 1);
   ok = Save(frame, QStringLiteral("main-operation.png")) && ok;
   ok = SaveAtScale(frame, 2, QStringLiteral("main-operation-scale2.png")) && ok;

@@ -1,11 +1,15 @@
 #include "manager/engine/plan_text.h"
 
+#include "manager/engine/plan_table.h"
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <array>
 
 QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder) {
   QStringList names;
@@ -24,67 +28,63 @@ QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder) {
 }
 
 QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths) {
+  const PlanTable table = MakePlanTable(plan, paths);
   QJsonArray files;
-  qint64 made = 0;
-  for (std::size_t i = 0; i < plan.files.size(); ++i) {
-    const PlannedFile& file = plan.files[i];
-    QJsonArray folders;
-    for (const PlannedRow& row : file.rows) {
-      if (!row.documents.empty() && !folders.contains(row.displayPath))
-        folders.append(row.displayPath);
-    }
-    const auto index = static_cast<qsizetype>(i);
-    made += file.notMade ? 0 : 1;
+  for (const PlanTableRow& row : table.rows) {
     files.append(
-        QJsonObject{{QStringLiteral("path"), index < paths.size() ? paths[index] : file.fileName},
-                    {QStringLiteral("title"), file.title},
-                    {QStringLiteral("documents"), static_cast<qint64>(file.documents.size())},
-                    {QStringLiteral("estimatedBytes"), static_cast<qint64>(file.estimatedBytes)},
-                    {QStringLiteral("folders"), folders},
-                    {QStringLiteral("made"), !file.notMade},
-                    {QStringLiteral("oversized"), file.oversized}});
-  }
-  QJsonArray warnings;
-  for (const QString& line : PlanLines(plan, paths)) {
-    if (line.startsWith(QStringLiteral("Warning: "))) warnings.append(line);
+        QJsonObject{{QStringLiteral("path"), row.path},
+                    {QStringLiteral("title"), row.title},
+                    {QStringLiteral("documents"), static_cast<qint64>(row.documents)},
+                    {QStringLiteral("estimatedBytes"), static_cast<qint64>(row.estimatedBytes)},
+                    {QStringLiteral("megabytes"), MegabytesText(row.estimatedBytes).toDouble()},
+                    {QStringLiteral("folders"), QJsonArray::fromStringList(row.folders)},
+                    {QStringLiteral("made"), row.made},
+                    {QStringLiteral("oversized"), row.oversized}});
   }
   const QJsonObject root{{QStringLiteral("files"), files},
-                         {QStringLiteral("filesMade"), made},
-                         {QStringLiteral("documents"), static_cast<qint64>(plan.documents)},
-                         {QStringLiteral("notInAnyFile"), static_cast<qint64>(plan.notInAnyFile)},
-                         {QStringLiteral("warnings"), warnings}};
+                         {QStringLiteral("filesMade"), static_cast<qint64>(table.filesMade)},
+                         {QStringLiteral("documents"), static_cast<qint64>(table.documents)},
+                         {QStringLiteral("notInAnyFile"), static_cast<qint64>(table.notInAnyFile)},
+                         {QStringLiteral("warnings"), QJsonArray::fromStringList(table.warnings)}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 QStringList PlanLines(const SplitPlan& plan, const QStringList& paths) {
-  QStringList lines;
-  QStringList warnings;
-  std::size_t made = 0;
-  for (std::size_t i = 0; i < plan.files.size(); ++i) {
-    const PlannedFile& file = plan.files[i];
-    const auto index = static_cast<qsizetype>(i);
-    const QString path = index < paths.size() ? paths[index] : file.fileName;
-    if (file.notMade) {
-      lines.append(path + QStringLiteral(": ") + QString(kPlanNotMade));
-      continue;
-    }
-    ++made;
-    if (file.documents.empty())
-      warnings.append(QString(kPlanNoDocument).replace(kMsgPathPlaceholder, path));
-    QStringList folders;
-    for (const PlannedRow& row : file.rows) {
-      if (!row.documents.empty() && !folders.contains(row.displayPath)) folders.append(row.displayPath);
-    }
-    QString line = QStringLiteral("%1: %2 documents, %3 bytes estimated")
-                       .arg(path)
-                       .arg(file.documents.size())
-                       .arg(file.estimatedBytes);
-    if (file.oversized) line += QStringLiteral(", one document larger than the size limit");
-    if (!folders.isEmpty()) line += QStringLiteral(", folders: ") + folders.join(QStringLiteral(", "));
-    lines.append(line);
+  const PlanTable table = MakePlanTable(plan, paths);
+  // Each column as wide as its widest cell; the numbers right-aligned under their heading.
+  QList<QStringList> cells;
+  cells.append({QString(kPlanColumnFile), QString(kPlanColumnTitle), QString(kPlanColumnDocuments),
+                QString(kPlanColumnMegabytes), QString(kPlanColumnFolders)});
+  for (const PlanTableRow& row : table.rows) {
+    cells.append({row.path, row.title, QString::number(row.documents),
+                  row.made ? MegabytesText(row.estimatedBytes) : QStringLiteral("-"),
+                  PlanRowNote(row)});
   }
-  lines.append(warnings);
-  lines.append(plan.warnings);
-  lines.append(QStringLiteral("%1 files, %2 documents").arg(made).arg(plan.documents));
+  constexpr int kColumns = 5;
+  std::array<qsizetype, kColumns> widths{};
+  for (const QStringList& line : cells) {
+    for (int column = 0; column < kColumns; ++column)
+      widths[column] = std::max(widths[column], line[column].size());
+  }
+  const auto numeric = [](int column) { return column == 2 || column == 3; };
+  QStringList lines;
+  for (qsizetype i = 0; i < cells.size(); ++i) {
+    QString text;
+    for (int column = 0; column < kColumns; ++column) {
+      const QString& cell = cells[i][column];
+      if (column == kColumns - 1) {
+        text += cell;
+      } else if (numeric(column) && i > 0) {
+        text += cell.rightJustified(widths[column]) + QStringLiteral("  ");
+      } else {
+        text += cell.leftJustified(widths[column]) + QStringLiteral("  ");
+      }
+    }
+    while (text.endsWith(u' ')) text.chop(1);
+    lines.append(text);
+  }
+  lines.append(QString(kPlanNotInAnyFile).arg(table.notInAnyFile));
+  lines.append(table.warnings);
+  lines.append(QString(kPlanTotals).arg(table.filesMade).arg(table.documents));
   return lines;
 }

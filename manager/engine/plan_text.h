@@ -1,5 +1,5 @@
-// The plan of a split as text, the same in quendra-split --plan and the
-// window's preview: one line per file the run would make, then the totals.
+// The plan of a split as text and JSON, as quendra-split --plan prints and
+// writes it (the window's preview shows the same PlanTable).
 //
 // Thread: plain functions of values.
 #pragma once
@@ -14,13 +14,13 @@
 // numbered as the run numbers them); nothing is made.
 QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder);
 
-// "PATH: N documents, B bytes estimated, folders: A, B" per file ("PATH: not
-// made, ..." for a folder's file without a document), a warning for each
-// file that would hold no document, the plan's own warnings, then "F files,
+// The plan as aligned text columns (PlanTable): a heading "File  Title  Documents
+// MB  Folders", one row per file (a folder's file without a document says "not made,
+// ..." in its last column), "Documents in no file: N", the warnings, then "F files,
 // N documents" (the files made). `paths` as PlannedPaths gives them.
 QStringList PlanLines(const SplitPlan& plan, const QStringList& paths);
 
 // The same as JSON: {"files": [{"path", "title", "documents", "estimatedBytes",
-// "folders", "made", "oversized"}], "filesMade", "documents", "notInAnyFile",
-// "warnings"}.
+// "megabytes", "folders", "made", "oversized"}], "filesMade", "documents",
+// "notInAnyFile", "warnings"}.
 QByteArray PlanJson(const SplitPlan& plan, const QStringList& paths);

@@ -120,6 +120,26 @@ inline constexpr QLatin1String kPlanNotMade{
     QT_TRANSLATE_NOOP("Messages", "not made, the folder holds no document")};
 inline constexpr QLatin1String kPlanNoDocument{
     QT_TRANSLATE_NOOP("Messages", "Warning: <<NSF>> would hold no document")};
+// A size part whose one document is larger than the limit.
+inline constexpr QLatin1String kPlanOversized{
+    QT_TRANSLATE_NOOP("Messages", "one document larger than the size limit")};
+// The source documents the plan puts in no file; "%1" stands for their number.
+inline constexpr QLatin1String kPlanNotInAnyFile{
+    QT_TRANSLATE_NOOP("Messages", "Documents in no file: %1")};
+// The plan's last line: the files it would make and the documents they would hold.
+inline constexpr QLatin1String kPlanTotals{QT_TRANSLATE_NOOP("Messages", "%1 files, %2 documents")};
+// The plan's columns, in the command line's table and the preview dialog.
+inline constexpr QLatin1String kPlanColumnFile{QT_TRANSLATE_NOOP("Messages", "File")};
+inline constexpr QLatin1String kPlanColumnTitle{QT_TRANSLATE_NOOP("Messages", "Title")};
+inline constexpr QLatin1String kPlanColumnDocuments{QT_TRANSLATE_NOOP("Messages", "Documents")};
+inline constexpr QLatin1String kPlanColumnMegabytes{QT_TRANSLATE_NOOP("Messages", "MB")};
+inline constexpr QLatin1String kPlanColumnFolders{QT_TRANSLATE_NOOP("Messages", "Folders")};
+inline constexpr QLatin1String kPlanColumnSizeMegabytes{QT_TRANSLATE_NOOP("Messages", "Size (MB)")};
+// The preview dialog's caption and its parts.
+inline constexpr QLatin1String kPlanPreviewCaption{QT_TRANSLATE_NOOP("Messages", "Preview")};
+inline constexpr QLatin1String kPlanFilesName{QT_TRANSLATE_NOOP("Messages", "Files")};
+inline constexpr QLatin1String kPlanWarningsName{QT_TRANSLATE_NOOP("Messages", "Warnings")};
+inline constexpr QLatin1String kPlanNoWarnings{QT_TRANSLATE_NOOP("Messages", "No warnings.")};
 // Ranges of a date or year split that share days; "%1" and "%2" stand for them.
 inline constexpr QLatin1String kPlanRangesOverlap{QT_TRANSLATE_NOOP(
     "Messages", "Warning: the ranges %1 and %2 overlap: a document of both goes to the first one")};

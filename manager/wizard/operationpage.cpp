@@ -1,7 +1,9 @@
 #include "manager/wizard/operationpage.h"
 
 #include "manager/engine/file_system.h"
+#include "manager/engine/plan_table.h"
 #include "manager/engine/plan_text.h"
+#include "manager/engine/range_text.h"
 #include "manager/engine/source_date_span.h"
 #include "manager/engine/split_input.h"
 #include "manager/engine/split_plan.h"
@@ -11,6 +13,7 @@
 #include "manager/notes/nsf_file_manager.h"
 #include "manager/wizard/daterangedialog.h"
 #include "manager/wizard/folderfilldialog.h"
+#include "manager/wizard/planpreviewdialog.h"
 #include "manager/wizard/remembered_paths.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/target_folder_check.h"
@@ -51,32 +54,48 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 // A message lists at most this many fill notes, so that its OK button stays on the screen.
 constexpr qsizetype kMaxFillNotesShown = 10;
-// The preview lists at most this many files, for the same reason; its totals line stays.
-constexpr qsizetype kMaxPlannedFilesShown = 20;
-constexpr qsizetype kMinPlannedFilesShown = 3;
+// Next's box lists at most this many of the plan's warnings, for the same reason.
+constexpr qsizetype kMaxWarningsShown = 20;
+constexpr qsizetype kMinWarningsShown = 3;
 // What a message box adds around its text: title bar, margins, the OK button.
 constexpr int kMessageBoxChrome = 120;
 
-// How many of the preview's file `lines` fit a message box on the screen of `page`, with a
-// line for the rest and the totals: a screen small in logical pixels (a HiDPI scale) lists
+// How many of the plan's warning `lines` fit a message box on the screen of `page`, with a
+// line for the rest: a screen small in logical pixels (a HiDPI scale) lists
 // fewer, and a narrow one wraps each line at the box's text width (half the screen, at most
 // 500 pixels, as Qt's message box wraps).
-qsizetype PlannedFilesThatFit(const QWidget& page, const QStringList& lines) {
+qsizetype WarningsThatFit(const QWidget& page, const QStringList& lines) {
   const QRect area = vq::kit::AvailableAreaFor(*page.window());
-  if (area.isEmpty()) return kMaxPlannedFilesShown;
+  if (area.isEmpty()) return kMaxWarningsShown;
   const QFontMetrics metrics = page.fontMetrics();
   const int textWidth = std::max(1, std::min(area.width() / 2, 500));
   const auto rows = [&](const QString& line) {
     return 1 + metrics.horizontalAdvance(line) / textWidth;
   };
-  int height = kMessageBoxChrome + 2 * metrics.lineSpacing();  // the "more" and totals lines
+  int height = kMessageBoxChrome + metrics.lineSpacing();  // the "more" line
   qsizetype fit = 0;
   for (const QString& line : lines) {
     height += rows(line) * metrics.lineSpacing();
-    if (height > area.height() || fit == kMaxPlannedFilesShown) break;
+    if (height > area.height() || fit == kMaxWarningsShown) break;
     ++fit;
   }
-  return std::max(fit, kMinPlannedFilesShown);
+  return std::max(fit, kMinWarningsShown);
+}
+
+// What decides a plan: the options and the ticked items. Two equal keys plan alike.
+QString ChoicesKey(const SplitRequest& request) {
+  const ST_SPLIT_OPTIONS& options = request.options;
+  QStringList parts{
+      options.sourcePath, options.targetFolder,
+      QString::number(static_cast<int>(options.operation)), QString::number(options.sizeLimit),
+      QString::number(int(options.copyPerFolder)) + QString::number(int(options.oneCopy)) +
+          QString::number(int(options.filePerRange))};
+  for (const ST_SPLIT_DATE_RANGE& range : options.dateRanges) parts << RangeText(range);
+  for (const ST_SPLIT_YEAR_RANGE& range : options.yearRanges) parts << RangeText(range);
+  for (const FolderSnapshotItem& item : request.folders.items) {
+    if (item.checked) parts << item.displayPath + u'|' + item.notesName;
+  }
+  return parts.join(u'\n');
 }
 
 QString RangeLine(const QString& from, const QString& to) {
@@ -518,6 +537,7 @@ void CDlgOperationPage::ShowFillNotes() {
 
 int CDlgOperationPage::OnLeavePage() {
   if (WizardState* state = Host().State()) state->treeFilled = false;
+  m_strPlannedChoices.clear();  // the source page may open another file under the same path
   return 0;
 }
 
@@ -597,6 +617,7 @@ int CDlgOperationPage::OnCommitPage() {
   }
   // Until a plan exists the source's size stands for what the new files take.
   if (!ConfirmTargetFolder(Host().Dialogs(), this, m_strTargetFolder, m_nSourceSize)) return 1;
+  ShowPlanWarnings();
   WizardState* state = Host().State();
   if (state == nullptr) return 0;
   FillOptions(state->options);
@@ -606,11 +627,10 @@ int CDlgOperationPage::OnCommitPage() {
   return 0;
 }
 
-void CDlgOperationPage::OnPreview() {
-  if (CheckInput() != 0) return;
+bool CDlgOperationPage::PlanChoices(PlanTable* table, QString& refusal) {
   const WizardState* state = Host().State();
   CVelmoraNSFFileManager* source = Host().Source();
-  if (state == nullptr || state->folderTree == nullptr) return;
+  if (state == nullptr || state->folderTree == nullptr) return false;
   ST_SPLIT_OPTIONS options = state->options;
   FillOptions(options);
   const SplitRequest request = MakeSplitRequest(options, *state->folderTree);
@@ -618,41 +638,59 @@ void CDlgOperationPage::OnPreview() {
   if (state->realSource) {
     // Planned from the documents' summaries; what needs the folders' documents is refused.
     if (NeedsFolderDocuments()) {
-      Refuse(QString(kMsgRealSplitNeedsFolders).arg(options.sourcePath));
-      return;
+      refusal = QString(kMsgRealSplitNeedsFolders).arg(options.sourcePath);
+      return false;
     }
     const RealSource& real = *state->realSource;
     plan = PlanSummaries(request, PlanEstimateFor(m_strSamplePath), real.documents, real.title,
                          kMsgRealPlanRow);
   } else {
-    if (source == nullptr) return;
-    QString error;
+    if (source == nullptr) return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool planned =
-        PlanSplit(request, *source, PlanEstimateFor(m_strSamplePath), &plan, error);
+        PlanSplit(request, *source, PlanEstimateFor(m_strSamplePath), &plan, refusal);
     QGuiApplication::restoreOverrideCursor();
-    if (!planned) {
-      Refuse(error);
-      return;
-    }
+    if (!planned) return false;
   }
-  QStringList lines = PlanLines(plan, PlannedPaths(plan, options.targetFolder));
-  const QString totals = lines.takeLast();
-  // The warnings follow the files: each list is cut on its own, so that no
-  // warning is lost behind a long list of files; the files to what the screen shows.
-  const QString warning = QString(kPlanNoDocument).section(kMsgPathPlaceholder, 0, 0);
-  QStringList warnings;
-  while (!lines.isEmpty() && lines.last().startsWith(warning)) warnings.prepend(lines.takeLast());
-  const qsizetype shown =
-      std::max(kMinPlannedFilesShown, PlannedFilesThatFit(*this, warnings + lines) -
-                                          std::min(warnings.size(), kMaxPlannedFilesShown));
-  for (auto [list, most] : {std::pair{&lines, shown}, std::pair{&warnings, kMaxPlannedFilesShown}}) {
-    if (list->size() > most) {
-      const qsizetype more = list->size() - most;
-      list->resize(most);
-      *list << QString(kMsgMoreFillNotes).arg(more);
-    }
+  *table = MakePlanTable(plan, PlannedPaths(plan, options.targetFolder));
+  m_strPlannedChoices = ChoicesKey(request);
+  return true;
+}
+
+QString CDlgOperationPage::CurrentChoicesKey() const {
+  const WizardState* state = Host().State();
+  if (state == nullptr || state->folderTree == nullptr) return {};
+  ST_SPLIT_OPTIONS options = state->options;
+  FillOptions(options);
+  return ChoicesKey(MakeSplitRequest(options, *state->folderTree));
+}
+
+void CDlgOperationPage::OnPreview() {
+  if (CheckInput() != 0) return;
+  PlanTable table;
+  QString refusal;
+  if (!PlanChoices(&table, refusal)) {
+    if (!refusal.isEmpty()) Refuse(refusal);
+    return;
   }
-  lines << warnings << totals;
-  Host().Dialogs().Information(this, lines.join(u'\n'));
+  PlanPreviewDialog dialog(std::move(table), this);
+  Host().Dialogs().RunModal(dialog);
+}
+
+void CDlgOperationPage::ShowPlanWarnings() {
+  // The choices planned last (by Preview or an earlier Next) have been shown already.
+  if (!m_strPlannedChoices.isEmpty() && m_strPlannedChoices == CurrentChoicesKey()) return;
+  PlanTable table;
+  QString refusal;
+  // A plan that fails here is the run's to report, as it always was.
+  if (!PlanChoices(&table, refusal) || table.warnings.isEmpty()) return;
+  QStringList warnings = table.warnings;
+  const qsizetype shown = WarningsThatFit(*this, warnings);
+  if (warnings.size() > shown) {
+    const qsizetype more = warnings.size() - shown;
+    warnings.resize(shown);
+    warnings << QString(kMsgMoreFillNotes).arg(more);
+  }
+  Host().Dialogs().Information(this, warnings.join(u'\n'),
+                               QCoreApplication::translate("Messages", kPlanWarningsName.data()));
 }

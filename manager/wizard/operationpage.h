@@ -12,8 +12,11 @@
 // both range lists. It owns the tree, which it publishes in the wizard state for the split,
 // and its range lists, which the range dialogs edit.
 // Preview runs the same checks, then plans the split over the open source on this thread
-// (attached to Notes: it opened the session) and shows the files it would make; the wizard
-// state is left as it was.
+// (attached to Notes: it opened the session) and shows the files it would make in the preview
+// dialog; the wizard state is left as it was. Next plans the same way and shows the plan's
+// warnings once, in one box: not for choices Preview or an earlier Next has planned (going Back and
+// Next again without a change plans nothing). The run plans again under its own read of the
+// source; the page's plan costs one read of the ticked folders' entries.
 // A source in Notes' own format (read whole by the source page) fills the tree from its
 // views and folders; Preview plans from its documents' summaries, and Next refuses,
 // naming what is not read yet, as quendra-split does.
@@ -28,6 +31,7 @@
 #include <optional>
 
 class CSourceFolderTree;
+struct PlanTable;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -84,7 +88,8 @@ class CDlgOperationPage : public CDlgCustum {
   void OnPageEntered(bool newFile) override;
   int OnLeavePage() override;
   int OnCommitPage() override;
-  // The files the split would make, in a message; a refusal of the input as Next shows it.
+  // The files the split would make, in the preview dialog (PlanPreviewDialog); a refusal of
+  // the input as Next shows it.
   void OnPreview();
 
  protected:
@@ -114,6 +119,14 @@ class CDlgOperationPage : public CDlgCustum {
   // by folders, a copy per folder, or not every item ticked).
   bool NeedsFolderDocuments() const;
   void ShowFillNotes();
+  // Plans the page's choices into `table` (on this thread: a read of the ticked folders'
+  // entries) and notes them as shown; false with `refusal` when they cannot be planned.
+  bool PlanChoices(PlanTable* table, QString& refusal);
+  // The key of the page's choices as PlanChoices notes them.
+  QString CurrentChoicesKey() const;
+  // Next: the plan's warnings in one box, unless these choices were planned and shown
+  // already.
+  void ShowPlanWarnings();
   // The last committed target folder, operation, size and unit (see remembered_paths.h), once,
   // on the first arrival; and their storing on a commit.
   void RestoreChoices();
@@ -131,6 +144,7 @@ class CDlgOperationPage : public CDlgCustum {
   QString m_strSamplePath;
   QString m_strFillError;  // of the last fill; empty when it filled the tree
   bool m_bChoicesRestored = false;
+  QString m_strPlannedChoices;  // the choices last planned and shown (Preview or Next)
 
   QLabel* m_pSourcePath = nullptr;
   QCheckBox* m_pSubFolders = nullptr;

@@ -1,15 +1,17 @@
 // Real Notes databases (copies) given to every program: quendra-split lists their views
 // and folders and plans a split but refuses to write one, quendra-nsf info and list
 // describe them, and none of them changes a byte or makes a file beside them.
+#include "tests/support/plan_text_seen.h"
 #include "tests/support/program_run.h"
 #include "tests/support/real_nsf_test.h"
 
+#include <gtest/gtest.h>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -90,37 +92,53 @@ TEST_F(RealNsfPrograms, PlanSplitsTheDocumentsBySizeDateAndYear) {
     QStringList args;
     QString last;
     QString first;
+    qint64 documents;  // of the first file; -1: not checked
   } plans[] = {
-      {{"--by", "size", "--limit", "600KB"}, "files, 98 documents", target + "/apiug_part1.nsf: "},
+      {{"--by", "size", "--limit", "600KB"},
+       "files, 98 documents",
+       target + "/apiug_part1.nsf",
+       -1},
       {{"--by", "year", "--range", "1990:2030"},
        "1 files, 98 documents",
-       target + "/apiug.nsf: 98 documents"},
+       target + "/apiug.nsf",
+       98},
       {{"--by", "year", "--range", "1990:1999", "--range", "2000:2030", "--file-per-range"},
        "2 files, 98 documents",
-       target + "/apiug_1990-1999.nsf: "},
+       target + "/apiug_1990-1999.nsf",
+       -1},
       {{"--by", "date", "--range", "2007-01-01:2007-12-31", "--file-per-range"},
        "1 files, 2 documents",
-       target + "/apiug_20070101-20071231.nsf: 2 documents"},
+       target + "/apiug_20070101-20071231.nsf",
+       2},
   };
   for (const auto& plan : plans) {
     const QStringList args = QStringList{source, target} + plan.args + QStringList{"--plan"};
     const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_SPLIT), args);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = run.out.trimmed().split('\n');
-    EXPECT_TRUE(lines.last().endsWith(plan.last)) << run.out.toStdString();
-    EXPECT_TRUE(lines.first().startsWith(plan.first)) << run.out.toStdString();
+    const PlanTextSeen table = ReadPlanText(run.out);
+    ASSERT_TRUE(table.parsed) << run.out.toStdString();
+    EXPECT_TRUE(table.totals.endsWith(plan.last)) << run.out.toStdString();
+    ASSERT_FALSE(table.rows.isEmpty());
+    EXPECT_EQ(table.rows.first().path, plan.first) << run.out.toStdString();
+    if (plan.documents >= 0) {
+      EXPECT_EQ(table.rows.first().documents, plan.documents);
+    }
+    EXPECT_EQ(table.rows.first().folders, QStringLiteral("(All documents)"));
     EXPECT_FALSE(QFileInfo::exists(target));
   }
   // Size parts: more than one, none past the limit.
-  const ProgramRun size = RunProgram(QStringLiteral(QUENDRA_SPLIT),
-                                     {source, target, "--by", "size", "--limit", "600KB", "--plan"});
-  const QStringList lines = size.out.trimmed().split('\n');
-  EXPECT_GT(lines.size(), 2);
-  for (const QString& line : lines.mid(0, lines.size() - 1)) {
-    const QRegularExpressionMatch m = QRegularExpression(" (\\d+) bytes estimated").match(line);
-    ASSERT_TRUE(m.hasMatch()) << line.toStdString();
-    EXPECT_LE(m.captured(1).toLongLong(), 600 * 1024) << line.toStdString();
-  }
+  const QString json = Path("plan.json");
+  const ProgramRun size =
+      RunProgram(QStringLiteral(QUENDRA_SPLIT),
+                 {source, target, "--by", "size", "--limit", "600KB", "--plan", "--json", json});
+  ASSERT_EQ(size.exitCode, 0) << size.err.toStdString();
+  EXPECT_GT(ReadPlanText(size.out).rows.size(), 1) << size.out.toStdString();
+  QFile file(json);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  for (const QJsonValue& part : QJsonDocument::fromJson(file.readAll()).object()["files"].toArray())
+    EXPECT_LE(part.toObject()["estimatedBytes"].toInteger(), 600 * 1024);
+  file.close();
+  QFile::remove(json);
   EXPECT_EQ(FolderSnapshot(dir_.path()), before);
 }
 

@@ -40,6 +40,14 @@ class SplitFileNamesTest : public SplitProgramTest {
         .toString();
   }
 
+  qint64 DocumentCount(const QString& nsf) const {
+    const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
+                                       {QStringLiteral("info"), nsf, QStringLiteral("--json")});
+    return QJsonDocument::fromJson(info.out.toUtf8())
+        .object()[QStringLiteral("documents")]
+        .toInteger(-1);
+  }
+
   QStringList ViewNames(const QString& nsf) const {
     const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
                                        {QStringLiteral("info"), nsf, QStringLiteral("--json")});
@@ -88,12 +96,29 @@ TEST_F(SplitFileNamesTest, OneFilePerFolderIsNamedAfterTheWholePath) {
     EXPECT_TRUE(row.nsfName.isEmpty()) << row.nsfName.toStdString();
   }
   EXPECT_GT(withoutFile, 0) << "the generated mail has empty system views";
-  const QStringList lines = plan.out.trimmed().split(u'\n');
-  EXPECT_EQ(lines.filter(QStringLiteral(": ") + kPlanNotMade).size(), withoutFile)
-      << plan.out.toStdString();
-  EXPECT_EQ(lines.last(),
-            QStringLiteral("%1 files, ").arg(files.size()) + lines.last().section(u' ', 2))
+  const PlanTextSeen table = ReadPlanText(plan.out);
+  ASSERT_TRUE(table.parsed) << plan.out.toStdString();
+  int notMade = 0;
+  for (const PlanRowSeen& row : table.rows) {
+    if (row.folders != QString(kPlanNotMade)) continue;
+    ++notMade;
+    EXPECT_EQ(row.documents, 0);
+    EXPECT_EQ(row.megabytes, QStringLiteral("-"));
+  }
+  EXPECT_EQ(notMade, withoutFile) << plan.out.toStdString();
+  EXPECT_EQ(table.totals,
+            QStringLiteral("%1 files, ").arg(files.size()) + table.totals.section(u' ', 2))
       << "the totals count the files made";
+  // Both "Contracts" folders have a row of their own, titled and filed by the whole path.
+  for (const char* name : {"Elbrus Bank", "Helix Labs"}) {
+    const QString bank = QString::fromLatin1(name);
+    const QString path = out + "/Customers-" + bank + "-Contracts_mail.nsf";
+    const PlanRowSeen* row = table.Row(path);
+    ASSERT_NE(row, nullptr) << path.toStdString() << "\n" << plan.out.toStdString();
+    EXPECT_EQ(row->title, "Mail of Anna Berg (Customers\\" + bank + "\\Contracts)");
+    EXPECT_EQ(row->folders, "Folders\\Customers\\" + bank + "\\Contracts");
+    EXPECT_EQ(row->documents, DocumentCount(path));
+  }
 
   // As splits always named them: after the last level, a counter glued on.
   const QString old = Path(QStringLiteral("old"));
@@ -198,29 +223,38 @@ TEST_F(SplitFileNamesTest, ThePlanWarnsBeforeTheRun) {
   QFile file(json);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
-  const QStringList lines = multiple.out.trimmed().split(u'\n');
+  const PlanTextSeen table = ReadPlanText(multiple.out);
+  ASSERT_TRUE(table.parsed) << multiple.out.toStdString();
   QStringList warnings;
   for (const QJsonValue& warning : plan[QStringLiteral("warnings")].toArray())
     warnings.append(warning.toString());
-  EXPECT_EQ(warnings, lines.filter(QRegularExpression("^Warning: ")));
+  EXPECT_EQ(warnings, table.warnings);
   int made = 0;
-  for (const QJsonValue& value : plan[QStringLiteral("files")].toArray()) {
-    const QJsonObject entry = value.toObject();
-    const QString path = entry[QStringLiteral("path")].toString();
+  const QJsonArray files = plan[QStringLiteral("files")].toArray();
+  ASSERT_EQ(files.size(), table.rows.size());
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QJsonObject entry = files[i].toObject();
+    const PlanRowSeen& row = table.rows[i];
+    SCOPED_TRACE(row.path.toStdString());
+    EXPECT_EQ(row.path, entry[QStringLiteral("path")].toString());
+    EXPECT_EQ(row.title, entry[QStringLiteral("title")].toString());
+    EXPECT_EQ(row.documents, entry[QStringLiteral("documents")].toInteger());
     if (!entry[QStringLiteral("made")].toBool()) {
-      EXPECT_TRUE(lines.contains(path + QStringLiteral(": ") + kPlanNotMade)) << path.toStdString();
+      EXPECT_EQ(row.folders, QString(kPlanNotMade));
       continue;
     }
     ++made;
-    EXPECT_TRUE(lines
-                    .filter(QStringLiteral("%1: %2 documents, %3 bytes estimated")
-                                .arg(path)
-                                .arg(entry[QStringLiteral("documents")].toInteger())
-                                .arg(entry[QStringLiteral("estimatedBytes")].toInteger()))
-                    .size() == 1)
-        << path.toStdString();
+    const double megabytes = entry[QStringLiteral("estimatedBytes")].toDouble() / (1024.0 * 1024.0);
+    EXPECT_NEAR(row.megabytes.toDouble(), std::max(0.1, megabytes), 0.051)
+        << row.megabytes.toStdString();
+    EXPECT_EQ(row.megabytes.toDouble(), entry[QStringLiteral("megabytes")].toDouble());
+    QStringList folders;
+    for (const QJsonValue& folder : entry[QStringLiteral("folders")].toArray())
+      folders.append(folder.toString());
+    EXPECT_EQ(row.folders, folders.join(QStringLiteral(", ")));
   }
   EXPECT_EQ(plan[QStringLiteral("filesMade")].toInt(), made);
+  EXPECT_EQ(table.notInAnyFile, plan[QStringLiteral("notInAnyFile")].toInteger(-1));
   // The documents no file would store are those the run then leaves in no file.
   const QString runJson = Path(QStringLiteral("run.json"));
   ASSERT_EQ(RunSplitProgram({source_, out, QStringLiteral("--quiet"), QStringLiteral("--by"),
@@ -231,7 +265,7 @@ TEST_F(SplitFileNamesTest, ThePlanWarnsBeforeTheRun) {
   ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
   EXPECT_EQ(plan[QStringLiteral("notInAnyFile")].toInteger(-1),
             QJsonDocument::fromJson(ran.readAll()).object()[QStringLiteral("notInAnyTarget")].toInteger(-2));
-  EXPECT_EQ(lines.last(), QStringLiteral("%1 files, %2 documents")
+  EXPECT_EQ(table.totals, QStringLiteral("%1 files, %2 documents")
                               .arg(made)
                               .arg(plan[QStringLiteral("documents")].toInteger()));
 }

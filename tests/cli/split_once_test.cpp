@@ -91,15 +91,14 @@ TEST_F(SplitOnce, SizePartsOfTheWholeMailFileHoldEachDocumentOnceWithinTheLimit)
   const ProgramRun plan = RunSplitProgram(split + QStringList{QStringLiteral("--plan")});
   ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(out)) << "--plan makes nothing, not even the folder";
-  // "PATH: N documents, ..." per file, then the totals.
+  // A row per file, then the totals.
   QStringList plannedFiles;
   bool oversized = false;
-  static const QRegularExpression line(QStringLiteral("^(.+): (\\d+) documents, \\d+ bytes estimated"));
-  for (const QString& text : plan.out.split(u'\n', Qt::SkipEmptyParts)) {
-    const QRegularExpressionMatch match = line.match(text);
-    if (!match.hasMatch()) continue;
-    plannedFiles.append(match.captured(1) + u'=' + match.captured(2));
-    oversized = oversized || text.contains(QStringLiteral("larger than the size limit"));
+  const PlanTextSeen table = ReadPlanText(plan.out);
+  ASSERT_TRUE(table.parsed) << plan.out.toStdString();
+  for (const PlanRowSeen& row : table.rows) {
+    plannedFiles.append(row.path + u'=' + QString::number(row.documents));
+    oversized = oversized || row.folders.contains(QStringLiteral("larger than the size limit"));
   }
   ASSERT_GE(plannedFiles.size(), 4) << plan.out.toStdString();
   EXPECT_FALSE(oversized) << "no generated document is a quarter of the file";

@@ -48,12 +48,9 @@ QByteArray Describe(const Source& s) {
 
 // "PATH=N" for each file --plan names.
 QStringList PlannedFiles(const QString& out) {
-  static const QRegularExpression line(QStringLiteral("^(.+): (\\d+) documents, \\d+ bytes estimated"));
   QStringList files;
-  for (const QString& text : out.split(u'\n', Qt::SkipEmptyParts)) {
-    const QRegularExpressionMatch match = line.match(text);
-    if (match.hasMatch()) files.append(match.captured(1) + u'=' + match.captured(2));
-  }
+  for (const PlanRowSeen& row : ReadPlanText(out).rows)
+    files.append(row.path + u'=' + QString::number(row.documents));
   return files;
 }
 

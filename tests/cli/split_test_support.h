@@ -4,6 +4,7 @@
 
 #include "tests/support/build_database.h"
 #include "tests/support/notes_fixture.h"
+#include "tests/support/plan_text_seen.h"
 #include "tests/support/program_run.h"
 #include "tests/support/status_row_seen.h"
 

@@ -11,6 +11,7 @@
 #include "manager/wizard/mainsheet.h"
 #include "manager/wizard/operationpage.h"
 #include "manager/wizard/page_call_watcher.h"
+#include "manager/wizard/planpreviewdialog.h"
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
 #include "platform/kit/linkbutton.h"
@@ -209,9 +210,15 @@ void TestMainFrame::windowIsResizableAndEveryControlIsNamed() {
   // The fill's wait dialog closes itself too soon on a tree this small: made here.
   CDlgFolderFill fill(shell.Dialogs(), &frame);
   inspect(fill);
-  QCOMPARE(inspected, (QStringList{"dateRangeDialog", "yearRangeDialog",
-                                   "nsfFileSearch", "CDlgAbout", "CDlgToolbarCustomize",
-                                   "folderFillDialog"}));
+  // The preview, over a plan of one file with a warning.
+  PlanTable plan;
+  plan.rows.push_back(PlanTableRow{"/out/mail.nsf", "Mail", 0, 4096, {}, true, false});
+  plan.warnings << "Warning: /out/mail.nsf would hold no document";
+  PlanPreviewDialog preview(plan, &frame);
+  inspect(preview);
+  QCOMPARE(inspected,
+           (QStringList{"dateRangeDialog", "yearRangeDialog", "nsfFileSearch", "CDlgAbout",
+                        "CDlgToolbarCustomize", "folderFillDialog", "planPreviewDialog"}));
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 

@@ -1,22 +1,26 @@
 // The window on a 1280x800 screen at scale 2 (640x400 logical pixels): the banner gives way to
 // the wizard, the folder tree takes a third of the screen's width or more, and every dialog,
-// the file dialogs and the Preview's message among them, fits the screen's available area.
+// the file dialogs and the Preview dialog among them, fits the screen's available area.
 #include "manager/app/panes.h"
 #include "manager/wizard/folderfilldialog.h"
 #include "manager/wizard/operationpage.h"
+#include "manager/wizard/planpreviewdialog.h"
 #include "manager/wizard/sourcefoldertree.h"
 #include "manager/wizard/sourcepage.h"
 #include "platform/kit/qtdialogs.h"
 #include "platform/kit/screen_fit.h"
 #include "tests/wizard/window_split_support.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +51,7 @@ class TestSmallScreen : public QObject {
  private slots:
   void theTreeTakesAThirdAndTheBannerGivesWay();
   void everyDialogFitsTheScreen();
-  void thePreviewListsWhatFits();
+  void thePreviewFitsTheScreen();
 };
 
 void TestSmallScreen::theTreeTakesAThirdAndTheBannerGivesWay() {
@@ -118,9 +122,10 @@ void TestSmallScreen::everyDialogFitsTheScreen() {
   QVERIFY2(outside.isEmpty(), qPrintable(outside.join("; ")));
 }
 
-// A split into more files than a message box on this screen can list: the Preview lists what
-// fits and counts the rest, and the box it would show stays inside the screen.
-void TestSmallScreen::thePreviewListsWhatFits() {
+// A split into more files than the screen has lines: the preview dialog fits the screen (its
+// table scrolls), the table has the focus, Escape and Enter close it; Next's box of the plan's
+// warnings fits as well.
+void TestSmallScreen::thePreviewFitsTheScreen() {
   QTemporaryDir dir;
   const QString mail = dir.filePath("mail.nsf");
   QVERIFY(GenerateMailFile(mail, 30));
@@ -135,23 +140,60 @@ void TestSmallScreen::thePreviewListsWhatFits() {
   CDlgOperationPage& operation = *sheet.OperationPage();
   operation.TargetEdit()->setText(dir.path());
   operation.ModeButton(SPLIT_FOLDERS_MULTIPLE)->click();
-  shell.Dialogs().ClearRequests();
-  operation.OnPreview();
-  const QStringList shown = shell.Dialogs().Texts(DialogRequest::Information);
-  QCOMPARE(shown.size(), 1);
-  const QStringList lines = shown.first().split(u'\n');
-  // The files are cut to what fits, with a line for the rest; the plan's warnings follow.
-  const QRegularExpression more("^\\.\\.\\. and \\d+ more\\.$");
-  QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return more.match(line).hasMatch(); }),
-           qPrintable(shown.first()));
+  for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+    shell.Dialogs().ClearRequests();
+    QString failure;
+    shell.Dialogs().QueueModal([&](QDialog& dialog) {
+      auto* preview = qobject_cast<PlanPreviewDialog*>(&dialog);
+      if (preview == nullptr) return int(QDialog::Rejected);
+      dialog.activateWindow();
+      if (!QTest::qWaitForWindowActive(&dialog)) failure = "not active";
+      QTableView& table = *preview->Table();
+      if (!Area().contains(dialog.frameGeometry()))
+        failure = Described("preview", dialog.frameGeometry());
+      else if (table.model()->rowCount() * table.rowHeight(0) <= table.viewport()->height())
+        failure = QStringLiteral("the table shows every row: %1").arg(table.model()->rowCount());
+      else if (QApplication::focusWidget() != &table)
+        failure = QStringLiteral("the focus is not on the table");
+      // Tab goes on from the table to the folders, the warnings and OK (Escape is pressed there).
+      if (key == Qt::Key_Escape && failure.isEmpty()) {
+        for (QWidget* next : {static_cast<QWidget*>(preview->FoldersBox()),
+                              static_cast<QWidget*>(preview->WarningsBox()),
+                              static_cast<QWidget*>(preview->OkButton())}) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          if (QApplication::focusWidget() != next)
+            failure =
+                QStringLiteral("Tab did not reach ") + next->objectName() + next->accessibleName();
+        }
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+      if (dialog.isVisible()) failure = QStringLiteral("still open after key %1").arg(key);
+      return dialog.result();
+    });
+    operation.OnPreview();
+    QCOMPARE(shell.Dialogs().Texts(DialogRequest::Modal), QStringList{"planPreviewDialog"});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+  }
 
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Preview"), shown.first(),
+  // Next on other choices than the preview's: the warnings come in one box, which fits.
+  operation.ModeButton(SPLIT_FOLDERS_SINGLE)->click();
+  shell.Dialogs().ClearRequests();
+  QCOMPARE(operation.OnCommitPage(), 0);
+  const QStringList shown = shell.Dialogs().Texts(DialogRequest::Information);
+  QVERIFY2(shown.size() <= 1, qPrintable(shown.join('|')));
+  operation.ModeButton(SPLIT_FOLDERS_MULTIPLE)->click();
+  shell.Dialogs().ClearRequests();
+  QCOMPARE(operation.OnCommitPage(), 0);
+  const QStringList warned = shell.Dialogs().Texts(DialogRequest::Information);
+  QCOMPARE(warned.size(), 1);
+  QVERIFY2(warned.first().startsWith("Warning: the files would take about "),
+           qPrintable(warned.first()));
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Warnings"), warned.first(),
                   QMessageBox::Ok, &shell.Frame());
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
   QVERIFY2(Area().contains(box.frameGeometry()),
-           qPrintable(Described("preview", box.frameGeometry())));
+           qPrintable(Described("warnings", box.frameGeometry())));
 }
 
 QTEST_MAIN(TestSmallScreen)

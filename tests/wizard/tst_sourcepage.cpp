@@ -13,6 +13,7 @@
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
 #include "tests/support/real_nsf.h"
+#include "tests/wizard/plan_preview_seen.h"
 #include "tests/wizard/shell_fixture.h"
 #include "tests/wizard/wizard_databases.h"
 
@@ -303,17 +304,20 @@ void TestSourcePage::aDatabaseInNotesOwnFormatIsPreviewedButNotSplit() {
   QTest::mouseClick(op.ModeButton(SPLIT_BY_YEAR), Qt::LeftButton);
   ShellFixture::Settle();
   shell.Dialogs().ClearRequests();
+  PlanPreviewSeen preview;
+  shell.Dialogs().QueueModal(preview.Reader());
   QTest::mouseClick(op.PreviewButton(), Qt::LeftButton);
   ShellFixture::Settle();
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Message), QStringList());
-  const QStringList preview = shell.Dialogs().Texts(DialogRequest::Information);
-  QCOMPARE(preview.size(), 1);
-  QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(target + "/sample.nsf") +
-                              ": 18 documents, \\d+ bytes estimated, folders: \\(All documents\\)"
-                              "\n1 files, 18 documents$")
-               .match(preview.first())
-               .hasMatch(),
-           qPrintable(preview.first()));
+  QVERIFY(preview.shown);
+  QCOMPARE(preview.rows.size(), 1);
+  QCOMPARE(preview.rows.first().value(0), QString("sample.nsf"));
+  QCOMPARE(preview.rows.first().value(2), QString("18"));
+  QVERIFY2(preview.toolTips.first().startsWith(target + "/sample.nsf\n"),
+           qPrintable(preview.toolTips.first()));
+  QVERIFY2(preview.toolTips.first().endsWith("\n(All documents)"),
+           qPrintable(preview.toolTips.first()));
+  QCOMPARE(preview.totals, QString("1 files, 18 documents"));
 
   const QString notRead = "\"" + file +
                           "\" is a Notes database in Notes' own format; writing its parts needs "

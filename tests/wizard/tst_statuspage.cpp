@@ -9,6 +9,7 @@
 #include "manager/wizard/sourcepage.h"
 #include "manager/wizard/yearrangedialog.h"
 #include "platform/kit/report_grid.h"
+#include "tests/wizard/plan_preview_seen.h"
 #include "tests/wizard/window_split_support.h"
 
 #include <QApplication>
@@ -215,6 +216,7 @@ class TestStatusPage : public QObject {
   void previewNamesWhatTheRunMakes_data();
   void previewNamesWhatTheRunMakes();
   void folderFilesAreNamedAfterTheWholePath();
+  void nextShowsThePlansWarningsOnce();
   void okOnAnEmptyDateListTakesTheWholeMail();
 
  private:
@@ -545,11 +547,25 @@ void TestStatusPage::wholeRoadThroughThePages() {
   ExpectEveryRowsFile(rows);
 
   MoveFilesAway(target, target + "-window");
+  // Next showed the plan's warnings, those --plan gives, in one box before the run.
+  const QString planJson = target + "-plan.json";
+  const ProgramRun plan =
+      RunProgram(QStringLiteral(QUENDRA_SPLIT),
+                 QStringList{source, target} + choice + QStringList{"--plan", "--json", planJson});
+  QVERIFY2(plan.exitCode == 0, qPrintable(plan.err));
+  QFile planFile(planJson);
+  QVERIFY(planFile.open(QIODevice::ReadOnly));
+  QStringList warnings;
+  for (const QJsonValue& warning :
+       QJsonDocument::fromJson(planFile.readAll()).object()["warnings"].toArray())
+    warnings << warning.toString();
   const QString json = target + ".json";
   const ProgramRun cli = RunQuendraSplit(source, target, choice, json, target + ".html");
   QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
   QCOMPARE(rows, JsonRowsOf(json));
-  QCOMPARE(messages, QStringList{CompletedMessageFor(json)});
+  QStringList expected{CompletedMessageFor(json)};
+  if (!warnings.isEmpty()) expected.prepend(warnings.join(u'\n'));
+  QCOMPARE(messages, expected);
   // The same files hold the same number of documents (the rows count a copy per folder even
   // when one copy is filed into several).
   const QStringList made = NsfFilesIn(target);
@@ -868,12 +884,11 @@ void TestStatusPage::previewNamesWhatTheRunMakes_data() {
   QTest::addColumn<int>("operationCode");
   QTest::addColumn<QStringList>("choice");
   QTest::newRow("single") << int(SPLIT_FOLDERS_SINGLE) << QStringList{};
-  QTest::newRow("multiple, more files than listed") << int(SPLIT_FOLDERS_MULTIPLE) << QStringList{};
+  QTest::newRow("multiple") << int(SPLIT_FOLDERS_MULTIPLE) << QStringList{};
   QTest::newRow("year, file per range") << int(SPLIT_BY_YEAR) << QStringList{"--file-per-range"};
-  // As many files as the preview lists: no line for more.
   QStringList twenty{"--file-per-range"};
   for (int year = 2005; year < 2025; ++year) twenty << "--range" << QStringLiteral("%1:%1").arg(year);
-  QTest::newRow("year, as many files as listed") << int(SPLIT_BY_YEAR) << twenty;
+  QTest::newRow("year, twenty ranges") << int(SPLIT_BY_YEAR) << twenty;
 }
 
 // Preview on the operation page, then Next: the run makes the files the preview named, each
@@ -890,65 +905,51 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   ChooseOnOperationPage(shell, mail_, target, operation, choice);
   QVERIFY(!QTest::currentTestFailed());
   shell.Dialogs().ClearRequests();
+  PlanPreviewSeen preview;
+  shell.Dialogs().QueueModal(preview.Reader());
   QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
   ShellFixture::Settle();
   const QList<DialogRequest> shown = shell.Dialogs().Requests();
   QCOMPARE(shown.size(), 1);
-  QCOMPARE(shown.first().kind, DialogRequest::Information);
-  QCOMPARE(shown.first().caption, QCoreApplication::applicationName());
+  QCOMPARE(shown.first().kind, DialogRequest::Modal);
+  QCOMPARE(shown.first().text, QString("planPreviewDialog"));
+  QVERIFY(preview.shown);
   QCOMPARE(NsfFilesIn(target), QStringList());  // the preview makes nothing
   QCOMPARE(sheet.CurPage(), 1);
-
-  QStringList lines = shown.first().text.split(u'\n');
   const QRegularExpressionMatch totals =
-      QRegularExpression("^(\\d+) files, (\\d+) documents$").match(lines.takeLast());
-  QVERIFY2(totals.hasMatch(), qPrintable(shown.first().text));
-  // The files past those listed are counted in a line of their own, and only when there are
-  // any; the warnings follow them, one for each file that would hold no document, cut alike.
-  const QRegularExpression moreLine("^\\.\\.\\. and (\\d+) more\\.$");
-  const auto endsWithWarnings = [&] {
-    if (lines.last().startsWith("Warning: ")) return true;
-    return lines.size() > 1 && moreLine.match(lines.last()).hasMatch() &&
-           lines.at(lines.size() - 2).startsWith("Warning: ");
-  };
-  QStringList warnings;
-  while (!lines.isEmpty() && endsWithWarnings()) warnings.prepend(lines.takeLast());
-  qsizetype more = 0;
-  if (const QRegularExpressionMatch match = moreLine.match(lines.last()); match.hasMatch()) {
-    lines.removeLast();
-    more = match.captured(1).toLongLong();
-    QVERIFY2(more > 0, qPrintable(shown.first().text));
-  }
-  QVERIFY(!lines.isEmpty());
+      QRegularExpression("^(\\d+) files, (\\d+) documents$").match(preview.totals);
+  QVERIFY2(totals.hasMatch(), qPrintable(preview.totals));
+  QVERIFY(!preview.rows.isEmpty());
 
+  // The preview's warnings were seen: Next shows them no second time.
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
   QVERIFY(sheet.IsSplitRunning());
   QVERIFY(WaitForSplitEnd(shell));
+  QCOMPARE(ShownTexts(shell).filter(QRegularExpression("^Warning: ")), QStringList());
   const QStringList made = NsfFilesIn(target);
   QCOMPARE(made.size(), totals.captured(1).toInt());
-  // A folder's file that would hold no document has a line, is not made, and its row says so.
+  // A folder's file that would hold no document has a row, is not made, and its grid row says so.
   const qsizetype notMade = RowsWithoutFile(GridRowsOf(sheet.StatusPage()->GridRows()));
-  QCOMPARE(static_cast<qlonglong>(lines.size() + more), totals.captured(1).toLongLong() + notMade);
-  const QRegularExpression fileLine("^(.+\\.nsf): (\\d+) documents, ");
+  QCOMPARE(static_cast<qlonglong>(preview.rows.size()), totals.captured(1).toLongLong() + notMade);
   qsizetype empty = 0;
-  for (const QString& line : lines) {
-    if (line.endsWith(QStringLiteral(": ") + kPlanNotMade)) {
-      QVERIFY2(!QFileInfo::exists(target + u'/' + line.section(QStringLiteral(": "), 0, 0)),
-               qPrintable(line));
+  for (const QStringList& row : preview.rows) {
+    const QString path = target + u'/' + row.at(0);
+    if (row.at(1) == QString(kPlanNotMade)) {
+      QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+      QCOMPARE(row.at(3), QString("-"));
       continue;
     }
-    const QRegularExpressionMatch match = fileLine.match(line);
-    QVERIFY2(match.hasMatch(), qPrintable(line));
-    QVERIFY2(QFileInfo::exists(match.captured(1)), qPrintable(line));
-    QCOMPARE(DocumentCountOf(match.captured(1)), match.captured(2).toLongLong());
-    if (match.captured(2) == "0") {
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(DocumentCountOf(path), row.at(2).toLongLong());
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d$").match(row.at(3)).hasMatch(), qPrintable(row.at(3)));
+    if (row.at(2) == "0") {
       ++empty;
-      QVERIFY2(warnings.contains("Warning: " + match.captured(1) + " would hold no document"),
-               qPrintable(warnings.join('|')));
+      QVERIFY2(preview.warnings.contains("Warning: " + path + " would hold no document"),
+               qPrintable(preview.warnings.join('|')));
     }
   }
-  if (more == 0) QCOMPARE(warnings.filter(" would hold no document").size(), empty);
+  QCOMPARE(preview.warnings.filter(" would hold no document").size(), empty);
   qint64 stored = 0;
   for (const QString& name : made) stored += DocumentCountOf(target + u'/' + name);
   QCOMPARE(stored, totals.captured(2).toLongLong());
@@ -956,6 +957,48 @@ void TestStatusPage::previewNamesWhatTheRunMakes() {
   const QLabel& pace = *sheet.StatusPage()->PaceText();
   QVERIFY2(QRegularExpression("^\\d+:\\d\\d elapsed").match(pace.text()).hasMatch(), qPrintable(pace.text()));
   QCOMPARE(pace.accessibleName(), QString("Pace"));
+}
+
+// Next shows the plan's warnings (as --plan gives them) in one box; Back and Next again with
+// the same choices shows them no second time; a changed choice is planned and shown again.
+void TestStatusPage::nextShowsThePlansWarningsOnce() {
+  const QString target = dir_.filePath("warned");
+  QVERIFY(QDir().mkpath(target));
+  ShellFixture shell;
+  RunEndGuard guard(shell);
+  CVSMainSheet& sheet = shell.Sheet();
+  const QStringList choice{"--by",    "year",      "--range",         "2015:2019",
+                           "--range", "2017:2024", "--file-per-range"};
+  const ProgramRun plan =
+      RunProgram(QStringLiteral(QUENDRA_SPLIT), QStringList{mail_, target, "--plan"} + choice);
+  QVERIFY2(plan.exitCode == 0, qPrintable(plan.err));
+  const QStringList warnings = plan.out.split(u'\n').filter(QRegularExpression("^Warning: "));
+  QCOMPARE(warnings, QStringList{"Warning: the ranges 2015-2019 and 2017-2024 overlap: a document "
+                                 "of both goes to the first one"});
+
+  ChooseOnOperationPage(shell, mail_, target, SPLIT_BY_YEAR, choice);
+  QVERIFY(!QTest::currentTestFailed());
+  const auto nextAndRun = [&] {
+    shell.Dialogs().ClearRequests();
+    NextToStatusPage(shell);
+    if (!sheet.IsSplitRunning() || !WaitForSplitEnd(shell)) return QStringList{"not run"};
+    return ShownTexts(shell).filter(QRegularExpression("^Warning: "));
+  };
+  const auto back = [&] {
+    QTest::mouseClick(sheet.BackButton(), Qt::LeftButton);
+    ShellFixture::Settle();
+    return shell.WaitForPage(1);
+  };
+  QCOMPARE(nextAndRun(), QStringList{warnings.join(u'\n')});
+  const DialogRequest box = shell.Dialogs().Requests().first();
+  QCOMPARE(box.kind, DialogRequest::Information);
+  QCOMPARE(box.caption, QString("Warnings"));
+  QVERIFY(back());
+  QCOMPARE(nextAndRun(), QStringList());
+  QVERIFY(back());
+  QTest::mouseClick(sheet.OperationPage()->FilePerRangeBox(), Qt::LeftButton, {},
+                    QPoint(6, sheet.OperationPage()->FilePerRangeBox()->height() / 2));
+  QCOMPARE(nextAndRun(), QStringList{warnings.first()});
 }
 
 QTEST_MAIN(TestStatusPage)
@@ -976,11 +1019,27 @@ void TestStatusPage::folderFilesAreNamedAfterTheWholePath() {
   ChooseOnOperationPage(shell, source, target, SPLIT_FOLDERS_MULTIPLE, {});
   QVERIFY(!QTest::currentTestFailed());
   shell.Dialogs().ClearRequests();
+  PlanPreviewSeen preview;
+  shell.Dialogs().QueueModal(preview.Reader());
   QTest::mouseClick(sheet.OperationPage()->PreviewButton(), Qt::LeftButton);
   ShellFixture::Settle();
-  const QString preview = shell.Dialogs().Requests().value(0).text;
-  QVERIFY2(preview.contains("($Contacts)_customers.nsf: " + QString(kPlanNotMade)),
-           qPrintable(preview));
+  QVERIFY(preview.shown);
+  QCOMPARE(preview.Row("($Contacts)_customers.nsf").value(1), QString(kPlanNotMade));
+  QCOMPARE(preview.folders.at(preview.rows.indexOf(preview.Row("($Contacts)_customers.nsf"))),
+           QString(kPlanNotMade));
+  // The two "Contracts" folders: a row each, titled by the whole path, the folder in its tip.
+  for (const QString& bank : {QStringLiteral("Elbrus Bank"), QStringLiteral("Helix Labs")}) {
+    const QString name = "Customers-" + bank + "-Contracts_customers.nsf";
+    const QStringList row = preview.Row(name);
+    QVERIFY2(!row.isEmpty(), qPrintable(name));
+    QCOMPARE(row.at(1), "Mail of Anna Berg (Customers\\" + bank + "\\Contracts)");
+    const QString tip = preview.toolTips.at(preview.rows.indexOf(row));
+    QVERIFY2(tip.startsWith(target + u'/' + name + u'\n'), qPrintable(tip));
+    QVERIFY2(tip.endsWith("\nFolders\\Customers\\" + bank + "\\Contracts"), qPrintable(tip));
+    QCOMPARE(preview.folders.at(preview.rows.indexOf(row)),
+             "Folders\\Customers\\" + bank + "\\Contracts");
+  }
+  QCOMPARE(preview.notInAnyFile, QString("Documents in no file: 0"));
 
   shell.Dialogs().ClearRequests();
   NextToStatusPage(shell);
