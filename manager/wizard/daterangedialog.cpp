@@ -33,7 +33,11 @@ CDlgDateRange::CDlgDateRange(vq::kit::IDialogs& dialogs, const SplitDateRangeLis
   const auto makePicker = [this](const QString& label, int column) {
     auto* picker = new QDateEdit(DayOf(m_from), this);
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    // The language's short form, with the whole year: "19" typed would read as 1919.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+      format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    picker->setDisplayFormat(format);
     PlaceControl(label, picker, column);
     return picker;
   };

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -125,11 +126,15 @@ void TestGerman::theDialogsShowGermanUncut() {
   QVERIFY(QTest::qWaitForWindowExposed(&frame));
   QStringList cut;
   QStringList titles;
+  QStringList formats;
   const auto inspect = [&](QDialog& dialog) {
     dialog.show();
     ShellFixture::Settle();
     titles << dialog.windowTitle();
     cut << CutTexts(dialog, dialog.objectName());
+    // Dates in the German order, with the whole year.
+    for (const QDateEdit* picker : dialog.findChildren<QDateEdit*>())
+      formats << picker->displayFormat();
     return int(QDialog::Rejected);
   };
   shell.OpenEachDialog(inspect);
@@ -137,6 +142,7 @@ void TestGerman::theDialogsShowGermanUncut() {
   QVERIFY2(titles.contains(QStringLiteral("Datumsbereich")), qPrintable(titles.join(", ")));
   QVERIFY2(titles.contains(QStringLiteral("Anpassen")), qPrintable(titles.join(", ")));
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+  QCOMPARE(formats, (QStringList{"dd.MM.yyyy", "dd.MM.yyyy"}));
 }
 
 // A run in German at 800x560: the grid's titles and statuses, the pace line and the end
