@@ -1,5 +1,6 @@
 #include "manager/engine/plan_table.h"
 
+#include "manager/engine/shown_text.h"
 #include "manager/notes/messages.h"
 
 #include <QLocale>
@@ -34,6 +35,13 @@ PlanTable MakePlanTable(const SplitPlan& plan, const QStringList& paths) {
   table.notInAnyFile = plan.notInAnyFile;
   table.warnings.append(plan.warnings);
   return table;
+}
+
+QStringList ShownPlanWarnings(const PlanTable& table) {
+  QStringList shown;
+  for (const QString& warning : table.warnings)
+    shown << ShownText(warning, {kPlanNoDocument, kPlanRangesOverlap, kPlanMuchLarger});
+  return shown;
 }
 
 QString MegabytesText(std::int64_t bytes) {

@@ -37,6 +37,10 @@ struct PlanTable {
 // `paths` as PlannedPaths gives them; a missing path falls back to the file's name.
 PlanTable MakePlanTable(const SplitPlan& plan, const QStringList& paths);
 
+// The table's warnings as the user reads them: in the user's language (the table keeps
+// them in English, as the JSON writes them).
+QStringList ShownPlanWarnings(const PlanTable& table);
+
 // Megabytes with one decimal, at least "0.1" for a file that takes any byte.
 QString MegabytesText(std::int64_t bytes);
 

@@ -684,7 +684,7 @@ void CDlgOperationPage::ShowPlanWarnings() {
   QString refusal;
   // A plan that fails here is the run's to report, as it always was.
   if (!PlanChoices(&table, refusal) || table.warnings.isEmpty()) return;
-  QStringList warnings = table.warnings;
+  QStringList warnings = ShownPlanWarnings(table);
   const qsizetype shown = WarningsThatFit(*this, warnings);
   if (warnings.size() > shown) {
     const qsizetype more = warnings.size() - shown;

@@ -1,6 +1,5 @@
 #include "manager/wizard/planpreviewdialog.h"
 
-#include "manager/engine/shown_text.h"
 #include "manager/notes/messages.h"
 #include "manager/wizard/plan_table_model.h"
 
@@ -58,10 +57,7 @@ PlanPreviewDialog::PlanPreviewDialog(PlanTable table, QWidget* parent) : QDialog
   setAccessibleName(windowTitle());
   const QString notInAnyFile = QString(Translated(kPlanNotInAnyFile)).arg(table.notInAnyFile);
   const QString totals = Translated(kPlanTotals).arg(table.filesMade).arg(table.documents);
-  // The plan keeps its warnings in English (as the JSON writes them); shown translated.
-  QStringList warnings;
-  for (const QString& warning : table.warnings)
-    warnings << ShownText(warning, {kPlanNoDocument, kPlanRangesOverlap, kPlanMuchLarger});
+  const QStringList warnings = ShownPlanWarnings(table);
   model_ = new PlanTableModel(std::move(table), this);
 
   table_ = new QTableView(this);

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QTranslator>
 
 namespace {
 
@@ -115,6 +117,27 @@ TEST(PlanTable, RowsWarningsAndTotalsAreTheSameAsTextAndJson) {
   EXPECT_EQ(first["megabytes"].toDouble(), 1.5);
   EXPECT_FALSE(files[1].toObject()["made"].toBool());
   EXPECT_TRUE(files[3].toObject()["oversized"].toBool());
+}
+
+// The table keeps its warnings in English, as the JSON writes them; the preview and Next's
+// box show them in the user's language, with the paths and ranges filled in as they were.
+TEST(PlanTable, WarningsAreShownInTheUsersLanguage) {
+  int argc = 1;
+  char name[] = "engine_plan_table_test";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  const PlanTable table = MakePlanTable(MixedPlan(), {});
+  const QStringList english = ShownPlanWarnings(table);
+  EXPECT_EQ(english, table.warnings);
+  QTranslator german;
+  ASSERT_TRUE(german.load("velmora_de", qEnvironmentVariable("VQ_BIN_DIR") + "/translations"));
+  QCoreApplication::installTranslator(&german);
+  EXPECT_THAT(ShownPlanWarnings(table),
+              ElementsAre(QString::fromUtf8("Warnung: mail_1990.nsf enthielte kein Dokument"),
+                          QString::fromUtf8("Warnung: Die Bereiche 1990 und 1990-1991 überschneiden "
+                                            "sich: Ein Dokument beider Bereiche kommt in den "
+                                            "ersten")));
+  QCoreApplication::removeTranslator(&german);
 }
 
 }  // namespace
