@@ -6,9 +6,9 @@
 #include "tests/support/qstring_print.h"
 
 #include <gmock/gmock.h>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QCoreApplication>
 #include <QJsonObject>
 #include <QTranslator>
 
@@ -132,11 +132,12 @@ TEST(PlanTable, WarningsAreShownInTheUsersLanguage) {
   QTranslator german;
   ASSERT_TRUE(german.load("velmora_de", qEnvironmentVariable("VQ_BIN_DIR") + "/translations"));
   QCoreApplication::installTranslator(&german);
-  EXPECT_THAT(ShownPlanWarnings(table),
-              ElementsAre(QString::fromUtf8("Warnung: mail_1990.nsf enthielte kein Dokument"),
-                          QString::fromUtf8("Warnung: Die Bereiche 1990 und 1990-1991 überschneiden "
-                                            "sich: Ein Dokument beider Bereiche kommt in den "
-                                            "ersten")));
+  EXPECT_THAT(
+      ShownPlanWarnings(table),
+      ElementsAre(QString::fromUtf8("Warnung: mail_1990.nsf enthielte kein Dokument"),
+                  QString::fromUtf8("Warnung: Die Bereiche 1990 und 1990-1991 überschneiden "
+                                    "sich: Ein Dokument beider Bereiche kommt in den "
+                                    "ersten")));
   QCoreApplication::removeTranslator(&german);
 }
 
