@@ -69,6 +69,7 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
       {QStringLiteral("failedItems"), static_cast<qint64>(summary.failedItems)},
       {QStringLiteral("rows"), rows},
   };
+  if (summary.continued) root.insert(QStringLiteral("continued"), true);
   if (summary.notInAnyTarget >= 0)
     root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
   if (summary.sourceDocuments >= 0)
@@ -81,7 +82,7 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
           {QStringLiteral("title"), file.title},
           {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
           {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
-          {QStringLiteral("status"), QString(file.complete ? kFileCompleted : kFileStopped)}});
+          {QStringLiteral("status"), QString(file.kept ? kFileKept : file.complete ? kFileCompleted : kFileStopped)}});
     }
     root.insert(QStringLiteral("files"), files);
     root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));

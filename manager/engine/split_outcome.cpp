@@ -37,4 +37,17 @@ QString SplitEndText(bool stopped, const SplitRunOutcome& outcome) {
   return text;
 }
 
-QString SplitEndText(const SplitResult& result) { return SplitEndText(result.stopped, result.outcome); }
+QString SplitEndText(const SplitResult& result) {
+  QString text = SplitEndText(result.stopped, result.outcome);
+  const QString continuation = ContinuationText(result.continuation);
+  if (!text.isEmpty() && !continuation.isEmpty()) text += u'\n' + continuation;
+  return text;
+}
+
+QString ContinuationText(const SplitContinuation& continuation) {
+  if (continuation.continued) {
+    return WithCount(kMsgRunContinued, continuation.kept);
+  }
+  if (continuation.setAside) return kMsgRunRecordSetAside;
+  return {};
+}

@@ -15,6 +15,7 @@ struct SplitFileSummary {
   std::int64_t documents = 0;  // documents the file holds at the end
   std::int64_t bytes = 0;      // its size on disk at the end
   bool complete = false;       // written whole; false: the run stopped while writing it
+  bool kept = false;           // written whole by the stopped run this one continued
 };
 
 // The files a run made and how long it took, for the report.
@@ -22,6 +23,17 @@ struct SplitRunRecord {
   std::vector<SplitFileSummary> files;
   std::int64_t milliseconds = -1;  // -1: no run
 };
+
+// What a run did with the run record it found in the target folder (RunRecordBook).
+struct SplitContinuation {
+  bool continued = false;  // it continued a stopped run of the same request
+  bool setAside = false;   // a stopped run's record of another request or source state
+  int kept = 0;            // files that run wrote whole, kept as they were
+  int finished = 0;        // files that run was writing, finished by this one
+};
+
+// The line an end message gets for `continuation`; empty when nothing is to be said.
+QString ContinuationText(const SplitContinuation& continuation);
 
 struct SplitRunOutcome {
   bool firstTargetFailed = false;    // the run ended at its start, nothing copied

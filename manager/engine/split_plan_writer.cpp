@@ -9,12 +9,14 @@
 
 #include <QFileInfo>
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 SplitPlanWriter::SplitPlanWriter(const SplitRequest& request, SplitRunControl& control,
                                  IStatusTextControl* statusText, CSplitTarget& target, SplitCopier& copier,
                                  SplitSourceReader& source, SplitRowBook& rows, SplitProgress& progress,
-                                 SplitResult& result)
+                                 SplitResult& result, RunRecordBook& book)
     : request_(request),
       control_(control),
       statusText_(statusText),
@@ -24,6 +26,7 @@ SplitPlanWriter::SplitPlanWriter(const SplitRequest& request, SplitRunControl& c
       rows_(rows),
       progress_(progress),
       result_(result),
+      book_(book),
       sizeRule_(request.options.sizeLimit, PlanEstimate{}, request.options.copyPerFolder) {}
 
 void SplitPlanWriter::Prepare(const PlanEstimate& estimate, const QString& sourceTitle) {
@@ -33,10 +36,19 @@ void SplitPlanWriter::Prepare(const PlanEstimate& estimate, const QString& sourc
 
 void SplitPlanWriter::Write(const SplitPlan& plan) {
   progress_.Start(plan.filings);
-  for (std::size_t i = 0; i < plan.files.size(); ++i) {
+  result_.continuation.continued = book_.Continuing();
+  result_.continuation.setAside = book_.SetAside();
+  bool first = true;
+  std::size_t i = 0;
+  for (; i < plan.files.size(); ++i) {
     if (control_.CheckRunState() != RUN_STATE_RUNNING) break;
-    if (!WriteFile(plan.files[i], i == 0)) break;
+    planned_ = static_cast<int>(i);
+    if (KeepFile(plan.files[i])) continue;
+    if (!WriteFile(plan.files[i], first)) break;
+    first = false;
+    if (control_.Running()) book_.PlannedDone(planned_);
   }
+  if (i == plan.files.size() && control_.Running()) book_.End();
   // The pace shown last is at most half a second old: the end says the whole run.
   progress_.ShowPace();
 }
@@ -60,7 +72,10 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
     const QString fileName =
         rule.SizeParts() ? rule.FileName(request_.options, part) : file.fileName;
     if (rule.SizeParts()) ++parts_;
-    if (!CreateTarget(fileName, title, errorText)) {
+    // Continuing: the file the stopped run was writing is finished, not made again.
+    const std::vector<RunRecordFile> made = book_.MadeFor(planned_);
+    const bool reopened = !made.empty() && !made.back().finished && ReopenTarget(made.back(), file);
+    if (!reopened && !CreateTarget(fileName, title, errorText)) {
       if (firstFile && !rule.FilePerFolder()) {
         result_.outcome.firstTargetFailed = true;
         control_.Tell(errorText);
@@ -93,9 +108,113 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
     WriteRow(file, i, oversizedRow && !row.documents.empty());
     if (!row.documents.empty()) oversizedRow = false;
     copier_.Commit();
+    fileRows_.push_back(rows_.Values());
   }
-  if (control_.Running()) FinishFile();
+  // A stop question open at the file's end is answered first: No finishes the file.
+  if (control_.CheckRunState() == RUN_STATE_RUNNING) FinishFile();
   return true;
+}
+
+bool SplitPlanWriter::KeepFile(const PlannedFile& file) {
+  kept_.clear();
+  if (!book_.Continuing() || file.notMade) return false;
+  std::vector<RunRecordFile> made = book_.MadeFor(planned_);
+  if (made.empty()) return false;
+  for (const RunRecordFile& part : made) {
+    // A file written whole that is gone now: its documents are in no file; made again.
+    if (part.finished && !QFileInfo::exists(book_.PathOf(part))) {
+      book_.Forget(planned_);
+      return false;
+    }
+  }
+  bool whole = planned_ < book_.FilesDone();
+  if (!whole) {
+    // Parts written whole before the stop hold their documents: those are not copied again.
+    // All of them there (a stop between the file's end and the record's): the file is done.
+    for (const RunRecordFile& part : made) {
+      if (!part.finished) continue;
+      CSplitTarget reader(target_.Session(), target_.SamplePath());
+      QString dropped;  // a part that does not open holds nothing to leave out
+      if (!reader.Reopen(book_.PathOf(part), part.title, dropped)) continue;
+      const std::unordered_map<std::string, NOTEID> held = reader.HeldUnids();
+      reader.Close();
+      for (const NOTEID id : file.documents) {
+        if (held.count(source_.UnidOf(id)) != 0) kept_.insert(id);
+      }
+    }
+    whole = made.back().finished && kept_.size() == file.documents.size();
+  }
+  const bool sizeParts = OperationRule(request_.options.operation).SizeParts();
+  if (!whole) {
+    // The parts written whole come first, their rows shown as kept.
+    for (const RunRecordFile& part : made) {
+      if (!part.finished) continue;
+      ShowKept(part);
+      if (sizeParts) ++parts_;
+    }
+    copier_.NoteHeld(std::vector<NOTEID>(kept_.begin(), kept_.end()));
+    return false;
+  }
+  for (const RunRecordFile& part : made) {
+    if (!part.finished) continue;
+    ShowKept(part);
+    if (sizeParts) ++parts_;
+  }
+  std::int64_t filings = 0;
+  for (const PlannedRow& row : file.rows) filings += static_cast<std::int64_t>(row.documents.size());
+  progress_.Count(filings);
+  copier_.NoteHeld(file.documents);
+  kept_.clear();
+  return true;
+}
+
+void SplitPlanWriter::ShowKept(const RunRecordFile& made) {
+  const QString path = book_.PathOf(made);
+  SplitFileSummary summary{path, made.title};
+  summary.complete = true;
+  summary.kept = true;
+  result_.run.files.push_back(summary);
+  ++result_.continuation.kept;
+  for (StatusRowValues row : made.rows) {
+    rows_.Finish(RUN_STATE_RUNNING);
+    row.nsfName = path;
+    result_.outcome.failedItems += row.failed;
+    if (!rows_.HasGrid()) continue;
+    rows_.Start(row);
+    rows_.FinishAs(QString(kStatusKept));
+  }
+}
+
+bool SplitPlanWriter::ReopenTarget(const RunRecordFile& made, const PlannedFile& file) {
+  copier_.Commit();
+  const QString path = book_.PathOf(made);
+  const QString incomplete = TitleWithSuffix(made.title, QString(kTitleIncomplete));
+  QString dropped;  // a file that cannot be used is left as it is; the run makes a new one
+  finalTitle_.clear();
+  fileRows_.clear();
+  if (!QFileInfo::exists(path) || !target_.Reopen(path, incomplete, dropped)) return false;
+  finalTitle_ = made.title;
+  result_.run.files.push_back(SplitFileSummary{path, incomplete});
+  ++result_.continuation.finished;
+  std::vector<NOTEID> held;
+  for (const auto& [source, copy] : HeldOf(file)) {
+    target_.Copies().Note(source, copy);
+    held.push_back(source);
+  }
+  copier_.NoteHeld(held);
+  return true;
+}
+
+std::vector<std::pair<NOTEID, NOTEID>> SplitPlanWriter::HeldOf(const PlannedFile& file) {
+  std::vector<std::pair<NOTEID, NOTEID>> held;
+  const std::unordered_map<std::string, NOTEID> unids = target_.HeldUnids();
+  if (unids.empty()) return held;
+  for (const NOTEID id : file.documents) {
+    if (kept_.count(id) != 0) continue;
+    const auto found = unids.find(source_.UnidOf(id));
+    if (found != unids.end()) held.emplace_back(id, found->second);
+  }
+  return held;
 }
 
 void SplitPlanWriter::FinishFile() {
@@ -108,6 +227,7 @@ void SplitPlanWriter::FinishFile() {
       NotesGuard(dropped, [&] { return database.CommitPending(); }) && !result_.run.files.empty()) {
     result_.run.files.back().title = finalTitle_;
     result_.run.files.back().complete = true;
+    book_.Finished(target_.Path(), finalTitle_, fileRows_);
   }
   finalTitle_.clear();
 }
@@ -155,8 +275,13 @@ void SplitPlanWriter::WriteRow(const PlannedFile& file, std::size_t index, bool 
   row_ = index;
   displayPath_ = row.displayPath;
   if (statusText_ != nullptr) statusText_->SetWindowText(row.displayPath);
+  // Continuing: documents a kept part holds are neither copied nor counted here.
+  std::int32_t keptHere = 0;
+  if (!kept_.empty()) {
+    for (const NOTEID id : row.documents) keptHere += kept_.count(id) != 0 ? 1 : 0;
+  }
   if (rows_.HasGrid()) {
-    StatusRowValues values{target_.Path(), row.displayPath, row.itemCount};
+    StatusRowValues values{target_.Path(), row.displayPath, row.itemCount - keptHere};
     values.filtered = row.filtered;
     rows_.Start(values);
   }
@@ -174,6 +299,10 @@ void SplitPlanWriter::WriteRow(const PlannedFile& file, std::size_t index, bool 
       // The source is held by another program: the rest of the row is not copied.
       if (source_.HeldElsewhere()) FailRest(i, count);
       break;
+    }
+    if (keptHere > 0 && kept_.count(row.documents[i]) != 0) {
+      progress_.Count(1);
+      continue;
     }
     source_.FollowChanges();
     const bool ok = WriteDocument(row.documents[i]);
@@ -267,6 +396,7 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
+  fileRows_.push_back(rows_.Values());
   FinishFile();  // the part before is full: written whole
   ++parts_;
   const SplitOperationRule& rule = OperationRule(request_.options.operation);
@@ -291,7 +421,11 @@ bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title
   // Titled as incomplete until its last document is in: a stopped or killed run leaves it so.
   const QString incomplete = TitleWithSuffix(title, QString(kTitleIncomplete));
   finalTitle_.clear();
-  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText))
+  fileRows_.clear();
+  // Recorded before the file appears: a kill any moment later leaves a file the record names.
+  const auto claiming = [&](const QString& path) { book_.Claim(planned_, path, title); };
+  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText,
+                      claiming))
     return false;
   finalTitle_ = title;
   result_.run.files.push_back(SplitFileSummary{target_.Path(), incomplete});

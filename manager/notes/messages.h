@@ -124,6 +124,19 @@ inline constexpr QLatin1String kTitleIncomplete{"(incomplete)"};
 // What the report and the JSON say of each file made.
 inline constexpr QLatin1String kFileCompleted{"Completed"};
 inline constexpr QLatin1String kFileStopped{"Stopped"};
+// A file a stopped run wrote whole, kept by the run that continued it, and its rows' status.
+inline constexpr QLatin1String kFileKept{"Kept"};
+inline constexpr QLatin1String kStatusKept{
+    QT_TRANSLATE_NOOP("Messages", "Kept: written whole by the stopped run")};
+// The end of a run that continued a stopped one; "<<N>>" the files it kept.
+inline constexpr QLatin1String kMsgRunContinued{QT_TRANSLATE_NOOP(
+    "Messages",
+    "Continued the stopped run recorded in the target folder: <<N>> files kept as they were.")};
+// A stopped run's record in the target folder that this run did not continue.
+inline constexpr QLatin1String kMsgRunRecordSetAside{QT_TRANSLATE_NOOP(
+    "Messages",
+    "The target folder's record of a stopped run is of another request or of the source before "
+    "it changed: the run started anew.")};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{
