@@ -48,7 +48,7 @@ void SplitPlanWriter::Write(const SplitPlan& plan) {
     first = false;
     if (control_.Running()) book_.PlannedDone(planned_);
   }
-  if (i == plan.files.size() && control_.Running()) book_.End();
+  wroteWhole_ = i == plan.files.size() && control_.Running();
   // The pace shown last is at most half a second old: the end says the whole run.
   progress_.ShowPace();
 }
@@ -135,7 +135,7 @@ bool SplitPlanWriter::KeepFile(const PlannedFile& file) {
       if (!part.finished) continue;
       CSplitTarget reader(target_.Session(), target_.SamplePath());
       QString dropped;  // a part that does not open holds nothing to leave out
-      if (!reader.Reopen(book_.PathOf(part), part.title, dropped)) continue;
+      if (!reader.Reopen(book_.PathOf(part), {part.title}, dropped)) continue;
       const std::unordered_map<std::string, NOTEID> held = reader.HeldUnids();
       reader.Close();
       for (const NOTEID id : file.documents) {
@@ -192,7 +192,9 @@ bool SplitPlanWriter::ReopenTarget(const RunRecordFile& made, const PlannedFile&
   QString dropped;  // a file that cannot be used is left as it is; the run makes a new one
   finalTitle_.clear();
   fileRows_.clear();
-  if (!QFileInfo::exists(path) || !target_.Reopen(path, incomplete, dropped)) return false;
+  // Titled as written whole: a kill came after its last commit, before the record said so.
+  if (!QFileInfo::exists(path) || !target_.Reopen(path, {incomplete, made.title}, dropped))
+    return false;
   finalTitle_ = made.title;
   result_.run.files.push_back(SplitFileSummary{path, incomplete});
   ++result_.continuation.finished;

@@ -54,6 +54,8 @@ class SplitPlanWriter {
   // The size rule and the source's title, before Write.
   void Prepare(const PlanEstimate& estimate, const QString& sourceTitle);
   void Write(const SplitPlan& plan);
+  // Whether Write came to the plan's end, not stopped.
+  bool WroteWhole() const { return wroteWhole_; }
 
  private:
   friend class CDlgSplitThreadTestAccess;
@@ -116,6 +118,7 @@ class SplitPlanWriter {
   bool partNotMade_ = false;     // a size part could not be made: nothing more is copied
   std::set<std::pair<std::size_t, NOTEID>> filedAhead_;  // (row, document) filed in an earlier part
   int planned_ = 0;                          // the plan's file being written
+  bool wroteWhole_ = false;
   std::vector<StatusRowValues> fileRows_;    // the open file's rows so far, for the record
   std::unordered_set<NOTEID> kept_;          // documents of the planned file in parts kept
 };

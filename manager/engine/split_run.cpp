@@ -48,6 +48,8 @@ SplitResult CDlgSplitThread::Run() {
   Walk();
   Finish();
   SummarizeFiles();
+  // Only once the last file is closed: a kill before leaves a run that is continued.
+  if (writer_.WroteWhole() && !result_.stopped) book_.End();
   result_.run.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - started)
                                  .count();

@@ -64,7 +64,7 @@ void CSplitTarget::StartWriting(QString& reason) {
   openPath_ = path_;
 }
 
-bool CSplitTarget::Reopen(const QString& path, const QString& title, QString& errorText) {
+bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QString& errorText) {
   Close();
   path_ = path;
   LNDatabase& target = manager_->m_database;
@@ -80,7 +80,7 @@ bool CSplitTarget::Reopen(const QString& path, const QString& title, QString& er
     open = NotesGuard(reason, [&] { return target.Open(LNDBOPEN_RECOVER); });
   QString found;
   if (open) NotesGuard(reason, [&] { found = LNStringToText(target.GetTitle()); });
-  if (!open || found != title) {
+  if (!open || !titles.contains(found)) {
     if (open) NotesGuard(reason, [&] { return target.Close(); });
     Close();
     errorText = QString(kMsgCannotCreateTarget).arg(path, reason);

@@ -15,6 +15,7 @@
 #include "manager/notes/nsf_file_manager.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -73,8 +74,8 @@ class CSplitTarget {
               const std::function<void(const QString&)>& claiming = {});
   // Opens the file at `path` an earlier run made and did not write whole, open and current:
   // what a killed writer left mid-write is rolled back first. False, with `errorText`, when
-  // it does not open or its title is not `title` (it is not the file that run was writing).
-  bool Reopen(const QString& path, const QString& title, QString& errorText);
+  // it does not open or its title is none of `titles` (it is not the file that run was writing).
+  bool Reopen(const QString& path, const QStringList& titles, QString& errorText);
   // The universal IDs of the documents the open file holds, with their IDs here.
   std::unordered_map<std::string, NOTEID> HeldUnids();
   // Closes the current file; what is pending must have been committed.

@@ -131,7 +131,7 @@ inline constexpr QLatin1String kStatusKept{
 // The end of a run that continued a stopped one; "<<N>>" the files it kept.
 inline constexpr QLatin1String kMsgRunContinued{QT_TRANSLATE_NOOP(
     "Messages",
-    "Continued the stopped run recorded in the target folder: <<N>> files kept as they were.")};
+    "Continued the stopped run recorded in the target folder; files kept as they were: <<N>>")};
 // A stopped run's record in the target folder that this run did not continue.
 inline constexpr QLatin1String kMsgRunRecordSetAside{QT_TRANSLATE_NOOP(
     "Messages",

@@ -177,7 +177,7 @@ TEST_F(SplitContinueTest, KeptFilesHaveRowsSayingSoAndTheStoppedFileIsFinished) 
   EXPECT_EQ(kept, stopped.size() - 1);
   EXPECT_THAT(again.out.toStdString(),
               ::testing::HasSubstr(QStringLiteral("Continued the stopped run recorded in the target "
-                                                  "folder: %1 files kept as they were.")
+                                                  "folder; files kept as they were: %1")
                                        .arg(kept)
                                        .toStdString()));
   int keptRows = 0;
