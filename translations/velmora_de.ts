@@ -883,6 +883,11 @@ Anpassen</translation>
   selected folders&apos; title ends &quot;(selected folders)&quot;. What holds no document (the
   grouping node &quot;Folders&quot;, an empty folder&apos;s file) gets no file and no folder.
   A file&apos;s title ends &quot; (incomplete)&quot; until its last document is in.
+  The same request run again into the same TARGET_FOLDER continues a stopped or
+  killed run: the files it wrote whole are kept, the one it was writing is finished,
+  the rest made (the run record .quendra-run.json lists what each file holds; not
+  with --copy-per-folder). After a run that ended, or for another request or a
+  changed source, a run starts anew.
   A view or folder is made with the source&apos;s design (a view stays a view) and a
   copy keeps its document&apos;s UNID.
   --file-per-range  with date or year: a file for each range (mail_2015-2017.nsf),
@@ -942,6 +947,12 @@ failed items or target files not created.
   Titel der gewählten Ordner endet auf &quot;(selected folders)&quot;. Was kein Dokument enthält (der
   Gruppenknoten &quot;Folders&quot;, die Datei eines leeren Ordners), erhält weder Datei noch Ordner.
   Der Titel einer Datei endet auf &quot; (incomplete)&quot;, bis ihr letztes Dokument darin ist.
+  Derselbe Auftrag erneut in denselben ZIELORDNER setzt einen angehaltenen oder
+  abgebrochenen Lauf fort: die Dateien, die er ganz geschrieben hat, bleiben, die, an der
+  er schrieb, wird fertiggestellt, die übrigen werden erstellt (die Laufaufzeichnung
+  .quendra-run.json nennt, was jede Datei enthält; nicht mit --copy-per-folder). Nach
+  einem beendeten Lauf, für einen anderen Auftrag oder eine geänderte Quelle beginnt
+  ein Lauf neu.
   Eine Ansicht oder ein Ordner wird mit dem Design der Quelle angelegt (eine Ansicht bleibt
   eine Ansicht), und eine Kopie behält die UNID ihres Dokuments.
   --file-per-range  bei date oder year: eine Datei je Bereich (mail_2015-2017.nsf),
