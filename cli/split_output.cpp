@@ -82,7 +82,7 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
           {QStringLiteral("title"), file.title},
           {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
           {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
-          {QStringLiteral("status"), QString(file.kept ? kFileKept : file.complete ? kFileCompleted : kFileStopped)}});
+          {QStringLiteral("status"), FileStatusText(file)}});
     }
     root.insert(QStringLiteral("files"), files);
     root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));

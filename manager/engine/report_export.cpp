@@ -62,7 +62,7 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
     for (const SplitFileSummary& file : run->files)
       files.append({file.path, file.title, QString::number(file.documents),
                     QString::number(file.bytes),
-                    QString(file.kept ? kFileKept : file.complete ? kFileCompleted : kFileStopped)});
+                    FileStatusText(file)});
     writer.SetSummaryTable(
         QStringLiteral("Files made"),
         {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),

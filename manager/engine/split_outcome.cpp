@@ -44,6 +44,12 @@ QString SplitEndText(const SplitResult& result) {
   return text;
 }
 
+QString FileStatusText(const SplitFileSummary& file) {
+  if (file.kept) return kFileKept;
+  if (!file.complete) return kFileStopped;
+  return file.continued ? kFileFinished : kFileCompleted;
+}
+
 QString ContinuationText(const SplitContinuation& continuation) {
   if (continuation.continued) {
     return WithCount(kMsgRunContinued, continuation.kept);

@@ -16,7 +16,12 @@ struct SplitFileSummary {
   std::int64_t bytes = 0;      // its size on disk at the end
   bool complete = false;       // written whole; false: the run stopped while writing it
   bool kept = false;           // written whole by the stopped run this one continued
+  bool continued = false;      // begun by that run, finished (or written on) by this one
 };
+
+// What the report and the JSON say of `file`: "Kept", "Finished: begun by the stopped run",
+// "Completed" or "Stopped".
+QString FileStatusText(const SplitFileSummary& file);
 
 // The files a run made and how long it took, for the report.
 struct SplitRunRecord {

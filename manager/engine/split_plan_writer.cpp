@@ -196,7 +196,9 @@ bool SplitPlanWriter::ReopenTarget(const RunRecordFile& made, const PlannedFile&
   if (!QFileInfo::exists(path) || !target_.Reopen(path, {incomplete, made.title}, dropped))
     return false;
   finalTitle_ = made.title;
-  result_.run.files.push_back(SplitFileSummary{path, incomplete});
+  SplitFileSummary summary{path, incomplete};
+  summary.continued = true;
+  result_.run.files.push_back(summary);
   ++result_.continuation.finished;
   std::vector<NOTEID> held;
   for (const auto& [source, copy] : HeldOf(file)) {

@@ -126,6 +126,7 @@ inline constexpr QLatin1String kFileCompleted{"Completed"};
 inline constexpr QLatin1String kFileStopped{"Stopped"};
 // A file a stopped run wrote whole, kept by the run that continued it, and its rows' status.
 inline constexpr QLatin1String kFileKept{"Kept"};
+inline constexpr QLatin1String kFileFinished{"Finished: begun by the stopped run"};
 inline constexpr QLatin1String kStatusKept{
     QT_TRANSLATE_NOOP("Messages", "Kept: written whole by the stopped run")};
 // The end of a run that continued a stopped one; "<<N>>" the files it kept.

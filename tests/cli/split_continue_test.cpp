@@ -134,7 +134,7 @@ TEST_F(SplitContinueTest, AStoppedOrKilledRunRunAgainEndsAsOneWholeRun) {
       for (const QJsonValue& value : result[QStringLiteral("files")].toArray()) {
         const QJsonObject file = value.toObject();
         files.append(QFileInfo(file[QStringLiteral("path")].toString()).fileName());
-        EXPECT_THAT((QStringList{kFileKept, kFileCompleted}),
+        EXPECT_THAT((QStringList{kFileKept, kFileFinished, kFileCompleted}),
                     Contains(file[QStringLiteral("status")].toString()));
       }
       files.sort();
@@ -164,17 +164,23 @@ TEST_F(SplitContinueTest, KeptFilesHaveRowsSayingSoAndTheStoppedFileIsFinished) 
   const QJsonObject result = ReadJson(json);
   EXPECT_TRUE(result[QStringLiteral("continued")].toBool());
   const QJsonArray files = result[QStringLiteral("files")].toArray();
-  // The parts before the stopped one are kept; the stopped one and the rest are written now.
+  // The parts before the stopped one are kept, the stopped one finished, the rest made now.
   int kept = 0;
+  int finished = 0;
   for (const QJsonValue& value : files) {
     const QJsonObject file = value.toObject();
-    const bool isKept = file[QStringLiteral("status")].toString() == QString(kFileKept);
-    kept += isKept ? 1 : 0;
+    const QString status = file[QStringLiteral("status")].toString();
+    kept += status == QString(kFileKept) ? 1 : 0;
+    if (status == QString(kFileFinished)) {
+      ++finished;
+      EXPECT_EQ(QFileInfo(file[QStringLiteral("path")].toString()).fileName(), stopped.last());
+    }
     EXPECT_THAT(file[QStringLiteral("title")].toString().toStdString(),
                 Not(::testing::HasSubstr("(incomplete)")));
     EXPECT_GT(file[QStringLiteral("documents")].toInt(), 0);
   }
   EXPECT_EQ(kept, stopped.size() - 1);
+  EXPECT_EQ(finished, 1);
   EXPECT_THAT(again.out.toStdString(),
               ::testing::HasSubstr(QStringLiteral("Continued the stopped run recorded in the target "
                                                   "folder; files kept as they were: %1")
