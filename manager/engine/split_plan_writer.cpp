@@ -135,7 +135,7 @@ bool SplitPlanWriter::KeepFile(const PlannedFile& file) {
       if (!part.finished) continue;
       CSplitTarget reader(target_.Session(), target_.SamplePath());
       QString dropped;  // a part that does not open holds nothing to leave out
-      if (!reader.Reopen(book_.PathOf(part), {part.title}, dropped)) continue;
+      if (!reader.Reopen(book_.PathOf(part), {part.title}, dropped, false)) continue;
       const std::unordered_map<std::string, NOTEID> held = reader.HeldUnids();
       reader.Close();
       for (const NOTEID id : file.documents) {

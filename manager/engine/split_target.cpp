@@ -64,7 +64,8 @@ void CSplitTarget::StartWriting(QString& reason) {
   openPath_ = path_;
 }
 
-bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QString& errorText) {
+bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QString& errorText,
+                          bool forWriting) {
   Close();
   path_ = path;
   LNDatabase& target = manager_->m_database;
@@ -76,7 +77,7 @@ bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QStrin
   }) && NotesGuard(reason, failure, [&] { return target.Open(0); });
   // A kill mid-write left its journal: played back, as quendra-nsf recover does, once it is
   // shown to be this file's and no other program has the file.
-  if (!open && failure == LNERR_JOURNAL_PENDING)
+  if (!open && failure == LNERR_JOURNAL_PENDING && forWriting)
     open = NotesGuard(reason, [&] { return target.Open(LNDBOPEN_RECOVER); });
   QString found;
   if (open) NotesGuard(reason, [&] { found = LNStringToText(target.GetTitle()); });
@@ -86,7 +87,7 @@ bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QStrin
     errorText = QString(kMsgCannotCreateTarget).arg(path, reason);
     return false;
   }
-  StartWriting(reason);
+  if (forWriting) StartWriting(reason);
   return true;
 }
 

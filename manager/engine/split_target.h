@@ -75,7 +75,9 @@ class CSplitTarget {
   // Opens the file at `path` an earlier run made and did not write whole, open and current:
   // what a killed writer left mid-write is rolled back first. False, with `errorText`, when
   // it does not open or its title is none of `titles` (it is not the file that run was writing).
-  bool Reopen(const QString& path, const QStringList& titles, QString& errorText);
+  // `forWriting` false: only read (HeldUnids), nothing rolled back, nothing locked.
+  bool Reopen(const QString& path, const QStringList& titles, QString& errorText,
+              bool forWriting = true);
   // The universal IDs of the documents the open file holds, with their IDs here.
   std::unordered_map<std::string, NOTEID> HeldUnids();
   // Closes the current file; what is pending must have been committed.

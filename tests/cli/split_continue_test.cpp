@@ -243,6 +243,35 @@ TEST_F(SplitContinueTest, ARecordOfARunThatEndedOrOfAnotherRequestIsNotContinued
   EXPECT_EQ(NsfFiles(changed), (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
 }
 
+// The record is read from the folder like any file there: one naming a file outside the
+// folder (here the source itself) is not used, and nothing outside is opened for writing.
+TEST_F(SplitContinueTest, ARecordNamingAFileOutsideTheFolderIsNotUsed) {
+  const QString out = Path(QStringLiteral("out"));
+  const QStringList single{QStringLiteral("--by"), QStringLiteral("single")};
+  RunAndSignal(Words(out, single), out, 1, SIGKILL);
+  const QString recordPath = out + QStringLiteral("/.quendra-run.json");
+  QFile record(recordPath);
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+  QByteArray text = record.readAll();
+  record.close();
+  ASSERT_TRUE(text.contains("\"mail.nsf\""));
+  text.replace("\"mail.nsf\"", "\"../mail.nsf\"");
+  ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  record.write(text);
+  record.close();
+  QFile source(Path(QStringLiteral("mail.nsf")));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray before = source.readAll();
+  source.close();
+
+  const ProgramRun again = RunSplitProgram(Words(out, single));
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_THAT(again.out.toStdString(), Not(::testing::HasSubstr("Continued")));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(source.readAll() == before) << "the source was written";
+  EXPECT_EQ(NsfFiles(out), (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
+}
+
 // One copy per folder keeps no record and continues nothing: its copies take new IDs.
 TEST_F(SplitContinueTest, OneCopyPerFolderKeepsNoRecord) {
   const QString out = Path(QStringLiteral("out"));
