@@ -149,6 +149,21 @@ TEST_F(SplitContinueTest, AStoppedOrKilledRunRunAgainEndsAsOneWholeRun) {
   }
 }
 
+// A continued run stopped again is continued again, as often as it takes.
+TEST_F(SplitContinueTest, ARunContinuedAndKilledAgainIsContinuedAgain) {
+  const QStringList options{QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"),
+                            TenthLimit()};
+  const QString whole = Path(QStringLiteral("whole"));
+  ASSERT_EQ(RunSplitProgram(Words(whole, options) << QStringLiteral("--quiet")).exitCode, 0);
+  const QString out = Path(QStringLiteral("out"));
+  RunAndSignal(Words(out, options), out, 2, SIGKILL);
+  RunAndSignal(Words(out, options), out, 5, SIGKILL);
+  RunAndSignal(Words(out, options), out, 7, SIGTERM);
+  const ProgramRun last = RunSplitProgram(Words(out, options) << QStringLiteral("--quiet"));
+  ASSERT_EQ(last.exitCode, 0) << last.err.toStdString();
+  EXPECT_EQ(Layout(out), Layout(whole));
+}
+
 TEST_F(SplitContinueTest, KeptFilesHaveRowsSayingSoAndTheStoppedFileIsFinished) {
   const QStringList options{QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"),
                             TenthLimit()};
