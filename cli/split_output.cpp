@@ -77,12 +77,11 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
   if (summary.run.milliseconds >= 0) {
     QJsonArray files;
     for (const SplitFileSummary& file : summary.run.files) {
-      files.append(QJsonObject{
-          {QStringLiteral("path"), file.path},
-          {QStringLiteral("title"), file.title},
-          {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
-          {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
-          {QStringLiteral("status"), FileStatusText(file)}});
+      files.append(QJsonObject{{QStringLiteral("path"), file.path},
+                               {QStringLiteral("title"), file.title},
+                               {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
+                               {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
+                               {QStringLiteral("status"), FileStatusText(file)}});
     }
     root.insert(QStringLiteral("files"), files);
     root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));

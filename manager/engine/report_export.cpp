@@ -61,8 +61,7 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
     QList<QStringList> files;
     for (const SplitFileSummary& file : run->files)
       files.append({file.path, file.title, QString::number(file.documents),
-                    QString::number(file.bytes),
-                    FileStatusText(file)});
+                    QString::number(file.bytes), FileStatusText(file)});
     writer.SetSummaryTable(
         QStringLiteral("Files made"),
         {QStringLiteral("NSF Name"), QStringLiteral("Title"), QStringLiteral("Documents"),

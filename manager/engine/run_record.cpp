@@ -54,8 +54,7 @@ QJsonObject RunRequestKey(const SplitRequest& request) {
   return QJsonObject{
       {QStringLiteral("source"), source.absoluteFilePath()},
       {QStringLiteral("sourceBytes"), static_cast<qint64>(source.size())},
-      {QStringLiteral("sourceModified"),
-       source.lastModified().toUTC().toString(Qt::ISODateWithMs)},
+      {QStringLiteral("sourceModified"), source.lastModified().toUTC().toString(Qt::ISODateWithMs)},
       {QStringLiteral("operation"), OperationRule(options.operation).Name()},
       {QStringLiteral("sizeLimit"),
        static_cast<qint64>(OperationRule(options.operation).SizeParts() ? options.sizeLimit : 0)},

@@ -22,10 +22,10 @@
 inline constexpr const char* kRunRecordName = ".quendra-run.json";
 
 struct RunRecordFile {
-  QString name;              // the file's name in the target folder
-  int planned = 0;           // the plan's file it was made for, from 0
-  QString title;             // its title once written whole
-  bool finished = false;     // written whole: its last document is in and its title set
+  QString name;                       // the file's name in the target folder
+  int planned = 0;                    // the plan's file it was made for, from 0
+  QString title;                      // its title once written whole
+  bool finished = false;              // written whole: its last document is in and its title set
   std::vector<StatusRowValues> rows;  // its rows as the run ended them (written whole only)
 };
 

@@ -43,13 +43,16 @@ std::vector<RunRecordFile> RunRecordBook::MadeFor(int planned) const {
   return made;
 }
 
-QString RunRecordBook::PathOf(const RunRecordFile& file) const { return folder_ + u'/' + file.name; }
+QString RunRecordBook::PathOf(const RunRecordFile& file) const {
+  return folder_ + u'/' + file.name;
+}
 
 void RunRecordBook::Claim(int planned, const QString& path, const QString& title) {
   const QString name = QFileInfo(path).fileName();
   // Claimed again after another writer took the name: the record names the file it makes.
   auto& files = current_.files;
-  std::erase_if(files, [&](const RunRecordFile& file) { return file.planned == planned && !file.finished; });
+  std::erase_if(
+      files, [&](const RunRecordFile& file) { return file.planned == planned && !file.finished; });
   files.push_back(RunRecordFile{name, planned, title, false, {}});
   Save();
 }

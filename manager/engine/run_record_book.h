@@ -44,7 +44,8 @@ class RunRecordBook {
   // `planned` (the file a part of a size split is cut for counts as its plan's file).
   void Claim(int planned, const QString& path, const QString& title);
   // The file at `path` is written whole under `title`, with `rows`.
-  void Finished(const QString& path, const QString& title, const std::vector<StatusRowValues>& rows);
+  void Finished(const QString& path, const QString& title,
+                const std::vector<StatusRowValues>& rows);
   // The plan's file `planned` is made again: what the record said of it goes.
   void Forget(int planned);
   // The plan's files up to `planned` are written whole.

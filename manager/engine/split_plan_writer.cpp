@@ -14,9 +14,9 @@
 #include <unordered_set>
 
 SplitPlanWriter::SplitPlanWriter(const SplitRequest& request, SplitRunControl& control,
-                                 IStatusTextControl* statusText, CSplitTarget& target, SplitCopier& copier,
-                                 SplitSourceReader& source, SplitRowBook& rows, SplitProgress& progress,
-                                 SplitResult& result, RunRecordBook& book)
+                                 IStatusTextControl* statusText, CSplitTarget& target,
+                                 SplitCopier& copier, SplitSourceReader& source, SplitRowBook& rows,
+                                 SplitProgress& progress, SplitResult& result, RunRecordBook& book)
     : request_(request),
       control_(control),
       statusText_(statusText),
@@ -161,7 +161,8 @@ bool SplitPlanWriter::KeepFile(const PlannedFile& file) {
     if (sizeParts) ++parts_;
   }
   std::int64_t filings = 0;
-  for (const PlannedRow& row : file.rows) filings += static_cast<std::int64_t>(row.documents.size());
+  for (const PlannedRow& row : file.rows)
+    filings += static_cast<std::int64_t>(row.documents.size());
   progress_.Count(filings);
   copier_.NoteHeld(file.documents);
   kept_.clear();

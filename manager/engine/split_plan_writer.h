@@ -47,9 +47,10 @@ class SplitRunControl {
 
 class SplitPlanWriter {
  public:
-  SplitPlanWriter(const SplitRequest& request, SplitRunControl& control, IStatusTextControl* statusText,
-                  CSplitTarget& target, SplitCopier& copier, SplitSourceReader& source, SplitRowBook& rows,
-                  SplitProgress& progress, SplitResult& result, RunRecordBook& book);
+  SplitPlanWriter(const SplitRequest& request, SplitRunControl& control,
+                  IStatusTextControl* statusText, CSplitTarget& target, SplitCopier& copier,
+                  SplitSourceReader& source, SplitRowBook& rows, SplitProgress& progress,
+                  SplitResult& result, RunRecordBook& book);
 
   // The size rule and the source's title, before Write.
   void Prepare(const PlanEstimate& estimate, const QString& sourceTitle);
@@ -117,8 +118,8 @@ class SplitPlanWriter {
   QString failure_;              // why the last document that failed did
   bool partNotMade_ = false;     // a size part could not be made: nothing more is copied
   std::set<std::pair<std::size_t, NOTEID>> filedAhead_;  // (row, document) filed in an earlier part
-  int planned_ = 0;                          // the plan's file being written
+  int planned_ = 0;                                      // the plan's file being written
   bool wroteWhole_ = false;
-  std::vector<StatusRowValues> fileRows_;    // the open file's rows so far, for the record
-  std::unordered_set<NOTEID> kept_;          // documents of the planned file in parts kept
+  std::vector<StatusRowValues> fileRows_;  // the open file's rows so far, for the record
+  std::unordered_set<NOTEID> kept_;        // documents of the planned file in parts kept
 };

@@ -59,7 +59,8 @@ bool CSplitTarget::CreateAt(const QString& title, QString& errorText) {
 void CSplitTarget::StartWriting(QString& reason) {
   // Only this run writes the file: locked for it alone, written in batches.
   LNDatabase& target = manager_->m_database;
-  NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
+  NotesGuard(reason,
+             [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
   batch_.Start(target);
   openPath_ = path_;
 }
@@ -72,9 +73,11 @@ bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QStrin
   if (session_ == nullptr) return false;
   QString reason;
   LNSTATUS failure = LNNOERROR;
-  bool open = NotesGuard(reason, [&] {
-    return session_->GetDatabase(TextToLNString(path), &target, LNString());
-  }) && NotesGuard(reason, failure, [&] { return target.Open(0); });
+  bool open = NotesGuard(reason,
+                         [&] {
+                           return session_->GetDatabase(TextToLNString(path), &target, LNString());
+                         }) &&
+              NotesGuard(reason, failure, [&] { return target.Open(0); });
   // A kill mid-write left its journal: played back, as quendra-nsf recover does, once it is
   // shown to be this file's and no other program has the file.
   if (!open && failure == LNERR_JOURNAL_PENDING && forWriting)
@@ -99,7 +102,8 @@ std::unordered_map<std::string, NOTEID> CSplitTarget::HeldUnids() {
   if (!NotesGuard(dropped, [&] { return target.GetNoteIDs(&ids); })) return held;
   for (const NOTEID id : ids) {
     LNDocument document;
-    if (!NotesGuard(dropped, [&] { return target.GetDocument(id, &document); }) || document.IsNull())
+    if (!NotesGuard(dropped, [&] { return target.GetDocument(id, &document); }) ||
+        document.IsNull())
       continue;
     NotesGuard(dropped, [&] { held.emplace(document.GetUniversalID().str(), id); });
   }

@@ -100,7 +100,9 @@ TEST_F(SplitContinueTest, AStoppedOrKilledRunRunAgainEndsAsOneWholeRun) {
     QStringList options;
     int nth;  // the file whose appearance the signal waits for
   } cases[] = {
-      {"size", {QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"), TenthLimit()}, 3},
+      {"size",
+       {QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"), TenthLimit()},
+       3},
       {"folders",
        {QStringLiteral("--by"), QStringLiteral("multiple"), QStringLiteral("--folder"),
         QStringLiteral("Folders\\Customers\\Elbrus Bank\\Contracts"), QStringLiteral("--folder"),
@@ -116,7 +118,8 @@ TEST_F(SplitContinueTest, AStoppedOrKilledRunRunAgainEndsAsOneWholeRun) {
   };
   for (const auto& c : cases) {
     const QString whole = Path(QStringLiteral("whole-") + QLatin1String(c.name));
-    const ProgramRun reference = RunSplitProgram(Words(whole, c.options) << QStringLiteral("--quiet"));
+    const ProgramRun reference =
+        RunSplitProgram(Words(whole, c.options) << QStringLiteral("--quiet"));
     ASSERT_EQ(reference.exitCode, 0) << c.name << ": " << reference.err.toStdString();
     const FolderLayout want = Layout(whole);
     for (const int signal : {SIGKILL, SIGTERM}) {
@@ -151,8 +154,8 @@ TEST_F(SplitContinueTest, AStoppedOrKilledRunRunAgainEndsAsOneWholeRun) {
 
 // A continued run stopped again is continued again, as often as it takes.
 TEST_F(SplitContinueTest, ARunContinuedAndKilledAgainIsContinuedAgain) {
-  const QStringList options{QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"),
-                            TenthLimit()};
+  const QStringList options{QStringLiteral("--by"), QStringLiteral("size"),
+                            QStringLiteral("--limit"), TenthLimit()};
   const QString whole = Path(QStringLiteral("whole"));
   ASSERT_EQ(RunSplitProgram(Words(whole, options) << QStringLiteral("--quiet")).exitCode, 0);
   const QString out = Path(QStringLiteral("out"));
@@ -165,16 +168,17 @@ TEST_F(SplitContinueTest, ARunContinuedAndKilledAgainIsContinuedAgain) {
 }
 
 TEST_F(SplitContinueTest, KeptFilesHaveRowsSayingSoAndTheStoppedFileIsFinished) {
-  const QStringList options{QStringLiteral("--by"), QStringLiteral("size"), QStringLiteral("--limit"),
-                            TenthLimit()};
+  const QStringList options{QStringLiteral("--by"), QStringLiteral("size"),
+                            QStringLiteral("--limit"), TenthLimit()};
   const QString out = Path(QStringLiteral("out"));
   RunAndSignal(Words(out, options), out, 3, SIGTERM);
   const QStringList stopped = NsfFiles(out);
   ASSERT_GE(stopped.size(), 3);
   const QString json = Path(QStringLiteral("again.json"));
   const QString report = Path(QStringLiteral("again.html"));
-  const ProgramRun again = RunSplitProgram(Words(out, options) << QStringLiteral("--json") << json
-                                                              << QStringLiteral("--report") << report);
+  const ProgramRun again =
+      RunSplitProgram(Words(out, options)
+                      << QStringLiteral("--json") << json << QStringLiteral("--report") << report);
   ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
   const QJsonObject result = ReadJson(json);
   EXPECT_TRUE(result[QStringLiteral("continued")].toBool());
@@ -196,11 +200,12 @@ TEST_F(SplitContinueTest, KeptFilesHaveRowsSayingSoAndTheStoppedFileIsFinished) 
   }
   EXPECT_EQ(kept, stopped.size() - 1);
   EXPECT_EQ(finished, 1);
-  EXPECT_THAT(again.out.toStdString(),
-              ::testing::HasSubstr(QStringLiteral("Continued the stopped run recorded in the target "
-                                                  "folder; files kept as they were: %1")
-                                       .arg(kept)
-                                       .toStdString()));
+  EXPECT_THAT(
+      again.out.toStdString(),
+      ::testing::HasSubstr(QStringLiteral("Continued the stopped run recorded in the target "
+                                          "folder; files kept as they were: %1")
+                               .arg(kept)
+                               .toStdString()));
   int keptRows = 0;
   for (const StatusRowSeen& row : ReadSplitRows(json)) {
     if (row.status == QString(kStatusKept)) {
@@ -226,13 +231,18 @@ TEST_F(SplitContinueTest, ARecordOfARunThatEndedOrOfAnotherRequestIsNotContinued
   const ProgramRun second = RunSplitProgram(Words(out, single));
   ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
   EXPECT_THAT(second.out.toStdString(), Not(::testing::HasSubstr("Continued")));
-  EXPECT_EQ(NsfFiles(out), (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
+  EXPECT_EQ(NsfFiles(out),
+            (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
 
   // Stopped, then another request: a new run, saying why the record was not used.
   const QString years = Path(QStringLiteral("years"));
-  const QStringList byYear{QStringLiteral("--by"), QStringLiteral("year"), QStringLiteral("--range"),
-                           QStringLiteral("2015:2019"), QStringLiteral("--range"),
-                           QStringLiteral("2020:2024"), QStringLiteral("--file-per-range")};
+  const QStringList byYear{QStringLiteral("--by"),
+                           QStringLiteral("year"),
+                           QStringLiteral("--range"),
+                           QStringLiteral("2015:2019"),
+                           QStringLiteral("--range"),
+                           QStringLiteral("2020:2024"),
+                           QStringLiteral("--file-per-range")};
   RunAndSignal(Words(years, byYear), years, 1, SIGKILL);
   const QStringList left = NsfFiles(years);
   ASSERT_FALSE(left.isEmpty());
@@ -255,7 +265,8 @@ TEST_F(SplitContinueTest, ARecordOfARunThatEndedOrOfAnotherRequestIsNotContinued
   source.close();
   const ProgramRun anew = RunSplitProgram(Words(changed, single));
   ASSERT_EQ(anew.exitCode, 0) << anew.err.toStdString();
-  EXPECT_EQ(NsfFiles(changed), (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
+  EXPECT_EQ(NsfFiles(changed),
+            (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
 }
 
 // The record is read from the folder like any file there: one naming a file outside the
@@ -284,7 +295,8 @@ TEST_F(SplitContinueTest, ARecordNamingAFileOutsideTheFolderIsNotUsed) {
   EXPECT_THAT(again.out.toStdString(), Not(::testing::HasSubstr("Continued")));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
   EXPECT_TRUE(source.readAll() == before) << "the source was written";
-  EXPECT_EQ(NsfFiles(out), (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
+  EXPECT_EQ(NsfFiles(out),
+            (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
 }
 
 // One copy per folder keeps no record and continues nothing: its copies take new IDs.

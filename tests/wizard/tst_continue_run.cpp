@@ -24,9 +24,9 @@ namespace {
 std::map<QString, QString> FilesIn(const QString& folder) {
   std::map<QString, QString> files;
   for (const QString& name : NsfFilesIn(folder)) {
-    const ProgramRun info = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                       {QStringLiteral("info"), folder + u'/' + name,
-                                        QStringLiteral("--json")});
+    const ProgramRun info =
+        RunProgram(QStringLiteral(QUENDRA_NSF),
+                   {QStringLiteral("info"), folder + u'/' + name, QStringLiteral("--json")});
     const QJsonObject json = QJsonDocument::fromJson(info.out.toUtf8()).object();
     files[name] = json.value("title").toString() + QStringLiteral(" | ") +
                   QString::number(json.value("documents").toInteger(-1));
@@ -149,8 +149,8 @@ void TestContinueRun::stopThenRunAgainContinues() {
   QVERIFY(WaitForSplitEnd(shell));
   const QStringList end = ShownTexts(shell).last().split(u'\n');
   QCOMPARE(end.first(), kCompletedMessage);
-  QCOMPARE(end.last(), QString(kMsgRunContinued)
-                           .replace(kMsgCountPlaceholder, QString::number(whole1.size())));
+  QCOMPARE(end.last(),
+           QString(kMsgRunContinued).replace(kMsgCountPlaceholder, QString::number(whole1.size())));
   QCOMPARE(FilesIn(target), want);
 
   // The kept files' rows say so; every other row is the run's own.
