@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -127,7 +128,10 @@ bool SplitPlanWriter::KeepFile(const PlannedFile& file) {
       return false;
     }
   }
-  bool whole = planned_ < book_.FilesDone();
+  // A file the earlier run could not make holds nothing: it is tried again.
+  const bool anyFinished = std::any_of(made.begin(), made.end(),
+                                       [](const RunRecordFile& part) { return part.finished; });
+  bool whole = anyFinished && planned_ < book_.FilesDone();
   if (!whole) {
     // Parts written whole before the stop hold their documents: those are not copied again.
     // All of them there (a stop between the file's end and the record's): the file is done.
@@ -144,21 +148,16 @@ bool SplitPlanWriter::KeepFile(const PlannedFile& file) {
     }
     whole = made.back().finished && kept_.size() == file.documents.size();
   }
+  // The parts written whole come first, their rows shown as kept; the rest follows them.
   const bool sizeParts = OperationRule(request_.options.operation).SizeParts();
-  if (!whole) {
-    // The parts written whole come first, their rows shown as kept.
-    for (const RunRecordFile& part : made) {
-      if (!part.finished) continue;
-      ShowKept(part);
-      if (sizeParts) ++parts_;
-    }
-    copier_.NoteHeld(std::vector<NOTEID>(kept_.begin(), kept_.end()));
-    return false;
-  }
   for (const RunRecordFile& part : made) {
     if (!part.finished) continue;
     ShowKept(part);
     if (sizeParts) ++parts_;
+  }
+  if (!whole) {
+    copier_.NoteHeld(std::vector<NOTEID>(kept_.begin(), kept_.end()));
+    return false;
   }
   std::int64_t filings = 0;
   for (const PlannedRow& row : file.rows)
