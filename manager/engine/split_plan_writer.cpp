@@ -37,7 +37,6 @@ void SplitPlanWriter::Prepare(const PlanEstimate& estimate, const QString& sourc
 
 void SplitPlanWriter::Write(const SplitPlan& plan) {
   progress_.Start(plan.filings);
-  result_.continuation.continued = book_.Continuing();
   result_.continuation.setAside = book_.SetAside();
   bool first = true;
   std::size_t i = 0;
@@ -50,6 +49,9 @@ void SplitPlanWriter::Write(const SplitPlan& plan) {
     if (control_.Running()) book_.PlannedDone(planned_);
   }
   wroteWhole_ = i == plan.files.size() && control_.Running();
+  // A record whose files are all gone, or were never made, continued nothing worth a word.
+  result_.continuation.continued =
+      book_.Continuing() && result_.continuation.kept + result_.continuation.finished > 0;
   // The pace shown last is at most half a second old: the end says the whole run.
   progress_.ShowPace();
 }

@@ -75,8 +75,8 @@ void TestContinueRun::initTestCase() {
   QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/VelmoraSample.nsf"));
   mail_ = dir_.filePath("customers.nsf");
   const ProgramRun generated =
-      RunProgram(QStringLiteral(QUENDRA_NSF), {"generate", mail_, "--docs", "3000", "--folders",
-                                               "8", "--seed", "2", "--attachment-bytes", "4000"});
+      RunProgram(QStringLiteral(QUENDRA_NSF),
+                 {"generate", mail_, "--docs", "3000", "--folders", "8", "--seed", "2"});
   QVERIFY2(generated.exitCode == 0, qPrintable(generated.err));
 }
 
