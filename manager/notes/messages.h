@@ -162,6 +162,8 @@ inline constexpr QLatin1String kMsgOutputGivenTwice{QT_TRANSLATE_NOOP(
     "Messages", "\"<<NSF>>\" is given for both --json and --report: choose another file.")};
 inline constexpr QLatin1String kMsgOutputIsTarget{QT_TRANSLATE_NOOP(
     "Messages", "\"<<NSF>>\" leads to a target file of the run: choose another file.")};
+inline constexpr QLatin1String kMsgOutputIsRunRecord{QT_TRANSLATE_NOOP(
+    "Messages", "\"<<NSF>>\" is the target folder's run record: choose another file.")};
 
 // A user folder whose name has more levels than the tree shows: %1 the
 // level count shown, %2 the start of the name.

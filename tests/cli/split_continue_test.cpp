@@ -299,6 +299,17 @@ TEST_F(SplitContinueTest, ARecordNamingAFileOutsideTheFolderIsNotUsed) {
             (QStringList{QStringLiteral("mail (2).nsf"), QStringLiteral("mail.nsf")}));
 }
 
+TEST_F(SplitContinueTest, AReportInThePlaceOfTheRunRecordIsRefused) {
+  const QString out = Path(QStringLiteral("out"));
+  const QString record = out + QStringLiteral("/.quendra-run.json");
+  const ProgramRun run = RunSplitProgram(Words(out, {QStringLiteral("--by"), QStringLiteral("single")})
+                                         << QStringLiteral("--json") << record);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err.toStdString(),
+              ::testing::HasSubstr(QString(kMsgOutputIsRunRecord).replace(kMsgPathPlaceholder, record).toStdString()));
+  EXPECT_TRUE(NsfFiles(out).isEmpty());
+}
+
 // One copy per folder keeps no record and continues nothing: its copies take new IDs.
 TEST_F(SplitContinueTest, OneCopyPerFolderKeepsNoRecord) {
   const QString out = Path(QStringLiteral("out"));
