@@ -302,11 +302,14 @@ TEST_F(SplitContinueTest, ARecordNamingAFileOutsideTheFolderIsNotUsed) {
 TEST_F(SplitContinueTest, AReportInThePlaceOfTheRunRecordIsRefused) {
   const QString out = Path(QStringLiteral("out"));
   const QString record = out + QStringLiteral("/.quendra-run.json");
-  const ProgramRun run = RunSplitProgram(Words(out, {QStringLiteral("--by"), QStringLiteral("single")})
-                                         << QStringLiteral("--json") << record);
+  const ProgramRun run =
+      RunSplitProgram(Words(out, {QStringLiteral("--by"), QStringLiteral("single")})
+                      << QStringLiteral("--json") << record);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.err.toStdString(),
-              ::testing::HasSubstr(QString(kMsgOutputIsRunRecord).replace(kMsgPathPlaceholder, record).toStdString()));
+  EXPECT_THAT(
+      run.err.toStdString(),
+      ::testing::HasSubstr(
+          QString(kMsgOutputIsRunRecord).replace(kMsgPathPlaceholder, record).toStdString()));
   EXPECT_TRUE(NsfFiles(out).isEmpty());
 }
 
