@@ -9,7 +9,8 @@
 //
 // A run continuing a stopped one (RunRecordBook::Continuing) keeps the files that run wrote
 // whole, their rows saying so, opens the file it was writing and copies only what that file
-// does not hold yet (found by the universal IDs copies keep), and makes the files not begun.
+// does not hold yet (found by the universal IDs copies keep), and makes the files not begun
+// (split_continuation.cpp).
 //
 // Thread-compatible: the run's worker is its only user. It reaches the run's
 // state and the user only through SplitRunControl.
