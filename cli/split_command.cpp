@@ -242,6 +242,7 @@ void Run(SplitCommand& command, std::FILE* err) {
   command.summary.sourceDocuments = command.result.outcome.sourceDocuments;
   command.summary.failedItems = command.result.outcome.failedItems;
   command.summary.run = command.result.run;
+  command.summary.continued = command.result.continuation.continued;
   console.EndProgress();
   // The engine shows a message only for a failure: the run did not do what was asked.
   command.failed = !console.Messages().isEmpty();
@@ -285,6 +286,8 @@ int Report(const SplitCommand& command, std::FILE* out, std::FILE* err) {
     if (const QString line = NotInAnyTargetText(outcome); !line.isEmpty()) PrintLine(out, line);
     // The run's start failed: the engine's message said so, and no end follows.
     if (!outcome.firstTargetFailed) PrintLine(out, SplitEndMessage(summary.stopped, outcome));
+    if (const QString line = ContinuationText(command.result.continuation); !line.isEmpty())
+      PrintLine(out, line);
   }
   if (!summary.targetFolderUsed.isEmpty()) {
     PrintLine(args.quiet ? err : out,

@@ -73,6 +73,7 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
       {QStringLiteral("failedItems"), static_cast<qint64>(summary.failedItems)},
       {QStringLiteral("rows"), rows},
   };
+  if (summary.continued) root.insert(QStringLiteral("continued"), true);
   if (summary.notInAnyTarget >= 0)
     root.insert(QStringLiteral("notInAnyTarget"), static_cast<qint64>(summary.notInAnyTarget));
   if (summary.sourceDocuments >= 0)
@@ -80,12 +81,11 @@ bool WriteSplitJson(const QString& path, const SplitRunSummary& summary, const C
   if (summary.run.milliseconds >= 0) {
     QJsonArray files;
     for (const SplitFileSummary& file : summary.run.files) {
-      files.append(QJsonObject{
-          {QStringLiteral("path"), file.path},
-          {QStringLiteral("title"), file.title},
-          {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
-          {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
-          {QStringLiteral("status"), QString(file.complete ? kFileCompleted : kFileStopped)}});
+      files.append(QJsonObject{{QStringLiteral("path"), file.path},
+                               {QStringLiteral("title"), file.title},
+                               {QStringLiteral("documents"), static_cast<qint64>(file.documents)},
+                               {QStringLiteral("bytes"), static_cast<qint64>(file.bytes)},
+                               {QStringLiteral("status"), FileStatusText(file)}});
     }
     root.insert(QStringLiteral("files"), files);
     root.insert(QStringLiteral("runMilliseconds"), static_cast<qint64>(summary.run.milliseconds));

@@ -20,6 +20,7 @@ struct SplitRunSummary {
   std::int64_t sourceDocuments = -1;  // -1: unknown, left out of the JSON
   QString targetFolderUsed;  // set when the target folder's name had to be changed
   SplitRunRecord run;        // the files made and the run's time
+  bool continued = false;    // the run continued a stopped run of the same request
 };
 
 void PrintStatusTable(const CStatusGridModel& grid, std::FILE* out);

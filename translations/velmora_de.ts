@@ -608,6 +608,30 @@ oder indem Sie diese Datei bearbeiten (Path=/path/to/notes unter [%1]).</transla
         <source>No warnings.</source>
         <translation>Keine Warnungen.</translation>
     </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Finished: begun by the stopped run</source>
+        <translation>Fertiggestellt: vom angehaltenen Lauf begonnen</translation>
+    </message>
+    <message>
+        <source>Kept: written whole by the stopped run</source>
+        <translation>Behalten: vom angehaltenen Lauf ganz geschrieben</translation>
+    </message>
+    <message>
+        <source>Continued the stopped run recorded in the target folder; files kept as they were: &lt;&lt;N&gt;&gt;</source>
+        <translation>Der im Zielordner verzeichnete angehaltene Lauf wurde fortgesetzt; unverändert behaltene Dateien: &lt;&lt;N&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The target folder&apos;s record of a stopped run is of another request or of the source before it changed: the run started anew.</source>
+        <translation>Die Aufzeichnung eines angehaltenen Laufs im Zielordner gehört zu einem anderen Auftrag oder zur Quelle vor ihrer Änderung: Der Lauf hat neu begonnen.</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;&lt;NSF&gt;&gt;&quot; is the target folder&apos;s run record: choose another file.</source>
+        <translation>„&lt;&lt;NSF&gt;&gt;“ ist die Laufaufzeichnung des Zielordners: Wählen Sie eine andere Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Pace</name>
@@ -1512,6 +1536,11 @@ AUS-Dateien werden nie überschrieben.
   selected folders&apos; title ends &quot;(selected folders)&quot;. What holds no document (the
   grouping node &quot;Folders&quot;, an empty folder&apos;s file) gets no file and no folder.
   A file&apos;s title ends &quot; (incomplete)&quot; until its last document is in.
+  The same request run again into the same TARGET_FOLDER continues a stopped or
+  killed run: the files it wrote whole are kept, the one it was writing is finished,
+  the rest made (the run record .quendra-run.json lists what each file holds; not
+  with --copy-per-folder). After a run that ended, or for another request or a
+  changed source, a run starts anew.
   A view or folder is made with the source&apos;s design (a view stays a view) and a
   copy keeps its document&apos;s UNID.
   --file-per-range  with date or year: a file for each range (mail_2015-2017.nsf),
@@ -1571,6 +1600,12 @@ failed items or target files not created.
   Titel der gewählten Ordner endet auf &quot;(selected folders)&quot;. Was kein Dokument enthält (der
   Gruppenknoten &quot;Folders&quot;, die Datei eines leeren Ordners), erhält weder Datei noch Ordner.
   Der Titel einer Datei endet auf &quot; (incomplete)&quot;, bis ihr letztes Dokument darin ist.
+  Derselbe Auftrag erneut in denselben ZIELORDNER setzt einen angehaltenen oder
+  abgebrochenen Lauf fort: die Dateien, die er ganz geschrieben hat, bleiben, die, an der
+  er schrieb, wird fertiggestellt, die übrigen werden erstellt (die Laufaufzeichnung
+  .quendra-run.json nennt, was jede Datei enthält; nicht mit --copy-per-folder). Nach
+  einem beendeten Lauf, für einen anderen Auftrag oder eine geänderte Quelle beginnt
+  ein Lauf neu.
   Eine Ansicht oder ein Ordner wird mit dem Design der Quelle angelegt (eine Ansicht bleibt
   eine Ansicht), und eine Kopie behält die UNID ihres Dokuments.
   --file-per-range  bei date oder year: eine Datei je Bereich (mail_2015-2017.nsf),

@@ -1,5 +1,6 @@
 #include "manager/engine/output_path_check.h"
 
+#include "manager/engine/run_record.h"
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
 #include "platform/lcppn/lnfileheader.h"
@@ -106,6 +107,10 @@ bool CheckReportOutputPath(const QString& outputPath, const QString& sourcePath,
   if (!folder.isEmpty() && output.absolutePath() == folder &&
       MayBeTargetName(output.fileName(), sourceName))
     return Refuse(kMsgOutputIsTargetName, outputPath, error);
+  // The run writes its record there as it goes: a report in its place would end it.
+  if (!folder.isEmpty() && output.absolutePath() == folder &&
+      output.fileName() == QLatin1String(kRunRecordName))
+    return Refuse(kMsgOutputIsRunRecord, outputPath, error);
   if (IsDatabaseFile(resolved)) return Refuse(kMsgOutputIsDatabase, outputPath, error);
   if (IsJournalOf(resolved, sourceName, folder) || StartsAsJournal(resolved))
     return Refuse(kMsgOutputIsJournal, outputPath, error);

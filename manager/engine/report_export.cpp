@@ -96,8 +96,7 @@ bool WriteStatusReport(const QString& path, const IReportSource& grid, const QSt
     QList<QStringList> files;
     for (const SplitFileSummary& file : run->files)
       files.append({file.path, file.title, QString::number(file.documents),
-                    QString::number(file.bytes),
-                    Translated(file.complete ? kFileCompleted : kFileStopped)});
+                    QString::number(file.bytes), Translated(FileStatusText(file))});
     writer.SetSummaryTable(
         Tr(QT_TRANSLATE_NOOP("Report", "Files made")),
         {Tr(QT_TRANSLATE_NOOP("Report", "NSF Name")), Tr(QT_TRANSLATE_NOOP("Report", "Title")),

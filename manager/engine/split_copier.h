@@ -42,6 +42,10 @@ class SplitCopier {
   void Commit();
   // Source documents copied into some target.
   std::int64_t CopiedDocuments();
+  // Source documents a file kept from an earlier run holds: counted as copied.
+  void NoteHeld(const std::vector<NOTEID>& sources) {
+    copied_.insert(copied_.end(), sources.begin(), sources.end());
+  }
 
  private:
   friend class CDlgSplitThreadTestAccess;

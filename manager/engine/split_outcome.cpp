@@ -37,4 +37,23 @@ QString SplitEndText(bool stopped, const SplitRunOutcome& outcome) {
   return text;
 }
 
-QString SplitEndText(const SplitResult& result) { return SplitEndText(result.stopped, result.outcome); }
+QString SplitEndText(const SplitResult& result) {
+  QString text = SplitEndText(result.stopped, result.outcome);
+  const QString continuation = ContinuationText(result.continuation);
+  if (!text.isEmpty() && !continuation.isEmpty()) text += u'\n' + continuation;
+  return text;
+}
+
+QLatin1String FileStatusText(const SplitFileSummary& file) {
+  if (file.kept) return kFileKept;
+  if (!file.complete) return kFileStopped;
+  return file.continued ? kFileFinished : kFileCompleted;
+}
+
+QString ContinuationText(const SplitContinuation& continuation) {
+  if (continuation.continued) {
+    return WithCount(kMsgRunContinued, continuation.kept);
+  }
+  if (continuation.setAside) return Translated(kMsgRunRecordSetAside);
+  return {};
+}

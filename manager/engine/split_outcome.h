@@ -3,6 +3,7 @@
 // thread; a front end reads it in the SplitResult once the run has ended.
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 #include <cstdint>
@@ -15,13 +16,30 @@ struct SplitFileSummary {
   std::int64_t documents = 0;  // documents the file holds at the end
   std::int64_t bytes = 0;      // its size on disk at the end
   bool complete = false;       // written whole; false: the run stopped while writing it
+  bool kept = false;           // written whole by the stopped run this one continued
+  bool continued = false;      // begun by that run, finished (or written on) by this one
 };
+
+// What the report and the JSON say of `file`: "Kept", "Finished: begun by the stopped run",
+// "Completed" or "Stopped".
+QLatin1String FileStatusText(const SplitFileSummary& file);
 
 // The files a run made and how long it took, for the report.
 struct SplitRunRecord {
   std::vector<SplitFileSummary> files;
   std::int64_t milliseconds = -1;  // -1: no run
 };
+
+// What a run did with the run record it found in the target folder (RunRecordBook).
+struct SplitContinuation {
+  bool continued = false;  // it continued a stopped run of the same request
+  bool setAside = false;   // a stopped run's record of another request or source state
+  int kept = 0;            // files that run wrote whole, kept as they were
+  int finished = 0;        // files that run was writing, finished by this one
+};
+
+// The line an end message gets for `continuation`; empty when nothing is to be said.
+QString ContinuationText(const SplitContinuation& continuation);
 
 struct SplitRunOutcome {
   bool firstTargetFailed = false;    // the run ended at its start, nothing copied

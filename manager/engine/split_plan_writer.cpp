@@ -12,9 +12,9 @@
 #include <unordered_set>
 
 SplitPlanWriter::SplitPlanWriter(const SplitRequest& request, SplitRunControl& control,
-                                 IStatusTextControl* statusText, CSplitTarget& target, SplitCopier& copier,
-                                 SplitSourceReader& source, SplitRowBook& rows, SplitProgress& progress,
-                                 SplitResult& result)
+                                 IStatusTextControl* statusText, CSplitTarget& target,
+                                 SplitCopier& copier, SplitSourceReader& source, SplitRowBook& rows,
+                                 SplitProgress& progress, SplitResult& result, RunRecordBook& book)
     : request_(request),
       control_(control),
       statusText_(statusText),
@@ -24,6 +24,7 @@ SplitPlanWriter::SplitPlanWriter(const SplitRequest& request, SplitRunControl& c
       rows_(rows),
       progress_(progress),
       result_(result),
+      book_(book),
       sizeRule_(request.options.sizeLimit, PlanEstimate{}, request.options.copyPerFolder) {}
 
 void SplitPlanWriter::Prepare(const PlanEstimate& estimate, const QString& sourceTitle) {
@@ -33,10 +34,21 @@ void SplitPlanWriter::Prepare(const PlanEstimate& estimate, const QString& sourc
 
 void SplitPlanWriter::Write(const SplitPlan& plan) {
   progress_.Start(plan.filings);
-  for (std::size_t i = 0; i < plan.files.size(); ++i) {
+  result_.continuation.setAside = book_.SetAside();
+  bool first = true;
+  std::size_t i = 0;
+  for (; i < plan.files.size(); ++i) {
     if (control_.CheckRunState() != RUN_STATE_RUNNING) break;
-    if (!WriteFile(plan.files[i], i == 0)) break;
+    planned_ = static_cast<int>(i);
+    if (KeepFile(plan.files[i])) continue;
+    if (!WriteFile(plan.files[i], first)) break;
+    first = false;
+    if (control_.Running()) book_.PlannedDone(planned_);
   }
+  wroteWhole_ = i == plan.files.size() && control_.Running();
+  // A record whose files are all gone, or were never made, continued nothing worth a word.
+  result_.continuation.continued =
+      book_.Continuing() && result_.continuation.kept + result_.continuation.finished > 0;
   // The pace shown last is at most half a second old: the end says the whole run.
   progress_.ShowPace();
 }
@@ -60,7 +72,10 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
     const QString fileName =
         rule.SizeParts() ? rule.FileName(request_.options, part) : file.fileName;
     if (rule.SizeParts()) ++parts_;
-    if (!CreateTarget(fileName, title, errorText)) {
+    // Continuing: the file the stopped run was writing is finished, not made again.
+    const std::vector<RunRecordFile> made = book_.MadeFor(planned_);
+    const bool reopened = !made.empty() && !made.back().finished && ReopenTarget(made.back(), file);
+    if (!reopened && !CreateTarget(fileName, title, errorText)) {
       if (firstFile && !rule.FilePerFolder()) {
         result_.outcome.firstTargetFailed = true;
         control_.Tell(errorText);
@@ -93,8 +108,10 @@ bool SplitPlanWriter::WriteFile(const PlannedFile& file, bool firstFile) {
     WriteRow(file, i, oversizedRow && !row.documents.empty());
     if (!row.documents.empty()) oversizedRow = false;
     copier_.Commit();
+    fileRows_.push_back(rows_.Values());
   }
-  if (control_.Running()) FinishFile();
+  // A stop question open at the file's end is answered first: No finishes the file.
+  if (control_.CheckRunState() == RUN_STATE_RUNNING) FinishFile();
   return true;
 }
 
@@ -108,6 +125,7 @@ void SplitPlanWriter::FinishFile() {
       NotesGuard(dropped, [&] { return database.CommitPending(); }) && !result_.run.files.empty()) {
     result_.run.files.back().title = finalTitle_;
     result_.run.files.back().complete = true;
+    book_.Finished(target_.Path(), finalTitle_, fileRows_);
   }
   finalTitle_.clear();
 }
@@ -155,8 +173,13 @@ void SplitPlanWriter::WriteRow(const PlannedFile& file, std::size_t index, bool 
   row_ = index;
   displayPath_ = row.displayPath;
   if (statusText_ != nullptr) statusText_->SetWindowText(row.displayPath);
+  // Continuing: documents a kept part holds are neither copied nor counted here.
+  std::int32_t keptHere = 0;
+  if (!kept_.empty()) {
+    for (const NOTEID id : row.documents) keptHere += kept_.count(id) != 0 ? 1 : 0;
+  }
   if (rows_.HasGrid()) {
-    StatusRowValues values{target_.Path(), row.displayPath, row.itemCount};
+    StatusRowValues values{target_.Path(), row.displayPath, row.itemCount - keptHere};
     values.filtered = row.filtered;
     rows_.Start(values);
   }
@@ -174,6 +197,10 @@ void SplitPlanWriter::WriteRow(const PlannedFile& file, std::size_t index, bool 
       // The source is held by another program: the rest of the row is not copied.
       if (source_.HeldElsewhere()) FailRest(i, count);
       break;
+    }
+    if (keptHere > 0 && kept_.count(row.documents[i]) != 0) {
+      progress_.Count(1);
+      continue;
     }
     source_.FollowChanges();
     const bool ok = WriteDocument(row.documents[i]);
@@ -267,6 +294,7 @@ void SplitPlanWriter::FileAheadInto(const PlannedFile& file, std::size_t afterRo
 
 bool SplitPlanWriter::StartNextPart() {
   QString errorText;
+  fileRows_.push_back(rows_.Values());
   FinishFile();  // the part before is full: written whole
   ++parts_;
   const SplitOperationRule& rule = OperationRule(request_.options.operation);
@@ -291,7 +319,11 @@ bool SplitPlanWriter::CreateTarget(const QString& fileName, const QString& title
   // Titled as incomplete until its last document is in: a stopped or killed run leaves it so.
   const QString incomplete = TitleWithSuffix(title, QString(kTitleIncomplete));
   finalTitle_.clear();
-  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText))
+  fileRows_.clear();
+  // Recorded before the file appears: a kill any moment later leaves a file the record names.
+  const auto claiming = [&](const QString& path) { book_.Claim(planned_, path, title); };
+  if (!target_.Create(request_.options.targetFolder, fileName, incomplete, numbering, errorText,
+                      claiming))
     return false;
   finalTitle_ = title;
   result_.run.files.push_back(SplitFileSummary{target_.Path(), incomplete});

@@ -7,10 +7,16 @@
 // file goes to a new part. Documents the old part holds already are filed
 // there first for the file's later rows, so that no document is stored twice.
 //
+// A run continuing a stopped one (RunRecordBook::Continuing) keeps the files that run wrote
+// whole, their rows saying so, opens the file it was writing and copies only what that file
+// does not hold yet (found by the universal IDs copies keep), and makes the files not begun
+// (split_continuation.cpp).
+//
 // Thread-compatible: the run's worker is its only user. It reaches the run's
 // state and the user only through SplitRunControl.
 #pragma once
 
+#include "manager/engine/run_record_book.h"
 #include "manager/engine/split_copier.h"
 #include "manager/engine/split_frontend.h"
 #include "manager/engine/split_plan.h"
@@ -22,7 +28,9 @@
 
 #include <cstdint>
 #include <set>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 class CDlgSplitThreadTestAccess;
 
@@ -40,19 +48,32 @@ class SplitRunControl {
 
 class SplitPlanWriter {
  public:
-  SplitPlanWriter(const SplitRequest& request, SplitRunControl& control, IStatusTextControl* statusText,
-                  CSplitTarget& target, SplitCopier& copier, SplitSourceReader& source, SplitRowBook& rows,
-                  SplitProgress& progress, SplitResult& result);
+  SplitPlanWriter(const SplitRequest& request, SplitRunControl& control,
+                  IStatusTextControl* statusText, CSplitTarget& target, SplitCopier& copier,
+                  SplitSourceReader& source, SplitRowBook& rows, SplitProgress& progress,
+                  SplitResult& result, RunRecordBook& book);
 
   // The size rule and the source's title, before Write.
   void Prepare(const PlanEstimate& estimate, const QString& sourceTitle);
   void Write(const SplitPlan& plan);
+  // Whether Write came to the plan's end, not stopped.
+  bool WroteWhole() const { return wroteWhole_; }
 
  private:
   friend class CDlgSplitThreadTestAccess;
 
   // False when the run ends here (its first file could not be made, a stop).
   bool WriteFile(const PlannedFile& file, bool firstFile);
+  // Continuing: true when the earlier run wrote the planned file whole (kept, its rows
+  // shown again). Otherwise the documents of its parts written whole are noted in kept_.
+  bool KeepFile(const PlannedFile& file);
+  // The rows and summary of a file an earlier run wrote whole.
+  void ShowKept(const RunRecordFile& made);
+  // Opens the file an earlier run was writing for `file`, current; what it holds is filed,
+  // not copied again. False when it cannot be used.
+  bool ReopenTarget(const RunRecordFile& made, const PlannedFile& file);
+  // The source documents of `file` the open target holds, with their copies there.
+  std::vector<std::pair<NOTEID, NOTEID>> HeldOf(const PlannedFile& file);
   // `oversizedRow`: the row stores a document larger than the limit, in a part of its own.
   void WriteRow(const PlannedFile& file, std::size_t row, bool oversizedRow);
   // Rows of a planned file from `first` on, whose file could not be made: their documents counted failed.
@@ -86,6 +107,7 @@ class SplitPlanWriter {
   SplitRowBook& rows_;
   SplitProgress& progress_;
   SplitResult& result_;
+  RunRecordBook& book_;
   PartSizeRule sizeRule_;
   QString sourceTitle_;
   QString displayPath_;          // the folder of the row being written
@@ -97,4 +119,8 @@ class SplitPlanWriter {
   QString failure_;              // why the last document that failed did
   bool partNotMade_ = false;     // a size part could not be made: nothing more is copied
   std::set<std::pair<std::size_t, NOTEID>> filedAhead_;  // (row, document) filed in an earlier part
+  int planned_ = 0;                                      // the plan's file being written
+  bool wroteWhole_ = false;
+  std::vector<StatusRowValues> fileRows_;  // the open file's rows so far, for the record
+  std::unordered_set<NOTEID> kept_;        // documents of the planned file in parts kept
 };

@@ -26,6 +26,7 @@ struct SplitResult {
   // changed to be usable; empty otherwise.
   QString targetFolderUsed;
   SplitRunRecord run;  // the files made, the run's time
+  SplitContinuation continuation;
 };
 
 // The end message of `result`: SplitEndText of its outcome.

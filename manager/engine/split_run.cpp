@@ -32,8 +32,9 @@ CDlgSplitThread::CDlgSplitThread(const SplitRequest& request, CVelmoraNSFFileMan
       copier_(target_, source_, rows_, result_.outcome,
               request.options.oneCopy || !request.options.copyPerFolder),
       progress_(frontEnd.progress),
+      book_(request),
       writer_(request, *this, frontEnd.statusText, target_, copier_, source_, rows_, progress_,
-              result_) {
+              result_, book_) {
   // By default the parts look like their source: its designs, its documents' IDs (each
   // stored once per file). One copy per folder makes folders and new IDs as it always did.
   copier_.CopyDesigns(!request.options.copyPerFolder);
@@ -47,6 +48,8 @@ SplitResult CDlgSplitThread::Run() {
   Walk();
   Finish();
   SummarizeFiles();
+  // Only once the last file is closed: a kill before leaves a run that is continued.
+  if (writer_.WroteWhole() && !result_.stopped) book_.End();
   result_.run.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - started)
                                  .count();
@@ -89,6 +92,7 @@ void CDlgSplitThread::Walk() {
     Tell(errorText);
   } else {
     writer_.Prepare(PlanEstimateFor(target_.SamplePath()), title);
+    book_.Load();
     writer_.Write(plan);
     copier_.Commit();
     target_.Close();

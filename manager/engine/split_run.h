@@ -14,10 +14,12 @@
 //   SplitCopier        the target file and the copies made into it
 //   SplitRowBook       the status rows
 //   SplitProgress      the progress bar and the pace line
+//   RunRecordBook      the run record in the target folder, and the stopped run it continues
 // This class starts and ends the run, and answers the writer's check points
 // (pauses and stops) and messages, letting go of the source first.
 #pragma once
 
+#include "manager/engine/run_record_book.h"
 #include "manager/engine/split_copier.h"
 #include "manager/engine/split_frontend.h"
 #include "manager/engine/split_plan.h"
@@ -86,5 +88,6 @@ class CDlgSplitThread : private SplitRunControl {
   SplitRowBook rows_;
   SplitCopier copier_;
   SplitProgress progress_;
+  RunRecordBook book_;
   SplitPlanWriter writer_;
 };

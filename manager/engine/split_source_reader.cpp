@@ -85,3 +85,13 @@ bool SplitSourceReader::ReadOpenedDocument(NOTEID id, LNDocument* document) {
     return found != LNNOERROR ? found : document->Open(0);
   });
 }
+
+std::string SplitSourceReader::UnidOf(NOTEID id) {
+  LNDocument document;
+  std::string unid;
+  QString dropped;  // a document that cannot be read matches no copy: it is copied again
+  if (NotesGuard(dropped, [&] { return source_->m_database.GetDocument(id, &document); }) &&
+      !document.IsNull())
+    NotesGuard(dropped, [&] { unid = document.GetUniversalID().str(); });
+  return unid;
+}

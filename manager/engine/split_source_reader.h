@@ -49,6 +49,8 @@ class SplitSourceReader {
   bool ReadDocument(NOTEID id, LNDocument* document);
   // The document `id`, opened (to copy it again after a lost commit).
   bool ReadOpenedDocument(NOTEID id, LNDocument* document);
+  // The universal ID of the document `id`; empty when it cannot be read.
+  std::string UnidOf(NOTEID id);
   bool HeldElsewhere() const { return heldElsewhere_; }
   // Why the last read that failed did.
   const QString& LastFailure() const { return failure_; }

@@ -5,6 +5,7 @@
 #include "manager/engine/target_names.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/notes_guard.h"
+#include "manager/notes/notes_text.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,8 @@ CSplitTarget::~CSplitTarget() = default;
 bool CSplitTarget::IsOpen() const { return manager_ && !manager_->m_database.IsNull(); }
 
 bool CSplitTarget::Create(const QString& folder, const QString& fileName, const QString& title,
-                          TargetNumbering numbering, QString& errorText) {
+                          TargetNumbering numbering, QString& errorText,
+                          const std::function<void(const QString&)>& claiming) {
   // Creation claims the name atomically; a failure with the name now taken
   // lost it to another writer. Bounded, so that a folder that keeps filling
   // up cannot hold the run.
@@ -28,6 +30,7 @@ bool CSplitTarget::Create(const QString& folder, const QString& fileName, const 
   for (int attempt = 1;; ++attempt) {
     path_ = GetUniqueTargetPath(folder, fileName, numbering);
     Close();
+    if (claiming) claiming(path_);
     if (CreateAt(title, errorText)) return true;
     if (attempt == kClaimAttempts || !QFileInfo::exists(path_)) return false;
   }
@@ -42,11 +45,7 @@ void CSplitTarget::Close() {
 bool CSplitTarget::CreateAt(const QString& title, QString& errorText) {
   QString reason;
   if (CreateTargetDatabase(*manager_, samplePath_, path_, {acl_, title}, reason)) {
-    // Only this run writes the new file: locked for it alone, written in batches.
-    LNDatabase& target = manager_->m_database;
-    NotesGuard(reason, [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
-    batch_.Start(target);
-    openPath_ = path_;
+    StartWriting(reason);
     return true;
   }
   // A file system without room for the sample's copy and its journal
@@ -55,6 +54,60 @@ bool CSplitTarget::CreateAt(const QString& title, QString& errorText) {
   if (free >= 0 && free < 2 * GetFileSize64(samplePath_)) reason = kMsgDiskFull;
   errorText = QString(kMsgCannotCreateTarget).arg(path_, reason);
   return false;
+}
+
+void CSplitTarget::StartWriting(QString& reason) {
+  // Only this run writes the file: locked for it alone, written in batches.
+  LNDatabase& target = manager_->m_database;
+  NotesGuard(reason,
+             [&] { return target.SetBulkMode(LNBulkMode::Write, CopyBatch::TargetLimits()); });
+  batch_.Start(target);
+  openPath_ = path_;
+}
+
+bool CSplitTarget::Reopen(const QString& path, const QStringList& titles, QString& errorText,
+                          bool forWriting) {
+  Close();
+  path_ = path;
+  LNDatabase& target = manager_->m_database;
+  if (session_ == nullptr) return false;
+  QString reason;
+  LNSTATUS failure = LNNOERROR;
+  bool open = NotesGuard(reason,
+                         [&] {
+                           return session_->GetDatabase(TextToLNString(path), &target, LNString());
+                         }) &&
+              NotesGuard(reason, failure, [&] { return target.Open(0); });
+  // A kill mid-write left its journal: played back, as quendra-nsf recover does, once it is
+  // shown to be this file's and no other program has the file.
+  if (!open && failure == LNERR_JOURNAL_PENDING && forWriting)
+    open = NotesGuard(reason, [&] { return target.Open(LNDBOPEN_RECOVER); });
+  QString found;
+  if (open) NotesGuard(reason, [&] { found = LNStringToText(target.GetTitle()); });
+  if (!open || !titles.contains(found)) {
+    if (open) NotesGuard(reason, [&] { return target.Close(); });
+    Close();
+    errorText = QString(kMsgCannotCreateTarget).arg(path, reason);
+    return false;
+  }
+  if (forWriting) StartWriting(reason);
+  return true;
+}
+
+std::unordered_map<std::string, NOTEID> CSplitTarget::HeldUnids() {
+  std::unordered_map<std::string, NOTEID> held;
+  LNDatabase& target = manager_->m_database;
+  std::vector<NOTEID> ids;
+  QString dropped;  // a document that cannot be read is copied again
+  if (!NotesGuard(dropped, [&] { return target.GetNoteIDs(&ids); })) return held;
+  for (const NOTEID id : ids) {
+    LNDocument document;
+    if (!NotesGuard(dropped, [&] { return target.GetDocument(id, &document); }) ||
+        document.IsNull())
+      continue;
+    NotesGuard(dropped, [&] { held.emplace(document.GetUniversalID().str(), id); });
+  }
+  return held;
 }
 
 bool CSplitTarget::Below(std::int64_t limit) const {

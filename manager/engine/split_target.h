@@ -15,9 +15,12 @@
 #include "manager/notes/nsf_file_manager.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -65,8 +68,18 @@ class CSplitTarget {
   // `numbering` says), titled `title`, open and
   // current. False, with the message in `errorText`, when no file could be
   // made; Path() names it.
+  // `claiming`, when given, hears each path just before it is made.
   bool Create(const QString& folder, const QString& fileName, const QString& title,
-              TargetNumbering numbering, QString& errorText);
+              TargetNumbering numbering, QString& errorText,
+              const std::function<void(const QString&)>& claiming = {});
+  // Opens the file at `path` an earlier run made and did not write whole, open and current:
+  // what a killed writer left mid-write is rolled back first. False, with `errorText`, when
+  // it does not open or its title is none of `titles` (it is not the file that run was writing).
+  // `forWriting` false: only read (HeldUnids), nothing rolled back, nothing locked.
+  bool Reopen(const QString& path, const QStringList& titles, QString& errorText,
+              bool forWriting = true);
+  // The universal IDs of the documents the open file holds, with their IDs here.
+  std::unordered_map<std::string, NOTEID> HeldUnids();
   // Closes the current file; what is pending must have been committed.
   void Close();
   // Whether the open file holds less than `limit` bytes once its pending
@@ -104,6 +117,8 @@ class CSplitTarget {
 
   // Creates the database at path_; a failure's message names the file and the reason.
   bool CreateAt(const QString& title, QString& errorText);
+  // The open database at path_ becomes the one copies go to.
+  void StartWriting(QString& reason);
 
   LNNotesSession* session_;
   QString samplePath_;

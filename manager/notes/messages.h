@@ -156,6 +156,21 @@ inline constexpr QLatin1String kTitleIncomplete{"(incomplete)"};
 // What the report and the JSON say of each file made.
 inline constexpr QLatin1String kFileCompleted{QT_TRANSLATE_NOOP("Messages", "Completed")};
 inline constexpr QLatin1String kFileStopped{QT_TRANSLATE_NOOP("Messages", "Stopped")};
+// A file a stopped run wrote whole, kept by the run that continued it, and its rows' status.
+inline constexpr QLatin1String kFileKept{QT_TRANSLATE_NOOP("Messages", "Kept")};
+inline constexpr QLatin1String kFileFinished{
+    QT_TRANSLATE_NOOP("Messages", "Finished: begun by the stopped run")};
+inline constexpr QLatin1String kStatusKept{
+    QT_TRANSLATE_NOOP("Messages", "Kept: written whole by the stopped run")};
+// The end of a run that continued a stopped one; "<<N>>" the files it kept.
+inline constexpr QLatin1String kMsgRunContinued{QT_TRANSLATE_NOOP(
+    "Messages",
+    "Continued the stopped run recorded in the target folder; files kept as they were: <<N>>")};
+// A stopped run's record in the target folder that this run did not continue.
+inline constexpr QLatin1String kMsgRunRecordSetAside{QT_TRANSLATE_NOOP(
+    "Messages",
+    "The target folder's record of a stopped run is of another request or of the source before "
+    "it changed: the run started anew.")};
 
 // A report or JSON file that must not be written; "<<NSF>>" stands for its path.
 inline constexpr QLatin1String kMsgOutputIsSource{
@@ -180,6 +195,8 @@ inline constexpr QLatin1String kMsgOutputGivenTwice{QT_TRANSLATE_NOOP(
     "Messages", "\"<<NSF>>\" is given for both --json and --report: choose another file.")};
 inline constexpr QLatin1String kMsgOutputIsTarget{QT_TRANSLATE_NOOP(
     "Messages", "\"<<NSF>>\" leads to a target file of the run: choose another file.")};
+inline constexpr QLatin1String kMsgOutputIsRunRecord{QT_TRANSLATE_NOOP(
+    "Messages", "\"<<NSF>>\" is the target folder's run record: choose another file.")};
 
 // A user folder whose name has more levels than the tree shows: %1 the
 // level count shown, %2 the start of the name.
