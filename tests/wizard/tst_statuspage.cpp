@@ -435,8 +435,6 @@ void TestStatusPage::stopQuestion() {
   QFETCH(int, operationCode);
   const auto operation = static_cast<SplitOperation>(operationCode);
   const bool single = operation == SPLIT_FOLDERS_SINGLE;
-  const QString target = dir_.filePath("stop-" + RowName());
-  QVERIFY(QDir().mkpath(target));
   CMemoryFolderTree tree;
   ShellFixture shell;
   RunEndGuard guard(shell);
@@ -444,13 +442,21 @@ void TestStatusPage::stopQuestion() {
   CDlgStatusPage& page = *sheet.StatusPage();
   // Asked once the first row is shown, while the run writes rows into its one file (made
   // before the first row) or makes further files: where the stop lands changes what the
-  // rows count, never what they say.
-  QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, operation));
-  QVERIFY(QTest::qWaitFor([&] { return !page.GridRows().GetDisplayRows().isEmpty(); }));
-
-  shell.Dialogs().QueueQuestion(yes);
-  QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
-  ShellFixture::Settle();
+  // rows count, never what they say. On a loaded machine the run may reach its end before
+  // the click does; such a try shows nothing of the question, so it is made again.
+  QString target;
+  for (int attempt = 1;; ++attempt) {
+    target = dir_.filePath(QStringLiteral("stop-%1-%2").arg(RowName()).arg(attempt));
+    QVERIFY(QDir().mkpath(target));
+    shell.Dialogs().ClearRequests();
+    QVERIFY(StartSplitInSheet(shell, tree, bigMail_, target, operation));
+    QVERIFY(QTest::qWaitFor([&] { return !page.GridRows().GetDisplayRows().isEmpty(); }));
+    shell.Dialogs().QueueQuestion(yes);
+    QTest::mouseClick(sheet.StopButton(), Qt::LeftButton);
+    ShellFixture::Settle();
+    if (sheet.IsSplitRunning() || attempt == 5) break;
+    QVERIFY(WaitForSplitEnd(shell));
+  }
   QCOMPARE(shell.Dialogs().Texts(DialogRequest::Question),
            QStringList{"Are you sure you want to stop the process?"});
   QCOMPARE(page.GetStopState(), yes ? RUN_STATE_STOP : RUN_STATE_RUNNING);
