@@ -35,12 +35,7 @@ class SplitContinueTest : public SplitProgramTest {
  protected:
   void SetUp() override {
     SplitProgramTest::SetUp();
-    const ProgramRun made = RunProgram(
-        QStringLiteral(QUENDRA_NSF),
-        {QStringLiteral("generate"), Path(QStringLiteral("mail.nsf")), QStringLiteral("--docs"),
-         QStringLiteral("1500"), QStringLiteral("--seed"), QStringLiteral("4"),
-         QStringLiteral("--attachment-bytes"), QStringLiteral("20000")});
-    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    Generate(QStringLiteral("mail.nsf"), 1500, 4);
   }
 
   static FolderLayout Layout(const QString& folder) {

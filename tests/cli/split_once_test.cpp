@@ -17,15 +17,6 @@ namespace {
 
 class SplitOnce : public SplitProgramTest {
  protected:
-  QString Generate(const QString& name, int documents) {
-    const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF),
-                                      {QStringLiteral("generate"), Path(name), QStringLiteral("--docs"),
-                                       QString::number(documents), QStringLiteral("--seed"), QStringLiteral("3"),
-                                       QStringLiteral("--attachment-bytes"), QStringLiteral("20000")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    return Path(name);
-  }
-
   // "subject|bytes|folder,folder" of the documents of `path`; with `listed`,
   // only those whose note id it holds. A view of the source that the sample
   // lacks is made as a folder in a target (filed, as a copy per folder is):
@@ -81,7 +72,7 @@ class SplitOnce : public SplitProgramTest {
 };
 
 TEST_F(SplitOnce, SizePartsOfTheWholeMailFileHoldEachDocumentOnceWithinTheLimit) {
-  const QString source = Generate(QStringLiteral("mail.nsf"), 400);
+  const QString source = Generate(QStringLiteral("mail.nsf"), 400, 3);
   const qint64 sourceBytes = QFileInfo(source).size();
   const qint64 limit = sourceBytes / 4;
   const QString out = Path(QStringLiteral("out"));

@@ -38,6 +38,18 @@ class SplitProgramTest : public NotesTest {
     return Path(name);
   }
 
+  // A generated mail file `name` in the temporary folder: `documents` documents, attachments of
+  // 20,000 bytes, drawn from `seed`.
+  QString Generate(const QString& name, int documents, int seed) {
+    const ProgramRun run = RunProgram(
+        QStringLiteral(QUENDRA_NSF),
+        {QStringLiteral("generate"), Path(name), QStringLiteral("--docs"), QString::number(documents),
+         QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--attachment-bytes"),
+         QStringLiteral("20000")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return Path(name);
+  }
+
   // The fixture ids of the documents in `nsf`, sorted.
   static QStringList DocIds(const QString& nsf) {
     const ProgramRun run =

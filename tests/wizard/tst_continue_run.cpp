@@ -38,19 +38,9 @@ std::map<QString, QString> FilesIn(const QString& folder) {
 // Browse for the target folder and the operation's button on the operation page, Next.
 void ChooseAndRun(ShellFixture& shell, const QString& source, const QString& target,
                   SplitOperation operation) {
+  BrowseToOperationPage(shell, source, target);
+  if (QTest::currentTestFailed()) return;
   CVSMainSheet& sheet = shell.Sheet();
-  shell.Dialogs().QueuePath(source);
-  QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
-  ShellFixture::Settle();
-  QVERIFY(QTest::qWaitFor([&] {
-    return sheet.SourcePage()->IsSizeShown() &&
-           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
-  }));
-  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
-  QVERIFY(shell.WaitForPage(1));
-  shell.Dialogs().QueuePath(target);
-  QTest::mouseClick(sheet.OperationPage()->BrowseButton(), Qt::LeftButton);
-  ShellFixture::Settle();
   QTest::mouseClick(sheet.OperationPage()->ModeButton(operation), Qt::LeftButton);
   ShellFixture::Settle();
   NextToStatusPage(shell);

@@ -119,21 +119,10 @@ void MoveFilesAway(const QString& folder, const QString& to) {
 // (with its ranges) and the boxes quendra-split's `choice` stands for.
 void ChooseOnOperationPage(ShellFixture& shell, const QString& source, const QString& target,
                            SplitOperation operation, const QStringList& choice) {
-  CVSMainSheet& sheet = shell.Sheet();
+  BrowseToOperationPage(shell, source, target);
+  if (QTest::currentTestFailed()) return;
   vq::kit::CScriptedDialogs& dialogs = shell.Dialogs();
-  shell.Dialogs().QueuePath(source);
-  QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
-  ShellFixture::Settle();
-  QVERIFY(QTest::qWaitFor([&] {
-    return sheet.SourcePage()->IsSizeShown() &&
-           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
-  }));
-  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
-  QVERIFY(shell.WaitForPage(1));
-  CDlgOperationPage& operationPage = *sheet.OperationPage();
-  dialogs.QueuePath(target);
-  QTest::mouseClick(operationPage.BrowseButton(), Qt::LeftButton);
-  ShellFixture::Settle();
+  CDlgOperationPage& operationPage = *shell.Sheet().OperationPage();
   if (operation == SPLIT_BY_SIZE) {
     QTest::mouseClick(operationPage.ModeButton(operation), Qt::LeftButton);
     ShellFixture::Settle();

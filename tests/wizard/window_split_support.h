@@ -16,6 +16,8 @@
 #include "manager/notes/memory_folder_tree.h"
 #include "manager/notes/messages.h"
 #include "manager/notes/nsf_file_manager.h"
+#include "manager/wizard/operationpage.h"
+#include "manager/wizard/sourcepage.h"
 #include "manager/wizard/statuspage.h"
 #include "tests/support/program_run.h"
 #include "tests/support/status_grid_rows.h"
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -75,6 +78,25 @@ inline void NextToStatusPage(ShellFixture& shell) {
   shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
   QCoreApplication::sendPostedEvents(&shell.Frame(), QEvent::MetaCall);  // the queued command
   QCoreApplication::sendPostedEvents(shell.Sheet().StatusPage(), QEvent::MetaCall);
+}
+
+// The source page's Browse (answered with `source`) and Next, then the operation page's Browse
+// answered with `target`, as the user takes them.
+inline void BrowseToOperationPage(ShellFixture& shell, const QString& source,
+                                  const QString& target) {
+  CVSMainSheet& sheet = shell.Sheet();
+  shell.Dialogs().QueuePath(source);
+  QTest::mouseClick(sheet.SourcePage()->BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
+  QVERIFY(QTest::qWaitFor([&] {
+    return sheet.SourcePage()->IsSizeShown() &&
+           shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->isEnabled();
+  }));
+  shell.Frame().Action(CMainFrame::ID_WIZARD_NEXT)->trigger();
+  QVERIFY(shell.WaitForPage(1));
+  shell.Dialogs().QueuePath(target);
+  QTest::mouseClick(sheet.OperationPage()->BrowseButton(), Qt::LeftButton);
+  ShellFixture::Settle();
 }
 
 // Opens `source` as the source page's Next does, sets the target folder and the operation,
