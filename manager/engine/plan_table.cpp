@@ -52,11 +52,11 @@ QString MegabytesText(std::int64_t bytes) {
 }
 
 QString PlanRowNote(const PlanTableRow& row) {
-  if (!row.made) return QString(kPlanNotMade);
+  if (!row.made) return Translated(kPlanNotMade);
   QString note = row.folders.join(QStringLiteral(", "));
   if (row.oversized) {
     if (!note.isEmpty()) note += QStringLiteral("; ");
-    note += QString(kPlanOversized);
+    note += Translated(kPlanOversized);
   }
   return note;
 }

@@ -45,5 +45,5 @@ QStringList ShownPlanWarnings(const PlanTable& table);
 QString MegabytesText(std::int64_t bytes);
 
 // What a row's last column says: its folders, or why it is not made, and a note
-// for a part holding one oversized document.
+// for a part holding one oversized document; in the user's language.
 QString PlanRowNote(const PlanTableRow& row);

@@ -53,8 +53,9 @@ QStringList PlanLines(const SplitPlan& plan, const QStringList& paths) {
   const PlanTable table = MakePlanTable(plan, paths);
   // Each column as wide as its widest cell; the numbers right-aligned under their heading.
   QList<QStringList> cells;
-  cells.append({QString(kPlanColumnFile), QString(kPlanColumnTitle), QString(kPlanColumnDocuments),
-                QString(kPlanColumnMegabytes), QString(kPlanColumnFolders)});
+  cells.append({Translated(kPlanColumnFile), Translated(kPlanColumnTitle),
+                Translated(kPlanColumnDocuments), Translated(kPlanColumnMegabytes),
+                Translated(kPlanColumnFolders)});
   for (const PlanTableRow& row : table.rows) {
     cells.append({row.path, row.title, QString::number(row.documents),
                   row.made ? MegabytesText(row.estimatedBytes) : QStringLiteral("-"),
@@ -83,8 +84,8 @@ QStringList PlanLines(const SplitPlan& plan, const QStringList& paths) {
     while (text.endsWith(u' ')) text.chop(1);
     lines.append(text);
   }
-  lines.append(QString(kPlanNotInAnyFile).arg(table.notInAnyFile));
-  lines.append(table.warnings);
-  lines.append(QString(kPlanTotals).arg(table.filesMade).arg(table.documents));
+  lines.append(Translated(kPlanNotInAnyFile).arg(table.notInAnyFile));
+  lines.append(ShownPlanWarnings(table));
+  lines.append(Translated(kPlanTotals).arg(table.filesMade).arg(table.documents));
   return lines;
 }

@@ -17,7 +17,7 @@ QStringList PlannedPaths(const SplitPlan& plan, const QString& targetFolder);
 // The plan as aligned text columns (PlanTable): a heading "File  Title  Documents
 // MB  Folders", one row per file (a folder's file without a document says "not made,
 // ..." in its last column), "Documents in no file: N", the warnings, then "F files,
-// N documents" (the files made). `paths` as PlannedPaths gives them.
+// N documents" (the files made), in the user's language. `paths` as PlannedPaths gives them.
 QStringList PlanLines(const SplitPlan& plan, const QStringList& paths);
 
 // The same as JSON: {"files": [{"path", "title", "documents", "estimatedBytes",

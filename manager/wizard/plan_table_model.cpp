@@ -19,14 +19,7 @@ int PlanTableModel::columnCount(const QModelIndex& parent) const {
 
 QString PlanTableModel::FoldersText(int row) const {
   if (row < 0 || row >= rowCount()) return {};
-  const PlanTableRow& file = table_.rows[static_cast<std::size_t>(row)];
-  if (!file.made) return Translated(kPlanNotMade);
-  QString text = file.folders.join(QStringLiteral(", "));
-  if (file.oversized) {
-    if (!text.isEmpty()) text += QStringLiteral("; ");
-    text += Translated(kPlanOversized);
-  }
-  return text;
+  return PlanRowNote(table_.rows[static_cast<std::size_t>(row)]);
 }
 
 QString PlanTableModel::ToolTip(const PlanTableRow& row) const {

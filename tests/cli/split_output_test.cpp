@@ -138,6 +138,23 @@ TEST_F(SplitProgramTest, GermanIsSpokenButTheJsonStaysEnglish) {
                            "<strong>Ordnername</strong>", "Abgeschlossen"})
     EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
 
+  // The plan's table too; its JSON keeps the English words.
+  const QString planJson = Path(QStringLiteral("plan.json"));
+  const ProgramRun plan = RunSplitProgram(
+      {QStringLiteral("--lang=de"), source, Path(QStringLiteral("out3")), QStringLiteral("--by"),
+       QStringLiteral("multiple"), QStringLiteral("--plan"), QStringLiteral("--json"), planJson});
+  ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+  const QStringList planLines = plan.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(planLines.isEmpty());
+  EXPECT_TRUE(planLines.first().startsWith(QStringLiteral("Datei "))) << plan.out.toStdString();
+  EXPECT_TRUE(planLines.first().contains(QStringLiteral("Dokumente"))) << plan.out.toStdString();
+  EXPECT_TRUE(planLines.contains(QStringLiteral("Dokumente in keiner Datei: 0")))
+      << plan.out.toStdString();
+  EXPECT_TRUE(planLines.last().contains(QStringLiteral(" Dateien, "))) << plan.out.toStdString();
+  QFile planFile(planJson);
+  ASSERT_TRUE(planFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(planFile.readAll().contains("\"notInAnyFile\""));
+
   const ProgramRun wrong =
       RunSplitProgram({QStringLiteral("--lang=de"), source, Path(QStringLiteral("out2")),
                        QStringLiteral("--by"), QStringLiteral("size")});
