@@ -4,13 +4,11 @@
 // one whole run makes: every document once, no file doubled, no title "(incomplete)". A
 // record of a run that ended, or of another request, changes nothing.
 #include "manager/notes/messages.h"
+#include "tests/cli/signalled_split.h"
 #include "tests/cli/split_test_support.h"
 #include "tests/support/qstring_print.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
-#include <QProcess>
-#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -35,7 +33,7 @@ class SplitContinueTest : public SplitProgramTest {
  protected:
   void SetUp() override {
     SplitProgramTest::SetUp();
-    Generate(QStringLiteral("mail.nsf"), 1500, 4);
+    Generate(QStringLiteral("mail.nsf"), 1500, 4, 20000);
   }
 
   static FolderLayout Layout(const QString& folder) {
@@ -65,28 +63,8 @@ class SplitContinueTest : public SplitProgramTest {
     return QStringList{Path(QStringLiteral("mail.nsf")), out} + options;
   }
 
-  // Starts the split and sends `signal` once its `nth` file has appeared (or it ended).
-  void RunAndSignal(const QStringList& words, const QString& out, int nth, int signal) {
-    QProcess process;
-    process.start(QStringLiteral(QUENDRA_SPLIT), words + QStringList{QStringLiteral("--quiet")});
-    ASSERT_TRUE(process.waitForStarted());
-    const QDeadlineTimer deadline(120000);
-    while (NsfFiles(out).size() < nth && !deadline.hasExpired() &&
-           process.state() == QProcess::Running) {
-      QThread::usleep(200);
-    }
-    ::kill(static_cast<pid_t>(process.processId()), signal);
-    ASSERT_TRUE(process.waitForFinished(120000));
-  }
-
   // A size limit that cuts the mail into about ten parts.
-  QString TenthLimit() const {
-    const QString sample = QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() +
-                           QStringLiteral("/VelmoraSample.nsf");
-    return QString::number(QFileInfo(sample).size() +
-                           QFileInfo(Path(QStringLiteral("mail.nsf"))).size() / 10) +
-           u'B';
-  }
+  QString TenthLimit() const { return TenthLimitOf(Path(QStringLiteral("mail.nsf"))); }
 };
 
 TEST_F(SplitContinueTest, AStoppedOrKilledRunRunAgainEndsAsOneWholeRun) {

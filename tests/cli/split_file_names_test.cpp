@@ -22,12 +22,7 @@ class SplitFileNamesTest : public SplitProgramTest {
  protected:
   void SetUp() override {
     SplitProgramTest::SetUp();
-    const ProgramRun run = RunProgram(
-        QStringLiteral(QUENDRA_NSF),
-        {QStringLiteral("generate"), Path(QStringLiteral("mail.nsf")), QStringLiteral("--docs"),
-         QStringLiteral("200"), QStringLiteral("--seed"), QStringLiteral("5")});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    source_ = Path(QStringLiteral("mail.nsf"));
+    source_ = Generate(QStringLiteral("mail.nsf"), 200, 5);
   }
 
   QString Title(const QString& nsf) const {

@@ -72,7 +72,7 @@ class SplitOnce : public SplitProgramTest {
 };
 
 TEST_F(SplitOnce, SizePartsOfTheWholeMailFileHoldEachDocumentOnceWithinTheLimit) {
-  const QString source = Generate(QStringLiteral("mail.nsf"), 400, 3);
+  const QString source = Generate(QStringLiteral("mail.nsf"), 400, 3, 20000);
   const qint64 sourceBytes = QFileInfo(source).size();
   const qint64 limit = sourceBytes / 4;
   const QString out = Path(QStringLiteral("out"));

@@ -18,11 +18,7 @@ class SplitSourceLookTest : public SplitProgramTest {
  protected:
   void SetUp() override {
     SplitProgramTest::SetUp();
-    const ProgramRun run = RunProgram(
-        QStringLiteral(QUENDRA_NSF),
-        {QStringLiteral("generate"), Path(QStringLiteral("mail.nsf")), QStringLiteral("--docs"),
-         QStringLiteral("150"), QStringLiteral("--seed"), QStringLiteral("9")});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    Generate(QStringLiteral("mail.nsf"), 150, 9);
   }
 
   static QJsonObject Info(const QString& nsf) {

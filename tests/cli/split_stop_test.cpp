@@ -2,13 +2,11 @@
 // written is titled "... (incomplete)", the JSON and the report say
 // "Stopped" of it; every file written whole has its own title.
 #include "manager/notes/messages.h"
+#include "tests/cli/signalled_split.h"
 #include "tests/cli/split_test_support.h"
 #include "tests/support/qstring_print.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
-#include <QProcess>
-#include <QThread>
 
 #include <csignal>
 
@@ -24,7 +22,7 @@ class SplitStopTest : public SplitProgramTest {
  protected:
   void SetUp() override {
     SplitProgramTest::SetUp();
-    Generate(QStringLiteral("mail.nsf"), 1500, 4);
+    Generate(QStringLiteral("mail.nsf"), 1500, 4, 20000);
   }
 
   QString Title(const QString& nsf) const {
@@ -39,25 +37,12 @@ class SplitStopTest : public SplitProgramTest {
 
   // Starts a size split into about ten parts and sends `signal` once the second part appears.
   int RunAndSignal(int signal, const QString& json) {
-    const QString sample = QFileInfo(QStringLiteral(QUENDRA_SPLIT)).absolutePath() +
-                           QStringLiteral("/VelmoraSample.nsf");
-    const qint64 limit =
-        QFileInfo(sample).size() + QFileInfo(Path(QStringLiteral("mail.nsf"))).size() / 10;
-    QProcess process;
-    process.start(
-        QStringLiteral(QUENDRA_SPLIT),
-        {Path(QStringLiteral("mail.nsf")), Path(QStringLiteral("out")), QStringLiteral("--by"),
-         QStringLiteral("size"), QStringLiteral("--limit"), QString::number(limit) + u'B',
-         QStringLiteral("--quiet"), QStringLiteral("--json"), json});
-    EXPECT_TRUE(process.waitForStarted());
-    const QDeadlineTimer deadline(120000);
-    while (!QFileInfo::exists(Path(QStringLiteral("out/mail_part2.nsf"))) &&
-           !deadline.hasExpired() && process.state() == QProcess::Running) {
-      QThread::msleep(1);
-    }
-    ::kill(static_cast<pid_t>(process.processId()), signal);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
+    const QString out = Path(QStringLiteral("out"));
+    return ::RunAndSignal(
+        {Path(QStringLiteral("mail.nsf")), out, QStringLiteral("--by"), QStringLiteral("size"),
+         QStringLiteral("--limit"), TenthLimitOf(Path(QStringLiteral("mail.nsf"))),
+         QStringLiteral("--json"), json},
+        out, 2, signal);
   }
 };
 

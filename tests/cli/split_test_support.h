@@ -38,14 +38,15 @@ class SplitProgramTest : public NotesTest {
     return Path(name);
   }
 
-  // A generated mail file `name` in the temporary folder: `documents` documents, attachments of
-  // 20,000 bytes, drawn from `seed`.
-  QString Generate(const QString& name, int documents, int seed) {
-    const ProgramRun run = RunProgram(
-        QStringLiteral(QUENDRA_NSF),
-        {QStringLiteral("generate"), Path(name), QStringLiteral("--docs"), QString::number(documents),
-         QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--attachment-bytes"),
-         QStringLiteral("20000")});
+  // A generated mail file `name` in the temporary folder: `documents` documents drawn from
+  // `seed`, with attachments of `attachmentBytes` (the generator's own sizes when negative).
+  QString Generate(const QString& name, int documents, int seed, int attachmentBytes = -1) {
+    QStringList words{QStringLiteral("generate"), Path(name),
+                      QStringLiteral("--docs"),   QString::number(documents),
+                      QStringLiteral("--seed"),   QString::number(seed)};
+    if (attachmentBytes >= 0)
+      words << QStringLiteral("--attachment-bytes") << QString::number(attachmentBytes);
+    const ProgramRun run = RunProgram(QStringLiteral(QUENDRA_NSF), words);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return Path(name);
   }
